@@ -1,0 +1,150 @@
+// The puzzle file: one fixed-size binary record of little-endian 32-bit words
+// holding the size, the mode and every cell. The current record ("brox",
+// 908 bytes) is written and read; the older one ("brok", 608 bytes, cells
+// 1..150) is only read. The file name's last component tells the kind.
+//
+// Everything read from a file is outside input: a record is checked in full
+// into a TPuzzle before anything of the model changes, and a record that the
+// model could not hold is refused with its own status. No Qt here; the
+// window passes its dialogs in through the TChooseFile seam.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "game_unit/game_unit.h"
+
+namespace io_unit {
+
+using game_unit::byte;
+using word = std::uint32_t;
+
+constexpr std::size_t newWords = 227;  // ID, header, cells 1..225
+constexpr std::size_t oldWords = 152;  // ID, header, cells 1..150
+constexpr std::size_t newBytes = newWords * 4;  // 908
+constexpr std::size_t oldBytes = oldWords * 4;  // 608
+constexpr int oldMaxCells = 150;
+
+// File IDs as they read as a little-endian word: first character lowest.
+constexpr word fileId(const char (&id)[5]) {
+    return word(byte(id[0])) | word(byte(id[1])) << 8 | word(byte(id[2])) << 16 |
+           word(byte(id[3])) << 24;
+}
+constexpr word newFileId = fileId("brox");
+constexpr word oldFileId = fileId("brok");
+
+// Scratch records of one command; each command clears them before use.
+extern word fileRec[newWords];
+extern word oldRec[oldWords];
+
+// Statuses of saving.
+constexpr byte saveOk = 0;
+constexpr byte saveCancelled = 1;
+constexpr byte saveWriteError = 2;
+
+// Statuses of opening. openDamaged: the record has the right ID but holds
+// values the model cannot take (size, mode, cell fields, groups).
+constexpr byte openOk = 0;
+constexpr byte openNotFound = 1;
+constexpr byte openBadName = 2;
+constexpr byte openReadError = 3;
+constexpr byte openBadId = 4;
+constexpr byte openDamaged = 5;
+
+// The message-line text of a status; an unknown status gives "". A
+// successful open has no message of its own (the mode display speaks).
+std::string_view saveMessage(byte status);
+std::string_view openMessage(byte status);
+
+// ------------------------------------------------------------ file names
+
+enum class TFileKind : byte { none, current, older };
+
+// The kind announced by the first five characters of the path's last
+// component: "brox_" current, "brok_" older, exact case; anything else none.
+TFileKind kindOfName(const std::filesystem::path& path);
+
+// The path with "brox_" put in front of its last component unless that
+// component already starts with it; the folder part is kept as it is.
+std::filesystem::path withSavePrefix(const std::filesystem::path& path);
+
+// ------------------------------------------------------------ records
+
+// A checked record, ready to go into the model: width and height 4..15,
+// mode 0..3, cells[1..width*height] within the cell table's ranges and
+// `marked` 0. Slots above N are zero and never applied.
+struct TPuzzle {
+    byte width;
+    byte height;
+    byte mode;
+    game_unit::TCell cells[game_unit::maxCells + 1];
+};
+
+// The current model (cells 1..N, the rest zero) and gameMode as a current
+// record; the words are left in fileRec. The model is not changed.
+std::array<std::uint8_t, newBytes> encodeModel(byte gameMode);
+
+// Takes the first record of `bytes` as a record of `kind` (current or
+// older) into fileRec, then checks it into `puzzle`. Gives openOk,
+// openReadError (fewer bytes than one record), openBadId or openDamaged;
+// bytes after the first record are ignored. Never touches the model.
+byte decodeRecord(TFileKind kind, std::span<const std::uint8_t> bytes, TPuzzle& puzzle);
+
+// Puts a checked puzzle into the model: size, then setMode(mode) (may be
+// empty), then cells 1..N with `marked` 0; cells above N keep their
+// contents. In modes 1..3 the group tables are rebuilt from the stored group
+// numbers; in grid mode they are left alone.
+void applyPuzzle(const TPuzzle& puzzle, const std::function<void(byte)>& setMode);
+
+// ------------------------------------------------------------ files
+
+// Reads the first current record of the file into fileRec: openOk, or
+// openReadError when it cannot be opened or holds fewer than 908 bytes.
+byte readNewFile(const std::filesystem::path& name);
+// The same for an older record into oldRec, copied into fileRec words
+// 0..151 with words 152..226 zero.
+byte readOldFile(const std::filesystem::path& name);
+
+// Existence, name, reading, ID and content checks in that order, into
+// `puzzle`: openOk..openDamaged. Never touches the model.
+byte readPuzzle(const std::filesystem::path& path, TPuzzle& puzzle);
+
+// Writes the current model with gameMode as a current record to exactly
+// `target` (no prefix added): saveOk or saveWriteError. The record goes to a
+// temporary file in the target's folder that replaces the target only once
+// it is complete, so a failure leaves any earlier file as it was.
+byte writePuzzle(const std::filesystem::path& target, byte gameMode);
+
+// ------------------------------------------------------------ commands
+
+// The choice of a file, usually a dialog: a path, or nullopt when cancelled.
+using TChooseFile = std::function<std::optional<std::filesystem::path>()>;
+using TSetMode = std::function<void(byte)>;
+
+struct TSaveResult {
+    byte status;                 // saveOk, saveCancelled, saveWriteError
+    std::filesystem::path path;  // the prefixed name written to; empty if cancelled
+};
+
+// Builds the record, asks for a file, gives its last component the "brox_"
+// prefix and writes it. The model is never changed.
+TSaveResult savePuzzle(byte gameMode, const TChooseFile& choose);
+
+struct TLoadResult {
+    bool cancelled;              // the choice was cancelled: nothing happened
+    byte status;                 // openOk..openDamaged when not cancelled
+    std::filesystem::path path;  // the chosen path
+};
+
+// Asks for a file and reads it (readPuzzle). Only when every check passed is
+// it applied (applyPuzzle, which calls setMode after the size is set and
+// before the cells are filled); otherwise the model is as it was.
+TLoadResult loadPuzzle(const TSetMode& setMode, const TChooseFile& choose);
+
+}  // namespace io_unit
