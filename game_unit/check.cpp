@@ -1,0 +1,33 @@
+// The consistency check: an empty candidate set, or a digit a group can no
+// longer place.
+#include "game_unit/game_unit.h"
+#include "model_access.h"
+
+namespace game_unit {
+
+// An empty cell outranks every group finding; the lowest cell or group wins,
+// and a group finding carries all of that group's missing digits. A filled
+// cell's options hold just its digit, so it counts for its group.
+std::uint16_t checkPuzzle() {
+    byte present[maxGroups + 1];
+    const int groups = detail::usedGroups();
+    for (int g = 1; g <= groups; ++g)
+        present[g] = 0;
+
+    const int n = cellCount();
+    for (int c = 1; c <= n; ++c) {
+        if (cells[c].options == 0)
+            return static_cast<std::uint16_t>(checkEmptyCell + c);
+        const int g = cells[c].group;
+        if (g >= 1 && g <= groups)
+            present[g] |= cells[c].options;
+    }
+    for (int g = 1; g <= groups; ++g) {
+        const byte missing = (present[g] ^ allDigits) & detail::maskOfSize(groupSize[g]);
+        if (missing != 0)
+            return static_cast<std::uint16_t>(checkGroupMiss + (missing << 8) + g);
+    }
+    return 0;
+}
+
+}  // namespace game_unit

@@ -1,0 +1,166 @@
+// The four deduction rules. Each searches the candidate sets for its first
+// finding in a fixed scan order and only describes it; carrying it out is the
+// hint command's work. They are meant for a position that passes the check.
+#include "game_unit/game_unit.h"
+#include "model_access.h"
+
+namespace game_unit {
+
+const byte pairs4[6] = {6, 10, 12, 18, 20, 24};
+const byte pairs5[10] = {6, 10, 12, 18, 20, 24, 34, 36, 40, 48};
+
+namespace {
+
+byte opts(int c) {
+    return cells[c].options;
+}
+
+void clearMarks(THintMarks& marks) {
+    for (int i = 1; i <= 6; ++i)
+        marks[i] = {0, 0, 0};
+}
+
+// Looks at groups 1..5 cells large; other sizes have no valid member list.
+int membersOf(int g) {
+    const int n = groupSize[g];
+    return n <= maxMembers ? n : 0;
+}
+
+// The subset of group g whose member bits are set in `chosen` holds exactly
+// `size` digits between them and one of them is still a candidate elsewhere
+// in the group: the chosen members keep those digits, the others lose them.
+bool subsetHint(int g, int n, const byte (&o)[maxMembers + 1], byte chosen, int size, THintMarks& marks) {
+    byte inside = 0, outside = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (chosen & (1u << k))
+            inside |= o[k];
+        else
+            outside |= o[k];
+    }
+    if (optionCount(inside) != size || (inside & outside) == 0)
+        return false;
+    for (int k = 1; k <= n; ++k) {
+        const bool in = (chosen & (1u << k)) != 0;
+        marks[k] = {groupMember[k][g], in ? inside : byte{0}, in ? byte{0} : static_cast<byte>(o[k] & inside)};
+    }
+    return true;
+}
+
+// Reads the candidate sets of the members of group g once.
+void readMembers(int g, int n, byte (&o)[maxMembers + 1]) {
+    for (int k = 1; k <= n; ++k)
+        o[k] = opts(groupMember[k][g]);
+}
+
+}  // namespace
+
+// The lowest empty cell with one candidate. hint is written only on success.
+bool findSingle(TDigitHint& hint) {
+    const int n = cellCount();
+    for (int c = 1; c <= n; ++c) {
+        if (cells[c].digit == 0 && optionCount(opts(c)) == 1) {
+            hint = {static_cast<byte>(c), firstOption(opts(c))};
+            return true;
+        }
+    }
+    return false;
+}
+
+// A member of a group of 3..5 cells that alone can take one of the group's
+// digits; groups first, then members. Filled members count with their digit.
+// On a position that fails the check the digit can come out 0.
+bool findOnlyPlace(TDigitHint& hint) {
+    const int groups = detail::usedGroups();
+    for (int g = 1; g <= groups; ++g) {
+        const int n = membersOf(g);
+        if (n < 3)
+            continue;
+        byte o[maxMembers + 1];
+        readMembers(g, n, o);
+        for (int k = 1; k <= n; ++k) {
+            const int member = groupMember[k][g];
+            if (cells[member].digit != 0)
+                continue;
+            byte others = 0;
+            for (int j = 1; j <= n; ++j)
+                if (j != k)
+                    others |= o[j];
+            if (optionCount(others) == n - 1) {
+                hint = {static_cast<byte>(member), firstOption((sizeMask[n] ^ others) & o[k])};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Candidates of an undecided cell c that another group g can place only in
+// cells touching c. Cells outer, groups inner; the first pair wins. Entry 1
+// is c with the struck digits, entries 2..n+1 the members of g in order with
+// the digits they still have as the reason (empty for those away from c).
+bool findTouchBlock(THintMarks& marks) {
+    clearMarks(marks);
+    const int n = cellCount();
+    const int groups = detail::usedGroups();
+    for (int c = 1; c <= n; ++c) {
+        if (optionCount(opts(c)) <= 1)
+            continue;
+        for (int g = 1; g <= groups; ++g) {
+            if (g == cells[c].group)
+                continue;
+            const int size = membersOf(g);
+            byte near = 0, away = 0;
+            for (int k = 1; k <= size; ++k) {
+                const byte m = groupMember[k][g];
+                if (optionCount(opts(m)) <= 1)
+                    continue;
+                if (touching(static_cast<byte>(c), m))
+                    near |= opts(m);
+                else
+                    away |= opts(m);
+            }
+            const byte struck = opts(c) & near & (away ^ allDigits);
+            if (struck == 0)
+                continue;
+            marks[1] = {static_cast<byte>(c), 0, struck};
+            for (int k = 1; k <= size; ++k) {
+                const byte m = groupMember[k][g];
+                marks[k + 1] = {m, static_cast<byte>(opts(m) & struck), 0};
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// Two members of a 4- or 5-cell group holding just two digits between them,
+// else three members of a 5-cell group holding three. Any pair anywhere
+// outranks every triple; within a phase groups go first, then table order.
+bool findSubset(THintMarks& marks) {
+    clearMarks(marks);
+    const int groups = detail::usedGroups();
+    byte o[maxMembers + 1];
+    for (int g = 1; g <= groups; ++g) {
+        const int n = membersOf(g);
+        if (n < 4)
+            continue;
+        readMembers(g, n, o);
+        const byte* table = n == 4 ? pairs4 : pairs5;
+        const int entries = n == 4 ? 6 : 10;
+        for (int p = 0; p < entries; ++p)
+            if (subsetHint(g, n, o, table[p], 2, marks))
+                return true;
+    }
+    // A triple is the complement of a pair among the five members.
+    for (int g = 1; g <= groups; ++g) {
+        if (membersOf(g) != 5)
+            continue;
+        readMembers(g, 5, o);
+        for (byte pair : pairs5)
+            if (subsetHint(g, 5, o, static_cast<byte>(pair ^ allDigits), 3, marks))
+                return true;
+    }
+    return false;
+}
+
+}  // namespace game_unit
