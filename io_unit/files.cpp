@@ -1,0 +1,148 @@
+// Reading and writing puzzle files, and the save and open commands around
+// them. Every failure of the file system becomes a status; nothing throws.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include "io_unit/io_unit.h"
+#include "io_unit/record_words.h"
+
+namespace io_unit {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Reads exactly `count` bytes from the start of the file; false when it
+// cannot be opened, read or closed, or is shorter. The file is closed in
+// every case once it was opened.
+bool readStart(const fs::path& name, std::uint8_t* out, std::size_t count) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::size_t got = 0;
+    bool ok = true;
+    while (got < count) {
+        const ssize_t r = ::read(fd, out + got, count - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) {
+            ok = false;
+            break;
+        }
+        got += std::size_t(r);
+    }
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+byte readRecordFile(TFileKind kind, const fs::path& name) {
+    std::uint8_t bytes[newBytes];
+    if (!readStart(name, bytes, detail::recordBytes(kind))) return openReadError;
+    detail::takeRecord(kind, bytes);
+    return openOk;
+}
+
+bool writeAll(int fd, const std::uint8_t* data, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t w = ::write(fd, data + done, count - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        done += std::size_t(w);
+    }
+    return true;
+}
+
+// A replaced file keeps its permissions; a new one gets what a plain create
+// would give it.
+mode_t modeFor(const fs::path& dest) {
+    struct stat st;
+    if (::stat(dest.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The record goes to a temporary file beside the target, is flushed to disk
+// and closed, and only then renamed over the target, so a failure at any
+// step leaves an earlier file whole. A symbolic link is written through, so
+// it keeps pointing at the puzzle. The temporary file never outlives a
+// failure.
+bool replaceFile(const fs::path& target, const std::uint8_t* data, std::size_t count) {
+    std::error_code ec;
+    fs::path dest = target;
+    if (fs::is_symlink(dest, ec)) {
+        const fs::path real = fs::weakly_canonical(dest, ec);
+        if (!ec) dest = real;
+    }
+    fs::path folder = dest.parent_path();
+    if (folder.empty()) folder = ".";
+    std::string temp = (folder / ".brox_save_XXXXXX").string();
+
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, modeFor(dest)) == 0 && writeAll(fd, data, count) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    ok = ok && ::rename(temp.c_str(), dest.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself durable; a folder that cannot be synced does not
+    // undo a save that is already in place.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+byte writeRecord(const fs::path& target, const std::array<std::uint8_t, newBytes>& record) {
+    return replaceFile(target, record.data(), record.size()) ? saveOk : saveWriteError;
+}
+
+}  // namespace
+
+byte readNewFile(const fs::path& name) { return readRecordFile(TFileKind::current, name); }
+
+byte readOldFile(const fs::path& name) { return readRecordFile(TFileKind::older, name); }
+
+byte readPuzzle(const fs::path& path, TPuzzle& puzzle) {
+    detail::clearRecords();
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return openNotFound;
+    const TFileKind kind = kindOfName(path);
+    if (kind == TFileKind::none) return openBadName;
+    const byte status = kind == TFileKind::current ? readNewFile(path) : readOldFile(path);
+    if (status != openOk) return status;
+    return detail::checkRecord(kind, puzzle);
+}
+
+byte writePuzzle(const fs::path& target, byte gameMode) {
+    return writeRecord(target, encodeModel(gameMode));
+}
+
+TSaveResult savePuzzle(byte gameMode, const TChooseFile& choose) {
+    // The record is taken before the dialog runs; the model is never changed.
+    const auto record = encodeModel(gameMode);
+    const std::optional<fs::path> chosen = choose ? choose() : std::nullopt;
+    if (!chosen) return {saveCancelled, {}};
+    fs::path path = withSavePrefix(*chosen);
+    return {writeRecord(path, record), std::move(path)};
+}
+
+TLoadResult loadPuzzle(const TSetMode& setMode, const TChooseFile& choose) {
+    detail::clearRecords();
+    const std::optional<fs::path> chosen = choose ? choose() : std::nullopt;
+    if (!chosen) return {true, openOk, {}};
+    TPuzzle puzzle;
+    const byte status = readPuzzle(*chosen, puzzle);
+    if (status == openOk) applyPuzzle(puzzle, setMode);
+    return {false, status, *chosen};
+}
+
+}  // namespace io_unit

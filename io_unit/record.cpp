@@ -1,0 +1,150 @@
+// The record itself: packing the model into words, unpacking bytes into the
+// scratch records, and the checks that decide whether the model can take a
+// record. Words are little-endian on every host: bytes are shifted
+// explicitly, never copied as words.
+#include <algorithm>
+#include <cstring>
+
+#include "io_unit/io_unit.h"
+#include "io_unit/record_words.h"
+
+namespace io_unit {
+
+using namespace game_unit;
+
+word fileRec[newWords];
+word oldRec[oldWords];
+
+namespace {
+
+constexpr int minSide = 4;
+
+word wordAt(const std::uint8_t* p) {
+    return word(p[0]) | word(p[1]) << 8 | word(p[2]) << 16 | word(p[3]) << 24;
+}
+
+void putWord(std::uint8_t* p, word w) {
+    p[0] = std::uint8_t(w);
+    p[1] = std::uint8_t(w >> 8);
+    p[2] = std::uint8_t(w >> 16);
+    p[3] = std::uint8_t(w >> 24);
+}
+
+bool sideInRange(int side) { return side >= minSide && side <= maxSide; }
+
+// The cell word's fields within the cell table's ranges: digit 0..5, origin
+// 0..2 and 0 exactly when there is no digit, candidates within bits 1..5.
+// Walls bits 4..7 are ignored on reading, so any walls byte is fine.
+bool cellInRange(const TCell& cell) {
+    return cell.digit <= 5 && cell.origin <= 2 && (cell.origin == 0) == (cell.digit == 0) &&
+           (cell.options & ~allDigits) == 0;
+}
+
+// Outside grid mode the group tables are built from the stored numbers, so
+// every number must have a slot (1..100) and every group 1..maxMembers
+// cells, without gaps in the numbering.
+bool groupsInRange(const TPuzzle& puzzle, int n) {
+    int size[maxGroups + 1] = {};
+    int highest = 0;
+    for (int c = 1; c <= n; ++c) {
+        const int g = puzzle.cells[c].group;
+        if (g < 1 || g > maxGroups) return false;
+        ++size[g];
+        highest = std::max(highest, g);
+    }
+    for (int g = 1; g <= highest; ++g) {
+        if (size[g] < 1 || size[g] > maxMembers) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::size_t recordBytes(TFileKind kind) {
+    switch (kind) {
+        case TFileKind::current: return newBytes;
+        case TFileKind::older: return oldBytes;
+        default: return 0;
+    }
+}
+
+void clearRecords() {
+    std::fill(std::begin(fileRec), std::end(fileRec), 0);
+    std::fill(std::begin(oldRec), std::end(oldRec), 0);
+}
+
+void takeRecord(TFileKind kind, const std::uint8_t* bytes) {
+    if (kind == TFileKind::current) {
+        for (std::size_t i = 0; i < newWords; ++i) fileRec[i] = wordAt(bytes + 4 * i);
+        return;
+    }
+    for (std::size_t i = 0; i < oldWords; ++i) oldRec[i] = wordAt(bytes + 4 * i);
+    std::copy(std::begin(oldRec), std::end(oldRec), fileRec);
+    std::fill(fileRec + oldWords, fileRec + newWords, 0);
+}
+
+byte checkRecord(TFileKind kind, TPuzzle& puzzle) {
+    if (fileRec[0] != (kind == TFileKind::current ? newFileId : oldFileId)) return openBadId;
+
+    std::memset(&puzzle, 0, sizeof puzzle);
+    const word header = fileRec[1];
+    puzzle.height = byte(header);
+    puzzle.width = byte(header >> 8);
+    puzzle.mode = byte(header >> 16) & 0x0F;  // bits 20..23 carry nothing
+    if (!sideInRange(puzzle.width) || !sideInRange(puzzle.height) || puzzle.mode > 3) {
+        return openDamaged;
+    }
+
+    const int n = puzzle.width * puzzle.height;
+    for (int c = 1; c <= n; ++c) {
+        const word w = fileRec[1 + c];
+        TCell& cell = puzzle.cells[c];
+        cell.walls = byte(w) & 0x0F;
+        cell.options = byte(w >> 8);
+        cell.group = byte(w >> 16);
+        cell.origin = byte(w >> 24) & 0x0F;
+        cell.digit = byte(w >> 28);
+        cell.marked = 0;
+        if (!cellInRange(cell)) return openDamaged;
+    }
+    if (puzzle.mode != 0 && !groupsInRange(puzzle, n)) return openDamaged;
+    return openOk;
+}
+
+}  // namespace detail
+
+std::array<std::uint8_t, newBytes> encodeModel(byte gameMode) {
+    detail::clearRecords();
+    fileRec[0] = newFileId;
+    fileRec[1] = word(gridHeight) | word(gridWidth) << 8 | word(gameMode) << 16;
+    const int n = std::min<int>(cellCount(), maxCells);
+    for (int c = 1; c <= n; ++c) {
+        const TCell& cell = cells[c];
+        fileRec[1 + c] = word(cell.digit) << 28 | word(cell.origin) << 24 |
+                         word(cell.group) << 16 | word(cell.options) << 8 | word(cell.walls);
+    }
+    std::array<std::uint8_t, newBytes> bytes{};
+    for (std::size_t i = 0; i < newWords; ++i) putWord(bytes.data() + 4 * i, fileRec[i]);
+    return bytes;
+}
+
+byte decodeRecord(TFileKind kind, std::span<const std::uint8_t> bytes, TPuzzle& puzzle) {
+    detail::clearRecords();
+    if (kind == TFileKind::none) return openBadName;
+    if (bytes.size() < detail::recordBytes(kind)) return openReadError;
+    detail::takeRecord(kind, bytes.data());
+    return detail::checkRecord(kind, puzzle);
+}
+
+void applyPuzzle(const TPuzzle& puzzle, const std::function<void(byte)>& setMode) {
+    gridWidth = puzzle.width;
+    gridHeight = puzzle.height;
+    if (setMode) setMode(puzzle.mode);
+    const int n = puzzle.width * puzzle.height;
+    for (int c = 1; c <= n; ++c) cells[c] = puzzle.cells[c];
+    if (puzzle.mode != 0) buildGroupTable();
+}
+
+}  // namespace io_unit

@@ -1,0 +1,101 @@
+// The open command's statuses, each with its cause, and the model left as it
+// was by every open that does not succeed.
+#include "support.h"
+
+namespace io_test {
+namespace {
+
+using namespace game_unit;
+using namespace io_unit;
+
+Bytes withExtra(Bytes bytes, std::size_t extra) {
+    bytes.resize(bytes.size() + extra, 0xEE);
+    return bytes;
+}
+
+TEST_F(IoTest, openStatusNamesTheFirstProblemFound) {
+    stripedPuzzle(9, 9, true);
+    const Bytes current = currentRecord(2);
+    const Bytes older = olderRecord(2);
+    Bytes currentWithOldId = current;
+    std::memcpy(currentWithOldId.data(), "brok", 4);
+
+    const struct {
+        const char* name;
+        const char* file;
+        std::optional<Bytes> content;  // nullopt: no file
+        byte status;
+    } cases[] = {
+        {"missing with a good name", "brox_missing", std::nullopt, openNotFound},
+        {"missing before wrong name", "missing", std::nullopt, openNotFound},
+        {"wrong name", "puzzle", current, openBadName},
+        {"prefix in capitals", "BROX_puzzle", current, openBadName},
+        {"empty file", "brox_empty", Bytes{}, openReadError},
+        {"current name on an older record", "brox_short", older, openReadError},
+        {"one byte short", "brox_907", Bytes(current.begin(), current.end() - 1), openReadError},
+        {"older name on a current record", "brok_new", current, openBadId},
+        {"current name with the older ID", "brox_oldid", currentWithOldId, openBadId},
+        {"current record with bytes after it", "brox_long", withExtra(current, 300), openOk},
+        {"older record with bytes after it", "brok_long", withExtra(older, 4), openOk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stripedPuzzle(9, 9, true);
+        const fs::path path = dir / c.file;
+        if (c.content) writeFile(path, *c.content);
+        stripedPuzzle(6, 4, false);  // a different model that a failure must keep
+        const ModelSnapshot before = ModelSnapshot::take();
+        int modeCalls = 0;
+        const TLoadResult load = loadPuzzle([&](byte) { ++modeCalls; }, pick(path));
+        EXPECT_FALSE(load.cancelled);
+        EXPECT_EQ(load.status, c.status);
+        EXPECT_EQ(load.path, path);
+        if (c.status == openOk) {
+            EXPECT_EQ(gridWidth, 9);
+            EXPECT_EQ(modeCalls, 1);
+        } else {
+            EXPECT_EQ(modeCalls, 0);
+            EXPECT_TRUE(ModelSnapshot::take() == before);
+        }
+        fs::remove(path);
+    }
+}
+
+TEST_F(IoTest, folderWithAPuzzleNameIsNotAFile) {
+    fs::create_directory(dir / "brox_folder");
+    EXPECT_EQ(loadPuzzle(nullptr, pick(dir / "brox_folder")).status, openNotFound);
+    EXPECT_EQ(readNewFile(dir / "brox_folder"), openReadError);
+}
+
+TEST_F(IoTest, cancelledOpenChangesNothing) {
+    stripedPuzzle(6, 4, true);
+    const ModelSnapshot before = ModelSnapshot::take();
+    int modeCalls = 0;
+    const TLoadResult load = loadPuzzle([&](byte) { ++modeCalls; }, pick(std::nullopt));
+    EXPECT_TRUE(load.cancelled);
+    EXPECT_EQ(modeCalls, 0);
+    EXPECT_TRUE(ModelSnapshot::take() == before);
+}
+
+TEST_F(IoTest, readersFillTheScratchRecords) {
+    stripedPuzzle(9, 9, true);
+    const Bytes current = currentRecord(2);
+    writeFile(dir / "brox_a", current);
+    writeFile(dir / "brok_a", olderRecord(2));
+
+    std::fill(std::begin(fileRec), std::end(fileRec), 0xDEADBEEF);
+    ASSERT_EQ(readOldFile(dir / "brok_a"), openOk);
+    EXPECT_EQ(oldRec[0], oldFileId);
+    EXPECT_EQ(fileRec[0], oldFileId);
+    EXPECT_EQ(fileRec[151], oldRec[151]);
+    EXPECT_EQ(fileRec[152], 0u);
+    EXPECT_EQ(fileRec[226], 0u);
+
+    ASSERT_EQ(readNewFile(dir / "brox_a"), openOk);
+    EXPECT_EQ(fileRec[0], newFileId);
+    EXPECT_EQ(fileRec[1], 0x00020909u);
+    EXPECT_EQ(fileRec[2], cellWord(current, 1));
+}
+
+}  // namespace
+}  // namespace io_test

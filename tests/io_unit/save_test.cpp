@@ -1,0 +1,103 @@
+// Saving: the prefixed name, cancelling, and failures that never harm an
+// earlier file.
+#include "support.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace io_test {
+namespace {
+
+using namespace game_unit;
+using namespace io_unit;
+
+TEST_F(IoTest, saveWritesThePrefixedNameInTheChosenFolder) {
+    stripedPuzzle(9, 9, true);
+    const Bytes expected = currentRecord(2);
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {"puzzle", "brox_puzzle"},
+        {"brox_ready", "brox_ready"},
+        {"brok_old", "brox_brok_old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const TSaveResult save = savePuzzle(2, pick(dir / c.chosen));
+        EXPECT_EQ(save.status, saveOk);
+        EXPECT_EQ(save.path, dir / c.written);
+        EXPECT_EQ(readFile(dir / c.written), expected);
+    }
+    EXPECT_EQ(listing(dir), (std::vector<std::string>{"brox_brok_old", "brox_puzzle", "brox_ready"}));
+}
+
+TEST_F(IoTest, cancelledSaveWritesNothing) {
+    formCreate();
+    const TSaveResult save = savePuzzle(0, pick(std::nullopt));
+    EXPECT_EQ(save.status, saveCancelled);
+    EXPECT_TRUE(save.path.empty());
+    EXPECT_TRUE(listing(dir).empty());
+}
+
+TEST_F(IoTest, saveReplacesAnEarlierFileAndKeepsItsPermissions) {
+    writeFile(dir / "brox_p", Bytes(2000, 0x55));
+    ::chmod((dir / "brox_p").c_str(), 0640);
+    stripedPuzzle(6, 5, true);
+    ASSERT_EQ(savePuzzle(1, pick(dir / "p")).status, saveOk);
+    EXPECT_EQ(readFile(dir / "brox_p"), currentRecord(1));
+    EXPECT_EQ(fs::status(dir / "brox_p").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(listing(dir), std::vector<std::string>{"brox_p"});
+}
+
+TEST_F(IoTest, saveThroughALinkUpdatesTheLinkedFile) {
+    fs::create_directory(dir / "real");
+    writeFile(dir / "real" / "brox_target", Bytes(908, 0));
+    fs::create_symlink(dir / "real" / "brox_target", dir / "brox_link");
+    stripedPuzzle(6, 5, true);
+    ASSERT_EQ(savePuzzle(2, pick(dir / "brox_link")).status, saveOk);
+    EXPECT_TRUE(fs::is_symlink(dir / "brox_link"));
+    EXPECT_EQ(readFile(dir / "real" / "brox_target"), currentRecord(2));
+}
+
+// Write failures: the target cannot be replaced, its folder is missing, or
+// the disk refuses the data half way (a file size limit stands in for a full
+// disk, since the tests may run as root, where permissions do not bite).
+TEST_F(IoTest, failedSaveLeavesTheEarlierFileWholeAndNoLeftovers) {
+    const Bytes earlier(908, 0x77);
+    writeFile(dir / "brox_kept", earlier);
+    fs::create_directory(dir / "brox_folder");
+    stripedPuzzle(9, 9, true);
+
+    EXPECT_EQ(savePuzzle(2, pick(dir / "folder")).status, saveWriteError);
+    EXPECT_TRUE(fs::is_directory(dir / "brox_folder"));
+
+    EXPECT_EQ(savePuzzle(2, pick(dir / "missing" / "p")).status, saveWriteError);
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+
+    struct rlimit old;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const byte status = savePuzzle(2, pick(dir / "kept")).status;
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(status, saveWriteError);
+    EXPECT_EQ(readFile(dir / "brox_kept"), earlier);
+
+    EXPECT_EQ(listing(dir), (std::vector<std::string>{"brox_folder", "brox_kept"}));
+    EXPECT_TRUE(fs::is_empty(dir / "brox_folder"));
+}
+
+TEST_F(IoTest, writePuzzleUsesTheExactPath) {
+    stripedPuzzle(4, 4, false);
+    EXPECT_EQ(writePuzzle(dir / "plain.dat", 1), saveOk);
+    EXPECT_EQ(readFile(dir / "plain.dat"), currentRecord(1));
+}
+
+}  // namespace
+}  // namespace io_test

@@ -1,0 +1,62 @@
+// Fixtures shared by the puzzle-file tests: a fresh model and a private
+// folder per test, boards in typical states, and file helpers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game_unit/game_unit.h"
+#include "io_unit/io_unit.h"
+
+namespace io_test {
+
+using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
+
+// Everything of the model that a load may change.
+struct ModelSnapshot {
+    game_unit::byte width, height, groupCount;
+    game_unit::TCell cells[game_unit::maxCells + 1];
+    game_unit::byte groupSize[game_unit::maxGroups + 1];
+    game_unit::byte groupMember[game_unit::maxMembers + 1][game_unit::maxGroups + 1];
+
+    static ModelSnapshot take();
+    bool operator==(const ModelSnapshot& other) const;
+};
+
+// The board as the window leaves it at start: 9 x 9, frame only, all empty.
+void formCreate();
+// A width x height board with every row cut into runs of at most five
+// cells, groups built, candidates given; a few digits given and played, one
+// candidate struck and one cell marked when `withPlay` is set.
+void stripedPuzzle(int width, int height, bool withPlay);
+
+class IoTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    fs::path dir;  // a fresh folder for this test
+
+    // A seam that always picks `path`, or cancels when it is nullopt.
+    static io_unit::TChooseFile pick(std::optional<fs::path> path);
+    // The model saved in `mode` as a current record, as bytes.
+    static Bytes currentRecord(game_unit::byte mode);
+    // The same record in the older layout: first 608 bytes, ID "brok".
+    static Bytes olderRecord(game_unit::byte mode);
+    static void writeFile(const fs::path& path, const Bytes& bytes);
+    static Bytes readFile(const fs::path& path);
+    // Cell word c (1..225) of a record set to `value`.
+    static void setCellWord(Bytes& record, int c, std::uint32_t value);
+    static std::uint32_t cellWord(const Bytes& record, int c);
+    // Files in `folder`, by name.
+    static std::vector<std::string> listing(const fs::path& folder);
+};
+
+}  // namespace io_test
