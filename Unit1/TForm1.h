@@ -1,0 +1,107 @@
+// The main window: every control of the layout, the board surface and the
+// window's own drawing surface, and the event handlers the controls call.
+// The handlers live in files by concern: window and mode display, board
+// painting, board input, mode commands, hint command, file commands.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/surface.h"
+
+#include <QButtonGroup>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace unit1 {
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the controls and runs FormCreate; the window becomes `Form1`.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    static constexpr int clientWidth = 746;
+    static constexpr int clientHeight = 872;
+
+    // The window's own drawing surface: the whole client area behind the
+    // controls, painted in the window's background colour.
+    platform::Surface* windowSurface;
+
+    platform::PushButton* loadBtn;
+    platform::PushButton* storeBtn;
+    QButtonGroup* modeGroup;
+    platform::LatchButton* gridBtn;
+    platform::LatchButton* digitBtn;
+    platform::LatchButton* playBtn;
+    platform::Label* Label3;
+    platform::PushButton* helpBtn;
+    platform::Label* Label1;
+    platform::Label* Label2;
+    platform::CheckBox* CheckBox1;
+    platform::SpeedButton* hminBtn;
+    platform::StaticText* StaticText1;
+    platform::SpeedButton* hplusBtn;
+    platform::SpeedButton* vminBtn;
+    platform::StaticText* StaticText2;
+    platform::SpeedButton* vplusBtn;
+    platform::CheckBox* warningbox;
+    platform::PushButton* hintBtn;
+    platform::PushButton* optresetBtn;
+    platform::PushButton* clearBtn;
+    platform::Surface* PaintBox1;
+    platform::Label* msglabel;
+    platform::FileDialog OpenDialog1{platform::FileDialogKind::open, this};
+    platform::FileDialog SaveDialog1{platform::FileDialogKind::save, this};
+    platform::Timer* Timer1;
+
+    // Gives the keyboard focus back to the window itself.
+    void setActiveControlNone();
+
+    // Window and mode display.
+    void FormCreate();
+    void hplusBtnMouseDown(platform::SpeedButton* sender, Qt::MouseButton button, int x, int y);
+    void hplusBtnMouseUp(platform::SpeedButton* sender, Qt::MouseButton button, int x, int y);
+    void Timer1Timer();
+    void helpBtnClick();
+    void CheckBox1Click();
+    void warningboxClick();
+
+    // Board painting.
+    void PaintBox1Paint();
+
+    // Board input. `key` is a virtual-key number (platform/keys.h).
+    void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void PaintBox1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers shift);
+    void FormKeyPress(QChar& key);
+
+    // Mode commands.
+    void gridBtnClick();
+    void digitBtnClick();
+    void playBtnClick();
+    void clearBtnClick();
+    void optresetBtnClick();
+
+    // Hint command.
+    void hintBtnClick();
+
+    // File commands.
+    void loadBtnClick();
+    void storeBtnClick();
+
+protected:
+    // Key preview: every key meant for this window or one of its controls
+    // goes to FormKeyDown and FormKeyPress instead.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+};
+
+// The one window of the program, or null before it exists.
+extern TForm1* Form1;
+
+}  // namespace unit1

@@ -1,0 +1,242 @@
+// Board geometry and painting: grid, walls, cursor, digits, candidates and
+// red circles, drawn straight onto the board surface.
+#include "Unit1/board_view.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/colours.h"
+#include "Unit1/window_state.h"
+
+namespace unit1 {
+
+using game_unit::cells;
+using game_unit::gridHeight;
+using game_unit::gridWidth;
+
+const byte optX[6] = {0, 5, 32, 20, 5, 32};
+const byte optY[6] = {0, 5, 5, 16, 28, 28};
+
+namespace {
+
+constexpr int digitHeight = 32;
+constexpr int optionHeight = 16;
+const QString boardFace = QStringLiteral("arial");
+
+platform::Canvas& board()
+{
+    return Form1->PaintBox1->canvas();
+}
+
+}  // namespace
+
+void cellOrigin(byte cell, std::int16_t& x, std::int16_t& y)
+{
+    x = static_cast<std::int16_t>(((cell - 1) % gridWidth) * cellPitch);
+    y = static_cast<std::int16_t>(((cell - 1) / gridWidth) * cellPitch);
+}
+
+byte cellAt(std::int16_t x, std::int16_t y)
+{
+    if (x < 0 || y < 0)
+        return 0;
+    const int px = x % cellPitch;
+    const int py = y % cellPitch;
+    const int col = x / cellPitch;
+    const int row = y / cellPitch;
+    if (px < 6 || px > 42 || py < 6 || py > 42)
+        return 0;
+    if (col >= gridWidth || row >= gridHeight)
+        return 0;
+    return static_cast<byte>(col + 1 + row * gridWidth);
+}
+
+QColor windowBackground()
+{
+    return Form1->windowSurface->canvas().brush.color;
+}
+
+void placeBoard()
+{
+    frameBoard(windowBackground());
+    const int width = cellPitch * gridWidth + 1;
+    const int height = cellPitch * gridHeight + 1;
+    const int left = boardAreaLeft + (boardAreaSide - 1 - width) / 2;
+    const int top = boardAreaTop + (boardAreaSide - 1 - height) / 2;
+    Form1->PaintBox1->setBounds(left, top, width, height);
+    frameBoard(clBlack);
+}
+
+void frameBoard(const QColor& colour)
+{
+    const QRect board = Form1->PaintBox1->geometry();
+    platform::Canvas& canvas = Form1->windowSurface->canvas();
+    canvas.pen.color = colour;
+    canvas.pen.width = 1;
+    const int left = board.left() - 1;
+    const int top = board.top() - 1;
+    const int right = board.left() + board.width();
+    const int bottom = board.top() + board.height();
+    canvas.line(left, top, left, bottom);
+    canvas.line(left, bottom, right, bottom);
+    canvas.line(right, bottom, right, top);
+    canvas.line(right, top, left, top);
+}
+
+void drawGrid()
+{
+    platform::Canvas& canvas = board();
+    const int width = cellPitch * gridWidth + 1;
+    const int height = cellPitch * gridHeight + 1;
+    canvas.brush.color = clWhite;
+    canvas.fillRect(0, 0, width, height);
+    canvas.pen.color = clBlack;
+    canvas.pen.width = 1;
+    for (int i = 0; i <= gridWidth; ++i)
+        canvas.line(cellPitch * i, 0, cellPitch * i, height - 1);
+    for (int j = 0; j <= gridHeight; ++j)
+        canvas.line(0, cellPitch * j, width - 1, cellPitch * j);
+}
+
+void drawWalls(byte cell)
+{
+    std::int16_t x, y;
+    cellOrigin(cell, x, y);
+    platform::Canvas& canvas = board();
+    canvas.pen.width = 1;
+    canvas.pen.color = clWhite;
+    canvas.brush.style = platform::BrushStyle::clear;
+    canvas.rectangle(x + 1, y + 1, x + 48, y + 48);
+    canvas.pen.color = clBlack;
+    const byte walls = cells[cell].walls;
+    if (walls & game_unit::wallLeft)
+        canvas.line(x + 1, y + 1, x + 1, y + 47);
+    if (walls & game_unit::wallTop)
+        canvas.line(x + 1, y + 1, x + 47, y + 1);
+    if (walls & game_unit::wallRight)
+        canvas.line(x + 47, y + 1, x + 47, y + 47);
+    if (walls & game_unit::wallBottom)
+        canvas.line(x + 1, y + 47, x + 47, y + 47);
+}
+
+void blankCell(byte cell)
+{
+    std::int16_t x, y;
+    cellOrigin(cell, x, y);
+    platform::Canvas& canvas = board();
+    canvas.brush.color = clWhite;
+    canvas.fillRect(x + 2, y + 2, x + 47, y + 47);
+    if (cell == selCell)
+        drawCursor(cell, true);
+}
+
+void drawCursor(byte cell, bool on)
+{
+    std::int16_t x, y;
+    cellOrigin(cell, x, y);
+    platform::Canvas& canvas = board();
+    canvas.pen.width = 1;
+    canvas.pen.color = on ? clFuchsia : clWhite;
+    canvas.brush.style = platform::BrushStyle::clear;
+    for (int i = 0; i < 3; ++i)
+        canvas.rectangle(x + 2 + i, y + 2 + i, x + 47 - i, y + 47 - i);
+}
+
+void drawDigit(byte cell)
+{
+    std::int16_t x, y;
+    cellOrigin(cell, x, y);
+    platform::Canvas& canvas = board();
+    canvas.font.face = boardFace;
+    canvas.font.bold = false;
+    canvas.font.height = digitHeight;
+    // A damaged file can give another origin; the colour then stays as it was.
+    switch (cells[cell].origin) {
+    case 0: canvas.font.color = clWhite; break;
+    case 1: canvas.font.color = clMaroon; break;
+    case 2: canvas.font.color = clBlack; break;
+    default: break;
+    }
+    canvas.textOut(x + 16, y + 8, QString(QChar('0' + cells[cell].digit)));
+    if (cell == selCell)
+        drawCursor(cell, true);
+}
+
+void drawOptions(byte cell)
+{
+    std::int16_t x, y;
+    cellOrigin(cell, x, y);
+    platform::Canvas& canvas = board();
+    canvas.font.face = boardFace;
+    canvas.font.bold = false;
+    canvas.font.height = optionHeight;
+    canvas.font.color = clGray;
+    const byte options = cells[cell].options;
+    for (int d = 1; d <= 5; ++d) {
+        if (options & (1 << d))
+            canvas.textOut(x + optX[d], y + optY[d], QString(QChar('0' + d)));
+    }
+    if (cell == selCell)
+        drawCursor(cell, true);
+}
+
+void markCell(byte cell)
+{
+    std::int16_t x, y;
+    cellOrigin(cell, x, y);
+    platform::Canvas& canvas = board();
+    canvas.pen.width = 1;
+    canvas.pen.color = clRed;
+    canvas.brush.style = platform::BrushStyle::clear;
+    canvas.ellipse(x + 5, y + 5, x + 43, y + 43);
+    cells[cell].marked = 1;
+    marksShown = true;
+}
+
+void hideCursor()
+{
+    if (selCell != 0) {
+        drawCursor(selCell, false);
+        selCell = 0;
+    }
+}
+
+void selectCell(byte cell)
+{
+    hideCursor();
+    if (cell != 0) {
+        drawCursor(cell, true);
+        selCell = cell;
+    }
+}
+
+void paintCell(byte cell)
+{
+    blankCell(cell);
+    if (cells[cell].digit != 0)
+        drawDigit(cell);
+    else if (Form1->CheckBox1->isChecked() && gameMode != modeGrid)
+        drawOptions(cell);
+    if (cells[cell].marked)
+        markCell(cell);
+}
+
+void paintAll()
+{
+    const int n = game_unit::cellCount();
+    for (int c = 1; c <= n; ++c)
+        paintCell(static_cast<byte>(c));
+}
+
+void TForm1::PaintBox1Paint()
+{
+    frameBoard(clBlack);
+    drawGrid();
+    const int n = game_unit::cellCount();
+    for (int c = 1; c <= n; ++c) {
+        drawWalls(static_cast<byte>(c));
+        paintCell(static_cast<byte>(c));
+    }
+    if (selCell != 0)
+        drawCursor(selCell, true);
+}
+
+}  // namespace unit1

@@ -1,0 +1,68 @@
+// The board's pixels: geometry, painting, the selection cursor, red error
+// circles and the candidate under a point. Every drawing operation draws at
+// once on the board surface of `Form1` (the frame on the window surface);
+// all take cell numbers 1..N unless said otherwise.
+#pragma once
+
+#include "game_unit/game_unit.h"
+
+#include <QColor>
+
+#include <cstdint>
+
+namespace unit1 {
+
+using game_unit::byte;
+
+constexpr int cellPitch = 48;
+constexpr int boardAreaLeft = 8;
+constexpr int boardAreaTop = 100;
+constexpr int boardAreaSide = 721;  // 15 cells and the closing grid line
+
+// Where candidate digit d (1..5) is written in a cell: top-left of its
+// character cell, as offsets from the cell's origin. Index 0 is unused.
+extern const byte optX[6];
+extern const byte optY[6];
+
+struct TRect {
+    std::int32_t left, top, right, bottom;
+};
+// Hit area of candidate d (1..5) relative to the cell's origin; index 0 unused.
+extern const TRect optRect[6];
+
+// Top-left pixel of `cell` on the board.
+void cellOrigin(byte cell, std::int16_t& x, std::int16_t& y);
+// The cell whose inner window (offsets 6..42) holds the point; 0 for grid
+// lines with their margins, points left of, above, right of or below the grid.
+byte cellAt(std::int16_t x, std::int16_t y);
+// Sizes the board for the current grid, centres it in its area, moves the
+// frame along and asks for a full repaint.
+void placeBoard();
+// One-pixel rectangle just outside the board, on the window surface.
+void frameBoard(const QColor& colour);
+// Background colour of the window surface: what erases the frame.
+QColor windowBackground();
+void drawGrid();
+void drawWalls(byte cell);
+void blankCell(byte cell);
+void drawCursor(byte cell, bool on);
+// For a cell that holds a digit.
+void drawDigit(byte cell);
+void drawOptions(byte cell);
+// Draws the red circle and records it in the cell and in marksShown.
+void markCell(byte cell);
+void hideCursor();
+// `cell` 0 only hides the cursor.
+void selectCell(byte cell);
+void paintCell(byte cell);
+void paintAll();
+
+// Circles every cell of `group`; a group no cell carries draws nothing.
+void markGroup(byte group);
+// Takes every circle away, flags included; marksShown becomes false.
+void clearMarks();
+// The empty cell and candidate digit whose hit area holds the point; both 0
+// when there is none.
+void optionAt(std::int16_t x, std::int16_t y, byte& cell, byte& digit);
+
+}  // namespace unit1

@@ -1,0 +1,173 @@
+// The window itself: its controls at their places, the key preview and the
+// focus rule.
+#include "Unit1/TForm1.h"
+
+#include "Unit1/board_view.h"
+#include "Unit1/colours.h"
+#include "platform/keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace unit1 {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using platform::CaptionFont;
+using platform::ControlSpec;
+
+const QString arial = QStringLiteral("Arial");
+const QColor windowText;  // invalid: the system's window-text colour
+
+CaptionFont captionFont(int height, QColor colour, bool bold = false)
+{
+    return CaptionFont{arial, height, colour, bold};
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    Form1 = this;
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(clientWidth, clientHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    // The classic dialog font; fontconfig would turn an unknown face into an
+    // arbitrary one, so the metric-compatible substitute is named here.
+    QFont dialogFont;
+    dialogFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                            QStringLiteral("Liberation Sans")});
+    dialogFont.setPixelSize(11);
+    setFont(dialogFont);
+
+    createControls();
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::createControls()
+{
+    windowSurface = new platform::Surface(this, palette().color(QPalette::Window));
+    windowSurface->setObjectName(QStringLiteral("windowSurface"));
+    windowSurface->setBounds(0, 0, clientWidth, clientHeight);
+    windowSurface->canvas().brush.color = palette().color(QPalette::Window);
+    windowSurface->setMouseTracking(false);
+    windowSurface->lower();
+
+    loadBtn = new platform::PushButton(
+        this, {"loadBtn", 8, 8, 57, 28, "open", "open new game from disc", captionFont(19, Qt::blue)});
+    storeBtn = new platform::PushButton(
+        this, {"storeBtn", 72, 8, 57, 28, "save", "save game on disc", captionFont(19, Qt::blue)});
+
+    modeGroup = new QButtonGroup(this);
+    modeGroup->setExclusive(true);
+    gridBtn = new platform::LatchButton(
+        this, modeGroup, {"gridBtn", 160, 8, 73, 28, "rooster", "draw new grid", captionFont(19, clMaroon)});
+    digitBtn = new platform::LatchButton(
+        this, modeGroup, {"digitBtn", 240, 8, 73, 28, "cijfers", "add new digits", captionFont(19, clMaroon)});
+    playBtn = new platform::LatchButton(
+        this, modeGroup, {"playBtn", 320, 8, 73, 28, "zoek..", "play game", captionFont(19, clBlack)});
+    gridBtn->latch();
+
+    Label3 = new platform::Label(this, {"Label3", 488, 16, 55, 16, "versie 2.1", "", captionFont(13, windowText)});
+    helpBtn = new platform::PushButton(
+        this, {"helpBtn", 664, 8, 65, 28, "help", "open help file", captionFont(19, clFuchsia)});
+
+    Label1 = new platform::Label(this, {"Label1", 32, 48, 60, 15, "horizontaal", "", captionFont(12, windowText)});
+    Label2 = new platform::Label(this, {"Label2", 184, 48, 45, 15, "vertikaal", "", captionFont(12, windowText)});
+    CheckBox1 = new platform::CheckBox(
+        this, {"CheckBox1", 320, 48, 81, 17, "opties", "show field options", captionFont(16, windowText)});
+
+    hminBtn = new platform::SpeedButton(this, {"hminBtn", 8, 64, 23, 22, "-", "", captionFont(27, windowText, true)}, 2);
+    StaticText1 = new platform::StaticText(this, {"StaticText1", 32, 64, 73, 25, "9", "", captionFont(19, windowText, true)});
+    hplusBtn = new platform::SpeedButton(this, {"hplusBtn", 104, 64, 23, 22, "+", "", captionFont(27, windowText, true)}, 1);
+    vminBtn = new platform::SpeedButton(this, {"vminBtn", 160, 64, 23, 22, "-", "", captionFont(27, windowText, true)}, 4);
+    StaticText2 = new platform::StaticText(this, {"StaticText2", 184, 64, 73, 25, "9", "", captionFont(19, clBlack, true)});
+    vplusBtn = new platform::SpeedButton(this, {"vplusBtn", 256, 64, 23, 22, "+", "", captionFont(27, windowText, true)}, 3);
+
+    warningbox = new platform::CheckBox(
+        this, {"warningbox", 320, 72, 145, 17, "waarschuwingen", "show warnings", captionFont(16, clBlack)});
+    hintBtn = new platform::PushButton(
+        this, {"hintBtn", 488, 64, 73, 28, "hint", "process/find hint", captionFont(19, clFuchsia)});
+    optresetBtn = new platform::PushButton(
+        this, {"optresetBtn", 576, 64, 75, 28, "reset opts.", "reset options in fields", captionFont(13, clTeal)});
+    clearBtn = new platform::PushButton(this, {"clearBtn", 664, 64, 65, 28, "clear", "", captionFont(19, clRed)});
+
+    PaintBox1 = new platform::Surface(this, clWhite);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setBounds(boardAreaLeft, boardAreaTop, boardAreaSide, boardAreaSide);
+
+    msglabel = new platform::Label(this, {"msglabel", 8, 832, 721, 25, "", "", captionFont(16, windowText)});
+
+    Timer1 = new platform::Timer(this, 333);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    loadBtn->onClick = [this](auto*) { loadBtnClick(); };
+    storeBtn->onClick = [this](auto*) { storeBtnClick(); };
+    gridBtn->onClick = [this](auto*) { gridBtnClick(); };
+    digitBtn->onClick = [this](auto*) { digitBtnClick(); };
+    playBtn->onClick = [this](auto*) { playBtnClick(); };
+    helpBtn->onClick = [this](auto*) { helpBtnClick(); };
+    CheckBox1->onClick = [this](auto*) { CheckBox1Click(); };
+    warningbox->onClick = [this](auto*) { warningboxClick(); };
+    for (auto* button : {hplusBtn, hminBtn, vplusBtn, vminBtn}) {
+        button->onMouseDown = [this](auto* sender, auto mouse, int x, int y) {
+            hplusBtnMouseDown(sender, mouse, x, y);
+        };
+        button->onMouseUp = [this](auto* sender, auto mouse, int x, int y) {
+            hplusBtnMouseUp(sender, mouse, x, y);
+        };
+    }
+    hintBtn->onClick = [this](auto*) { hintBtnClick(); };
+    optresetBtn->onClick = [this](auto*) { optresetBtnClick(); };
+    clearBtn->onClick = [this](auto*) { clearBtnClick(); };
+    PaintBox1->onPaint = [this] { PaintBox1Paint(); };
+    PaintBox1->onMouseDown = [this](auto mouse, auto shift, int x, int y) {
+        PaintBox1MouseDown(mouse, shift, x, y);
+    };
+    PaintBox1->onMouseMove = [this](auto shift, int x, int y) { PaintBox1MouseMove(shift, x, y); };
+    PaintBox1->onMouseUp = [this](auto mouse, auto shift, int x, int y) {
+        PaintBox1MouseUp(mouse, shift, x, y);
+    };
+    Timer1->onTimer = [this](auto*) { Timer1Timer(); };
+}
+
+void TForm1::setActiveControlNone()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || (widget != this && !isAncestorOf(widget)))
+        return false;
+    // Releases are swallowed too, so that no control acts on a key.
+    if (type == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        std::uint16_t key = platform::virtualKey(*keyEvent);
+        FormKeyDown(key, keyEvent->modifiers());
+        const QString text = keyEvent->text();
+        if (!text.isEmpty()) {
+            QChar character = text.front();
+            FormKeyPress(character);
+        }
+    }
+    return true;
+}
+
+}  // namespace unit1

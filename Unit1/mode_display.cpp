@@ -1,0 +1,166 @@
+// Start-up, the mode display, the message line, the size buttons, the help
+// button and the two check boxes.
+#include "Unit1/mode_display.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/board_view.h"
+#include "Unit1/window_state.h"
+#include "platform/shell.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace unit1 {
+
+namespace {
+
+const QString caption = QStringLiteral("brokkel-helper");
+
+}  // namespace
+
+void setMode(byte m)
+{
+    gameMode = m;
+    switch (m) {
+    case modeGrid:
+        hideCursor();
+        Form1->setWindowTitle(caption);
+        setMsg(QStringLiteral("teken lijnen, klik DIGIT"));
+        Form1->gridBtn->latch();
+        enableSizeButtons(true);
+        break;
+    case modeDigits:
+        selectCell(1);
+        Form1->setWindowTitle(caption);
+        setMsg(QStringLiteral("cijfers toevoegen(?), klik PLAY"));
+        Form1->digitBtn->latch();
+        enableSizeButtons(false);
+        break;
+    case modePlay:
+        setMsg(QStringLiteral("zoek oplossing.."));
+        Form1->playBtn->latch();
+        enableSizeButtons(false);
+        hintCount = 0;
+        break;
+    case modeSolved: {
+        QString text = QStringLiteral("Puzzel is opgelost. Gefeliciteerd !");
+        if (hintCount > 0)
+            text += QStringLiteral(" (") + QString::number(hintCount) + QStringLiteral(" hints)");
+        setMsg(text);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void setMsg(const QString& text)
+{
+    Form1->msglabel->setText(text);
+}
+
+void showSize()
+{
+    Form1->StaticText1->setText(QString::number(game_unit::gridWidth));
+    Form1->StaticText2->setText(QString::number(game_unit::gridHeight));
+}
+
+void enableSizeButtons(bool on)
+{
+    for (auto* button : {Form1->hplusBtn, Form1->hminBtn, Form1->vplusBtn, Form1->vminBtn})
+        button->setEnabled(on);
+}
+
+// The configured address, except when this program runs from its build
+// tree and the configured page is a local file that is not installed yet:
+// then the page in the source tree is used.
+QString helpAddress()
+{
+    const QString configured = QStringLiteral(BROKKEL_HELP_URL);
+    const QUrl url(configured);
+    if (!url.isLocalFile() || QFileInfo::exists(url.toLocalFile()))
+        return configured;
+    const QString appDir = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+    if (appDir != QDir(QStringLiteral(BROKKEL_BUILD_APP_DIR)).canonicalPath())
+        return configured;
+    return QUrl::fromLocalFile(QStringLiteral(BROKKEL_SOURCE_HELP_PAGE)).toString();
+}
+
+void TForm1::FormCreate()
+{
+    setMode(modeGrid);
+    placeBoard();
+    game_unit::setOuterWalls();
+    game_unit::clearCells();
+    setActiveControlNone();
+}
+
+// Serves all four size buttons, told apart by their Tag; any mouse button.
+void TForm1::hplusBtnMouseDown(platform::SpeedButton* sender, Qt::MouseButton, int, int)
+{
+    setMsg(QString());
+    if (gameMode != modeGrid)
+        return;
+    sizeAction = static_cast<byte>(sender->tag);
+    Timer1Timer();
+    Timer1->setEnabled(true);
+}
+
+void TForm1::hplusBtnMouseUp(platform::SpeedButton*, Qt::MouseButton, int, int)
+{
+    Timer1->setEnabled(false);
+}
+
+// One size step; at a limit the size stays but the walls are still reset
+// and the board placed anew.
+void TForm1::Timer1Timer()
+{
+    using game_unit::gridHeight;
+    using game_unit::gridWidth;
+    frameBoard(windowBackground());
+    switch (sizeAction) {
+    case 1:
+        if (gridWidth < game_unit::maxSide)
+            ++gridWidth;
+        break;
+    case 2:
+        if (gridWidth > 4)
+            --gridWidth;
+        break;
+    case 3:
+        if (gridHeight < game_unit::maxSide)
+            ++gridHeight;
+        break;
+    case 4:
+        if (gridHeight > 4)
+            --gridHeight;
+        break;
+    default:
+        break;
+    }
+    showSize();
+    game_unit::setOuterWalls();
+    placeBoard();
+}
+
+void TForm1::helpBtnClick()
+{
+    setActiveControlNone();
+    platform::openUrl(helpAddress());
+}
+
+void TForm1::CheckBox1Click()
+{
+    setActiveControlNone();
+    if (gameMode != modeGrid)
+        paintAll();
+}
+
+void TForm1::warningboxClick()
+{
+    setActiveControlNone();
+}
+
+}  // namespace unit1

@@ -1,0 +1,37 @@
+#include "Unit1/window_state.h"
+
+namespace unit1 {
+
+byte gameMode = 0;
+byte sizeAction = 0;
+byte hintCount = 0;
+byte pendingHint = 0;
+byte selCell = 0;
+bool marksShown = false;
+byte wallPen = 0;
+byte hoverCell = 0;
+byte hoverOption = 0;
+
+game_unit::TDigitHint hint1{};
+game_unit::TDigitHint hint2{};
+game_unit::THintMarks hint3{};
+game_unit::THintMarks hint4{};
+
+void resetWindowState()
+{
+    gameMode = 0;
+    sizeAction = 0;
+    hintCount = 0;
+    pendingHint = 0;
+    selCell = 0;
+    marksShown = false;
+    wallPen = 0;
+    hoverCell = 0;
+    hoverOption = 0;
+    hint1 = {};
+    hint2 = {};
+    hint3 = {};
+    hint4 = {};
+}
+
+}  // namespace unit1

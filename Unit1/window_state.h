@@ -1,0 +1,34 @@
+// The interface state of the window module: plain module variables, as the
+// board, the commands and the input handlers all read and write them.
+#pragma once
+
+#include "game_unit/game_unit.h"
+
+namespace unit1 {
+
+using game_unit::byte;
+
+constexpr byte modeGrid = 0;
+constexpr byte modeDigits = 1;
+constexpr byte modePlay = 2;
+constexpr byte modeSolved = 3;
+
+extern byte gameMode;     // 0 grid, 1 digits, 2 play, 3 solved; only setMode writes it
+extern byte sizeAction;   // Tag of the size button being held, 1..4
+extern byte hintCount;    // hints shown since play mode was entered, at most 250
+extern byte pendingHint;  // kind of the hint shown and not yet carried out, 0 none
+extern byte selCell;      // selected cell, 0 none; only selectCell and hideCursor write it
+extern bool marksShown;   // a red circle has been drawn since the last clearMarks
+extern byte wallPen;      // 0 idle, 1 adding walls, 2 removing walls
+extern byte hoverCell;    // cell of the highlighted candidate, 0 none
+extern byte hoverOption;  // the highlighted candidate digit, 0 none
+
+extern game_unit::TDigitHint hint1;
+extern game_unit::TDigitHint hint2;
+extern game_unit::THintMarks hint3;
+extern game_unit::THintMarks hint4;
+
+// Puts every variable above back to its program-start value.
+void resetWindowState();
+
+}  // namespace unit1

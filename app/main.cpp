@@ -1,0 +1,20 @@
+// The program entry: the window, centred on the screen, and the event loop.
+#include "Unit1/TForm1.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("brokkel-helper"));
+    QApplication::setDesktopFileName(QStringLiteral("brokkel-helper"));
+    unit1::TForm1 form;
+    if (const QScreen* screen = form.screen()) {
+        QRect frame = form.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        form.move(frame.topLeft());
+    }
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,133 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace platform {
+
+QFont fontForCellHeight(const QString& face, int cellHeight, bool bold)
+{
+    static std::map<std::tuple<QString, int, bool>, QFont> cache;
+    const auto key = std::make_tuple(face, cellHeight, bold);
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+
+    QFont font(face);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    int size = std::max(cellHeight, 1);
+    for (; size > 1; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (metrics.ascent() + metrics.descent() <= cellHeight)
+            break;
+    }
+    font.setPixelSize(size);
+    cache.emplace(key, font);
+    return font;
+}
+
+namespace {
+
+// Solid fill of columns left..right-1, rows top..bottom-1, clipped to the
+// image; straight memory writes keep the many small fills of a repaint cheap.
+void fillPixels(QImage& image, int left, int top, int right, int bottom, QRgb colour)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, image.width());
+    bottom = std::min(bottom, image.height());
+    if (left >= right || top >= bottom)
+        return;
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row + left, row + right, colour);
+    }
+}
+
+void preparePainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+}  // namespace
+
+Canvas::Canvas(QImage* image, std::function<void()> changed)
+    : image_(image), changed_(std::move(changed))
+{
+}
+
+void Canvas::line(int x1, int y1, int x2, int y2)
+{
+    const int w = std::max(pen.width, 1);
+    const QRgb colour = pen.color.rgb();
+    if (x1 == x2 || y1 == y2) {
+        const int lo = (w - 1) / 2;  // a wide pen centres on the line
+        fillPixels(*image_, std::min(x1, x2) - lo, std::min(y1, y2) - lo,
+                   std::max(x1, x2) - lo + w, std::max(y1, y2) - lo + w, colour);
+    } else {
+        QPainter painter(image_);
+        preparePainter(painter);
+        painter.setPen(QPen(pen.color, w, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(x1, y1, x2, y2);
+        painter.end();
+        fillPixels(*image_, x2, y2, x2 + 1, y2 + 1, colour);
+    }
+    changed_();
+}
+
+void Canvas::fillRect(int left, int top, int right, int bottom)
+{
+    fillPixels(*image_, left, top, right, bottom, brush.color.rgb());
+    changed_();
+}
+
+void Canvas::rectangle(int left, int top, int right, int bottom)
+{
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    if (brush.style == BrushStyle::solid)
+        fillPixels(*image_, left, top, right, bottom, brush.color.rgb());
+    const QRgb colour = pen.color.rgb();
+    const int w = std::max(pen.width, 1);
+    fillPixels(*image_, left, top, right, top + w, colour);
+    fillPixels(*image_, left, bottom - w, right, bottom, colour);
+    fillPixels(*image_, left, top, left + w, bottom, colour);
+    fillPixels(*image_, right - w, top, right, bottom, colour);
+    changed_();
+}
+
+void Canvas::ellipse(int left, int top, int right, int bottom)
+{
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    QPainter painter(image_);
+    preparePainter(painter);
+    painter.setPen(QPen(pen.color, std::max(pen.width, 1)));
+    if (brush.style == BrushStyle::solid)
+        painter.setBrush(brush.color);
+    else
+        painter.setBrush(Qt::NoBrush);
+    // An aliased QRect outline covers width+1 columns, so the box shrinks by
+    // one to keep right and bottom outside the drawn pixels.
+    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    changed_();
+}
+
+void Canvas::textOut(int x, int y, const QString& text)
+{
+    const QFont qfont = fontForCellHeight(font.face, font.height, font.bold);
+    QPainter painter(image_);
+    preparePainter(painter);
+    painter.setFont(qfont);
+    painter.setPen(font.color);
+    painter.drawText(x, y + QFontMetrics(qfont).ascent(), text);
+    changed_();
+}
+
+}  // namespace platform

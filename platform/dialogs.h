@@ -1,0 +1,40 @@
+// The open and save file dialogs as objects that remember the last chosen
+// file name. The actual asking goes through a replaceable function, so tests
+// can answer with a path or a cancel without a dialog on screen.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+enum class FileDialogKind { open, save };
+
+// Asks the user for a file; `current` is the name the dialog starts with.
+// Gives the chosen path, or nothing when the user cancelled.
+using FileChooser =
+    std::function<std::optional<QString>(FileDialogKind, QWidget* owner, const QString& current)>;
+
+// The chooser in use; tests assign their own and restore the default with
+// `useSystemFileChooser()`.
+FileChooser& fileChooser();
+void useSystemFileChooser();
+
+class FileDialog {
+public:
+    explicit FileDialog(FileDialogKind kind, QWidget* owner = nullptr) : kind_(kind), owner_(owner) {}
+    // True when a file was chosen; `fileName` then holds it. A cancel leaves
+    // `fileName` as it was.
+    bool execute();
+    QString fileName;
+
+private:
+    FileDialogKind kind_;
+    QWidget* owner_;
+};
+
+}  // namespace platform

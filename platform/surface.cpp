@@ -1,0 +1,86 @@
+#include "platform/surface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+Surface::Surface(QWidget* parent, QColor background)
+    : QWidget(parent),
+      background_(background),
+      canvas_(&image_, [this] { update(); })
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    fitImage(size());
+}
+
+void Surface::fitImage(QSize size)
+{
+    if (image_.size() == size)
+        return;
+    QImage next(size, QImage::Format_RGB32);
+    next.fill(background_);
+    image_ = next;
+}
+
+void Surface::setBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+    fitImage(QSize(width, height));
+    invalidate();
+}
+
+void Surface::invalidate()
+{
+    invalid_ = true;
+    update();
+}
+
+void Surface::flush()
+{
+    if (!invalid_)
+        return;
+    invalid_ = false;
+    if (onPaint)
+        onPaint();
+}
+
+void Surface::paintEvent(QPaintEvent* event)
+{
+    flush();
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_, event->rect());
+}
+
+void Surface::resizeEvent(QResizeEvent* event)
+{
+    if (image_.size() != event->size()) {
+        fitImage(event->size());
+        invalidate();
+    }
+}
+
+void Surface::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (onMouseDown)
+        onMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (onMouseMove)
+        onMouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (onMouseUp)
+        onMouseUp(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+}  // namespace platform
