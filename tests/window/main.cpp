@@ -1,0 +1,16 @@
+// Runs every registered window test class; fails when any of them fails.
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    int failures = 0;
+    for (const auto& make : window_test::registry()) {
+        auto test = make();
+        failures += QTest::qExec(test.get(), argc, argv);
+    }
+    return failures == 0 ? 0 : 1;
+}

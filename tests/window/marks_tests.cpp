@@ -1,0 +1,156 @@
+// Red error circles and the candidate under the mouse.
+#include "window_fixture.h"
+
+#include "Unit1/board_view.h"
+#include "Unit1/window_state.h"
+
+#include <QTest>
+
+using namespace window_test;
+using game_unit::cells;
+using unit1::TForm1;
+
+namespace {
+
+const QRgb red = 0xFF0000;
+
+Box cellBox(byte cell, int from, int to)
+{
+    std::int16_t x, y;
+    unit1::cellOrigin(cell, x, y);
+    return {x + from, y + from, x + to + 1, y + to + 1};
+}
+
+// The circle of `cell`: red exactly over offsets 5..42 both ways, hollow.
+void verifyCircle(const QImage& board, byte cell)
+{
+    const Box b = boundsOf(board, cellBox(cell, 0, 48), red);
+    const Box expected = cellBox(cell, 5, 42);
+    QCOMPARE(b.left, expected.left);
+    QCOMPARE(b.top, expected.top);
+    QCOMPARE(b.right, expected.right);
+    QCOMPARE(b.bottom, expected.bottom);
+    std::int16_t x, y;
+    unit1::cellOrigin(cell, x, y);
+    // Touches the middle of each side of its box, open at the corners.
+    QCOMPARE(rgbAt(board, x + 5, y + 24), red);
+    QCOMPARE(rgbAt(board, x + 42, y + 24), red);
+    QCOMPARE(rgbAt(board, x + 24, y + 5), red);
+    QCOMPARE(rgbAt(board, x + 24, y + 42), red);
+    QVERIFY(rgbAt(board, x + 5, y + 5) != red);
+    QVERIFY(countColour(board, cellBox(cell, 5, 42), red) > 100);
+}
+
+}  // namespace
+
+class MarksTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init() { form = freshWindow(); }
+    void cleanup() { form.reset(); }
+
+    void circleIsDrawnRecordedAndSurvivesRepaints()
+    {
+        boardImage();
+        cells[41].digit = 4;
+        cells[41].origin = 2;
+        unit1::paintCell(41);
+        unit1::markCell(41);
+        QCOMPARE(cells[41].marked, 1);
+        QVERIFY(unit1::marksShown);
+        verifyCircle(boardImage(), 41);
+        QVERIFY(countColour(boardImage(), cellBox(41, 5, 42), 0x000000) > 40);
+
+        unit1::paintCell(41);
+        verifyCircle(boardImage(), 41);
+        form->PaintBox1->invalidate();
+        const QImage board = boardImage();
+        verifyCircle(board, 41);
+        QVERIFY(countColour(board, cellBox(41, 5, 42), 0x000000) > 40);
+        QCOMPARE(countColour(board, {0, 0, 433, 433}, red), countColour(board, cellBox(41, 0, 48), red));
+    }
+
+    void clearMarksTakesCirclesAndFlagsAway()
+    {
+        boardImage();
+        unit1::markCell(3);
+        unit1::markCell(80);
+        unit1::clearMarks();
+        QCOMPARE(cells[3].marked, 0);
+        QCOMPARE(cells[80].marked, 0);
+        QVERIFY(!unit1::marksShown);
+        QCOMPARE(countColour(boardImage(), {0, 0, 433, 433}, red), 0);
+
+        // With nothing marked it still clears the flag.
+        unit1::marksShown = true;
+        unit1::clearMarks();
+        QVERIFY(!unit1::marksShown);
+    }
+
+    void markGroupCirclesEveryMemberOnly()
+    {
+        boardImage();
+        for (byte c : {10, 11, 20})
+            cells[c].group = 7;
+        cells[12].group = 8;
+        unit1::markGroup(7);
+        const QImage board = boardImage();
+        for (byte c : {10, 11, 20})
+            verifyCircle(board, c);
+        QCOMPARE(cells[12].marked, 0);
+        QCOMPARE(countColour(board, cellBox(12, 0, 48), red), 0);
+
+        unit1::marksShown = false;
+        unit1::markGroup(99);
+        QVERIFY(!unit1::marksShown);
+    }
+
+    void optionAtFindsTheCandidateUnderThePoint_data()
+    {
+        QTest::addColumn<int>("px");
+        QTest::addColumn<int>("py");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<int>("digit");
+        QTest::newRow("left of the inner window") << 5 << 10 << 0x3E << 0;
+        QTest::newRow("candidate 1, far corner") << 14 << 20 << 0x3E << 1;
+        QTest::newRow("candidate 1, first pixel") << 6 << 6 << 0x3E << 1;
+        QTest::newRow("just right of candidate 1") << 15 << 20 << 0x3E << 0;
+        QTest::newRow("candidate 5 reaches 42") << 42 << 30 << 0x3E << 5;
+        QTest::newRow("candidate 2 stops before 42") << 42 << 10 << 0x3E << 0;
+        QTest::newRow("candidate 2") << 41 << 20 << 0x3E << 2;
+        QTest::newRow("candidate 3") << 20 << 17 << 0x3E << 3;
+        QTest::newRow("candidate 3, last") << 29 << 31 << 0x3E << 3;
+        QTest::newRow("candidate 4") << 6 << 42 << 0x3E << 4;
+        QTest::newRow("between the areas") << 17 << 10 << 0x3E << 0;
+        QTest::newRow("not a candidate") << 10 << 10 << 0x3C << 0;
+        QTest::newRow("only 3 left") << 25 << 25 << 0x08 << 3;
+    }
+    void optionAtFindsTheCandidateUnderThePoint()
+    {
+        QFETCH(int, px);
+        QFETCH(int, py);
+        QFETCH(int, options);
+        QFETCH(int, digit);
+        cells[11].options = byte(options);  // origin (48, 48)
+        byte cell = 99, found = 99;
+        unit1::optionAt(std::int16_t(48 + px), std::int16_t(48 + py), cell, found);
+        QCOMPARE(int(found), digit);
+        QCOMPARE(int(cell), digit == 0 ? 0 : 11);
+    }
+
+    void optionAtIgnoresACellWithADigit()
+    {
+        cells[11].options = 0x3E;
+        cells[11].digit = 2;
+        byte cell = 99, digit = 99;
+        unit1::optionAt(48 + 10, 48 + 10, cell, digit);
+        QCOMPARE(cell, 0);
+        QCOMPARE(digit, 0);
+    }
+};
+
+static Register<MarksTests> registerMarksTests;
+
+#include "marks_tests.moc"

@@ -1,0 +1,180 @@
+// The mode display, the "opties" and "waarschuwingen" boxes and the help
+// button.
+#include "window_fixture.h"
+
+#include "Unit1/board_view.h"
+#include "Unit1/mode_display.h"
+#include "Unit1/window_state.h"
+#include "platform/shell.h"
+
+#include <QTest>
+
+using namespace window_test;
+using game_unit::cells;
+using unit1::TForm1;
+
+namespace {
+
+Box cellBox(byte cell, int from, int to)
+{
+    std::int16_t x, y;
+    unit1::cellOrigin(cell, x, y);
+    return {x + from, y + from, x + to + 1, y + to + 1};
+}
+
+bool sizeButtonsEnabled(TForm1& form)
+{
+    return form.hplusBtn->isEnabled() && form.hminBtn->isEnabled() && form.vplusBtn->isEnabled()
+        && form.vminBtn->isEnabled();
+}
+
+bool sizeButtonsDisabled(TForm1& form)
+{
+    return !form.hplusBtn->isEnabled() && !form.hminBtn->isEnabled() && !form.vplusBtn->isEnabled()
+        && !form.vminBtn->isEnabled();
+}
+
+}  // namespace
+
+class ModeDisplayTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init() { form = freshWindow(); }
+    void cleanup() { form.reset(); }
+
+    void digitsModeSelectsCellOneAndResetsTheCaption()
+    {
+        form->setWindowTitle("brokkel-helper:brox_puzzel");
+        unit1::selectCell(30);
+        unit1::setMode(1);
+        QCOMPARE(unit1::gameMode, 1);
+        QCOMPARE(unit1::selCell, 1);
+        QCOMPARE(form->windowTitle(), QString("brokkel-helper"));
+        QCOMPARE(form->msglabel->text(), QString("cijfers toevoegen(?), klik PLAY"));
+        QVERIFY(form->digitBtn->latched());
+        QVERIFY(!form->gridBtn->latched());
+        QVERIFY(sizeButtonsDisabled(*form));
+        const QImage board = boardImage();
+        QCOMPARE(rgbAt(board, 2, 20), 0xFF00FFu);
+        QCOMPARE(countColour(board, cellBox(30, 0, 48), 0xFF00FF), 0);
+    }
+
+    void playModeKeepsCaptionAndSelectionAndZeroesHints()
+    {
+        unit1::setMode(1);
+        unit1::selectCell(12);
+        form->setWindowTitle("brokkel-helper:brox_puzzel");
+        unit1::hintCount = 17;
+        unit1::setMode(2);
+        QCOMPARE(unit1::gameMode, 2);
+        QCOMPARE(unit1::hintCount, 0);
+        QCOMPARE(unit1::selCell, 12);
+        QCOMPARE(form->windowTitle(), QString("brokkel-helper:brox_puzzel"));
+        QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
+        QVERIFY(form->playBtn->latched());
+        QVERIFY(sizeButtonsDisabled(*form));
+    }
+
+    void gridModeHidesTheCursorAndEnablesSizing()
+    {
+        unit1::setMode(2);
+        unit1::selectCell(12);
+        form->setWindowTitle("brokkel-helper:brox_puzzel");
+        unit1::setMode(0);
+        QCOMPARE(unit1::selCell, 0);
+        QCOMPARE(countColour(boardImage(), {0, 0, 433, 433}, 0xFF00FF), 0);
+        QCOMPARE(form->windowTitle(), QString("brokkel-helper"));
+        QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
+        QVERIFY(form->gridBtn->latched());
+        QVERIFY(sizeButtonsEnabled(*form));
+    }
+
+    void solvedNamesTheHintsUsed_data()
+    {
+        QTest::addColumn<int>("hints");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("none") << 0 << "Puzzel is opgelost. Gefeliciteerd !";
+        QTest::newRow("one, still plural") << 1 << "Puzzel is opgelost. Gefeliciteerd ! (1 hints)";
+        QTest::newRow("three") << 3 << "Puzzel is opgelost. Gefeliciteerd ! (3 hints)";
+        QTest::newRow("the most") << 250 << "Puzzel is opgelost. Gefeliciteerd ! (250 hints)";
+    }
+    void solvedNamesTheHintsUsed()
+    {
+        QFETCH(int, hints);
+        QFETCH(QString, message);
+        unit1::setMode(1);
+        unit1::setMode(2);
+        unit1::selectCell(7);
+        form->setWindowTitle("brokkel-helper:x");
+        unit1::hintCount = byte(hints);
+        unit1::setMode(3);
+        QCOMPARE(unit1::gameMode, 3);
+        QCOMPARE(form->msglabel->text(), message);
+        QVERIFY(form->playBtn->latched());
+        QVERIFY(sizeButtonsDisabled(*form));
+        QCOMPARE(unit1::selCell, 7);
+        QCOMPARE(form->windowTitle(), QString("brokkel-helper:x"));
+        QCOMPARE(int(unit1::hintCount), hints);
+    }
+
+    void unknownModeIsOnlyStored()
+    {
+        unit1::setMode(7);
+        QCOMPARE(unit1::gameMode, 7);
+        QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
+        QVERIFY(form->gridBtn->latched());
+        QVERIFY(sizeButtonsEnabled(*form));
+    }
+
+    void optiesRepaintsOnlyOutsideGridMode()
+    {
+        for (int c = 1; c <= 81; ++c)
+            cells[c].options = 0x3E;
+        boardImage();
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        QVERIFY(form->CheckBox1->isChecked());
+        QCOMPARE(countNonWhite(boardImage(), cellBox(41, 5, 43)), 0);
+
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        unit1::setMode(2);
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        for (byte c : {1, 41, 81})
+            QVERIFY(countColour(boardImage(), cellBox(c, 5, 43), 0x808080) > 30);
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        QCOMPARE(countNonWhite(boardImage(), cellBox(41, 5, 43)), 0);
+    }
+
+    void warningsBoxChangesNothingButItsMark()
+    {
+        const QImage before = boardImage();
+        unit1::setMsg("zoek oplossing..");
+        QTest::mouseClick(form->warningbox, Qt::LeftButton);
+        QVERIFY(form->warningbox->isChecked());
+        QCOMPARE(boardImage(), before);
+        QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
+    }
+
+    void helpButtonOpensTheConfiguredAddress()
+    {
+        QStringList opened;
+        platform::urlOpener() = [&](const QString& address) { opened << address; };
+        QTest::mouseClick(form->helpBtn, Qt::LeftButton);
+        QCOMPARE(opened, QStringList({QStringLiteral(BROKKEL_HELP_URL)}));
+        QVERIFY(!form->helpBtn->hasFocus());
+    }
+
+    void showSizeWritesBothCounts()
+    {
+        game_unit::gridWidth = 12;
+        game_unit::gridHeight = 5;
+        unit1::showSize();
+        QCOMPARE(form->StaticText1->text(), QString("12"));
+        QCOMPARE(form->StaticText2->text(), QString("5"));
+    }
+};
+
+static Register<ModeDisplayTests> registerModeDisplayTests;
+
+#include "mode_display_tests.moc"

@@ -1,0 +1,86 @@
+#include "window_fixture.h"
+
+#include "Unit1/board_view.h"
+#include "Unit1/window_state.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+
+#include <algorithm>
+
+namespace window_test {
+
+std::vector<std::function<std::unique_ptr<QObject>()>>& registry()
+{
+    static std::vector<std::function<std::unique_ptr<QObject>()>> tests;
+    return tests;
+}
+
+std::unique_ptr<unit1::TForm1> freshWindow()
+{
+    game_unit::resetModel();
+    unit1::resetWindowState();
+    restoreSeams();
+    auto form = std::make_unique<unit1::TForm1>();
+    form->show();
+    return form;
+}
+
+void restoreSeams()
+{
+    platform::useSystemFileChooser();
+    platform::useSystemUrlOpener();
+}
+
+QImage boardImage()
+{
+    unit1::Form1->PaintBox1->flush();
+    return unit1::Form1->PaintBox1->image();
+}
+
+QImage windowImage()
+{
+    unit1::Form1->PaintBox1->flush();
+    return unit1::Form1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void resize(byte width, byte height)
+{
+    game_unit::gridWidth = width;
+    game_unit::gridHeight = height;
+    game_unit::setOuterWalls();
+    unit1::placeBoard();
+}
+
+int countNonWhite(const QImage& image, const Box& box)
+{
+    int n = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            n += isWhite(image, x, y) ? 0 : 1;
+    return n;
+}
+
+int countColour(const QImage& image, const Box& box, QRgb colour)
+{
+    int n = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            n += rgbAt(image, x, y) == (colour & 0xFFFFFF) ? 1 : 0;
+    return n;
+}
+
+Box boundsOf(const QImage& image, const Box& within, QRgb colour)
+{
+    Box found{within.right, within.bottom, within.left, within.top};
+    for (int y = within.top; y < within.bottom; ++y)
+        for (int x = within.left; x < within.right; ++x)
+            if (rgbAt(image, x, y) == (colour & 0xFFFFFF)) {
+                found.left = std::min(found.left, x);
+                found.top = std::min(found.top, y);
+                found.right = std::max(found.right, x + 1);
+                found.bottom = std::max(found.bottom, y + 1);
+            }
+    return found;
+}
+
+}  // namespace window_test

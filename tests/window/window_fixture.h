@@ -1,0 +1,64 @@
+// What every window test needs: a fresh model, fresh window state and a new
+// window per test, the rendered images, and a registry so that one program
+// runs every test class.
+#pragma once
+
+#include "Unit1/TForm1.h"
+#include "game_unit/game_unit.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace window_test {
+
+using game_unit::byte;
+
+// Test classes add themselves here; main runs each one.
+std::vector<std::function<std::unique_ptr<QObject>()>>& registry();
+
+template <class T>
+struct Register {
+    Register() { registry().push_back([] { return std::make_unique<T>(); }); }
+};
+
+// Resets model and window state and opens a new window (FormCreate runs).
+std::unique_ptr<unit1::TForm1> freshWindow();
+// Puts the file-dialog and browser seams back to their defaults.
+void restoreSeams();
+
+// The board as the user sees it: any pending full repaint done first.
+QImage boardImage();
+// The whole client area as shown: window surface, controls and board.
+QImage windowImage();
+
+// Sets the grid size and places the board for it, as a size step would.
+void resize(byte width, byte height);
+
+// Pixel colour without alpha.
+inline QRgb rgbAt(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+inline bool isWhite(const QImage& image, int x, int y)
+{
+    return rgbAt(image, x, y) == 0xFFFFFF;
+}
+
+// Pixels of `image` inside [left, right) x [top, bottom) whose colour is
+// not white.
+struct Box {
+    int left, top, right, bottom;
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+int countNonWhite(const QImage& image, const Box& box);
+int countColour(const QImage& image, const Box& box, QRgb colour);
+// The smallest box holding every pixel of `colour` inside `within`; an empty
+// box (right <= left) when there is none.
+Box boundsOf(const QImage& image, const Box& within, QRgb colour);
+
+}  // namespace window_test
