@@ -1,0 +1,25 @@
+// The routines behind the mouse on the board and the keyboard.
+#pragma once
+
+#include "game_unit/game_unit.h"
+
+#include <cstdint>
+
+namespace unit1 {
+
+using game_unit::byte;
+
+// Edits the wall under a board point while a stroke is held; points outside
+// the stroke area or in no wall zone change nothing.
+void wallStroke(std::int16_t x, std::int16_t y);
+// Sets or clears one wall bit of `cell` by wallPen and redraws its walls.
+void editWall(byte cell, byte bit);
+// Removes the selected cell's digit where the mode allows it.
+void deleteDigit();
+// Places a played digit as if typed; enters solved when it fills the last
+// empty cell, else checks when warnings are on.
+void playDigit(byte cell, byte digit);
+// Places a given digit and always checks.
+void giveDigit(byte cell, byte digit);
+
+}  // namespace unit1
