@@ -1,0 +1,94 @@
+#include "model_fixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace game_unit_test {
+namespace {
+
+// Nine rows of five: group g is row g, cells 5g-4 .. 5g.
+const std::vector<std::string> kBands = {"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee",
+                                         "fffff", "ggggg", "hhhhh", "iiiii"};
+
+class CheckTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        startDigits(kBands);
+    }
+};
+
+TEST_F(CheckTest, openPositionPasses) {
+    EXPECT_EQ(checkPuzzle(), 0);
+}
+
+// Each row is the one above shifted by two, so no digit meets itself
+// across a side or a corner.
+TEST_F(CheckTest, completeCorrectBoardPasses) {
+    const int first[5] = {1, 2, 3, 4, 5};
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; col < 5; ++col) {
+            const int c = row * 5 + col + 1;
+            const int d = first[(col + 2 * row) % 5];
+            placeDigit(static_cast<byte>(c), static_cast<byte>(d), 2);
+            ASSERT_EQ(cells[c].digit, d) << "cell " << c;
+        }
+    ASSERT_TRUE(allFilled());
+    EXPECT_EQ(checkPuzzle(), 0);
+}
+
+TEST_F(CheckTest, lowestEmptyCellIsReported) {
+    cells[30].options = 0;
+    cells[12].options = 0;
+    EXPECT_EQ(checkPuzzle(), checkEmptyCell + 12);
+}
+
+TEST_F(CheckTest, emptyCellOutranksAGroupThatMissesADigit) {
+    for (int c = 11; c <= 15; ++c)
+        cells[c].options &= static_cast<byte>(~bits({4}));
+    cells[40].options = 0;
+    EXPECT_EQ(checkPuzzle(), checkEmptyCell + 40);
+}
+
+// Group 5 misses a digit too, but group 3 comes first and carries both of
+// its missing digits.
+TEST_F(CheckTest, lowestGroupIsReportedWithAllItsMissingDigits) {
+    for (int c = 11; c <= 15; ++c)
+        cells[c].options = bits({1, 2, 4});
+    for (int c = 21; c <= 25; ++c)
+        cells[c].options = bits({1, 2, 3, 4});
+    EXPECT_EQ(checkPuzzle(), checkGroupMiss + (0x28 << 8) + 3);
+}
+
+TEST_F(CheckTest, placedDigitCountsForItsGroup) {
+    placeDigit(13, 5, 2);
+    ASSERT_EQ(cells[13].digit, 5);
+    EXPECT_EQ(checkPuzzle(), 0);
+    cells[13].options = bits({1});  // the 5 is gone from the whole row
+    EXPECT_EQ(checkPuzzle(), checkGroupMiss + (bits({5}) << 8) + 3);
+}
+
+TEST_F(CheckTest, placedDigitsAreNotComparedWithEachOther) {
+    for (int c : {1, 6}) {
+        cells[c].digit = 1;
+        cells[c].options = bits({1});
+    }
+    EXPECT_EQ(checkPuzzle(), 0);
+}
+
+TEST_F(CheckTest, checkChangesNothing) {
+    cells[17].options = 0;
+    TCell before[maxCells + 1];
+    std::copy(std::begin(cells), std::end(cells), before);
+    checkPuzzle();
+    EXPECT_EQ(std::memcmp(before, cells, sizeof cells), 0);
+}
+
+TEST_F(ModelTest, singleCellGroupWithoutCandidateIsReportedAsEmptyCell) {
+    startDigits({"abbb", "cccc", "ddec", "ddef"});
+    cells[1].options = 0;
+    EXPECT_EQ(checkPuzzle(), checkEmptyCell + 1);
+}
+
+}  // namespace
+}  // namespace game_unit_test

@@ -1,0 +1,248 @@
+#include "model_fixture.h"
+
+#include <algorithm>
+
+namespace game_unit_test {
+namespace {
+
+using HintRulesTest = ModelTest;
+
+const std::vector<std::string> kRowsOfFour = {"aaaa", "bbbb", "cccc", "dddd"};
+const std::vector<std::string> kRowsOfFive = {"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee",
+                                              "fffff", "ggggg", "hhhhh", "iiiii"};
+
+void expectMarks(const THintMarks& marks, std::initializer_list<THintMark> expected) {
+    int i = 1;
+    for (const THintMark& e : expected) {
+        EXPECT_EQ(marks[i].cell, e.cell) << "entry " << i;
+        EXPECT_EQ(marks[i].keep, e.keep) << "entry " << i;
+        EXPECT_EQ(marks[i].remove, e.remove) << "entry " << i;
+        ++i;
+    }
+    for (; i <= 6; ++i) {
+        EXPECT_EQ(marks[i].cell, 0) << "entry " << i;
+        EXPECT_EQ(marks[i].keep, 0) << "entry " << i;
+        EXPECT_EQ(marks[i].remove, 0) << "entry " << i;
+    }
+}
+
+THintMarks scribbled() {
+    THintMarks marks;
+    marks.fill({9, 9, 9});
+    return marks;
+}
+
+// ------------------------------------------------------------ rule 1
+
+TEST_F(HintRulesTest, singleFindsNothingWhenEveryEmptyCellHasChoices) {
+    startDigits(kRowsOfFive);
+    placeDigit(7, 3, 1);  // a filled cell has one candidate but is no hint
+    TDigitHint hint{77, 7};
+    EXPECT_FALSE(findSingle(hint));
+    EXPECT_EQ(hint.cell, 77);
+    EXPECT_EQ(hint.digit, 7);
+}
+
+TEST_F(HintRulesTest, singleReportsTheLowestCell) {
+    startDigits(kRowsOfFive);
+    placeDigit(7, 3, 1);
+    cells[30].options = bits({4});
+    cells[12].options = bits({2});
+    TDigitHint hint{};
+    ASSERT_TRUE(findSingle(hint));
+    EXPECT_EQ(hint.cell, 12);
+    EXPECT_EQ(hint.digit, 2);
+}
+
+// ------------------------------------------------------------ rule 2
+
+TEST_F(HintRulesTest, onlyPlaceTakesTheFirstQualifyingMember) {
+    startDigits(kRowsOfFour);
+    setMembers(1, {bits({1, 2}), bits({1, 2}), bits({1, 2, 3}), bits({1, 2, 4})});
+    TDigitHint hint{};
+    ASSERT_TRUE(findOnlyPlace(hint));
+    EXPECT_EQ(hint.cell, 3);  // member 4 would qualify too, with digit 4
+    EXPECT_EQ(hint.digit, 3);
+}
+
+TEST_F(HintRulesTest, onlyPlaceScansGroupsInOrder) {
+    startDigits(kRowsOfFour);
+    setMembers(3, {bits({1, 2}), bits({1, 2}), bits({1, 2, 3}), bits({1, 2, 4})});
+    setMembers(2, {bits({1, 2, 3}), bits({1, 2, 3}), bits({1, 2, 3}), bits({1, 2, 3, 4})});
+    TDigitHint hint{};
+    ASSERT_TRUE(findOnlyPlace(hint));
+    EXPECT_EQ(hint.cell, 8);
+    EXPECT_EQ(hint.digit, 4);
+}
+
+// The filled member is passed over as a place but its digit counts for the
+// others: without it member 4 would see only {1, 2}.
+TEST_F(HintRulesTest, onlyPlaceCountsFilledMembersWithTheirDigit) {
+    startDigits(kRowsOfFour);
+    setMembers(1, {bits({4}), bits({1, 2}), bits({1, 2}), bits({1, 2, 3})});
+    cells[1].digit = 4;
+    cells[1].origin = 1;
+    TDigitHint hint{};
+    ASSERT_TRUE(findOnlyPlace(hint));
+    EXPECT_EQ(hint.cell, 4);
+    EXPECT_EQ(hint.digit, 3);
+}
+
+TEST_F(HintRulesTest, onlyPlaceWorksInFiveCellGroups) {
+    startDigits(kRowsOfFive);
+    setMembers(4, {bits({1, 2, 3, 4}), bits({1, 2, 3, 4}), bits({1, 2, 3, 4}), bits({1, 2, 3, 4}), 62});
+    TDigitHint hint{};
+    ASSERT_TRUE(findOnlyPlace(hint));
+    EXPECT_EQ(hint.cell, 20);
+    EXPECT_EQ(hint.digit, 5);
+}
+
+// In a group of one or two cells every member would "qualify"; those
+// groups are left to rule 1.
+TEST_F(HintRulesTest, onlyPlaceNeverReportsOneOrTwoCellGroups) {
+    startDigits({"abbc", "dddc", "eeee", "ffgg"});
+    setMembers(2, {bits({1, 2}), bits({2})});
+    setMembers(3, {bits({1}), bits({1, 2})});
+    TDigitHint hint{77, 7};
+    EXPECT_FALSE(findOnlyPlace(hint));
+    EXPECT_EQ(hint.cell, 77);
+}
+
+// ------------------------------------------------------------ rule 3
+
+//   a b b c      group 1 = {1, 5}, 2 = {2, 3, 6}, 3 = {4, 7, 8},
+//   a b c c      4 = {9, 10, 11}, 5 = {12, 15, 16}, 6 = {13, 14}
+//   d d d e
+//   f f e e
+const std::vector<std::string> kTouchLayout = {"abbc", "abcc", "ddde", "ffee"};
+
+void setTouchExample() {
+    decideAll();
+    cells[1].options = bits({1, 2});
+    cells[2].options = bits({1, 3});     // touches cell 1
+    cells[3].options = bits({2, 3});     // does not
+    cells[6].options = bits({1, 2, 3});  // touches cell 1
+}
+
+// Cell 2 against group 1 is a finding too, but cells are scanned first.
+TEST_F(HintRulesTest, touchBlockStrikesWhatTheOtherGroupCanOnlyPlaceNearby) {
+    startDigits(kTouchLayout);
+    setTouchExample();
+    THintMarks marks = scribbled();
+    ASSERT_TRUE(findTouchBlock(marks));
+    expectMarks(marks, {{1, 0, bits({1})}, {2, bits({1}), 0}, {3, 0, 0}, {6, bits({1}), 0}});
+    EXPECT_EQ(marks[0].cell, 9);  // entry 0 is not the rule's
+}
+
+TEST_F(HintRulesTest, touchBlockWithFiveCellGroupFillsSixEntriesAndALaterSmallerOneClearsThem) {
+    startDigits({"aaab", "cccc", "ddec", "ddef"});
+    decideAll();
+    cells[1].options = bits({1, 2});
+    setMembers(3, {bits({1, 2}), bits({1, 3}), bits({2, 3, 4, 5}), bits({2, 3, 4, 5}), bits({2, 3, 4, 5})});
+    THintMarks marks = scribbled();
+    ASSERT_TRUE(findTouchBlock(marks));
+    expectMarks(marks, {{1, 0, bits({1})}, {5, bits({1}), 0}, {6, bits({1}), 0}, {7, 0, 0}, {8, 0, 0}, {12, 0, 0}});
+
+    resetModel();
+    startDigits(kTouchLayout);
+    setTouchExample();
+    ASSERT_TRUE(findTouchBlock(marks));
+    EXPECT_EQ(marks[5].cell, 0);
+    EXPECT_EQ(marks[6].cell, 0);
+}
+
+TEST_F(HintRulesTest, touchBlockIgnoresTheCellsOwnGroupAndDecidedMembers) {
+    startDigits(kTouchLayout);
+    decideAll();
+    cells[1].options = bits({1, 2});
+    cells[5].options = bits({1, 2});  // own group, touching
+    cells[2].options = bits({1});     // decided: takes no part
+    THintMarks marks = scribbled();
+    EXPECT_FALSE(findTouchBlock(marks));
+    expectMarks(marks, {});
+}
+
+// ------------------------------------------------------------ rule 4
+
+TEST_F(HintRulesTest, subsetPairInAFiveCellGroup) {
+    startDigits(kRowsOfFive);
+    decideAll();
+    setMembers(1, {bits({2, 4}), bits({1, 2, 4}), bits({2, 4}), bits({3, 5}), bits({1, 3, 5})});
+    THintMarks marks = scribbled();
+    ASSERT_TRUE(findSubset(marks));
+    expectMarks(marks, {{1, bits({2, 4}), 0}, {2, 0, bits({2, 4})}, {3, bits({2, 4}), 0}, {4, 0, 0}, {5, 0, 0}});
+}
+
+// Members 1 and 2 hold {1, 2} but nobody else can take either: nothing to
+// strike, so the search goes on to the pair of members 3 and 4.
+TEST_F(HintRulesTest, subsetPairWithNothingToStrikeIsSkipped) {
+    startDigits(kRowsOfFive);
+    decideAll();
+    setMembers(1, {bits({1, 2}), bits({1, 2}), bits({3, 4}), bits({3, 4}), bits({3, 4, 5})});
+    THintMarks marks = scribbled();
+    ASSERT_TRUE(findSubset(marks));
+    expectMarks(marks, {{1, 0, 0}, {2, 0, 0}, {3, bits({3, 4}), 0}, {4, bits({3, 4}), 0}, {5, 0, bits({3, 4})}});
+}
+
+TEST_F(HintRulesTest, subsetInAFourCellGroupFillsFourEntries) {
+    startDigits(kRowsOfFour);
+    decideAll();
+    setMembers(2, {bits({1, 3}), bits({1, 2, 3, 4}), bits({1, 3}), bits({1, 2, 3, 4})});
+    THintMarks marks = scribbled();
+    ASSERT_TRUE(findSubset(marks));
+    expectMarks(marks, {{5, bits({1, 3}), 0}, {6, 0, bits({1, 3})}, {7, bits({1, 3}), 0}, {8, 0, bits({1, 3})}});
+}
+
+const std::initializer_list<byte> kTriple = {bits({1, 2}), bits({1, 3}), bits({2, 3}), 62, 62};
+
+TEST_F(HintRulesTest, subsetTripleKeepsAllThreeDigitsOnEachOfItsMembers) {
+    startDigits(kRowsOfFive);
+    decideAll();
+    setMembers(2, kTriple);
+    THintMarks marks = scribbled();
+    ASSERT_TRUE(findSubset(marks));
+    const byte t = bits({1, 2, 3});
+    expectMarks(marks, {{6, t, 0}, {7, t, 0}, {8, t, 0}, {9, 0, t}, {10, 0, t}});
+}
+
+TEST_F(HintRulesTest, subsetPairInALaterGroupOutranksATriple) {
+    startDigits(kRowsOfFive);
+    decideAll();
+    setMembers(2, kTriple);
+    setMembers(9, {bits({2, 4}), bits({1, 2, 4}), bits({2, 4}), bits({3, 5}), bits({1, 3, 5})});
+    THintMarks marks = scribbled();
+    ASSERT_TRUE(findSubset(marks));
+    EXPECT_EQ(marks[1].cell, 41);
+    EXPECT_EQ(marks[1].keep, bits({2, 4}));
+}
+
+// Members 3, 4, 5 and members 1, 2, 3 both hold three digits; the first
+// comes first in search order.
+TEST_F(HintRulesTest, subsetTriplesAreSearchedInTableOrder) {
+    startDigits(kRowsOfFive);
+    decideAll();
+    setMembers(1, {bits({1, 2}), bits({1, 2, 3}), bits({3}), bits({4, 5}), bits({3, 4, 5})});
+    THintMarks marks = scribbled();
+    ASSERT_TRUE(findSubset(marks));
+    const byte t = bits({3, 4, 5});
+    expectMarks(marks, {{1, 0, 0}, {2, 0, bits({3})}, {3, t, 0}, {4, t, 0}, {5, t, 0}});
+}
+
+TEST_F(HintRulesTest, subsetSeeksNoTriplesInFourCellGroups) {
+    startDigits(kRowsOfFour);
+    decideAll();
+    setMembers(1, {bits({1, 2}), bits({1, 3}), bits({2, 3}), bits({1, 2, 3, 4})});
+    THintMarks marks = scribbled();
+    EXPECT_FALSE(findSubset(marks));
+    expectMarks(marks, {});
+}
+
+TEST(HintTables, pairTablesListMemberPairsInSearchOrder) {
+    const byte four[6] = {6, 10, 12, 18, 20, 24};
+    const byte five[10] = {6, 10, 12, 18, 20, 24, 34, 36, 40, 48};
+    EXPECT_TRUE(std::equal(std::begin(four), std::end(four), std::begin(pairs4)));
+    EXPECT_TRUE(std::equal(std::begin(five), std::end(five), std::begin(pairs5)));
+}
+
+}  // namespace
+}  // namespace game_unit_test
