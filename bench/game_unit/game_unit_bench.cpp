@@ -1,0 +1,158 @@
+// Timing of the check, the hint rules and the group and candidate rebuilds on
+// the largest board with the most groups the model allows: 15 x 15 cells in
+// 100 groups. Such a board can never be completed (every group needs a 1, and
+// at most 64 cells of 15 x 15 can hold a 1 without touching), so positions
+// are chosen to pass the check and make the scans long:
+//   0 empty             - groups built, candidates fresh, no digit;
+//   1 fewDigits         - four digits given in the large groups;
+//   2 smallGroupsFilled - every group of one to three cells filled, the
+//                         4- and 5-cell groups open: no rule finds anything.
+#include "game_unit/game_unit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <iterator>
+#include <string>
+
+namespace {
+
+using namespace game_unit;
+
+// Row by row, each region a run of equal letters within one band of rows:
+// two bands of fifteen vertical pairs, nine rows of six pairs and a triple,
+// one row of three fives and one of three fours and a triple:
+// 30 + 63 + 3 + 4 = 100 groups.
+struct Band {
+    int rows;
+    const char* letters;
+};
+const Band kBands[] = {
+    {2, "abababababababa"}, {1, "aabbccddeeffggg"}, {1, "aabbccddeeffggg"}, {1, "aabbccddeeffggg"},
+    {1, "aaaaabbbbbccccc"}, {1, "aabbccddeeffggg"}, {1, "aabbccddeeffggg"}, {1, "aabbccddeeffggg"},
+    {1, "aaaabbbbccccddd"}, {1, "aabbccddeeffggg"}, {1, "aabbccddeeffggg"}, {2, "abababababababa"},
+    {1, "aabbccddeeffggg"},
+};
+
+// Walls wherever neighbouring cells lie in different regions.
+void drawBoard() {
+    resetModel();
+    int region[15][15];
+    int row = 0;
+    for (int b = 0; b < static_cast<int>(std::size(kBands)); ++b)
+        for (int i = 0; i < kBands[b].rows; ++i, ++row)
+            for (int col = 0; col < 15; ++col)
+                region[row][col] = b * 100 + kBands[b].letters[col];
+    gridWidth = gridHeight = 15;
+    setOuterWalls();
+    for (int r = 0; r < 15; ++r)
+        for (int col = 0; col < 15; ++col) {
+            const int c = r * 15 + col + 1;
+            if (col < 14 && region[r][col] != region[r][col + 1]) {
+                cells[c].walls |= wallRight;
+                cells[c + 1].walls |= wallLeft;
+            }
+            if (r < 14 && region[r][col] != region[r + 1][col]) {
+                cells[c].walls |= wallBottom;
+                cells[c + 15].walls |= wallTop;
+            }
+        }
+}
+
+enum class Position { empty, fewDigits, smallGroupsFilled };
+
+bool setUp(Position position, benchmark::State& state) {
+    drawBoard();
+    const TGroupResult groups = makeGroups();
+    if (groups.kind != groupsOk || groupCount != 100) {
+        state.SkipWithError("board does not have 100 valid groups");
+        return false;
+    }
+    initOptions();
+    if (position == Position::fewDigits) {
+        // Digits above 2 in the row of fives (cells 76..90) and the row of
+        // fours (136..150): the pairs around them keep both candidates.
+        placeDigit(78, 3, 1);
+        placeDigit(83, 5, 1);
+        placeDigit(88, 4, 1);
+        placeDigit(141, 4, 1);
+    }
+    if (position == Position::smallGroupsFilled) {
+        // Member k of every group of one to three cells holds digit k; the
+        // candidates are set directly, as no digits can complete this board.
+        for (int g = 1; g <= groupCount; ++g)
+            for (int k = 1; k <= groupSize[g] && groupSize[g] <= 3; ++k) {
+                TCell& cell = cells[groupMember[k][g]];
+                cell.digit = static_cast<byte>(k);
+                cell.origin = 1;
+                cell.options = static_cast<byte>(1u << k);
+            }
+    }
+    if (checkPuzzle() != 0) {
+        state.SkipWithError("position fails the check");
+        return false;
+    }
+    return true;
+}
+
+void BM_checkPuzzle(benchmark::State& state) {
+    if (!setUp(static_cast<Position>(state.range(0)), state))
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkPuzzle());
+}
+
+template <bool (*rule)(TDigitHint&)>
+void BM_digitRule(benchmark::State& state) {
+    if (!setUp(static_cast<Position>(state.range(0)), state))
+        return;
+    TDigitHint hint{};
+    bool found = false;
+    for (auto _ : state) {
+        found = rule(hint);
+        benchmark::DoNotOptimize(hint);
+    }
+    state.SetLabel(found ? "finds cell " + std::to_string(hint.cell) : "finds nothing");
+}
+
+template <bool (*rule)(THintMarks&)>
+void BM_markRule(benchmark::State& state) {
+    if (!setUp(static_cast<Position>(state.range(0)), state))
+        return;
+    THintMarks marks{};
+    bool found = false;
+    for (auto _ : state) {
+        found = rule(marks);
+        benchmark::DoNotOptimize(marks);
+    }
+    state.SetLabel(found ? "finds cell " + std::to_string(marks[1].cell) : "finds nothing");
+}
+
+void BM_resetOptions(benchmark::State& state) {
+    if (!setUp(static_cast<Position>(state.range(0)), state))
+        return;
+    for (auto _ : state) {
+        resetOptions();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_makeGroups(benchmark::State& state) {
+    if (!setUp(Position::empty, state))
+        return;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(makeGroups());
+        benchmark::ClobberMemory();
+    }
+}
+
+#define ALL_POSITIONS DenseRange(0, 2)
+
+BENCHMARK(BM_checkPuzzle)->ALL_POSITIONS;
+BENCHMARK(BM_digitRule<findSingle>)->Name("BM_findSingle")->ALL_POSITIONS;
+BENCHMARK(BM_digitRule<findOnlyPlace>)->Name("BM_findOnlyPlace")->ALL_POSITIONS;
+BENCHMARK(BM_markRule<findTouchBlock>)->Name("BM_findTouchBlock")->ALL_POSITIONS;
+BENCHMARK(BM_markRule<findSubset>)->Name("BM_findSubset")->ALL_POSITIONS;
+BENCHMARK(BM_resetOptions)->ALL_POSITIONS;
+BENCHMARK(BM_makeGroups);
+
+}  // namespace
