@@ -1,16 +1,289 @@
 // Mouse on the board and the keyboard.
+#include "Unit1/board_input.h"
+
 #include "Unit1/TForm1.h"
+#include "Unit1/board_view.h"
+#include "Unit1/check_report.h"
+#include "Unit1/colours.h"
+#include "Unit1/mode_commands.h"
+#include "Unit1/window_state.h"
+#include "platform/keys.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace unit1 {
 
-void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+using game_unit::cells;
+using game_unit::gridHeight;
+using game_unit::gridWidth;
 
-void TForm1::PaintBox1MouseMove(Qt::KeyboardModifiers, int, int) {}
+namespace {
 
-void TForm1::PaintBox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+// Mouse positions arrive as window-system ints; far-off points while a
+// button is held must not wrap into the board.
+std::int16_t boardCoord(int v)
+{
+    return static_cast<std::int16_t>(std::clamp<int>(v, std::numeric_limits<std::int16_t>::min(),
+                                                     std::numeric_limits<std::int16_t>::max()));
+}
 
-void TForm1::FormKeyDown(std::uint16_t&, Qt::KeyboardModifiers) {}
+int boardWidth()
+{
+    return cellPitch * gridWidth + 1;
+}
 
-void TForm1::FormKeyPress(QChar&) {}
+int boardHeight()
+{
+    return cellPitch * gridHeight + 1;
+}
+
+bool inPressArea(int x, int y)
+{
+    return x >= 10 && x <= boardWidth() - 10 && y >= 10 && y <= boardHeight() - 10;
+}
+
+bool inStrokeArea(int x, int y)
+{
+    return x >= 10 && x < boardWidth() - 12 && y >= 10 && y < boardHeight() - 12;
+}
+
+// Only for points inside the press area, where the cell exists.
+byte cellUnder(int x, int y)
+{
+    return static_cast<byte>(x / cellPitch + 1 + (y / cellPitch) * gridWidth);
+}
+
+bool isCentral(int x, int y)
+{
+    const int px = x % cellPitch, py = y % cellPitch;
+    return px >= 16 && px <= 32 && py >= 16 && py <= 32;
+}
+
+// A wall zone: offsets inside the cell, the cell's bit, the neighbour's
+// distance and bit. The right zone stops four rows earlier than the left.
+struct WallZone {
+    int pxMin, pxMax, pyMin, pyMax;
+    byte bit;
+    int neighbourStep;  // in cells; gridWidth when `vertical`
+    bool vertical;
+    byte neighbourBit;
+};
+
+constexpr WallZone wallZones[] = {
+    {0, 7, 13, 35, game_unit::wallLeft, -1, false, game_unit::wallRight},
+    {41, 47, 13, 31, game_unit::wallRight, 1, false, game_unit::wallLeft},
+    {13, 35, 0, 7, game_unit::wallTop, -1, true, game_unit::wallBottom},
+    {13, 35, 41, 47, game_unit::wallBottom, 1, true, game_unit::wallTop},
+};
+
+bool warningsOn()
+{
+    return Form1->warningbox->isChecked();
+}
+
+// Strikes the hovered candidate in play mode; checks when warnings are on.
+void strikeHover()
+{
+    cells[hoverCell].options &= static_cast<byte>((1 << hoverOption) ^ game_unit::allDigits);
+    paintCell(hoverCell);
+    if (warningsOn())
+        checkAndReport();
+}
+
+// Blue outline around the hit area of the hovered candidate.
+void drawHover()
+{
+    std::int16_t ox, oy;
+    cellOrigin(hoverCell, ox, oy);
+    const TRect& r = optRect[hoverOption];
+    platform::Canvas& canvas = Form1->PaintBox1->canvas();
+    canvas.brush.style = platform::BrushStyle::clear;
+    canvas.pen.color = clBlue;
+    canvas.pen.width = 1;
+    canvas.rectangle(ox + r.left, oy + r.top, ox + r.right, oy + r.bottom);
+}
+
+}  // namespace
+
+void wallStroke(std::int16_t x, std::int16_t y)
+{
+    if (!inStrokeArea(x, y))
+        return;
+    const byte cell = cellUnder(x, y);
+    const int px = x % cellPitch, py = y % cellPitch;
+    for (const WallZone& zone : wallZones) {
+        if (px < zone.pxMin || px > zone.pxMax || py < zone.pyMin || py > zone.pyMax)
+            continue;
+        const int step = zone.vertical ? zone.neighbourStep * gridWidth : zone.neighbourStep;
+        editWall(cell, zone.bit);
+        editWall(static_cast<byte>(cell + step), zone.neighbourBit);
+        return;
+    }
+}
+
+void editWall(byte cell, byte bit)
+{
+    if (wallPen == 2)
+        cells[cell].walls &= static_cast<byte>(bit ^ 15);
+    else
+        cells[cell].walls = static_cast<byte>((cells[cell].walls & 15) | bit);
+    drawWalls(cell);
+}
+
+void deleteDigit()
+{
+    if (selCell == 0)
+        return;
+    if (marksShown)
+        clearMarks();
+    const bool allowed = gameMode == modeGrid || gameMode == modeDigits
+                         || (gameMode == modePlay && cells[selCell].origin == 2);
+    if (!allowed)
+        return;
+    game_unit::clearCell(selCell);
+    paintAll();
+}
+
+void playDigit(byte cell, byte digit)
+{
+    game_unit::placeDigit(cell, digit, 2);
+    paintAll();
+    if (game_unit::allFilled()) {
+        modeCommand(cmdSolved);
+        return;
+    }
+    if (warningsOn())
+        checkAndReport();
+}
+
+void giveDigit(byte cell, byte digit)
+{
+    game_unit::placeDigit(cell, digit, 1);
+    checkAndReport();
+    paintAll();
+}
+
+// A loaded puzzle may be smaller than the board the hover was found on;
+// its cell is then not repainted (the whole board is repainted anyway).
+void dropHover()
+{
+    if (hoverCell != 0 && hoverCell <= game_unit::cellCount())
+        paintCell(hoverCell);
+    hoverCell = 0;
+    hoverOption = 0;
+}
+
+void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
+{
+    pendingHint = 0;
+    if (!inPressArea(x, y))
+        return;
+    const byte cell = cellUnder(x, y);
+    const bool central = isCentral(x, y);
+    if (button == Qt::LeftButton) {
+        switch (gameMode) {
+        case modeGrid:
+            wallPen = 1;
+            break;
+        case modeDigits:
+            if (hoverCell != 0)
+                giveDigit(hoverCell, hoverOption);
+            else if (central)
+                selectCell(cell);
+            break;
+        case modePlay:
+            if (hoverCell != 0)
+                playDigit(hoverCell, hoverOption);
+            else if (central)
+                selectCell(cell);
+            break;
+        default:
+            break;
+        }
+    } else if (button == Qt::RightButton) {
+        if (gameMode == modeGrid)
+            wallPen = 2;
+        else if (gameMode == modePlay && hoverCell != 0)
+            strikeHover();
+    }
+    dropHover();
+}
+
+// While a stroke is held, moves edit walls; otherwise they move the
+// candidate highlight, which only exists where candidates are shown.
+void TForm1::PaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y)
+{
+    const std::int16_t bx = boardCoord(x), by = boardCoord(y);
+    if (wallPen != 0) {
+        wallStroke(bx, by);
+        return;
+    }
+    if (!CheckBox1->isChecked() || (gameMode != modeDigits && gameMode != modePlay))
+        return;
+    byte c, d;
+    optionAt(bx, by, c, d);
+    if (c == hoverCell && d == hoverOption)
+        return;
+    if (hoverCell != 0)
+        paintCell(hoverCell);
+    hoverCell = c;
+    hoverOption = d;
+    if (hoverCell != 0 && hoverOption != 0)
+        drawHover();
+}
+
+void TForm1::PaintBox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    wallPen = 0;
+}
+
+void TForm1::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers)
+{
+    setActiveControlNone();
+    pendingHint = 0;
+    if (selCell == 0)
+        return;
+    const int n = game_unit::cellCount();
+    int s = selCell;
+    switch (key) {
+    case platform::vkBack:
+    case platform::vkLeft:
+        if (s > 1)
+            --s;
+        break;
+    case platform::vkSpace:
+    case platform::vkRight:
+        if (s < n)
+            ++s;
+        break;
+    case platform::vkUp:
+        if (s > gridWidth)
+            s -= gridWidth;
+        break;
+    case platform::vkDown:
+        if (s <= n - gridWidth)
+            s += gridWidth;
+        break;
+    case platform::vkDelete:
+        deleteDigit();
+        break;
+    default:
+        break;
+    }
+    selectCell(static_cast<byte>(s));
+}
+
+void TForm1::FormKeyPress(QChar& key)
+{
+    if (key < QLatin1Char('1') || key > QLatin1Char('5') || selCell == 0)
+        return;
+    pendingHint = 0;
+    const auto digit = static_cast<byte>(key.unicode() - '0');
+    if (gameMode == modeDigits)
+        giveDigit(selCell, digit);
+    else if (gameMode == modePlay)
+        playDigit(selCell, digit);
+}
 
 }  // namespace unit1

@@ -21,5 +21,8 @@ void deleteDigit();
 void playDigit(byte cell, byte digit);
 // Places a given digit and always checks.
 void giveDigit(byte cell, byte digit);
+// Forgets the highlighted candidate and repaints its cell without the blue
+// frame, so that no stale highlight can be clicked; nothing when none.
+void dropHover();
 
 }  // namespace unit1
