@@ -1,0 +1,163 @@
+// Fuzzes opening a puzzle file from its name and bytes to the model and the
+// rules that run on a loaded puzzle. Any crash, sanitizer report or broken
+// promise (a refused record that changed the model, a loaded puzzle that our
+// own save would not give back) aborts.
+//
+// Input: byte 0 chooses the file name and how the rest becomes the content.
+//   bits 0..1: 0 "brox_fuzz", 1 "brok_fuzz", 2 and 3 a name from the input
+//              (next byte = length mod 32, then that many bytes);
+//   bit 2:     the content is a valid saved record of the kind the name
+//              announces, changed by the rest of the input (below); otherwise
+//              the rest is the content as it is;
+//   bit 3:     that record is of a 15 x 15 puzzle in digits mode, else of a
+//              9 x 9 one in play mode;
+//   bit 4:     the next three bytes replace the header's height, width and
+//              mode bytes.
+// The remaining bytes are patches of three bytes each (offset low, offset
+// high, value); an offset past the record's end makes the file longer. So
+// small inputs reach the deep checks and the model, and the values the
+// checks compare show up in the input as they are.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game_unit/game_unit.h"
+#include "io_unit/io_unit.h"
+
+namespace {
+
+using namespace game_unit;
+using namespace io_unit;
+using Bytes = std::vector<std::uint8_t>;
+
+void require(bool ok) {
+    if (!ok) std::abort();
+}
+
+struct Model {
+    byte width, height, count;
+    TCell cells[maxCells + 1];
+    byte size[maxGroups + 1];
+    byte member[maxMembers + 1][maxGroups + 1];
+};
+
+Model snapshot() {
+    Model m;
+    std::memset(&m, 0, sizeof m);
+    m.width = gridWidth;
+    m.height = gridHeight;
+    m.count = groupCount;
+    std::memcpy(m.cells, cells, sizeof m.cells);
+    std::memcpy(m.size, groupSize, sizeof m.size);
+    std::memcpy(m.member, groupMember, sizeof m.member);
+    return m;
+}
+
+// A puzzle whose rows are cut into groups of at most five cells, with a few
+// digits placed, saved in `mode`.
+Bytes savedPuzzle(int width, int height, byte mode) {
+    resetModel();
+    gridWidth = byte(width);
+    gridHeight = byte(height);
+    setOuterWalls();
+    for (int c = 1; c <= width * height; ++c) {
+        const int col = (c - 1) % width, row = (c - 1) / width;
+        if (col % 5 == 4 && col + 1 < width) cells[c].walls |= wallRight, cells[c + 1].walls |= wallLeft;
+        if (row + 1 < height) cells[c].walls |= wallBottom, cells[c + width].walls |= wallTop;
+    }
+    require(makeGroups().kind == groupsOk);
+    initOptions();
+    placeDigit(1, 1, 1);
+    placeDigit(byte(width + 3), 3, 2);
+    const auto record = encodeModel(mode);
+    return Bytes(record.begin(), record.end());
+}
+
+Bytes olderFrom(Bytes record) {
+    record.resize(oldBytes);
+    std::memcpy(record.data(), "brok", 4);
+    return record;
+}
+
+void runRules() {
+    checkPuzzle();
+    TDigitHint hint{};
+    if (findSingle(hint) || findOnlyPlace(hint)) {
+        if (hint.digit >= 1 && hint.digit <= 5) placeDigit(hint.cell, hint.digit, 2);
+    }
+    THintMarks marks{};
+    findTouchBlock(marks);
+    findSubset(marks);
+    checkPuzzle();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Bytes small = savedPuzzle(9, 9, 2);
+    static const Bytes large = savedPuzzle(15, 15, 1);
+    static const Bytes bases[2][2] = {{small, olderFrom(small)}, {large, olderFrom(large)}};
+    if (size == 0) return 0;
+
+    const std::uint8_t choice = data[0];
+    std::size_t at = 1;
+    std::string name;
+    switch (choice & 3) {
+        case 0: name = "brox_fuzz"; break;
+        case 1: name = "brok_fuzz"; break;
+        default: {
+            const std::size_t length = at < size ? data[at++] % 32 : 0;
+            const std::size_t take = std::min(length, size - at);
+            name.assign(reinterpret_cast<const char*>(data + at), take);
+            at += take;
+        }
+    }
+    const TFileKind kind = kindOfName(name);
+    if (kind == TFileKind::none) return 0;
+
+    Bytes content;
+    if (choice & 4) {
+        content = bases[(choice >> 3) & 1][kind == TFileKind::older];
+        if ((choice & 16) && at + 3 <= size) {
+            std::memcpy(content.data() + 4, data + at, 3);
+            at += 3;
+        }
+        const std::size_t reach = content.size() + 16;
+        for (; at + 3 <= size; at += 3) {
+            const std::size_t offset = (data[at] | data[at + 1] << 8) % reach;
+            if (offset >= content.size()) content.resize(offset + 1, 0);
+            content[offset] = data[at + 2];
+        }
+    } else {
+        content.assign(data + at, data + size);
+    }
+
+    resetModel();
+    setOuterWalls();
+    const Model before = snapshot();
+    TPuzzle puzzle;
+    const byte status = decodeRecord(kind, content, puzzle);
+    if (status != openOk) {
+        require(status == openReadError || status == openBadId || status == openDamaged);
+        const Model after = snapshot();
+        require(std::memcmp(&before, &after, sizeof before) == 0);
+        return 0;
+    }
+
+    byte mode = 0xFF;
+    applyPuzzle(puzzle, [&](byte m) {
+        require(gridWidth == puzzle.width && gridHeight == puzzle.height);
+        mode = m;
+    });
+    require(mode <= 3);
+
+    // What was loaded is a model our own save writes and reads back as is.
+    const auto again = encodeModel(mode);
+    TPuzzle reread;
+    require(decodeRecord(TFileKind::current, again, reread) == openOk);
+    require(std::memcmp(&puzzle, &reread, sizeof puzzle) == 0);
+
+    if (mode != 0) runRules();
+    return 0;
+}
