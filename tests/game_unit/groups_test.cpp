@@ -120,7 +120,7 @@ TEST_F(GroupsTest, hundredGroupsAreAccepted) {
 // when a group is also too large, and no member is stored.
 TEST_F(GroupsTest, moreThanHundredGroupsAreRefusedBeforeSizesAreCounted) {
     const struct { const char* name; bool withLargeGroup; } cases[] = {
-        {"singlesOnly", false}, {"withSixCellGroup", true}};
+        {"hundredAndTenSingles", false}, {"hundredAndOneWithATenCellGroup", true}};
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
         resetModel();
@@ -131,14 +131,14 @@ TEST_F(GroupsTest, moreThanHundredGroupsAreRefusedBeforeSizesAreCounted) {
         setOuterWalls();
         wallEverywhere();
         if (tc.withLargeGroup)
-            for (int c = 1; c <= 5; ++c) {
+            for (int c = 1; c <= 9; ++c) {
                 cells[c].walls &= static_cast<byte>(~wallRight);
                 cells[c + 1].walls &= static_cast<byte>(~wallLeft);
             }
         const TGroupResult r = makeGroups();
         EXPECT_EQ(r.kind, tooManyGroups);
         EXPECT_EQ(r.badGroup, 0);
-        const int expectedCount = tc.withLargeGroup ? 105 : 110;
+        const int expectedCount = tc.withLargeGroup ? 101 : 110;
         EXPECT_EQ(groupCount, expectedCount);
         EXPECT_EQ(cells[110].group, expectedCount);
         for (int g = 1; g <= maxGroups; ++g) {
