@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace platform {
 
@@ -53,6 +54,40 @@ void preparePainter(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+// The pixels a text covers, relative to the top-left of its character cell.
+// Text is drawn without antialiasing, so a pixel is either covered or not;
+// rendering each text once and replaying its pixels keeps the many small
+// digits of a repaint cheap and gives exactly the same result.
+const std::vector<QPoint>& textPixels(const QString& face, int height, bool bold, const QString& text)
+{
+    static std::map<std::tuple<QString, int, bool, QString>, std::vector<QPoint>> cache;
+    const auto key = std::make_tuple(face, height, bold, text);
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+
+    const QFont qfont = fontForCellHeight(face, height, bold);
+    const QFontMetrics metrics(qfont);
+    // A margin of a whole cell height on every side catches overhanging
+    // glyph parts.
+    const int margin = std::max(height, 1);
+    QImage scratch(metrics.horizontalAdvance(text) + 2 * margin, height + 2 * margin,
+                   QImage::Format_ARGB32);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter painter(&scratch);
+        preparePainter(painter);
+        painter.setFont(qfont);
+        painter.setPen(Qt::black);
+        painter.drawText(margin, margin + metrics.ascent(), text);
+    }
+    std::vector<QPoint> pixels;
+    for (int sy = 0; sy < scratch.height(); ++sy)
+        for (int sx = 0; sx < scratch.width(); ++sx)
+            if (qAlpha(scratch.pixel(sx, sy)) >= 128)
+                pixels.emplace_back(sx - margin, sy - margin);
+    return cache.emplace(key, std::move(pixels)).first->second;
 }
 
 }  // namespace
@@ -121,12 +156,9 @@ void Canvas::ellipse(int left, int top, int right, int bottom)
 
 void Canvas::textOut(int x, int y, const QString& text)
 {
-    const QFont qfont = fontForCellHeight(font.face, font.height, font.bold);
-    QPainter painter(image_);
-    preparePainter(painter);
-    painter.setFont(qfont);
-    painter.setPen(font.color);
-    painter.drawText(x, y + QFontMetrics(qfont).ascent(), text);
+    const QRgb colour = font.color.rgb();
+    for (const QPoint& p : textPixels(font.face, font.height, font.bold, text))
+        fillPixels(*image_, x + p.x(), y + p.y(), x + p.x() + 1, y + p.y() + 1, colour);
     changed_();
 }
 

@@ -83,4 +83,10 @@ void Surface::mouseReleaseEvent(QMouseEvent* event)
         onMouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }
 
+void Surface::leaveEvent(QEvent*)
+{
+    if (onMouseLeave)
+        onMouseLeave();
+}
+
 }  // namespace platform

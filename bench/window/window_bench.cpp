@@ -1,0 +1,84 @@
+// Time of a full repaint of a 15 x 15 board with walls, candidates in every
+// empty cell, some digits and red circles: what every uncovering, resize
+// and grid-mode clear costs.
+#include "Unit1/TForm1.h"
+#include "Unit1/board_view.h"
+#include "Unit1/mode_display.h"
+#include "Unit1/window_state.h"
+#include "game_unit/game_unit.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using game_unit::byte;
+using game_unit::cells;
+
+void fillBoard(unit1::TForm1& form)
+{
+    game_unit::gridWidth = 15;
+    game_unit::gridHeight = 15;
+    game_unit::setOuterWalls();
+    game_unit::clearCells();
+    for (int c = 1; c <= 225; ++c) {
+        // Vertical walls every third column and horizontal ones every fifth
+        // row, so the wall code has work in most cells.
+        if (c % 3 == 0 && c % 15 != 0) {
+            cells[c].walls |= game_unit::wallRight;
+            cells[c + 1].walls |= game_unit::wallLeft;
+        }
+        if (((c - 1) / 15) % 5 == 4 && c <= 210) {
+            cells[c].walls |= game_unit::wallBottom;
+            cells[c + 15].walls |= game_unit::wallTop;
+        }
+        cells[c].options = game_unit::allDigits;
+        if (c % 11 == 0) {
+            cells[c].digit = byte(1 + c % 5);
+            cells[c].origin = byte(1 + c % 2);
+        }
+        if (c % 17 == 0)
+            cells[c].marked = 1;
+    }
+    unit1::placeBoard();
+    unit1::setMode(unit1::modeDigits);
+    unit1::setMode(unit1::modePlay);
+    form.CheckBox1->setChecked(true);
+    form.PaintBox1->flush();
+}
+
+void fullRepaint(benchmark::State& state)
+{
+    unit1::TForm1 form;
+    fillBoard(form);
+    for (auto _ : state) {
+        form.PaintBox1->invalidate();
+        form.PaintBox1->flush();
+        benchmark::DoNotOptimize(form.PaintBox1->image().constBits());
+    }
+}
+BENCHMARK(fullRepaint)->Unit(benchmark::kMillisecond);
+
+void paintAllCells(benchmark::State& state)
+{
+    unit1::TForm1 form;
+    fillBoard(form);
+    for (auto _ : state) {
+        unit1::paintAll();
+        benchmark::DoNotOptimize(form.PaintBox1->image().constBits());
+    }
+}
+BENCHMARK(paintAllCells)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
