@@ -1,0 +1,179 @@
+#include "generate.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "solver.h"
+
+namespace solver {
+
+namespace {
+
+constexpr int maxGroupCells = 5;
+constexpr int maxGroups = 100;
+
+// Most random partitions of a larger board admit no filling at all (every
+// 2 x 2 square needs four different digits, so half the cells need digits
+// of 3 and up, and the groups must fit together closely). So the partition
+// is drawn row by row: groups start at the free cells of a row in reading
+// order and grow at random into free cells, mostly to five cells; once a
+// row is covered, the solver checks that the groups drawn so far can still
+// be filled (free cells left out), and a row that cannot is drawn again,
+// stepping back a row when it keeps failing.
+class Layout {
+public:
+    Layout(int rows, int cols, Random& rng) : rows_(rows), cols_(cols), n_(rows * cols), rng_(rng) {}
+
+    // False when the budget of row draws runs out first.
+    bool draw(int budget) {
+        region_.assign(n_, 0);
+        groups_ = 0;
+        std::vector<int> groupsBefore(rows_ + 1, 0), failures(rows_, 0);
+        int r = 0;
+        while (r < rows_) {
+            if (budget-- <= 0) return false;
+            groupsBefore[r] = groups_;
+            if (drawRow(r) && fillable()) {
+                ++r;
+                continue;
+            }
+            undoTo(groupsBefore[r]);
+            if (++failures[r] >= 8 && r > 0) {
+                failures[r] = 0;
+                --r;
+                undoTo(groupsBefore[r]);
+            }
+        }
+        return groups_ <= maxGroups;
+    }
+
+    const std::vector<int>& regions() const { return region_; }
+
+private:
+    // Starts a group at every free cell of row r, in reading order.
+    bool drawRow(int r) {
+        for (int c = r * cols_; c < (r + 1) * cols_; ++c) {
+            if (region_[c]) continue;
+            if (groups_ >= maxGroups) return false;
+            static constexpr int weight[maxGroupCells + 1] = {0, 1, 1, 2, 5, 12};  // out of 21
+            int pick = static_cast<int>(rng_.below(21)), target = 1;
+            while (pick >= weight[target]) pick -= weight[target++];
+            const int id = ++groups_;
+            region_[c] = id;
+            int members[maxGroupCells] = {c}, size = 1;
+            while (size < target) {
+                int frontier[4 * maxGroupCells], k = 0;
+                for (int i = 0; i < size; ++i) {
+                    const int a = members[i], ar = a / cols_, ac = a % cols_;
+                    const int next[4] = {ac > 0 ? a - 1 : -1, ac + 1 < cols_ ? a + 1 : -1, ar > 0 ? a - cols_ : -1,
+                                         ar + 1 < rows_ ? a + cols_ : -1};
+                    for (int b : next)
+                        if (b >= 0 && !region_[b] && b / cols_ <= r + reach_) frontier[k++] = b;
+                }
+                if (k == 0) break;
+                const int b = frontier[rng_.below(static_cast<std::uint32_t>(k))];
+                region_[b] = id;
+                members[size++] = b;
+            }
+        }
+        return true;
+    }
+
+    void undoTo(int groups) {
+        for (int& g : region_)
+            if (g > groups) g = 0;
+        groups_ = groups;
+    }
+
+    // Whether the groups drawn so far have a filling, free cells left out.
+    bool fillable() {
+        Puzzle p;
+        p.rows = rows_;
+        p.cols = cols_;
+        p.regions.resize(n_);
+        for (int c = 0; c < n_; ++c) p.regions[c] = region_[c] ? region_[c] : -1;
+        p.givens.assign(n_, 0);
+        Solver s(p);
+        SolveOptions opt;
+        opt.cap = 1;
+        opt.nodeLimit = 500;
+        return s.solve(p.givens, opt).count == 1;
+    }
+
+    int rows_, cols_, n_;
+    Random& rng_;
+    std::vector<int> region_;
+    int groups_ = 0;
+    static constexpr int reach_ = 2;  // rows below the current one a group may reach
+};
+
+}  // namespace
+
+void reduceToMinimal(Puzzle& p, Random& rng, Level level) {
+    Solver s(p);
+    const int n = p.cellCount();
+    std::vector<int> order(n);
+    for (int c = 0; c < n; ++c) order[c] = c;
+    rng.shuffle(order.begin(), order.end());
+    SolveOptions existence;
+    existence.cap = 1;
+    const bool byRules = level == Level::rules12 || level == Level::rules34;
+    for (int c : order) {
+        const std::uint8_t v = p.givens[c];
+        if (!v) continue;
+        p.givens[c] = 0;
+        if (byRules) {
+            // The rules only make sound deductions, so a board they fill has
+            // one solution: no separate uniqueness test is needed.
+            const GradeResult g = grade(p);
+            const bool keeps = g.outcome == GradeOutcome::solved && (level == Level::rules34 || g.hardestRule <= 2);
+            if (!keeps) p.givens[c] = v;
+            continue;
+        }
+        // Any second solution of the smaller set must differ here, since the
+        // larger set had only one; so ask for a solution without v in c.
+        if (s.solvesByPropagation(p.givens)) continue;
+        if (s.solve(p.givens, existence, c, v).count != 0) p.givens[c] = v;
+    }
+}
+
+GenerateResult generate(const GenerateOptions& opt) {
+    GenerateResult res;
+    if (opt.rows < 4 || opt.cols < 4 || opt.rows > 15 || opt.cols > 15) {
+        res.why = "the window holds 4..15 cells each way";
+        return res;
+    }
+    Random rng(opt.seed);
+    SolveOptions fill;
+    fill.cap = 1;
+    fill.randomOrder = &rng;
+    const int attempts = opt.level == Level::any ? 1 : std::max(1, opt.maxAttempts);
+    Layout layout(opt.rows, opt.cols, rng);
+    for (int tries = 0; tries < 1000 && res.attempts < attempts; ++tries) {
+        if (!layout.draw(50 * opt.rows)) continue;
+        Puzzle p;
+        p.rows = opt.rows;
+        p.cols = opt.cols;
+        p.regions = layout.regions();
+        p.givens.assign(p.cellCount(), 0);
+        Solver s(p);
+        const SolveResult filled = s.solve(p.givens, fill);
+        if (filled.count == 0) continue;  // cannot happen: the digit grid is one
+        p.solution = filled.solution;
+        p.givens = filled.solution;
+        reduceToMinimal(p, rng, opt.level);
+        ++res.attempts;
+        if (opt.level != Level::any) {
+            res.grade = grade(p);
+            if (levelOf(res.grade) != opt.level) continue;
+        }
+        res.ok = true;
+        res.puzzle = std::move(p);
+        return res;
+    }
+    res.why = opt.level == Level::any ? "no partition found"
+                                      : "no puzzle of that difficulty within " + std::to_string(attempts) + " tries";
+    return res;
+}
+
+}  // namespace solver

@@ -1,0 +1,44 @@
+// New puzzles for the window's model: a random partition into groups, a
+// random valid filling, then givens taken away while the solution stays
+// unique, down to a minimal set. The same options give the same puzzle.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "grade.h"
+#include "puzzle.h"
+#include "random.h"
+
+namespace solver {
+
+struct GenerateOptions {
+    int rows = 9;              // 4..15
+    int cols = 9;              // 4..15
+    std::uint64_t seed = 1;
+    // Difficulty class asked for: any; rules12 (rules 1 and 2 suffice);
+    // rules34 (rule 3 or 4 needed, the four rules suffice); beyond (the
+    // four rules stop short).
+    Level level = Level::any;
+    int maxAttempts = 500;     // minimal puzzles tried for the level
+};
+
+struct GenerateResult {
+    bool ok = false;
+    Puzzle puzzle;        // givens, regions (ids 1..), and the solution
+    GradeResult grade;    // graded only when a level was asked for
+    int attempts = 0;     // minimal puzzles made until one fitted
+    std::string why;      // reason when not ok
+};
+
+GenerateResult generate(const GenerateOptions& opt);
+
+// Takes givens away, in a random order of cells, from a uniquely solvable
+// puzzle (givens = its solution will do) while the solution stays unique;
+// what is left is minimal: no given can go. For the levels rules12 and
+// rules34 a given only goes while the four rules (1..2, or 1..4) still solve
+// the puzzle, so the result is minimal for that level. Loads game_unit's
+// model for those levels.
+void reduceToMinimal(Puzzle& p, Random& rng, Level level = Level::any);
+
+}  // namespace solver

@@ -1,0 +1,29 @@
+// A puzzle as the solver sees it: a rectangle of cells cut into regions,
+// independent of the window's model and its limits.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace solver {
+
+constexpr int maxSide = 64;        // rows and columns each
+constexpr int maxRegionCells = 9;  // digits 1..9
+
+struct Puzzle {
+    int rows = 0;
+    int cols = 0;
+    std::vector<std::uint8_t> givens;    // rows*cols, row by row, 0 = empty
+    std::vector<int> regions;            // rows*cols region ids, any values >= 0
+    std::vector<std::uint8_t> solution;  // empty, or rows*cols digits
+
+    int cellCount() const { return rows * cols; }
+};
+
+// Empty when the puzzle has a shape the solver can take: 1..maxSide rows and
+// columns, tables of the right length, regions of at most 9 cells, givens
+// 0..size of their region. Otherwise a message saying what is wrong.
+std::string shapeProblem(const Puzzle& p);
+
+}  // namespace solver

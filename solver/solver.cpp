@@ -1,0 +1,357 @@
+#include "solver.h"
+
+#include <algorithm>
+#include <bit>
+#include <unordered_map>
+
+namespace solver {
+
+namespace {
+
+constexpr std::uint16_t fixedBit = 0x8000;  // digit placed and struck from its peers
+constexpr std::uint16_t digitBits = 0x03FE;
+
+bool single(std::uint16_t m) { return (m & (m - 1)) == 0; }
+
+}  // namespace
+
+std::string shapeProblem(const Puzzle& p) {
+    if (p.rows < 1 || p.cols < 1 || p.rows > maxSide || p.cols > maxSide)
+        return "board size must be 1.." + std::to_string(maxSide) + " each way";
+    const auto n = static_cast<std::size_t>(p.cellCount());
+    if (p.givens.size() != n || p.regions.size() != n)
+        return "tables do not match the board size";
+    if (!p.solution.empty() && p.solution.size() != n) return "solution does not match the board size";
+    std::unordered_map<int, int> size;
+    for (int id : p.regions) {
+        if (id < 0) return "negative region id";
+        if (++size[id] > maxRegionCells)
+            return "region " + std::to_string(id) + " has more than " + std::to_string(maxRegionCells) +
+                   " cells";
+    }
+    for (std::size_t c = 0; c < n; ++c)
+        if (p.givens[c] > size[p.regions[c]])
+            return "digit " + std::to_string(p.givens[c]) + " in a region of " +
+                   std::to_string(size[p.regions[c]]) + " cells";
+    return {};
+}
+
+Solver::Solver(const Puzzle& p) : n_(p.cellCount()) {
+    regionOf_.resize(n_);
+    std::unordered_map<int, int> index;
+    std::vector<int> count;
+    hole_.assign(n_, 0);
+    for (int c = 0; c < n_; ++c) {
+        // A cell left out gets a region of its own with no digits at all.
+        const bool hole = p.regions[c] < 0;
+        hole_[c] = hole;
+        auto [it, added] = hole ? std::pair{index.end(), true} : index.emplace(p.regions[c], static_cast<int>(count.size()));
+        const int g = hole ? static_cast<int>(count.size()) : it->second;
+        if (added) count.push_back(0);
+        regionOf_[c] = g;
+        ++count[g];
+    }
+    const int r = static_cast<int>(count.size());
+    regionStart_.assign(r + 1, 0);
+    for (int g = 0; g < r; ++g) regionStart_[g + 1] = regionStart_[g] + count[g];
+    regionCells_.resize(n_);
+    std::vector<int> fill(regionStart_.begin(), regionStart_.end() - 1);
+    for (int c = 0; c < n_; ++c) regionCells_[fill[regionOf_[c]]++] = c;
+    regionFull_.resize(r);
+    for (int g = 0; g < r; ++g) regionFull_[g] = static_cast<Mask>(((1u << count[g]) - 1) << 1);
+    for (int c = 0; c < n_; ++c)
+        if (hole_[c]) regionFull_[regionOf_[c]] = 0;
+
+    peerStart_.assign(n_ + 1, 0);
+    kingStart_.assign(n_ + 1, 0);
+    row_.resize(n_);
+    col_.resize(n_);
+    std::vector<int> mine;
+    for (int c = 0; c < n_; ++c) {
+        mine.clear();
+        const int g = regionOf_[c];
+        if (hole_[c]) {
+            peerStart_[c + 1] = static_cast<int>(peers_.size());
+            kingStart_[c + 1] = static_cast<int>(king_.size());
+            row_[c] = c / p.cols;
+            col_[c] = c % p.cols;
+            continue;
+        }
+        for (int i = regionStart_[g]; i < regionStart_[g + 1]; ++i)
+            if (regionCells_[i] != c) mine.push_back(regionCells_[i]);
+        const int row = c / p.cols, col = c % p.cols;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc) {
+                const int rr = row + dr, cc = col + dc;
+                if ((dr == 0 && dc == 0) || rr < 0 || cc < 0 || rr >= p.rows || cc >= p.cols) continue;
+                const int m = rr * p.cols + cc;
+                if (hole_[m]) continue;
+                if (regionOf_[m] != g) {
+                    mine.push_back(m);
+                    king_.push_back(m);
+                }
+            }
+        row_[c] = row;
+        col_[c] = col;
+        kingStart_[c + 1] = static_cast<int>(king_.size());
+        peers_.insert(peers_.end(), mine.begin(), mine.end());
+        peerStart_[c + 1] = static_cast<int>(peers_.size());
+    }
+    queue_.resize(n_ + 1);
+    dirtyFlag_.assign(r, 0);
+    dirtyList_.resize(r);
+    pointFlag_.assign(r, 0);
+    pointList_.resize(r);
+}
+
+Solver::Mask* Solver::state(int depth) {
+    const std::size_t need = static_cast<std::size_t>(depth + 1) * n_;
+    if (stack_.size() < need) stack_.resize(std::max(need, stack_.size() * 2));
+    return stack_.data() + static_cast<std::size_t>(depth) * n_;
+}
+
+void Solver::markDirty(int region) {
+    if (!dirtyFlag_[region]) {
+        dirtyFlag_[region] = 1;
+        dirtyList_[dirtyCount_++] = region;
+    }
+    if (!pointFlag_[region]) {
+        pointFlag_[region] = 1;
+        pointList_[pointCount_++] = region;
+    }
+}
+
+void Solver::clearDirty() {
+    for (int i = 0; i < dirtyCount_; ++i) dirtyFlag_[dirtyList_[i]] = 0;
+    dirtyCount_ = 0;
+    for (int i = 0; i < pointCount_; ++i) pointFlag_[pointList_[i]] = 0;
+    pointCount_ = 0;
+}
+
+// For each digit still open in region g: an outside cell that touches every
+// cell of g that can take it cannot hold it. Returns -1 on a contradiction,
+// else the number of candidates struck (new singles are queued).
+int Solver::strikeConfined(Mask* s, int g) {
+    const int b = regionStart_[g], e = regionStart_[g + 1];
+    Mask open = 0, placed = 0;
+    for (int i = b; i < e; ++i) {
+        const Mask v = s[regionCells_[i]];
+        if (v & fixedBit) placed |= v;
+        else open |= v;
+    }
+    open &= static_cast<Mask>(~placed) & digitBits;
+    int struck = 0;
+    while (open) {
+        const Mask d = open & (0 - open);
+        open ^= d;
+        int pos[maxRegionCells], k = 0;
+        for (int i = b; i < e; ++i)
+            if (s[regionCells_[i]] & d) pos[k++] = regionCells_[i];
+        if (k < 2) continue;  // one place left: a hidden single, handled there
+        const int a = pos[0];
+        // Cells touching all of pos lie within the box spanned by them,
+        // grown by one; a wide spread touches nothing.
+        int rlo = row_[a], rhi = rlo, clo = col_[a], chi = clo;
+        for (int j = 1; j < k; ++j) {
+            rlo = std::min(rlo, row_[pos[j]]);
+            rhi = std::max(rhi, row_[pos[j]]);
+            clo = std::min(clo, col_[pos[j]]);
+            chi = std::max(chi, col_[pos[j]]);
+        }
+        if (rhi - rlo > 2 || chi - clo > 2) continue;
+        for (int i = kingStart_[a], ie = kingStart_[a + 1]; i < ie; ++i) {
+            const int m = king_[i];
+            const Mask v = s[m];
+            if (!(v & d)) continue;
+            if (row_[m] < rhi - 1 || row_[m] > rlo + 1 || col_[m] < chi - 1 || col_[m] > clo + 1) continue;
+            const Mask nv = v & ~d;
+            s[m] = nv;
+            ++struck;
+            if (!(nv & digitBits)) return -1;
+            if (single(nv)) queue_[qTail_++] = m;
+            markDirty(regionOf_[m]);
+        }
+    }
+    return struck;
+}
+
+// Runs naked singles (queued cells) and hidden singles (dirty regions) to a
+// fixpoint. False on a contradiction; the queue and dirty set are empty on
+// return either way.
+bool Solver::propagate(Mask* s) {
+    for (;;) {
+        while (qHead_ < qTail_) {
+            const int c = queue_[qHead_++];
+            const Mask m = s[c];
+            if (m & fixedBit) continue;
+            s[c] = m | fixedBit;
+            for (int i = peerStart_[c], e = peerStart_[c + 1]; i < e; ++i) {
+                const int p = peers_[i];
+                const Mask v = s[p];
+                if (!(v & m)) continue;
+                const Mask nv = v & ~m;
+                s[p] = nv;
+                if (!(nv & digitBits)) {
+                    qHead_ = qTail_ = 0;
+                    clearDirty();
+                    return false;
+                }
+                if (single(nv)) queue_[qTail_++] = p;
+                markDirty(regionOf_[p]);
+            }
+        }
+        qHead_ = qTail_ = 0;
+        if (dirtyCount_ == 0) {
+            // Singles are exhausted: look for confined digits, one region
+            // at a time, and go back to singles as soon as something falls.
+            while (pointCount_ > 0 && dirtyCount_ == 0 && qTail_ == 0) {
+                const int g = pointList_[--pointCount_];
+                pointFlag_[g] = 0;
+                if (strikeConfined(s, g) < 0) {
+                    qHead_ = qTail_ = 0;
+                    clearDirty();
+                    return false;
+                }
+            }
+            if (dirtyCount_ == 0 && qTail_ == 0) return true;
+            continue;
+        }
+        const int g = dirtyList_[--dirtyCount_];
+        dirtyFlag_[g] = 0;
+        Mask once = 0, twice = 0;
+        const int b = regionStart_[g], e = regionStart_[g + 1];
+        for (int i = b; i < e; ++i) {
+            const Mask v = s[regionCells_[i]] & digitBits;
+            twice |= once & v;
+            once |= v;
+        }
+        if (once != regionFull_[g]) {
+            clearDirty();
+            return false;
+        }
+        Mask hidden = once & ~twice;
+        while (hidden) {
+            const Mask d = hidden & (0 - hidden);
+            hidden ^= d;
+            for (int i = b; i < e; ++i) {
+                const int c = regionCells_[i];
+                if (s[c] & d) {
+                    if ((s[c] & digitBits) != d) {
+                        s[c] = d;
+                        queue_[qTail_++] = c;
+                        markDirty(g);
+                    }
+                    break;
+                }
+            }
+        }
+    }
+}
+
+bool Solver::setUp(const std::vector<std::uint8_t>& givens, int exclude, int excludeDigit) {
+    Mask* s = state(0);
+    qHead_ = qTail_ = 0;
+    clearDirty();
+    bool ok = true;
+    for (int c = 0; c < n_; ++c) {
+        if (hole_[c]) {
+            s[c] = fixedBit;
+            continue;
+        }
+        Mask m = regionFull_[regionOf_[c]];
+        if (givens[c]) m &= static_cast<Mask>(1u << givens[c]);
+        if (c == exclude) m &= static_cast<Mask>(~(1u << excludeDigit));
+        s[c] = m;
+        if (!m) ok = false;
+        else if (single(m)) queue_[qTail_++] = c;
+    }
+    for (int g = 0; g < regionCount(); ++g) markDirty(g);
+    if (!ok) {
+        qHead_ = qTail_ = 0;
+        clearDirty();
+    }
+    return ok;
+}
+
+void Solver::search(int depth) {
+    Mask* s = state(depth);
+    if (!propagate(s)) return;
+    if (opt_.nodeLimit && result_->stats.nodes >= opt_.nodeLimit) {
+        result_->aborted = true;
+        stop_ = true;
+        return;
+    }
+    ++result_->stats.nodes;
+    int best = -1, bestCount = 99;
+    for (int c = 0; c < n_; ++c) {
+        const Mask m = s[c];
+        if (m & fixedBit) continue;
+        const int k = std::popcount(static_cast<unsigned>(m));
+        if (k < bestCount) {
+            best = c;
+            bestCount = k;
+            if (k == 2) break;
+        }
+    }
+    if (best < 0) {
+        if (result_->count++ == 0) {
+            result_->solution.resize(n_);
+            for (int c = 0; c < n_; ++c) {
+                const unsigned d = s[c] & digitBits;
+                result_->solution[c] = static_cast<std::uint8_t>(d ? std::countr_zero(d) : 0);
+            }
+        }
+        if (result_->count >= opt_.cap) stop_ = true;
+        return;
+    }
+    Mask options = s[best];
+    Mask order[maxRegionCells];
+    int k = 0;
+    while (options) {
+        order[k++] = options & (0 - options);
+        options &= options - 1;
+    }
+    if (opt_.randomOrder) opt_.randomOrder->shuffle(order, order + k);
+    for (int i = 0; i < k && !stop_; ++i) {
+        Mask* next = state(depth + 1);
+        s = state(depth);  // the stack may have moved
+        std::copy(s, s + n_, next);
+        next[best] = order[i];
+        queue_[qTail_++] = best;
+        markDirty(regionOf_[best]);
+        search(depth + 1);
+    }
+}
+
+SolveResult Solver::solve(const std::vector<std::uint8_t>& givens, const SolveOptions& opt, int exclude,
+                          int excludeDigit) {
+    const auto start = std::chrono::steady_clock::now();
+    SolveResult result;
+    opt_ = opt;
+    if (opt_.cap < 1) opt_.cap = 1;
+    result_ = &result;
+    stop_ = false;
+    if (setUp(givens, exclude, excludeDigit)) search(0);
+    result_ = nullptr;
+    result.stats.time = std::chrono::steady_clock::now() - start;
+    return result;
+}
+
+bool Solver::solvesByPropagation(const std::vector<std::uint8_t>& givens) {
+    if (!setUp(givens, -1, 0)) return false;
+    Mask* s = state(0);
+    if (!propagate(s)) return false;
+    for (int c = 0; c < n_; ++c)
+        if (!(s[c] & fixedBit)) return false;
+    return true;
+}
+
+SolveResult solve(const Puzzle& p, const SolveOptions& opt) {
+    const auto start = std::chrono::steady_clock::now();
+    Solver s(p);
+    SolveResult r = s.solve(p.givens, opt);
+    r.stats.time = std::chrono::steady_clock::now() - start;
+    return r;
+}
+
+}  // namespace solver

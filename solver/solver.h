@@ -1,0 +1,98 @@
+// Exact solver: constraint propagation on candidate bit sets (naked and
+// hidden singles, elimination in regions and among touching cells, a digit
+// that a region can only place next to an outside cell leaves that cell) with
+// depth-first search on the cell with the fewest candidates. Counting up to a
+// cap in the same run gives the uniqueness proof.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "puzzle.h"
+#include "random.h"
+
+namespace solver {
+
+struct SolveStats {
+    std::uint64_t nodes = 0;  // search nodes whose propagation held
+    std::chrono::nanoseconds time{0};
+};
+
+struct SolveOptions {
+    int cap = 2;                     // stop counting at this many solutions
+    std::uint64_t nodeLimit = 0;     // 0: no limit; else give up past it
+    Random* randomOrder = nullptr;   // try digits in a random order (filling)
+};
+
+struct SolveResult {
+    int count = 0;                       // solutions found, at most the cap
+    bool aborted = false;                // node limit hit: count is a lower bound
+    std::vector<std::uint8_t> solution;  // the first solution, empty if none
+    SolveStats stats;
+};
+
+// The fixed part of a puzzle (size and regions), prepared once so that many
+// sets of givens can be solved on it without new tables.
+class Solver {
+public:
+    // Precondition: shapeProblem(p) is empty; only rows, cols and regions are
+    // read. Internal callers may also mark cells with region id -1: such a
+    // cell is no part of the puzzle (no digit, no neighbour), which lets the
+    // generator ask whether the part of a board built so far can be filled.
+    explicit Solver(const Puzzle& p);
+
+    // Solves with the givens (0 = empty). A cell `exclude` >= 0 loses the
+    // candidate `excludeDigit`: that asks whether a solution exists other than
+    // one with that digit there.
+    SolveResult solve(const std::vector<std::uint8_t>& givens, const SolveOptions& opt = {},
+                      int exclude = -1, int excludeDigit = 0);
+
+    // True when propagation alone, without search, fills every cell.
+    bool solvesByPropagation(const std::vector<std::uint8_t>& givens);
+
+    int cellCount() const { return n_; }
+    int regionCount() const { return static_cast<int>(regionFull_.size()); }
+    int regionOf(int cell) const { return regionOf_[cell]; }
+
+private:
+    using Mask = std::uint16_t;
+
+    bool setUp(const std::vector<std::uint8_t>& givens, int exclude, int excludeDigit);
+    bool propagate(Mask* s);
+    void search(int depth);
+    Mask* state(int depth);
+    void markDirty(int region);
+    void clearDirty();
+    int strikeConfined(Mask* s, int region);
+
+    int n_ = 0;
+    std::vector<int> regionOf_;
+    std::vector<std::uint8_t> hole_;
+    std::vector<Mask> regionFull_;
+    std::vector<int> regionStart_, regionCells_;  // cells of region r
+    std::vector<int> peerStart_, peers_;          // region mates and touching cells
+    std::vector<int> kingStart_, king_;           // touching cells of other regions
+    std::vector<int> row_, col_;
+
+    // Search scratch, kept between calls so that repeated solves allocate nothing.
+    std::vector<Mask> stack_;
+    std::vector<int> queue_;
+    int qHead_ = 0, qTail_ = 0;
+    std::vector<std::uint8_t> dirtyFlag_;
+    std::vector<int> dirtyList_;
+    int dirtyCount_ = 0;
+    // Regions to look at for digits confined next to an outside cell.
+    std::vector<std::uint8_t> pointFlag_;
+    std::vector<int> pointList_;
+    int pointCount_ = 0;
+
+    SolveOptions opt_;
+    SolveResult* result_ = nullptr;
+    bool stop_ = false;
+};
+
+// Convenience: one puzzle, one solve.
+SolveResult solve(const Puzzle& p, const SolveOptions& opt = {});
+
+}  // namespace solver

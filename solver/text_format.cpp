@@ -1,0 +1,178 @@
+#include "text_format.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace solver {
+
+namespace {
+
+struct Line {
+    int number;
+    std::string_view text;
+};
+
+bool blank(std::string_view s) {
+    for (char ch : s)
+        if (ch != ' ' && ch != '\t' && ch != '\r') return false;
+    return true;
+}
+
+// Splits a line into whitespace-separated tokens.
+std::vector<std::string_view> tokens(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r')) ++i;
+        const std::size_t b = i;
+        while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\r') ++i;
+        if (i > b) out.push_back(s.substr(b, i - b));
+    }
+    return out;
+}
+
+// A decimal number up to `limit`; -1 when not a number, -2 when too large.
+long long number(std::string_view t, long long limit) {
+    if (t.empty()) return -1;
+    long long v = 0;
+    for (char ch : t) {
+        if (ch < '0' || ch > '9') return -1;
+        v = v * 10 + (ch - '0');
+        if (v > limit) return -2;
+    }
+    return v;
+}
+
+std::string quoted(std::string_view t) {
+    std::string s;
+    for (char ch : t.substr(0, 20)) s += (static_cast<unsigned char>(ch) < 32 || static_cast<unsigned char>(ch) > 126) ? '?' : ch;
+    if (t.size() > 20) s += "...";
+    return "\"" + s + "\"";
+}
+
+struct Reader {
+    TextReadResult result;
+
+    bool fail(int line, std::string msg) {
+        result.ok = false;
+        result.line = line;
+        result.message = std::move(msg);
+        return false;
+    }
+
+    // One block of rows lines with cols entries each. Digits (0..maxDigit,
+    // '.' as 0 when allowDot) or region ids; a line of exactly cols digits
+    // without blanks is also taken for digit blocks.
+    bool block(const std::vector<Line>& lines, std::size_t& at, int rows, int cols, const char* what,
+               long long maxValue, bool allowDot, std::vector<int>& out) {
+        for (int r = 0; r < rows; ++r) {
+            if (at >= lines.size())
+                return fail(lines.empty() ? 1 : lines.back().number + 1,
+                            std::string("missing line ") + std::to_string(r + 1) + " of the " + what);
+            const Line& ln = lines[at++];
+            std::vector<std::string_view> t = tokens(ln.text);
+            if (maxValue <= 9 && t.size() == 1 && cols > 1 && t[0].size() == static_cast<std::size_t>(cols)) {
+                std::string_view w = t[0];
+                t.clear();
+                for (std::size_t i = 0; i < w.size(); ++i) t.push_back(w.substr(i, 1));
+            }
+            if (t.size() != static_cast<std::size_t>(cols))
+                return fail(ln.number, std::string("expected ") + std::to_string(cols) + " entries in this line of the " +
+                                           what + ", found " + std::to_string(t.size()));
+            for (auto tok : t) {
+                long long v = (allowDot && tok == ".") ? 0 : number(tok, maxValue);
+                if (v == -2) return fail(ln.number, std::string("number too large in the ") + what + ": " + quoted(tok));
+                if (v < 0) return fail(ln.number, std::string("not a number in the ") + what + ": " + quoted(tok));
+                out.push_back(static_cast<int>(v));
+            }
+        }
+        return true;
+    }
+
+    bool read(std::string_view text) {
+        std::vector<Line> lines;
+        int lineNo = 0;
+        std::size_t pos = 0;
+        while (pos <= text.size()) {
+            std::size_t end = text.find('\n', pos);
+            if (end == std::string_view::npos) end = text.size();
+            ++lineNo;
+            std::string_view s = text.substr(pos, end - pos);
+            if (!blank(s)) lines.push_back({lineNo, s});
+            pos = end + 1;
+        }
+        if (lines.empty()) return fail(1, "empty file: expected a line \"rows cols\"");
+        std::size_t at = 0;
+        const Line& head = lines[at++];
+        auto t = tokens(head.text);
+        if (t.size() != 2) return fail(head.number, "expected a line \"rows cols\"");
+        const long long rows = ::solver::number(t[0], 1000000), cols = ::solver::number(t[1], 1000000);
+        if (rows < 0 || cols < 0) return fail(head.number, "expected a line \"rows cols\" with two numbers");
+        if (rows < 1 || cols < 1 || rows > maxSide || cols > maxSide)
+            return fail(head.number, "board size must be 1.." + std::to_string(maxSide) + " each way");
+        Puzzle& p = result.puzzle;
+        p.rows = static_cast<int>(rows);
+        p.cols = static_cast<int>(cols);
+        std::vector<int> givens, regions, solution;
+        const std::size_t givensAt = at;
+        if (!block(lines, at, p.rows, p.cols, "givens", 9, true, givens)) return false;
+        const std::size_t regionsAt = at;
+        if (!block(lines, at, p.rows, p.cols, "regions", 1000000000, false, regions)) return false;
+        const bool hasSolution = at < lines.size();
+        const std::size_t solutionAt = at;
+        if (hasSolution && !block(lines, at, p.rows, p.cols, "solution", 9, false, solution)) return false;
+        if (at < lines.size()) return fail(lines[at].number, "unexpected line after the puzzle");
+
+        const int n = p.rows * p.cols;
+        auto lineOf = [&](std::size_t blockAt, int cell) { return lines[blockAt + cell / p.cols].number; };
+        std::unordered_map<int, int> size;
+        for (int c = 0; c < n; ++c)
+            if (++size[regions[c]] > maxRegionCells)
+                return fail(lineOf(regionsAt, c), "region " + std::to_string(regions[c]) + " has more than " +
+                                                      std::to_string(maxRegionCells) + " cells");
+        p.givens.assign(givens.begin(), givens.end());
+        p.regions = regions;
+        for (int c = 0; c < n; ++c)
+            if (givens[c] > size[regions[c]])
+                return fail(lineOf(givensAt, c), "given " + std::to_string(givens[c]) + " in region " +
+                                                     std::to_string(regions[c]) + " of " +
+                                                     std::to_string(size[regions[c]]) + " cells");
+        if (hasSolution) {
+            for (int c = 0; c < n; ++c)
+                if (solution[c] < 1 || solution[c] > size[regions[c]])
+                    return fail(lineOf(solutionAt, c), "solution digit " + std::to_string(solution[c]) +
+                                                           " does not fit region " + std::to_string(regions[c]));
+            p.solution.assign(solution.begin(), solution.end());
+        }
+        result.ok = true;
+        return true;
+    }
+};
+
+}  // namespace
+
+TextReadResult readText(std::string_view text) {
+    Reader r;
+    r.read(text);
+    if (!r.result.ok) r.result.puzzle = Puzzle{};
+    return r.result;
+}
+
+std::string writeText(const Puzzle& p) {
+    std::string out = std::to_string(p.rows) + " " + std::to_string(p.cols) + "\n";
+    auto grid = [&](auto const& v) {
+        for (int r = 0; r < p.rows; ++r) {
+            for (int c = 0; c < p.cols; ++c) {
+                if (c) out += ' ';
+                out += std::to_string(static_cast<int>(v[r * p.cols + c]));
+            }
+            out += '\n';
+        }
+    };
+    grid(p.givens);
+    grid(p.regions);
+    if (!p.solution.empty()) grid(p.solution);
+    return out;
+}
+
+}  // namespace solver

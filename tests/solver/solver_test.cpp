@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "random.h"
+#include "solver.h"
+#include "test_support.h"
+#include "text_format.h"
+
+using namespace solver;
+using solver_test::makePuzzle;
+
+namespace {
+
+// Two puzzles with their one solution, in the text form.
+const char* const fixture5x6 =
+    "5 6\n"
+    "2 0 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 2 0 0 0 0\n"
+    "1 1 2 2 3 3\n1 1 4 3 3 3\n5 4 4 6 6 7\n5 5 4 6 7 7\n5 5 8 8 7 7\n"
+    "2 1 2 1 3 2\n3 4 3 4 5 1\n5 1 2 1 2 3\n4 3 4 3 4 1\n1 2 1 2 5 2\n";
+
+const char* const fixture9x9 =
+    "9 9\n"
+    "0 0 0 0 0 0 0 0 0\n0 0 3 0 3 0 0 4 3\n0 0 0 0 0 4 0 0 0\n"
+    "0 0 1 0 0 0 0 0 0\n0 0 0 0 0 0 0 4 0\n0 0 0 0 0 0 0 0 0\n"
+    "0 0 0 0 0 0 0 4 0\n0 0 4 0 0 0 0 0 0\n1 0 0 0 0 0 0 0 5\n"
+    "1 1 1 2 2 2 2 3 4\n5 5 5 6 2 7 3 3 3\n8 5 9 6 6 7 7 3 10\n"
+    "8 8 9 9 6 7 7 10 10\n8 11 9 9 12 13 13 10 10\n11 11 11 12 12 13 13 14 15\n"
+    "16 11 17 12 18 18 13 14 14\n16 16 17 17 18 18 19 19 14\n16 16 17 17 20 20 19 19 19\n"
+    "3 2 1 2 1 4 5 2 1\n1 4 3 4 3 2 1 4 3\n3 2 5 2 1 4 3 5 1\n"
+    "1 4 1 4 3 5 1 2 3\n2 5 3 2 1 2 3 4 5\n3 4 1 4 3 4 1 2 1\n"
+    "5 2 5 2 1 2 5 4 3\n4 3 4 3 4 3 1 2 1\n1 2 1 2 1 2 4 3 5\n";
+
+Puzzle fixture(const char* text) {
+    const TextReadResult r = readText(text);
+    EXPECT_TRUE(r.ok) << r.message;
+    return r.puzzle;
+}
+
+TEST(Solve, findsTheKnownSolutionOfFixtures) {
+    for (const char* text : {fixture5x6, fixture9x9}) {
+        const Puzzle p = fixture(text);
+        ASSERT_TRUE(solver_test::validSolution(p, p.solution));
+        const SolveResult r = solve(p);
+        EXPECT_EQ(r.count, 1);
+        EXPECT_EQ(r.solution, p.solution);
+    }
+    EXPECT_EQ(solver_test::bruteCount(fixture(fixture5x6), 2), 1);
+}
+
+TEST(Solve, countsNoSolutionOneOrSeveral) {
+    const Puzzle unique = fixture(fixture5x6);
+    Puzzle several = unique;
+    several.givens[0] = 0;  // the fixture's givens are minimal
+    Puzzle none = unique;
+    none.givens[1] = 2;     // beside the given 2
+    Puzzle wrong = unique;
+    wrong.givens[2] = 1;    // fits locally, but the solution has 2 there
+    struct Case {
+        const char* name;
+        Puzzle puzzle;
+        int count;
+    };
+    const Case cases[] = {
+        {"unique", unique, 1},
+        {"given removed", several, 2},
+        {"touching equal givens", none, 0},
+        {"wrong given", wrong, 0},
+        {"two touching single cells", makePuzzle({".."}, {"ab"}), 0},
+        {"one cell", makePuzzle({"."}, {"a"}), 1},
+        {"strip of five", makePuzzle({"....."}, {"aaaaa"}), 2},
+        {"2x2 of pairs", makePuzzle({"1.", ".."}, {"aa", "bb"}), 0},
+    };
+    for (const Case& c : cases) {
+        const SolveResult r = solve(c.puzzle);
+        EXPECT_EQ(r.count, c.count) << c.name;
+        EXPECT_EQ(r.count, std::min(2, solver_test::bruteCount(c.puzzle, 2))) << c.name;
+        if (r.count > 0) EXPECT_TRUE(solver_test::validSolution(c.puzzle, r.solution)) << c.name;
+        else EXPECT_TRUE(r.solution.empty()) << c.name;
+    }
+}
+
+TEST(Solve, capLimitsTheCount) {
+    const Puzzle p = makePuzzle({"....."}, {"aaaaa"});
+    SolveOptions opt;
+    opt.cap = 5;
+    EXPECT_EQ(solve(p, opt).count, std::min(5, solver_test::bruteCount(p, 100)));
+    opt.cap = 1;
+    EXPECT_EQ(solve(p, opt).count, 1);
+}
+
+TEST(Solve, isDeterministicAndCountsNodes) {
+    const Puzzle p = makePuzzle({"........", "........", "........"}, {"aabbccdd", "aabbccdd", "eeffgghh"});
+    const SolveResult a = solve(p), b = solve(p);
+    EXPECT_EQ(a.count, b.count);
+    EXPECT_EQ(a.solution, b.solution);
+    EXPECT_EQ(a.stats.nodes, b.stats.nodes);
+    EXPECT_GT(a.stats.nodes, 0u);
+}
+
+TEST(Solve, excludingTheOnlySolutionsDigitLeavesNone) {
+    const Puzzle p = fixture(fixture5x6);
+    Solver s(p);
+    for (int c = 0; c < p.cellCount(); ++c) EXPECT_EQ(s.solve(p.givens, {}, c, p.solution[c]).count, 0) << c;
+    EXPECT_EQ(s.solve(p.givens).count, 1);  // the same tables serve again
+}
+
+TEST(Solve, nodeLimitAbortsWithoutAnAnswer) {
+    Puzzle p = fixture(fixture9x9);
+    std::fill(p.givens.begin(), p.givens.end(), 0);
+    SolveOptions opt;
+    opt.cap = 1000000;
+    opt.nodeLimit = 3;
+    const SolveResult r = solve(p, opt);
+    EXPECT_TRUE(r.aborted);
+    EXPECT_LE(r.stats.nodes, 3u);
+}
+
+// Random small boards against the brute-force counter: catches any
+// propagation step that throws away a real solution or keeps a false one.
+TEST(Solve, agreesWithBruteForceOnRandomSmallBoards) {
+    Random rng(7);
+    for (int round = 0; round < 300; ++round) {
+        Puzzle p;
+        p.rows = 2 + static_cast<int>(rng.below(3));
+        p.cols = 2 + static_cast<int>(rng.below(3));
+        const int n = p.cellCount();
+        p.regions.assign(n, -1);
+        int id = 0;
+        for (int c = 0; c < n; ++c) {
+            if (p.regions[c] >= 0) continue;
+            // Grow a region by random right/down steps, up to 5 cells.
+            int size = 1 + static_cast<int>(rng.below(5)), at = c;
+            p.regions[c] = id;
+            while (--size > 0) {
+                const int right = at % p.cols + 1 < p.cols ? at + 1 : -1;
+                const int down = at + p.cols < n ? at + p.cols : -1;
+                int next = rng.below(2) ? right : down;
+                if (next < 0 || p.regions[next] >= 0) next = next == right ? down : right;
+                if (next < 0 || p.regions[next] >= 0) break;
+                p.regions[next] = id;
+                at = next;
+            }
+            ++id;
+        }
+        p.givens.assign(n, 0);
+        std::vector<int> size(n, 0);
+        for (int a = 0; a < n; ++a)
+            for (int b = 0; b < n; ++b) size[a] += p.regions[a] == p.regions[b];
+        for (int c = 0; c < n; ++c)
+            if (rng.below(4) == 0) p.givens[c] = static_cast<std::uint8_t>(1 + rng.below(size[c]));
+        ASSERT_EQ(shapeProblem(p), "");
+        const SolveResult r = solve(p);
+        ASSERT_EQ(r.count, solver_test::bruteCount(p, 2)) << "round " << round;
+        if (r.count) {
+            EXPECT_TRUE(solver_test::validSolution(p, r.solution));
+        }
+    }
+}
+
+TEST(Solve, handlesLargeBoardsAndNineCellRegions) {
+    // 30 x 30 of 3 x 3 blocks, nothing given: the solver must fill it.
+    Puzzle p;
+    p.rows = p.cols = 30;
+    for (int r = 0; r < 30; ++r)
+        for (int c = 0; c < 30; ++c) {
+            p.regions.push_back((r / 3) * 10 + c / 3);
+            p.givens.push_back(0);
+        }
+    ASSERT_EQ(shapeProblem(p), "");
+    SolveOptions opt;
+    opt.cap = 1;
+    const SolveResult r = solve(p, opt);
+    ASSERT_EQ(r.count, 1);
+    EXPECT_TRUE(solver_test::validSolution(p, r.solution));
+}
+
+TEST(Shape, refusesWhatTheSolverCannotHold) {
+    Puzzle p = makePuzzle({".........."}, {"aaaaaaaaaa"});
+    EXPECT_NE(shapeProblem(p), "");  // ten cells in one region
+    p = makePuzzle({"3."}, {"aa"});
+    EXPECT_NE(shapeProblem(p), "");  // digit larger than its region
+    p.rows = 0;
+    EXPECT_NE(shapeProblem(p), "");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Helpers shared by the solver tests: building puzzles from row strings and
+// an independent brute-force counter to check the solver against.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "puzzle.h"
+
+namespace solver_test {
+
+// Rows of givens ('.' or '0' empty) and rows of region letters, same shape.
+inline solver::Puzzle makePuzzle(const std::vector<std::string>& givens, const std::vector<std::string>& regions) {
+    solver::Puzzle p;
+    p.rows = static_cast<int>(givens.size());
+    p.cols = static_cast<int>(givens[0].size());
+    for (int r = 0; r < p.rows; ++r)
+        for (int c = 0; c < p.cols; ++c) {
+            const char g = givens[r][c];
+            p.givens.push_back(g == '.' ? 0 : static_cast<std::uint8_t>(g - '0'));
+            p.regions.push_back(regions[r][c]);
+        }
+    return p;
+}
+
+// True when the filled grid obeys the rules and agrees with the givens.
+inline bool validSolution(const solver::Puzzle& p, const std::vector<std::uint8_t>& s) {
+    const int n = p.cellCount();
+    if (static_cast<int>(s.size()) != n) return false;
+    for (int a = 0; a < n; ++a) {
+        if (p.givens[a] && p.givens[a] != s[a]) return false;
+        int size = 0;
+        for (int b = 0; b < n; ++b) size += p.regions[b] == p.regions[a];
+        if (s[a] < 1 || s[a] > size) return false;
+        for (int b = a + 1; b < n; ++b) {
+            const bool touch = std::abs(a / p.cols - b / p.cols) <= 1 && std::abs(a % p.cols - b % p.cols) <= 1;
+            if ((touch || p.regions[a] == p.regions[b]) && s[a] == s[b]) return false;
+        }
+    }
+    return true;
+}
+
+// Plain backtracking in cell order, no propagation: slow but obviously right.
+inline int bruteCount(const solver::Puzzle& p, int cap) {
+    const int n = p.cellCount();
+    std::vector<int> size(n, 0);
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b) size[a] += p.regions[a] == p.regions[b];
+    std::vector<int> s(p.givens.begin(), p.givens.end());
+    int count = 0;
+    auto fits = [&](int a, int d) {
+        for (int b = 0; b < n; ++b) {
+            if (b == a || s[b] != d) continue;
+            const bool touch = std::abs(a / p.cols - b / p.cols) <= 1 && std::abs(a % p.cols - b % p.cols) <= 1;
+            if (touch || p.regions[a] == p.regions[b]) return false;
+        }
+        return true;
+    };
+    for (int a = 0; a < n; ++a)
+        if (s[a] && (s[a] > size[a] || !fits(a, s[a]))) return 0;
+    auto go = [&](auto&& self, int a) -> void {
+        if (count >= cap) return;
+        if (a == n) {
+            ++count;
+            return;
+        }
+        if (p.givens[a]) return self(self, a + 1);
+        for (int d = 1; d <= size[a]; ++d)
+            if (fits(a, d)) {
+                s[a] = d;
+                self(self, a + 1);
+                s[a] = 0;
+            }
+    };
+    go(go, 0);
+    return count;
+}
+
+}  // namespace solver_test
