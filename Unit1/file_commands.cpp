@@ -1,10 +1,87 @@
-// Opening and saving a puzzle.
+// Opening and saving a puzzle through the window's file dialogs.
 #include "Unit1/TForm1.h"
+
+#include "Unit1/board_view.h"
+#include "Unit1/mode_display.h"
+#include "Unit1/window_state.h"
+#include "io_unit/io_unit.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <optional>
 
 namespace unit1 {
 
-void TForm1::loadBtnClick() {}
+namespace {
 
-void TForm1::storeBtnClick() {}
+std::filesystem::path toPath(const QString& name)
+{
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+QString fromPath(const std::filesystem::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+// The dialog as the file-choice of io_unit: its chosen name, or nothing
+// when the user cancelled.
+io_unit::TChooseFile chooseWith(platform::FileDialog& dialog)
+{
+    return [&dialog]() -> std::optional<std::filesystem::path> {
+        if (!dialog.execute())
+            return std::nullopt;
+        return toPath(dialog.fileName);
+    };
+}
+
+QString message(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+// The record is taken before the dialog opens; the model never changes. The
+// dialog offers the name actually written, prefix included, next time.
+void TForm1::storeBtnClick()
+{
+    setActiveControlNone();
+    const io_unit::TSaveResult result = io_unit::savePuzzle(gameMode, chooseWith(SaveDialog1));
+    if (result.status != io_unit::saveCancelled)
+        SaveDialog1.fileName = fromPath(result.path);
+    setMsg(message(io_unit::saveMessage(result.status)));
+}
+
+// A cancel changes nothing, and a refused file leaves model, board, caption
+// and a shown hint as they were. A puzzle that was read replaces the
+// position: the hint shown for the old one and the count of hints go, the
+// circles with their flags go, and a selection beyond the new board is
+// dropped before the board is placed at the new size.
+void TForm1::loadBtnClick()
+{
+    setActiveControlNone();
+    const io_unit::TLoadResult result = io_unit::loadPuzzle(
+        [](byte mode) {
+            hintCount = 0;
+            setMode(mode);
+        },
+        chooseWith(OpenDialog1));
+    if (result.cancelled)
+        return;
+    if (result.status != io_unit::openOk) {
+        setMsg(message(io_unit::openMessage(result.status)));
+        return;
+    }
+    pendingHint = 0;
+    clearMarks();
+    if (selCell > game_unit::cellCount())
+        hideCursor();
+    frameBoard(windowBackground());
+    placeBoard();
+    showSize();
+    setWindowTitle(QStringLiteral("brokkel-helper:") + fromPath(result.path.filename()));
+}
 
 }  // namespace unit1

@@ -1,0 +1,18 @@
+// The hint button: a press carries out the hint shown by the press before,
+// checks the position and shows the next hint found by the four rules.
+#pragma once
+
+#include "game_unit/game_unit.h"
+
+namespace unit1 {
+
+// Carries out the hint named by pendingHint (none when it is 0) and sets
+// pendingHint to 0. A digit that is no longer a candidate is not placed.
+// Runs no check of its own.
+void applyHint();
+// Draws the green (kept) and red (struck) frames of every used entry on the
+// board, red over green; entries with cell 0 are passed over. Nothing keeps
+// the frames: any repaint of a cell wipes them.
+void showHintMarks(game_unit::THintMarks marks);
+
+}  // namespace unit1
