@@ -1,0 +1,355 @@
+// The "open" and "save" buttons: a round trip of a puzzle in play, the
+// caption and mode after opening, every failure message, and what a refused
+// or cancelled file leaves alone.
+#include "hint_play.h"
+#include "window_fixture.h"
+
+#include "Unit1/board_view.h"
+#include "Unit1/mode_commands.h"
+#include "Unit1/mode_display.h"
+#include "Unit1/window_state.h"
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+using namespace window_test;
+using game_unit::cells;
+using unit1::TForm1;
+
+namespace {
+
+// Answers the file dialogs from a queue and records what each was offered.
+struct ScriptedDialogs {
+    std::deque<std::optional<QString>> answers;
+    std::vector<QString> offered;
+
+    void install()
+    {
+        platform::fileChooser() = [this](platform::FileDialogKind, QWidget*, const QString& current) {
+            offered.push_back(current);
+            std::optional<QString> answer;
+            if (!answers.empty()) {
+                answer = answers.front();
+                answers.pop_front();
+            }
+            return answer;
+        };
+    }
+};
+
+struct Snapshot {
+    byte width, height, mode;
+    std::vector<game_unit::TCell> model;
+    QString caption, line, sizeX, sizeY;
+    QRect board;
+    QImage image;
+    byte pendingHint;
+
+    static Snapshot take()
+    {
+        Snapshot s;
+        s.width = game_unit::gridWidth;
+        s.height = game_unit::gridHeight;
+        s.mode = unit1::gameMode;
+        s.model.assign(cells + 1, cells + 1 + game_unit::cellCount());
+        s.caption = unit1::Form1->windowTitle();
+        s.line = message();
+        s.sizeX = unit1::Form1->StaticText1->text();
+        s.sizeY = unit1::Form1->StaticText2->text();
+        s.board = unit1::Form1->PaintBox1->geometry();
+        s.image = boardImage();
+        s.pendingHint = unit1::pendingHint;
+        return s;
+    }
+};
+
+bool sameCell(const game_unit::TCell& a, const game_unit::TCell& b)
+{
+    return a.origin == b.origin && a.digit == b.digit && a.options == b.options && a.group == b.group
+           && a.walls == b.walls && a.marked == b.marked;
+}
+
+void verifySameCells(const Snapshot& s)
+{
+    QCOMPARE(game_unit::gridWidth, s.width);
+    QCOMPARE(game_unit::gridHeight, s.height);
+    for (int c = 1; c <= game_unit::cellCount(); ++c)
+        QVERIFY2(sameCell(cells[c], s.model[c - 1]), qPrintable(QString::number(c)));
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class FileCommandTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QTemporaryDir> dir;
+    ScriptedDialogs dialogs;
+
+    QString inDir(const QString& name) const { return dir->filePath(name); }
+
+    void save(const QString& chosen)
+    {
+        dialogs.answers.push_back(chosen);
+        QTest::mouseClick(form->storeBtn, Qt::LeftButton);
+    }
+    void open(const QString& chosen)
+    {
+        dialogs.answers.push_back(chosen);
+        QTest::mouseClick(form->loadBtn, Qt::LeftButton);
+    }
+
+private slots:
+    void init()
+    {
+        form = freshWindow();
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        dialogs = {};
+        dialogs.install();
+    }
+    void cleanup()
+    {
+        form.reset();
+        restoreSeams();
+    }
+
+    void roundTripRestoresWhatThePlayerSees()
+    {
+        QVERIFY(enterPuzzle(wholePuzzle));
+        tickOptionsBox();
+        // Played digits and struck candidates of the first hints.
+        for (int i = 0; i < 8; ++i)
+            pressHint();
+        QVERIFY(unit1::pendingHint != 0);
+        unit1::hideCursor();
+        unit1::paintAll();
+        const Snapshot played = Snapshot::take();
+        const byte groups = game_unit::groupCount;
+        unit1::markCell(3);
+
+        save(inDir(QStringLiteral("spel")));
+        QCOMPARE(message(), QStringLiteral("puzzle opgeslagen"));
+        QCOMPARE(readAll(inDir(QStringLiteral("brox_spel"))).size(), 908);
+        QVERIFY(!QFileInfo::exists(inDir(QStringLiteral("spel"))));
+
+        unit1::modeCommand(unit1::cmdGrid);
+        resize(9, 7);
+        unit1::showSize();
+        game_unit::groupCount = 0;
+        const QRect oldBoard = form->PaintBox1->geometry();
+        boardImage();
+
+        open(inDir(QStringLiteral("brox_spel")));
+        QCOMPARE(dialogs.offered.back(), QString());
+        verifySameCells(played);
+        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QVERIFY(form->playBtn->latched());
+        QCOMPARE(game_unit::groupCount, groups);
+        QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:brox_spel"));
+        QCOMPARE(form->StaticText1->text(), QStringLiteral("5"));
+        QCOMPARE(form->StaticText2->text(), QStringLiteral("5"));
+        QCOMPARE(form->PaintBox1->geometry(), played.board);
+        QVERIFY(!unit1::marksShown);
+        QCOMPARE(unit1::pendingHint, 0);
+        // Digits in their colours, candidates, walls: as before, circle gone.
+        QCOMPARE(boardImage(), played.image);
+
+        // The old frame is gone from the window, the new one stands.
+        const QImage window = form->windowSurface->image();
+        const QRect now = form->PaintBox1->geometry();
+        QCOMPARE(rgbAt(window, oldBoard.left() - 1, oldBoard.top() + 1),
+                 unit1::windowBackground().rgb() & 0xFFFFFF);
+        QCOMPARE(rgbAt(window, now.left() - 1, now.top() + 1), 0u);
+
+        // The save dialog offers the name that was written.
+        dialogs.answers.push_back(std::nullopt);
+        QTest::mouseClick(form->storeBtn, Qt::LeftButton);
+        QCOMPARE(dialogs.offered.back(), inDir(QStringLiteral("brox_spel")));
+        QCOMPARE(message(), QStringLiteral("puzzel niet opgeslagen"));
+        // And the open dialog the name last opened.
+        dialogs.answers.push_back(std::nullopt);
+        QTest::mouseClick(form->loadBtn, Qt::LeftButton);
+        QCOMPARE(dialogs.offered.back(), inDir(QStringLiteral("brox_spel")));
+    }
+
+    // The caption names the file in every mode; the groups are rebuilt from
+    // the file outside grid mode; the count of the hints before is not the
+    // opened puzzle's.
+    void openedModeCaptionAndGroups()
+    {
+        const QString texts[4] = {
+            QStringLiteral("teken lijnen, klik DIGIT"),
+            QStringLiteral("cijfers toevoegen(?), klik PLAY"),
+            QStringLiteral("zoek oplossing.."),
+            QStringLiteral("Puzzel is opgelost. Gefeliciteerd !"),
+        };
+        for (byte mode = 0; mode <= 3; ++mode) {
+            QVERIFY(enterPuzzle(singlesPuzzle));
+            if (mode == unit1::modeGrid)
+                unit1::modeCommand(unit1::cmdGrid);
+            else if (mode == unit1::modeDigits)
+                unit1::modeCommand(unit1::cmdDigits);
+            else if (mode == unit1::modeSolved)
+                while (unit1::gameMode == unit1::modePlay)
+                    pressHint();
+            QCOMPARE(unit1::gameMode, mode);
+            const QString name = QStringLiteral("brox_modus") + QString::number(mode);
+            save(inDir(name));
+            QCOMPARE(message(), QStringLiteral("puzzle opgeslagen"));
+
+            unit1::modeCommand(unit1::cmdGrid);
+            resize(6, 6);
+            game_unit::groupCount = 0;
+            unit1::hintCount = 9;
+            open(inDir(name));
+            QCOMPARE(unit1::gameMode, mode);
+            QCOMPARE(message(), texts[mode]);
+            QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:") + name);
+            QCOMPARE(game_unit::groupCount, mode == unit1::modeGrid ? 0 : 4);
+        }
+    }
+
+    void openFailuresLeaveEverythingAsItWas()
+    {
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        save(inDir(QStringLiteral("brox_goed")));
+        const QByteArray record = readAll(inDir(QStringLiteral("brox_goed")));
+        QCOMPARE(record.size(), 908);
+        QByteArray damaged = record;
+        damaged[5] = char(99);  // width
+        writeAll(inDir(QStringLiteral("puzzel.dat")), record);
+        writeAll(inDir(QStringLiteral("brox_kort")), record.left(600));
+        writeAll(inDir(QStringLiteral("brok_nieuw")), record);
+        writeAll(inDir(QStringLiteral("brox_stuk")), damaged);
+        form->setWindowTitle(QStringLiteral("brokkel-helper:brox_vorige"));
+        pressHint();
+        QCOMPARE(unit1::pendingHint, 1);
+
+        const struct {
+            const char* name;
+            const char* text;
+        } cases[] = {
+            {"brox_weg", "file niet gevonden"},
+            {"puzzel.dat", "foute filename"},
+            {"BROX_goed", "file niet gevonden"},
+            {"brox_kort", "leesfout"},
+            {"brok_nieuw", "foute file ID"},
+            {"brox_stuk", "beschadigde file"},
+        };
+        for (const auto& c : cases) {
+            const Snapshot before = Snapshot::take();
+            open(inDir(QString::fromLatin1(c.name)));
+            QCOMPARE(message(), QString::fromLatin1(c.text));
+            verifySameCells(before);
+            QCOMPARE(unit1::gameMode, before.mode);
+            QCOMPARE(form->windowTitle(), before.caption);
+            QCOMPARE(boardImage(), before.image);
+            QCOMPARE(form->PaintBox1->geometry(), before.board);
+            QCOMPARE(unit1::pendingHint, before.pendingHint);
+        }
+
+        // A capital prefix is refused by name.
+        writeAll(inDir(QStringLiteral("BROX_goed")), record);
+        open(inDir(QStringLiteral("BROX_goed")));
+        QCOMPARE(message(), QStringLiteral("foute filename"));
+
+        // A cancelled dialog changes nothing, the message line included.
+        unit1::setMsg(QStringLiteral("enkele optie 1"));
+        const Snapshot before = Snapshot::take();
+        dialogs.answers.push_back(std::nullopt);
+        QTest::mouseClick(form->loadBtn, Qt::LeftButton);
+        verifySameCells(before);
+        QCOMPARE(message(), before.line);
+        QCOMPARE(form->windowTitle(), before.caption);
+        QCOMPARE(boardImage(), before.image);
+        QCOMPARE(unit1::pendingHint, 1);
+    }
+
+    void saveFailures()
+    {
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        dialogs.answers.push_back(std::nullopt);
+        QTest::mouseClick(form->storeBtn, Qt::LeftButton);
+        QCOMPARE(message(), QStringLiteral("puzzel niet opgeslagen"));
+        QVERIFY(QDir(dir->path()).isEmpty());
+
+        const QString missingFolder = inDir(QStringLiteral("geen_map/spel"));
+        save(missingFolder);
+        QCOMPARE(message(), QStringLiteral("schrijffout"));
+        dialogs.answers.push_back(std::nullopt);
+        QTest::mouseClick(form->storeBtn, Qt::LeftButton);
+        QCOMPARE(dialogs.offered.back(), inDir(QStringLiteral("geen_map/brox_spel")));
+    }
+
+    // The hint shown for the old position is not carried out on the opened
+    // one.
+    void openingDropsTheShownHint()
+    {
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        save(inDir(QStringLiteral("brox_ander")));
+        QVERIFY(enterPuzzle(onlyPlacePuzzle));
+        pressHint();
+        QCOMPARE(unit1::pendingHint, 2);
+        QCOMPARE(unit1::hint2.cell, 1);
+        QCOMPARE(unit1::hint2.digit, 1);
+
+        open(inDir(QStringLiteral("brox_ander")));
+        QCOMPARE(unit1::pendingHint, 0);
+        QCOMPARE(unit1::hintCount, 0);
+        QVERIFY(cells[1].options & 2);
+        pressHint();
+        QCOMPARE(cells[1].digit, 0);
+        QCOMPARE(message(), QStringLiteral("enkele optie 1"));
+        QCOMPARE(unit1::hintCount, 1);
+    }
+
+    // A selection left on a cell that the smaller opened board does not have
+    // is dropped.
+    void selectionBeyondTheOpenedBoardIsDropped()
+    {
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        save(inDir(QStringLiteral("brox_klein")));
+        unit1::modeCommand(unit1::cmdGrid);
+        resize(9, 9);
+        unit1::selectCell(80);
+        open(inDir(QStringLiteral("brox_klein")));
+        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QCOMPARE(unit1::selCell, 0);
+        const QImage board = boardImage();
+        QCOMPARE(board.width(), 4 * 48 + 1);
+        QCOMPARE(countColour(board, {0, 0, board.width(), board.height()}, 0xFF00FF), 0);
+    }
+
+private:
+    void tickOptionsBox()
+    {
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        QVERIFY(form->CheckBox1->isChecked());
+    }
+};
+
+static Register<FileCommandTests> registerFileCommandTests;
+
+#include "file_command_tests.moc"

@@ -1,0 +1,60 @@
+#include "hint_play.h"
+
+#include "window_fixture.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/board_input.h"
+#include "Unit1/board_view.h"
+#include "Unit1/mode_commands.h"
+#include "Unit1/mode_display.h"
+#include "Unit1/window_state.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+namespace window_test {
+
+test_support::PuzzleText parsed(std::string_view text)
+{
+    auto puzzle = test_support::parsePuzzleText(text);
+    if (!puzzle)
+        throw std::invalid_argument("puzzle text does not parse");
+    return *puzzle;
+}
+
+bool enterPuzzle(const test_support::PuzzleText& puzzle)
+{
+    if (unit1::gameMode != unit1::modeGrid)
+        unit1::modeCommand(unit1::cmdGrid);
+    test_support::setWallsFromRegions(puzzle);
+    unit1::placeBoard();
+    unit1::showSize();
+    unit1::modeCommand(unit1::cmdDigits);
+    if (unit1::gameMode != unit1::modeDigits)
+        return false;
+    for (int c = 1; c <= puzzle.cellCount(); ++c) {
+        if (puzzle.given(c) != 0)
+            unit1::giveDigit(static_cast<byte>(c), static_cast<byte>(puzzle.given(c)));
+    }
+    unit1::modeCommand(unit1::cmdPlay);
+    boardImage();
+    return unit1::gameMode == unit1::modePlay;
+}
+
+bool enterPuzzle(std::string_view text)
+{
+    return enterPuzzle(parsed(text));
+}
+
+void pressHint()
+{
+    QTest::mouseClick(unit1::Form1->hintBtn, Qt::LeftButton);
+}
+
+QString message()
+{
+    return unit1::Form1->msglabel->text();
+}
+
+}  // namespace window_test
