@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game_unit/game_unit.h"
+#include "generate.h"
+#include "io_unit/io_unit.h"
+#include "model_load.h"
+#include "solver.h"
+
+using namespace solver;
+
+namespace {
+
+// The partition of a board as sets of cells, independent of the numbering.
+std::set<std::set<int>> groupsOf(const std::vector<int>& regions) {
+    std::map<int, std::set<int>> by;
+    for (int c = 0; c < static_cast<int>(regions.size()); ++c) by[regions[c]].insert(c);
+    std::set<std::set<int>> out;
+    for (auto& [id, cells] : by) out.insert(cells);
+    return out;
+}
+
+// What every generated puzzle must be: unique, minimal, within the window's
+// limits, and a puzzle file of it must pass the file checks and open with
+// the same givens and groups.
+void expectSound(const Puzzle& p, bool minimal) {
+    ASSERT_EQ(modelProblem(p), "");
+    std::map<int, int> size;
+    for (int id : p.regions) ++size[id];
+    EXPECT_LE(size.size(), 100u);
+
+    Solver s(p);
+    const SolveResult r = s.solve(p.givens);
+    ASSERT_EQ(r.count, 1);
+    EXPECT_EQ(r.solution, p.solution);
+    if (minimal) {
+        for (int c = 0; c < p.cellCount(); ++c) {
+            if (!p.givens[c]) continue;
+            std::vector<std::uint8_t> fewer = p.givens;
+            fewer[c] = 0;
+            EXPECT_EQ(s.solve(fewer).count, 2) << "given at " << c << " could go";
+        }
+    }
+
+    std::string why;
+    ASSERT_TRUE(loadIntoModel(p, why)) << why;
+    const auto bytes = io_unit::encodeModel(1);
+    game_unit::resetModel();
+    io_unit::TPuzzle file{};
+    ASSERT_EQ(io_unit::decodeRecord(io_unit::TFileKind::current, bytes, file), io_unit::openOk);
+    EXPECT_EQ(file.mode, 1);
+    io_unit::applyPuzzle(file, {});
+    const Puzzle back = puzzleFromModel();
+    EXPECT_EQ(back.rows, p.rows);
+    EXPECT_EQ(back.cols, p.cols);
+    EXPECT_EQ(back.givens, p.givens);
+    EXPECT_EQ(groupsOf(back.regions), groupsOf(p.regions));
+    EXPECT_EQ(game_unit::checkPuzzle(), 0);
+}
+
+TEST(Generate, puzzlesAreUniqueMinimalAndOpenInTheWindow) {
+    const std::pair<int, int> sizes[] = {{4, 4}, {4, 15}, {15, 4}, {6, 7}, {9, 9}, {12, 10}, {15, 15}};
+    std::uint64_t seed = 1;
+    for (auto [rows, cols] : sizes)
+        for (int i = 0; i < 3; ++i) {
+            GenerateOptions opt;
+            opt.rows = rows;
+            opt.cols = cols;
+            opt.seed = seed++;
+            const GenerateResult g = generate(opt);
+            ASSERT_TRUE(g.ok) << rows << "x" << cols << ": " << g.why;
+            SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(cols) + " seed " + std::to_string(opt.seed));
+            expectSound(g.puzzle, true);
+        }
+}
+
+TEST(Generate, sameSeedSamePuzzle) {
+    GenerateOptions opt;
+    opt.rows = 8;
+    opt.cols = 11;
+    opt.seed = 42;
+    const Puzzle a = generate(opt).puzzle, b = generate(opt).puzzle;
+    EXPECT_EQ(a.givens, b.givens);
+    EXPECT_EQ(a.regions, b.regions);
+    EXPECT_EQ(a.solution, b.solution);
+    opt.seed = 43;
+    const Puzzle c = generate(opt).puzzle;
+    EXPECT_NE(a.regions, c.regions);
+}
+
+TEST(Generate, honoursTheDifficultyAskedFor) {
+    for (Level level : {Level::rules12, Level::rules34, Level::beyond})
+        for (std::uint64_t seed : {5u, 6u}) {
+            GenerateOptions opt;
+            opt.rows = 7;
+            opt.cols = 9;
+            opt.seed = seed;
+            opt.level = level;
+            const GenerateResult g = generate(opt);
+            ASSERT_TRUE(g.ok) << g.why;
+            EXPECT_EQ(levelOf(grade(g.puzzle)), level);
+            // Minimal in the plain sense only when the level does not hold
+            // givens back for the rules.
+            expectSound(g.puzzle, level == Level::beyond);
+        }
+}
+
+TEST(Generate, refusesSizesTheWindowCannotHold) {
+    for (auto [rows, cols] : {std::pair{3, 9}, std::pair{9, 16}, std::pair{0, 0}}) {
+        GenerateOptions opt;
+        opt.rows = rows;
+        opt.cols = cols;
+        const GenerateResult g = generate(opt);
+        EXPECT_FALSE(g.ok);
+        EXPECT_FALSE(g.why.empty());
+    }
+}
+
+}  // namespace
