@@ -2,6 +2,7 @@
 // focus rule.
 #include "Unit1/TForm1.h"
 
+#include "Unit1/board_input.h"
 #include "Unit1/board_view.h"
 #include "Unit1/colours.h"
 #include "platform/keys.h"
@@ -140,6 +141,7 @@ void TForm1::createControls()
     PaintBox1->onMouseUp = [this](auto mouse, auto shift, int x, int y) {
         PaintBox1MouseUp(mouse, shift, x, y);
     };
+    PaintBox1->onMouseLeave = [] { dropHover(); };
     Timer1->onTimer = [this](auto*) { Timer1Timer(); };
 }
 

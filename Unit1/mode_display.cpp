@@ -3,6 +3,7 @@
 #include "Unit1/mode_display.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/board_input.h"
 #include "Unit1/board_view.h"
 #include "Unit1/window_state.h"
 #include "platform/shell.h"
@@ -20,8 +21,10 @@ const QString caption = QStringLiteral("brokkel-helper");
 
 }  // namespace
 
+// A highlighted candidate never outlives the mode it was found in.
 void setMode(byte m)
 {
+    dropHover();
     gameMode = m;
     switch (m) {
     case modeGrid:
@@ -154,6 +157,7 @@ void TForm1::helpBtnClick()
 void TForm1::CheckBox1Click()
 {
     setActiveControlNone();
+    dropHover();
     if (gameMode != modeGrid)
         paintAll();
 }

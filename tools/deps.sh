@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-liberation xvfb xauth
+  fonts-liberation xvfb xauth xdotool imagemagick
 )
 
 missing=()

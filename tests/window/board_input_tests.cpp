@@ -1,0 +1,592 @@
+// Mouse on the board and keys at the window: the press and stroke areas,
+// the wall zones, the candidate under the mouse, selection, the key table,
+// Delete by mode, digits given and played, and where the check runs.
+#include "board_driver.h"
+#include "window_fixture.h"
+
+#include "Unit1/board_input.h"
+#include "Unit1/board_view.h"
+#include "Unit1/mode_commands.h"
+#include "Unit1/mode_display.h"
+#include "Unit1/window_state.h"
+
+#include <QTest>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+using namespace window_test;
+using game_unit::cells;
+using unit1::TForm1;
+
+namespace {
+
+const QRgb red = 0xFF0000;
+const QRgb blue = 0x0000FF;
+
+Box cellBox(byte cell)
+{
+    const QPoint o = cellPoint(cell, 0, 0);
+    return {o.x(), o.y(), o.x() + 48, o.y() + 48};
+}
+
+Box wholeBoard()
+{
+    const QImage& board = unit1::Form1->PaintBox1->image();
+    return {0, 0, board.width(), board.height()};
+}
+
+int bluePixels()
+{
+    return countColour(boardImage(), wholeBoard(), blue);
+}
+
+void wallsOf(byte (&walls)[game_unit::maxCells + 1])
+{
+    for (int c = 0; c <= game_unit::maxCells; ++c)
+        walls[c] = cells[c].walls;
+}
+
+const char* solvedText = "Puzzel is opgelost. Gefeliciteerd !";
+
+}  // namespace
+
+class BoardInputTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init()
+    {
+        form = freshWindow();
+        parkPointer();
+    }
+    void cleanup() { form.reset(); }
+
+    void pressOnlyInsideThePressArea_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("handled");
+        QTest::newRow("x 9") << 9 << 200 << false;
+        QTest::newRow("x 10") << 10 << 200 << true;
+        QTest::newRow("x 423") << 423 << 200 << true;
+        QTest::newRow("x 424") << 424 << 200 << false;
+        QTest::newRow("y 9") << 200 << 9 << false;
+        QTest::newRow("y 10") << 200 << 10 << true;
+        QTest::newRow("y 423") << 200 << 423 << true;
+        QTest::newRow("y 424") << 200 << 424 << false;
+    }
+    void pressOnlyInsideThePressArea()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, handled);
+        unit1::pendingHint = 3;
+        boardPress(Qt::LeftButton, {x, y});
+        QCOMPARE(unit1::pendingHint, 0);
+        QCOMPARE(unit1::wallPen, handled ? 1 : 0);
+        boardRelease(Qt::LeftButton, {x, y});
+        QCOMPARE(unit1::wallPen, 0);
+        boardPress(Qt::RightButton, {x, y});
+        QCOMPARE(unit1::wallPen, handled ? 2 : 0);
+        boardRelease(Qt::RightButton, {x, y});
+        QCOMPARE(unit1::wallPen, 0);
+    }
+
+    void strokeEditsOneWallZoneInsideTheStrokeArea_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("cell");  // 0: nothing changes
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<int>("neighbour");
+        QTest::addColumn<int>("neighbourBit");
+        const int L = game_unit::wallLeft, T = game_unit::wallTop, R = game_unit::wallRight,
+                  B = game_unit::wallBottom;
+        QTest::newRow("left zone, first row") << 48 << 13 << 2 << L << 1 << R;
+        QTest::newRow("left zone, last corner") << 55 << 35 << 2 << L << 1 << R;
+        QTest::newRow("left of the left zone's rows") << 48 << 12 << 0 << 0 << 0 << 0;
+        QTest::newRow("below the left zone") << 48 << 36 << 0 << 0 << 0 << 0;
+        QTest::newRow("right of the left zone") << 56 << 20 << 0 << 0 << 0 << 0;
+        QTest::newRow("right zone, row 31") << 41 << 31 << 1 << R << 2 << L;
+        QTest::newRow("right zone ends at row 31") << 41 << 32 << 0 << 0 << 0 << 0;
+        QTest::newRow("right zone, row 13") << 47 << 13 << 1 << R << 2 << L;
+        QTest::newRow("left of the right zone") << 40 << 20 << 0 << 0 << 0 << 0;
+        QTest::newRow("top zone") << 61 << 48 << 11 << T << 2 << B;
+        QTest::newRow("top zone, far corner") << 83 << 55 << 11 << T << 2 << B;
+        QTest::newRow("right of the top zone") << 84 << 48 << 0 << 0 << 0 << 0;
+        QTest::newRow("bottom zone") << 61 << 41 << 2 << B << 11 << T;
+        QTest::newRow("bottom zone, last row") << 83 << 47 << 2 << B << 11 << T;
+        QTest::newRow("corner of a cell") << 50 << 50 << 0 << 0 << 0 << 0;
+        QTest::newRow("outer wall, left") << 5 << 20 << 0 << 0 << 0 << 0;
+        QTest::newRow("outer wall, top") << 20 << 5 << 0 << 0 << 0 << 0;
+        QTest::newRow("outer wall, right") << 428 << 20 << 0 << 0 << 0 << 0;
+        QTest::newRow("outer wall, bottom") << 212 << 428 << 0 << 0 << 0 << 0;
+        QTest::newRow("far outside the board") << 70000 << 20 << 0 << 0 << 0 << 0;
+    }
+    void strokeEditsOneWallZoneInsideTheStrokeArea()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, cell);
+        QFETCH(int, bit);
+        QFETCH(int, neighbour);
+        QFETCH(int, neighbourBit);
+        byte before[game_unit::maxCells + 1];
+        wallsOf(before);
+        const QPoint start = cellPoint(41, 24, 24);  // in no zone
+        boardPress(Qt::LeftButton, start);
+        form->PaintBox1MouseMove({}, x, y);  // one move, wherever it lands
+        boardRelease(Qt::LeftButton, start);
+        for (int c = 1; c <= 81; ++c) {
+            byte expected = before[c];
+            if (c == cell) expected |= byte(bit);
+            if (c == neighbour) expected |= byte(neighbourBit);
+            QCOMPARE(cells[c].walls, expected);
+        }
+        if (cell == 0)
+            return;
+        // The right pen takes the same wall away again.
+        boardPress(Qt::RightButton, start);
+        form->PaintBox1MouseMove({}, x, y);
+        boardRelease(Qt::RightButton, start);
+        for (int c = 1; c <= 81; ++c)
+            QCOMPARE(cells[c].walls, before[c]);
+    }
+
+    void pressWithoutMovingChangesNoWall()
+    {
+        byte before[game_unit::maxCells + 1];
+        wallsOf(before);
+        boardPress(Qt::LeftButton, {146, 20});  // in the left zone of cell 4
+        boardRelease(Qt::LeftButton, {146, 20});
+        byte after[game_unit::maxCells + 1];
+        wallsOf(after);
+        QVERIFY(std::memcmp(before, after, sizeof before) == 0);
+    }
+
+    void dragDownALineDrawsTheWallInEveryRowAndRightDragErasesIt_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("left zone of the right cell, first column") << 144 << true;
+        QTest::newRow("left zone of the right cell, last column") << 151 << true;
+        QTest::newRow("between the zones") << 152 << false;
+        QTest::newRow("right zone of the left cell, first column") << 137 << true;
+        QTest::newRow("right zone of the left cell, last column") << 143 << true;
+        QTest::newRow("left of the right zone") << 136 << false;
+    }
+    void dragDownALineDrawsTheWallInEveryRowAndRightDragErasesIt()
+    {
+        QFETCH(int, x);
+        QFETCH(bool, drawn);
+        boardDrag(Qt::LeftButton, {x, 10}, {x, 420});
+        for (int row = 0; row < 9; ++row) {
+            const int left = 3 + 9 * row;
+            QCOMPARE(bool(cells[left].walls & game_unit::wallRight), drawn);
+            QCOMPARE(bool(cells[left + 1].walls & game_unit::wallLeft), drawn);
+            QCOMPARE(cells[left].walls & ~game_unit::wallRight, row == 0 ? game_unit::wallTop : row == 8 ? game_unit::wallBottom : 0);
+        }
+        QImage board = boardImage();
+        for (int y = 1; y <= 47; y += 23)
+            for (int column : {143, 144, 145})
+                QCOMPARE(rgbAt(board, column, 48 * 4 + y), drawn ? 0u : column == 144 ? 0u : 0xFFFFFFu);
+
+        boardDrag(Qt::RightButton, {x, 10}, {x, 420});
+        for (int row = 0; row < 9; ++row) {
+            QVERIFY(!(cells[3 + 9 * row].walls & game_unit::wallRight));
+            QVERIFY(!(cells[4 + 9 * row].walls & game_unit::wallLeft));
+        }
+        board = boardImage();
+        QCOMPARE(rgbAt(board, 143, 200), 0xFFFFFFu);
+        QCOMPARE(rgbAt(board, 144, 200), 0u);
+        QCOMPARE(rgbAt(board, 145, 200), 0xFFFFFFu);
+    }
+
+    void candidateUnderTheMouseIsFramedInBlue()
+    {
+        QVERIFY(smallPuzzleInDigitsMode());
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        boardMove(cellPoint(6, 25, 25));
+        QCOMPARE(unit1::hoverCell, 6);
+        QCOMPARE(unit1::hoverOption, 3);
+        const QPoint o = cellPoint(6, 0, 0);
+        Box frame = boundsOf(boardImage(), wholeBoard(), blue);
+        QCOMPARE(frame.left, o.x() + 19);
+        QCOMPARE(frame.top, o.y() + 16);
+        QCOMPARE(frame.right, o.x() + 30);  // column 29 is the last one drawn
+        QCOMPARE(frame.bottom, o.y() + 32);
+        QCOMPARE(bluePixels(), 2 * 11 + 2 * 14);
+        QCOMPARE(rgbAt(boardImage(), o.x() + 24, o.y() + 24) == blue, false);
+
+        boardMove(cellPoint(6, 42, 42));
+        QCOMPARE(unit1::hoverOption, 5);
+        frame = boundsOf(boardImage(), wholeBoard(), blue);
+        QCOMPARE(frame.left, o.x() + 31);
+        QCOMPARE(frame.top, o.y() + 28);
+        QCOMPARE(frame.right, o.x() + 43);
+        QCOMPARE(frame.bottom, o.y() + 44);
+
+        boardMove(cellPoint(6, 47, 24));  // grid margin: nothing
+        QCOMPARE(unit1::hoverCell, 0);
+        QCOMPARE(unit1::hoverOption, 0);
+        QCOMPARE(bluePixels(), 0);
+    }
+
+    void noHoverWhereNoCandidatesAreShown_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("opties");
+        QTest::newRow("digits, opties off") << 1 << false;
+        QTest::newRow("play, opties off") << 2 << false;
+        QTest::newRow("solved") << 3 << true;
+        QTest::newRow("grid") << 0 << true;
+    }
+    void noHoverWhereNoCandidatesAreShown()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, opties);
+        QVERIFY(smallPuzzleInPlayMode());
+        form->CheckBox1->setChecked(opties);
+        unit1::gameMode = byte(mode);
+        boardMove(cellPoint(6, 25, 25));
+        QCOMPARE(unit1::hoverCell, 0);
+        QCOMPARE(bluePixels(), 0);
+    }
+
+    void clickOnAFramedCandidateGivesItAndChecks()
+    {
+        QVERIFY(smallPuzzleInDigitsMode());
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        cells[16].options = 0;  // the check will find it
+        unit1::pendingHint = 1;
+        boardMove(cellPoint(6, 25, 25));
+        boardClick(Qt::LeftButton, cellPoint(6, 25, 25));
+        QCOMPARE(cells[6].digit, 3);
+        QCOMPARE(cells[6].origin, 1);
+        QCOMPARE(unit1::selCell, 1);
+        QCOMPARE(unit1::hoverCell, 0);
+        QCOMPARE(unit1::pendingHint, 0);
+        QCOMPARE(form->msglabel->text(), QString("geen opties in veld "));
+        QCOMPARE(cells[16].marked, 1);
+        QCOMPARE(bluePixels(), 0);
+    }
+
+    void rightClickInDigitsModeOnlyDropsTheFrame()
+    {
+        QVERIFY(smallPuzzleInDigitsMode());
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        const QPoint p = cellPoint(6, 25, 25);
+        boardMove(p);
+        const byte options = cells[6].options;
+        boardPress(Qt::RightButton, p);
+        boardRelease(Qt::RightButton, p);
+        QCOMPARE(cells[6].options, options);
+        QCOMPARE(unit1::hoverCell, 0);
+        QCOMPARE(bluePixels(), 0);
+        // The next left press, without a move, is a plain click: candidate 3
+        // lies in the centre, so it selects the cell.
+        boardPress(Qt::LeftButton, p);
+        boardRelease(Qt::LeftButton, p);
+        QCOMPARE(cells[6].digit, 0);
+        QCOMPARE(unit1::selCell, 6);
+    }
+
+    void rightClickInPlayModeStrikesTheCandidate_data()
+    {
+        QTest::addColumn<bool>("warnings");
+        QTest::newRow("warnings on") << true;
+        QTest::newRow("warnings off") << false;
+    }
+    void rightClickInPlayModeStrikesTheCandidate()
+    {
+        QFETCH(bool, warnings);
+        QVERIFY(smallPuzzleInPlayMode());
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        form->warningbox->setChecked(warnings);
+        cells[16].options = 0x04;  // only 2 left, top right
+        unit1::paintCell(16);
+        const QPoint p = cellPoint(16, 36, 12);
+        boardMove(p);
+        QCOMPARE(unit1::hoverOption, 2);
+        boardClick(Qt::RightButton, p);
+        QCOMPARE(cells[16].options, 0);
+        QCOMPARE(cells[16].digit, 0);
+        QCOMPARE(form->msglabel->text(), QString(warnings ? "geen opties in veld " : "zoek oplossing.."));
+        QCOMPARE(cells[16].marked, warnings ? 1 : 0);
+        QCOMPARE(countColour(boardImage(), cellBox(16), red) > 100, warnings);
+        QCOMPARE(countColour(boardImage(), cellBox(16), 0x808080), 0);
+    }
+
+    void plainClickSelectsOnlyInTheCentre_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("px");
+        QTest::addColumn<int>("py");
+        QTest::addColumn<bool>("selects");
+        for (int mode : {1, 2}) {
+            const QByteArray m = mode == 1 ? "digits " : "play ";
+            QTest::newRow(m + "16,16") << mode << 16 << 16 << true;
+            QTest::newRow(m + "32,32") << mode << 32 << 32 << true;
+            QTest::newRow(m + "15,20") << mode << 15 << 20 << false;
+            QTest::newRow(m + "33,20") << mode << 33 << 20 << false;
+            QTest::newRow(m + "20,15") << mode << 20 << 15 << false;
+            QTest::newRow(m + "20,33") << mode << 20 << 33 << false;
+        }
+        QTest::newRow("solved") << 3 << 24 << 24 << false;
+    }
+    void plainClickSelectsOnlyInTheCentre()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, px);
+        QFETCH(int, py);
+        QFETCH(bool, selects);
+        QVERIFY(smallPuzzleInPlayMode());
+        if (mode != 2)
+            unit1::setMode(byte(mode));
+        unit1::selectCell(1);
+        boardClick(Qt::LeftButton, cellPoint(6, px, py));
+        QCOMPARE(unit1::selCell, selects ? 6 : 1);
+        QCOMPARE(cells[6].digit, 0);
+        boardClick(Qt::MiddleButton, cellPoint(7, 24, 24));
+        QCOMPARE(unit1::selCell, selects ? 6 : 1);
+    }
+
+    void keysMoveTheSelection_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("up in the top row") << 3 << int(Qt::Key_Up) << 3;
+        QTest::newRow("up") << 9 << int(Qt::Key_Up) << 5;
+        QTest::newRow("down in the last row") << 14 << int(Qt::Key_Down) << 14;
+        QTest::newRow("down") << 9 << int(Qt::Key_Down) << 13;
+        QTest::newRow("left on cell 1") << 1 << int(Qt::Key_Left) << 1;
+        QTest::newRow("left to the end of the row above") << 5 << int(Qt::Key_Left) << 4;
+        QTest::newRow("right on the last cell") << 16 << int(Qt::Key_Right) << 16;
+        QTest::newRow("right to the next row") << 4 << int(Qt::Key_Right) << 5;
+        QTest::newRow("space") << 8 << int(Qt::Key_Space) << 9;
+        QTest::newRow("space on the last cell") << 16 << int(Qt::Key_Space) << 16;
+        QTest::newRow("backspace") << 6 << int(Qt::Key_Backspace) << 5;
+        QTest::newRow("backspace on cell 1") << 1 << int(Qt::Key_Backspace) << 1;
+        QTest::newRow("a key not in the table") << 7 << int(Qt::Key_Home) << 7;
+    }
+    void keysMoveTheSelection()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QVERIFY(smallPuzzleInPlayMode());
+        game_unit::placeDigit(5, 3, 2);
+        unit1::selectCell(byte(from));
+        unit1::pendingHint = 4;
+        typeKey(Qt::Key(key));
+        QCOMPARE(unit1::selCell, to);
+        QCOMPARE(unit1::pendingHint, 0);
+        QCOMPARE(cells[5].digit, 3);  // backspace deletes nothing
+        const QImage board = boardImage();
+        QCOMPARE(rgbAt(board, cellPoint(byte(to), 2, 24).x(), cellPoint(byte(to), 2, 24).y()), 0xFF00FFu);
+        QCOMPARE(countColour(board, wholeBoard(), 0xFF00FF), countColour(board, cellBox(byte(to)), 0xFF00FF));
+    }
+
+    void keysReachTheWindowWhateverTheMouseLastTouched()
+    {
+        QVERIFY(smallPuzzleInDigitsMode());
+        QTest::mouseClick(form->warningbox, Qt::LeftButton);
+        QVERIFY(form->warningbox->isChecked());
+        QTest::keyClick(form->warningbox, Qt::Key_Space);
+        QCOMPARE(unit1::selCell, 2);
+        QVERIFY(form->warningbox->isChecked());
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        QTest::keyClick(form->CheckBox1, '4');
+        QCOMPARE(cells[2].digit, 4);
+        QTest::keyClick(form->clearBtn, Qt::Key_Space);
+        QCOMPARE(unit1::selCell, 3);
+        QCOMPARE(cells[2].digit, 4);
+    }
+
+    void keysDoNothingWithoutASelection()
+    {
+        unit1::pendingHint = 2;
+        typeKey(Qt::Key_Right);
+        typeText("3");
+        QCOMPARE(unit1::selCell, 0);
+        QCOMPARE(unit1::pendingHint, 0);
+        QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
+    }
+
+    void deleteByMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("given in digits mode") << 1 << 2 << true;
+        QTest::newRow("given in play mode") << 2 << 2 << false;
+        QTest::newRow("played in play mode") << 2 << 7 << true;
+        QTest::newRow("played in solved") << 3 << 7 << false;
+    }
+    void deleteByMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, cell);
+        QFETCH(bool, removed);
+        QVERIFY(smallPuzzleInPlayMode());
+        game_unit::placeDigit(7, 1, 2);
+        cells[16].options = 0x04;  // struck by hand: a deletion brings it back
+        if (mode != 2)
+            unit1::gameMode = byte(mode);
+        unit1::markCell(10);
+        unit1::selectCell(byte(cell));
+        typeKey(Qt::Key_Delete);
+        QCOMPARE(cells[cell].digit == 0, removed);
+        QCOMPARE(unit1::selCell, cell);
+        QCOMPARE(cells[10].marked, 0);
+        QVERIFY(!unit1::marksShown);
+        QCOMPARE(countColour(boardImage(), wholeBoard(), red), 0);
+        if (removed)
+            QCOMPARE(cells[16].options & 0x04, 0x04);
+    }
+
+    void typedDigitsByMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("digit");
+        QTest::addColumn<int>("origin");
+        QTest::newRow("digits mode gives") << 1 << "3" << 3 << 1;
+        QTest::newRow("play mode plays") << 2 << "3" << 3 << 2;
+        QTest::newRow("not a candidate") << 2 << "5" << 0 << 0;
+        QTest::newRow("six") << 2 << "6" << 0 << 0;
+        QTest::newRow("zero") << 1 << "0" << 0 << 0;
+        QTest::newRow("a letter") << 1 << "a" << 0 << 0;
+        QTest::newRow("solved") << 3 << "3" << 0 << 0;
+    }
+    void typedDigitsByMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(int, digit);
+        QFETCH(int, origin);
+        QVERIFY(smallPuzzleInPlayMode());
+        if (mode != 2)
+            unit1::gameMode = byte(mode);
+        unit1::selectCell(4);
+        unit1::pendingHint = 1;
+        typeText(typed.toLatin1().constData());
+        QCOMPARE(cells[4].digit, digit);
+        QCOMPARE(cells[4].origin, origin);
+        QCOMPARE(unit1::pendingHint, 0);
+        typeKey(Qt::Key_Down);  // moving still works
+        QCOMPARE(unit1::selCell, 8);
+    }
+
+    void checkRunsAfterEveryGivenButAfterPlayedOnlyWithWarnings_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("warnings");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("given, warnings off") << 1 << false << "3" << true;
+        QTest::newRow("refused given still checks") << 1 << false << "5" << true;
+        QTest::newRow("played, warnings off") << 2 << false << "3" << false;
+        QTest::newRow("played, warnings on") << 2 << true << "3" << true;
+    }
+    void checkRunsAfterEveryGivenButAfterPlayedOnlyWithWarnings()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, warnings);
+        QFETCH(QString, typed);
+        QFETCH(bool, checked);
+        QVERIFY(smallPuzzleInPlayMode());
+        if (mode == 1)
+            unit1::setMode(1);
+        form->warningbox->setChecked(warnings);
+        const QString message = form->msglabel->text();
+        cells[15].options = 0;
+        unit1::selectCell(4);
+        typeText(typed.toLatin1().constData());
+        QCOMPARE(form->msglabel->text(), checked ? QString("geen opties in veld ") : message);
+        QCOMPARE(cells[15].marked, checked ? 1 : 0);
+    }
+
+    void lastPlayedDigitSolvesWithoutACheck_data()
+    {
+        QTest::addColumn<bool>("byClick");
+        QTest::addColumn<int>("hints");
+        QTest::newRow("typed") << false << 0;
+        QTest::newRow("clicked, after hints") << true << 2;
+    }
+    void lastPlayedDigitSolvesWithoutACheck()
+    {
+        QFETCH(bool, byClick);
+        QFETCH(int, hints);
+        QVERIFY(smallPuzzleInPlayMode());
+        form->warningbox->setChecked(true);
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        for (byte c = 4; c <= 15; ++c)
+            game_unit::placeDigit(c, smallSolution[c], 2);
+        cells[5].options = 0;  // a check would report this
+        unit1::hintCount = byte(hints);
+        unit1::paintAll();
+        unit1::selectCell(16);
+        if (byClick) {
+            boardMove(cellPoint(16, 36, 12));
+            boardClick(Qt::LeftButton, cellPoint(16, 36, 12));
+        } else {
+            typeText("2");
+        }
+        QCOMPARE(cells[16].digit, 2);
+        QCOMPARE(unit1::gameMode, 3);
+        QCOMPARE(form->msglabel->text(),
+                 hints ? QString(solvedText) + " (2 hints)" : QString(solvedText));
+        QCOMPARE(cells[5].marked, 0);
+        QVERIFY(!unit1::marksShown);
+    }
+
+    void filledDigitsModeIsNotSolved()
+    {
+        QVERIFY(smallPuzzleInDigitsMode());
+        for (byte c = 1; c <= 15; ++c)
+            game_unit::placeDigit(c, smallSolution[c], 1);
+        unit1::selectCell(16);
+        typeText("2");
+        QCOMPARE(cells[16].digit, 2);
+        QCOMPARE(unit1::gameMode, 1);
+    }
+
+    void hoverGoesWhenTheMouseLeavesOptiesGoOffOrTheModeChanges_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("mouse leaves the board") << 0;
+        QTest::newRow("opties unticked") << 1;
+        QTest::newRow("play mode entered") << 2;
+    }
+    void hoverGoesWhenTheMouseLeavesOptiesGoOffOrTheModeChanges()
+    {
+        QFETCH(int, how);
+        QVERIFY(smallPuzzleInDigitsMode());
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        boardMove(cellPoint(6, 25, 25));
+        QCOMPARE(unit1::hoverCell, 6);
+        QVERIFY(bluePixels() > 0);
+        switch (how) {
+        case 0: moveOffBoard(); break;
+        case 1: QTest::mouseClick(form->CheckBox1, Qt::LeftButton); break;
+        default: QTest::mouseClick(form->playBtn, Qt::LeftButton); break;
+        }
+        QCOMPARE(unit1::hoverCell, 0);
+        QCOMPARE(unit1::hoverOption, 0);
+        QCOMPARE(bluePixels(), 0);
+        // A later press anywhere on the board, over no candidate, places
+        // nothing: no stale highlight is left to act on.
+        boardPress(Qt::LeftButton, cellPoint(6, 40, 24));
+        boardRelease(Qt::LeftButton, cellPoint(6, 40, 24));
+        QCOMPARE(cells[6].digit, 0);
+    }
+};
+
+static Register<BoardInputTests> registerBoardInputTests;
+
+#include "board_input_tests.moc"

@@ -1,0 +1,512 @@
+// The mode buttons, clear and "reset opts.": every move between the modes,
+// the refusals that keep the mode and latch its button again, and the whole
+// road of a small puzzle from an empty grid to solved.
+#include "board_driver.h"
+#include "window_fixture.h"
+
+#include "Unit1/board_view.h"
+#include "Unit1/mode_commands.h"
+#include "Unit1/mode_display.h"
+#include "Unit1/window_state.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+using namespace window_test;
+using game_unit::cells;
+using unit1::TForm1;
+
+namespace {
+
+const QRgb red = 0xFF0000;
+const QRgb gray = 0x808080;
+const QRgb maroon = 0x800000;
+
+Box cellBox(byte cell)
+{
+    const QPoint o = cellPoint(cell, 0, 0);
+    return {o.x(), o.y(), o.x() + 48, o.y() + 48};
+}
+
+int markedCount()
+{
+    int n = 0;
+    for (int c = 1; c <= game_unit::cellCount(); ++c)
+        n += cells[c].marked;
+    return n;
+}
+
+int redPixels()
+{
+    const QImage board = boardImage();
+    return countColour(board, {0, 0, board.width(), board.height()}, red);
+}
+
+bool onlyOuterWalls()
+{
+    const int w = game_unit::gridWidth, h = game_unit::gridHeight;
+    for (int c = 1; c <= w * h; ++c) {
+        const int col = (c - 1) % w, row = (c - 1) / w;
+        byte expected = 0;
+        if (col == 0) expected |= game_unit::wallLeft;
+        if (row == 0) expected |= game_unit::wallTop;
+        if (col == w - 1) expected |= game_unit::wallRight;
+        if (row == h - 1) expected |= game_unit::wallBottom;
+        if (cells[c].walls != expected)
+            return false;
+    }
+    return true;
+}
+
+void allInnerWalls()
+{
+    const int w = game_unit::gridWidth, n = game_unit::cellCount();
+    for (int c = 1; c <= n; ++c) {
+        if (c % w != 0)
+            addWall(byte(c), byte(c + 1));
+        if (c + w <= n)
+            addWall(byte(c), byte(c + w));
+    }
+}
+
+void click(QWidget* control)
+{
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+// Gives cells 4..8 of the small puzzle their played digits.
+void playSome()
+{
+    for (byte c = 4; c <= 8; ++c)
+        game_unit::placeDigit(c, smallSolution[c], 2);
+    unit1::paintAll();
+}
+
+struct Snapshot {
+    game_unit::TCell cells[game_unit::maxCells + 1];
+    QString message;
+    byte mode, sel;
+    Snapshot()
+    {
+        std::memcpy(cells, game_unit::cells, sizeof cells);
+        message = unit1::Form1->msglabel->text();
+        mode = unit1::gameMode;
+        sel = unit1::selCell;
+    }
+    bool operator==(const Snapshot& o) const
+    {
+        return std::memcmp(cells, o.cells, sizeof cells) == 0 && message == o.message && mode == o.mode
+               && sel == o.sel;
+    }
+};
+
+}  // namespace
+
+class ModeCommandTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init()
+    {
+        form = freshWindow();
+        parkPointer();
+    }
+    void cleanup() { form.reset(); }
+
+    void smallPuzzleFromEmptyGridToSolvedByMouseAndKeys()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QTest::mousePress(form->hminBtn, Qt::LeftButton);
+            QTest::mouseRelease(form->hminBtn, Qt::LeftButton);
+            click(form->vminBtn);
+        }
+        QCOMPARE(game_unit::gridWidth, 4);
+        QCOMPARE(game_unit::gridHeight, 4);
+        QVERIFY(!form->Timer1->enabled());
+        click(form->CheckBox1);
+        QVERIFY(form->CheckBox1->isChecked());
+
+        drawSmallWalls();
+        for (byte c = 1; c <= 16; ++c)
+            QCOMPARE(cells[c].walls, smallWallsOf(c));
+
+        click(form->digitBtn);
+        QCOMPARE(unit1::gameMode, 1);
+        QCOMPARE(game_unit::groupCount, 4);
+        for (byte c = 1; c <= 16; ++c) {
+            QCOMPARE(cells[c].group, smallGroups[c]);
+            QCOMPARE(cells[c].options, game_unit::sizeMask[game_unit::groupSize[smallGroups[c]]]);
+        }
+        QCOMPARE(unit1::selCell, 1);
+        QCOMPARE(form->msglabel->text(), QString("cijfers toevoegen(?), klik PLAY"));
+        QVERIFY(form->digitBtn->latched());
+        QImage board = boardImage();
+        for (byte c = 1; c <= 16; ++c)
+            QVERIFY(countColour(board, cellBox(c), gray) > 20);
+
+        typeText("1");
+        typeKey(Qt::Key_Right);
+        typeText("2");
+        typeKey(Qt::Key_Space);
+        typeText("4");
+        for (byte c = 1; c <= 3; ++c) {
+            QCOMPARE(cells[c].digit, smallSolution[c]);
+            QCOMPARE(cells[c].origin, 1);
+            QVERIFY(countColour(boardImage(), cellBox(c), maroon) > 20);
+        }
+
+        click(form->playBtn);
+        QCOMPARE(unit1::gameMode, 2);
+        QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
+        QVERIFY(form->playBtn->latched());
+
+        click(form->warningbox);
+        for (byte c = 4; c <= 15; ++c) {
+            typeKey(Qt::Key_Right);
+            QCOMPARE(unit1::selCell, c);
+            typeText(QByteArray(1, char('0' + smallSolution[c])).constData());
+            QCOMPARE(cells[c].digit, smallSolution[c]);
+            QCOMPARE(cells[c].origin, 2);
+            QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
+        }
+        // The last digit by a click on its candidate: candidate 2 sits top right.
+        boardMove(cellPoint(16, 36, 12));
+        QCOMPARE(unit1::hoverCell, 16);
+        QCOMPARE(unit1::hoverOption, 2);
+        boardClick(Qt::LeftButton, cellPoint(16, 36, 12));
+        QCOMPARE(cells[16].digit, 2);
+        QCOMPARE(unit1::gameMode, 3);
+        QCOMPARE(form->msglabel->text(), QString("Puzzel is opgelost. Gefeliciteerd !"));
+        QVERIFY(form->playBtn->latched());
+    }
+
+    void leavingGridModeRefusedKeepsGridModeLatched_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("everyWall");
+        QTest::addColumn<bool>("byPlay");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("circles");
+        QTest::newRow("9 x 9 open, cijfers") << 9 << 9 << false << false << "fout: groep > 5" << 81;
+        QTest::newRow("9 x 9 open, zoek..") << 9 << 9 << false << true << "fout: groep > 5" << 81;
+        QTest::newRow("11 x 10 every wall") << 11 << 10 << true << false << "fout: teveel groepen" << 0;
+        QTest::newRow("11 x 10 every wall, zoek..") << 11 << 10 << true << true << "fout: teveel groepen" << 0;
+    }
+    void leavingGridModeRefusedKeepsGridModeLatched()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, everyWall);
+        QFETCH(bool, byPlay);
+        QFETCH(QString, message);
+        QFETCH(int, circles);
+        resize(byte(width), byte(height));
+        if (everyWall)
+            allInnerWalls();
+        game_unit::TCell walls[game_unit::maxCells + 1];
+        std::memcpy(walls, cells, sizeof walls);
+
+        click(byPlay ? form->playBtn : form->digitBtn);
+        QCOMPARE(unit1::gameMode, 0);
+        QCOMPARE(form->msglabel->text(), message);
+        QCOMPARE(markedCount(), circles);
+        QCOMPARE(redPixels() > 0, circles > 0);
+        if (circles > 0) {
+            const QImage board = boardImage();
+            for (byte c = 1; c <= 81; ++c)
+                QVERIFY(countColour(board, cellBox(c), red) > 100);
+        }
+        QVERIFY(form->gridBtn->latched());
+        QVERIFY(!form->digitBtn->latched());
+        QVERIFY(!form->playBtn->latched());
+        QVERIFY(form->hplusBtn->isEnabled());
+        for (int c = 1; c <= width * height; ++c)
+            QCOMPARE(cells[c].walls, walls[c].walls);
+    }
+
+    void tooLargeGroupAboveSixtyThreeIsCircledLikeTheFirst()
+    {
+        // Cells 1..63 of a 15 x 15 board alone; the rest is group 64.
+        resize(15, 15);
+        for (byte c = 1; c <= 63; ++c) {
+            addWall(c, byte(c + 1));
+            addWall(c, byte(c + 15));
+        }
+        click(form->digitBtn);
+        QCOMPARE(unit1::gameMode, 0);
+        QCOMPARE(form->msglabel->text(), QString("fout: groep > 5"));
+        QCOMPARE(cells[64].group, 64);
+        QCOMPARE(markedCount(), 225 - 63);
+        QCOMPARE(cells[63].marked, 0);
+        QCOMPARE(cells[225].marked, 1);
+        const QImage board = boardImage();
+        QCOMPARE(countColour(board, cellBox(63), red), 0);
+        QVERIFY(countColour(board, cellBox(225), red) > 100);
+    }
+
+    void fixingWallsAfterAReportAndZoekEntersDigitsModeWithoutCircles()
+    {
+        resize(4, 4);
+        click(form->CheckBox1);
+        click(form->digitBtn);
+        QCOMPARE(markedCount(), 16);
+        drawSmallWalls();
+        click(form->playBtn);
+        QCOMPARE(unit1::gameMode, 1);
+        QVERIFY(form->digitBtn->latched());
+        QCOMPARE(unit1::selCell, 1);
+        QCOMPARE(markedCount(), 0);
+        QVERIFY(!unit1::marksShown);
+        QCOMPARE(redPixels(), 0);
+        const QImage board = boardImage();
+        for (byte c = 1; c <= 16; ++c)
+            QVERIFY(countColour(board, cellBox(c), gray) > 20);
+    }
+
+    void zoekRefusedWhenTheCheckFails()
+    {
+        QVERIFY(smallPuzzleInDigitsMode());
+        for (byte c : {9, 10, 11})
+            cells[c].options = 0x0C;
+        click(form->playBtn);
+        QCOMPARE(unit1::gameMode, 1);
+        QCOMPARE(form->msglabel->text(), QString("optie 1 mist in groep "));
+        QCOMPARE(markedCount(), 3);
+        for (byte c : {9, 10, 11})
+            QCOMPARE(cells[c].marked, 1);
+        QVERIFY(form->digitBtn->latched());
+        QVERIFY(!form->playBtn->latched());
+    }
+
+    void commandsWithoutEffectChangeNothing_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("command");
+        QTest::newRow("cijfers in digits mode") << 1 << int(unit1::cmdDigits);
+        QTest::newRow("zoek.. in play mode") << 2 << int(unit1::cmdPlay);
+        QTest::newRow("zoek.. in solved") << 3 << int(unit1::cmdPlay);
+        QTest::newRow("unknown code 4") << 2 << 4;
+        QTest::newRow("unknown code 200") << 1 << 200;
+    }
+    void commandsWithoutEffectChangeNothing()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, command);
+        QVERIFY(smallPuzzleInPlayMode());
+        playSome();
+        if (mode == 1)
+            unit1::setMode(1);
+        if (mode == 3)
+            unit1::setMode(3);
+        unit1::selectCell(6);
+        unit1::setMsg("niets veranderd");
+        const Snapshot before;
+        const QImage board = boardImage();
+        unit1::modeCommand(byte(command));
+        QVERIFY(Snapshot() == before);
+        QCOMPARE(boardImage(), board);
+    }
+
+    void cijfersFromPlayOrSolvedKeepsOnlyTheGivens_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("play") << 2;
+        QTest::newRow("solved") << 3;
+    }
+    void cijfersFromPlayOrSolvedKeepsOnlyTheGivens()
+    {
+        QFETCH(int, mode);
+        QVERIFY(smallPuzzleInPlayMode());
+        playSome();
+        cells[16].options &= ~0x08;  // struck by hand
+        if (mode == 3)
+            unit1::setMode(3);
+        unit1::selectCell(9);
+        click(form->digitBtn);
+        QCOMPARE(unit1::gameMode, 1);
+        QCOMPARE(unit1::selCell, 1);
+        QVERIFY(form->digitBtn->latched());
+        QCOMPARE(form->msglabel->text(), QString("cijfers toevoegen(?), klik PLAY"));
+        for (byte c = 1; c <= 16; ++c)
+            QCOMPARE(cells[c].digit, c <= 3 ? smallSolution[c] : 0);
+        QCOMPARE(cells[16].options, 0x1E);
+        QCOMPARE(cells[4].options, 0x0E);  // beside the given 4
+    }
+
+    void roosterEmptiesEveryCellAndKeepsTheWalls()
+    {
+        QVERIFY(smallPuzzleInPlayMode());
+        playSome();
+        unit1::markCell(10);
+        click(form->gridBtn);
+        QCOMPARE(unit1::gameMode, 0);
+        QCOMPARE(unit1::selCell, 0);
+        QVERIFY(form->gridBtn->latched());
+        QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
+        for (byte c = 1; c <= 16; ++c) {
+            QCOMPARE(cells[c].walls, smallWallsOf(c));
+            QCOMPARE(cells[c].digit, 0);
+            QCOMPARE(cells[c].options, 0);
+            QCOMPARE(cells[c].group, 0);
+            QCOMPARE(cells[c].marked, 0);
+        }
+        QCOMPARE(redPixels(), 0);
+        // No circle is left, so the next clear clears the walls at once.
+        QVERIFY(!unit1::marksShown);
+        click(form->clearBtn);
+        QVERIFY(onlyOuterWalls());
+    }
+
+    void clearWithoutCirclesClearsByMode()
+    {
+        // Grid mode: the walls go back to the frame, cells and message aside.
+        setSmallWalls();
+        cells[5].digit = 3;
+        cells[5].options = 0x08;
+        cells[5].group = 2;
+        unit1::setMsg("bericht");
+        click(form->clearBtn);
+        QVERIFY(onlyOuterWalls());
+        QCOMPARE(form->msglabel->text(), QString());
+        QCOMPARE(cells[5].digit, 3);
+        QCOMPARE(cells[5].options, 0x08);
+        QCOMPARE(cells[5].group, 2);
+        const QImage board = boardImage();
+        QCOMPARE(rgbAt(board, 145, 20), 0xFFFFFFu);  // the wall 3 | 4 is gone
+        QCOMPARE(rgbAt(board, 144, 20), 0u);
+
+        // Digits mode: every digit goes.
+        form = freshWindow();
+        QVERIFY(smallPuzzleInPlayMode());
+        playSome();
+        unit1::setMode(1);
+        click(form->clearBtn);
+        QCOMPARE(unit1::gameMode, 1);
+        for (byte c = 1; c <= 16; ++c) {
+            QCOMPARE(cells[c].digit, 0);
+            QCOMPARE(cells[c].options, game_unit::sizeMask[game_unit::groupSize[smallGroups[c]]]);
+        }
+
+        // Play mode and solved: the played digits go, play mode again.
+        for (int mode : {2, 3}) {
+            form = freshWindow();
+            QVERIFY(smallPuzzleInPlayMode());
+            playSome();
+            cells[16].options &= ~0x08;
+            if (mode == 3)
+                unit1::setMode(3);
+            unit1::setMsg("bericht");
+            click(form->clearBtn);
+            QCOMPARE(unit1::gameMode, 2);
+            QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
+            QVERIFY(form->playBtn->latched());
+            for (byte c = 1; c <= 16; ++c)
+                QCOMPARE(cells[c].digit, c <= 3 ? smallSolution[c] : 0);
+            QCOMPARE(cells[16].options, 0x1E);
+        }
+    }
+
+    void clearWithCirclesFirstOnlyTakesThemAway_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("grid") << 0 << "teken lijnen, klik DIGIT";
+        QTest::newRow("digits") << 1 << "cijfers toevoegen(?), klik PLAY";
+        QTest::newRow("play") << 2 << "zoek oplossing..";
+    }
+    void clearWithCirclesFirstOnlyTakesThemAway()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, message);
+        if (mode == 0) {
+            resize(4, 4);
+            addWall(1, 2);
+            click(form->digitBtn);  // one open group of 16: circles
+            QCOMPARE(markedCount(), 16);
+        } else {
+            QVERIFY(smallPuzzleInPlayMode());
+            playSome();
+            unit1::hintCount = 3;
+            if (mode == 1)
+                unit1::setMode(1);
+            unit1::selectCell(10);
+            unit1::markCell(10);
+            unit1::markCell(5);
+        }
+        const Snapshot before;
+        click(form->clearBtn);
+        QCOMPARE(unit1::gameMode, byte(mode));
+        QCOMPARE(form->msglabel->text(), message);
+        QCOMPARE(markedCount(), 0);
+        QCOMPARE(redPixels(), 0);
+        for (byte c = 1; c <= 16; ++c) {
+            QCOMPARE(cells[c].digit, before.cells[c].digit);
+            QCOMPARE(cells[c].walls, before.cells[c].walls);
+        }
+        if (mode == 1)
+            QCOMPARE(unit1::selCell, 1);
+        if (mode == 2) {
+            QCOMPARE(unit1::hintCount, 0);
+            QCOMPARE(unit1::selCell, 10);
+        }
+
+        click(form->clearBtn);
+        if (mode == 0)
+            QVERIFY(onlyOuterWalls());
+        else
+            QCOMPARE(cells[5].digit, 0);
+    }
+
+    void resetOptsBringsStruckCandidatesBackOnlyInPlayMode()
+    {
+        QVERIFY(smallPuzzleInPlayMode());
+        playSome();
+        const byte full = cells[12].options;
+        for (int mode : {0, 1, 3}) {
+            cells[12].options = 0x02;
+            unit1::gameMode = byte(mode);
+            const Snapshot before;
+            click(form->optresetBtn);
+            QVERIFY(Snapshot() == before);
+        }
+        unit1::setMode(2);
+        cells[12].options = 0x02;
+        unit1::markCell(12);
+        click(form->optresetBtn);
+        QCOMPARE(cells[12].options, full);
+        QCOMPARE(markedCount(), 0);
+        QVERIFY(!unit1::marksShown);
+        QCOMPARE(redPixels(), 0);
+        QCOMPARE(cells[5].digit, smallSolution[5]);
+    }
+
+    void everyCommandDropsAShownHint()
+    {
+        const std::vector<std::pair<const char*, std::function<void()>>> actions = {
+            {"rooster", [this] { click(form->gridBtn); }},
+            {"cijfers", [this] { click(form->digitBtn); }},
+            {"zoek..", [this] { click(form->playBtn); }},
+            {"clear with circles", [this] { unit1::markCell(9); click(form->clearBtn); }},
+            {"clear", [this] { click(form->clearBtn); }},
+            {"reset opts.", [this] { click(form->optresetBtn); }},
+            {"solved", [] { unit1::modeCommand(unit1::cmdSolved); }},
+        };
+        for (const auto& [name, act] : actions) {
+            form = freshWindow();
+            QVERIFY(smallPuzzleInPlayMode());
+            unit1::pendingHint = 2;
+            act();
+            QVERIFY2(unit1::pendingHint == 0, name);
+        }
+    }
+};
+
+static Register<ModeCommandTests> registerModeCommandTests;
+
+#include "mode_command_tests.moc"
