@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli.h"
+#include "io_unit/io_unit.h"
+#include "text_format.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A 5 x 6 puzzle with one solution; its givens are minimal.
+const char* const unique =
+    "5 6\n"
+    "2 0 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 2 0 0 0 0\n"
+    "1 1 2 2 3 3\n1 1 4 3 3 3\n5 4 4 6 6 7\n5 5 4 6 7 7\n5 5 8 8 7 7\n";
+const char* const solution = "2 1 2 1 3 2\n3 4 3 4 5 1\n5 1 2 1 2 3\n4 3 4 3 4 1\n1 2 1 2 5 2\n";
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome brokkel(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = cli::run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("brokkel_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string write(const std::string& name, const std::string& text) {
+        const fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p.string();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(Cli, solvePrintsTheGridAndSaysUnique) {
+    const Outcome r = brokkel({"solve", write("a.txt", unique)});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string(solution) + "uniek\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Cli, solveExitsNonZeroUnlessUnique) {
+    std::string several = unique;
+    several[4] = '0';  // the first given
+    std::string none = unique;
+    none[6] = '2';     // beside the given 2
+    const Outcome s = brokkel({"solve", write("s.txt", several)});
+    EXPECT_EQ(s.status, 1);
+    EXPECT_EQ(s.out, "meerdere oplossingen\n");
+    const Outcome n = brokkel({"solve", write("n.txt", none)});
+    EXPECT_EQ(n.status, 1);
+    EXPECT_EQ(n.out, "geen oplossing\n");
+    // Several files: each named, and the worst outcome decides.
+    const Outcome both = brokkel({"solve", write("u.txt", unique), dir / "n.txt"});
+    EXPECT_EQ(both.status, 1);
+    EXPECT_NE(both.out.find("u.txt:\n"), std::string::npos);
+    EXPECT_NE(both.out.find("geen oplossing"), std::string::npos);
+}
+
+TEST_F(Cli, fileErrorsGoToStandardErrorWithTheLine) {
+    const Outcome bad = brokkel({"solve", write("bad.txt", "2 2\n1 0\nx 0\n")});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_NE(bad.err.find("bad.txt:3: not a number"), std::string::npos) << bad.err;
+
+    const Outcome missing = brokkel({"solve", (dir / "nothing.txt").string()});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("cannot open"), std::string::npos);
+
+    // A puzzle file that is too short gives the file module's message.
+    const Outcome shortFile = brokkel({"solve", write("brox_short", "brox")});
+    EXPECT_EQ(shortFile.status, 2);
+    EXPECT_NE(shortFile.err.find(std::string(io_unit::openMessage(io_unit::openReadError))), std::string::npos);
+}
+
+TEST_F(Cli, usageAndHelp) {
+    for (const char* cmd : {"solve", "grade", "generate", "convert"}) {
+        const Outcome r = brokkel({cmd, "--help"});
+        EXPECT_EQ(r.status, 0) << cmd;
+        EXPECT_EQ(r.out, "") << cmd;
+        EXPECT_NE(r.err.find(std::string("usage: brokkel ") + cmd), std::string::npos) << cmd;
+    }
+    EXPECT_EQ(brokkel({}).status, 2);
+    EXPECT_EQ(brokkel({"frobnicate"}).status, 2);
+    EXPECT_EQ(brokkel({"solve"}).status, 2);
+    EXPECT_EQ(brokkel({"solve", "--bogus", "x"}).status, 2);
+    EXPECT_EQ(brokkel({"generate", "--width", "16"}).status, 2);
+    EXPECT_EQ(brokkel({"generate", "--width", "99999999999999999999"}).status, 2);
+    EXPECT_EQ(brokkel({"generate", "--seed"}).status, 2);
+    EXPECT_EQ(brokkel({"generate", "--level", "5"}).status, 2);
+    EXPECT_EQ(brokkel({"convert", "one"}).status, 2);
+}
+
+TEST_F(Cli, generateWritesAPuzzleFileTheWindowOpens) {
+    const std::string target = (dir / "mine").string();
+    const Outcome g = brokkel({"generate", "--width", "8", "--height", "6", "--seed", "9", "-o", target});
+    ASSERT_EQ(g.status, 0) << g.err;
+    const fs::path written = dir / "brox_mine";
+    EXPECT_EQ(g.out, written.string() + " (seed 9)\n");
+    io_unit::TPuzzle file{};
+    ASSERT_EQ(io_unit::readPuzzle(written, file), io_unit::openOk);
+    EXPECT_EQ(file.width, 8);
+    EXPECT_EQ(file.height, 6);
+    EXPECT_EQ(file.mode, 1);
+    const Outcome s = brokkel({"solve", written.string()});
+    EXPECT_EQ(s.status, 0);
+    EXPECT_NE(s.out.find("uniek"), std::string::npos);
+
+    // The same seed in the text form gives the same puzzle.
+    const Outcome t = brokkel({"generate", "--width", "8", "--height", "6", "--seed", "9", "--text"});
+    ASSERT_EQ(t.status, 0);
+    const solver::TextReadResult text = solver::readText(t.out);
+    ASSERT_TRUE(text.ok) << text.message;
+    const Outcome c = brokkel({"convert", written.string(), "-"});
+    ASSERT_EQ(c.status, 0);
+    const solver::TextReadResult fromFile = solver::readText(c.out);
+    ASSERT_TRUE(fromFile.ok);
+    EXPECT_EQ(fromFile.puzzle.givens, text.puzzle.givens);
+    EXPECT_EQ(fromFile.puzzle.regions, text.puzzle.regions);
+}
+
+TEST_F(Cli, convertRoundTripsAndRefusesWhatTheWindowCannotHold) {
+    const Outcome c = brokkel({"convert", write("a.txt", unique), (dir / "a").string()});
+    ASSERT_EQ(c.status, 0) << c.err;
+    EXPECT_EQ(c.out, (dir / "brox_a").string() + "\n");
+    const Outcome back = brokkel({"convert", (dir / "brox_a").string(), (dir / "b.txt").string()});
+    ASSERT_EQ(back.status, 0) << back.err;
+    std::ifstream in(dir / "b.txt");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_EQ(ss.str(), unique);  // regions in the text come out numbered like the window's groups
+
+    const Outcome big = brokkel({"convert", write("big.txt", "2 5\n0 0 0 0 0\n0 0 0 0 0\n1 1 1 1 1\n2 2 2 2 2\n"),
+                             (dir / "big").string()});
+    EXPECT_EQ(big.status, 2);
+    EXPECT_NE(big.err.find("window cannot hold"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "brox_big"));
+}
+
+TEST_F(Cli, gradeNamesTheHardestRule) {
+    const Outcome r = brokkel({"grade", write("a.txt", unique)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.rfind("moeilijkste regel ", 0) == 0 || r.out.rfind("meer dan de vier regels nodig", 0) == 0)
+        << r.out;
+    const Outcome wide = brokkel({"grade", write("w.txt", "1 2\n0 0\n1 1\n")});
+    EXPECT_EQ(wide.status, 1);
+    EXPECT_NE(wide.out.find("past niet in het venster"), std::string::npos);
+}
+
+}  // namespace
