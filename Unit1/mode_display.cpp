@@ -76,19 +76,22 @@ void enableSizeButtons(bool on)
         button->setEnabled(on);
 }
 
-// The configured address, except when this program runs from its build
-// tree and the configured page is a local file that is not installed yet:
-// then the page in the source tree is used.
-QString helpAddress()
+QString chooseHelpAddress(const QString& configured, const QString& appDir,
+                          const QString& buildAppDir, const QString& sourcePage)
 {
-    const QString configured = QStringLiteral(BROKKEL_HELP_URL);
     const QUrl url(configured);
     if (!url.isLocalFile() || QFileInfo::exists(url.toLocalFile()))
         return configured;
-    const QString appDir = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
-    if (appDir != QDir(QStringLiteral(BROKKEL_BUILD_APP_DIR)).canonicalPath())
+    if (QDir(appDir).canonicalPath() != QDir(buildAppDir).canonicalPath())
         return configured;
-    return QUrl::fromLocalFile(QStringLiteral(BROKKEL_SOURCE_HELP_PAGE)).toString();
+    return QUrl::fromLocalFile(sourcePage).toString();
+}
+
+QString helpAddress()
+{
+    return chooseHelpAddress(QStringLiteral(BROKKEL_HELP_URL), QCoreApplication::applicationDirPath(),
+                             QStringLiteral(BROKKEL_BUILD_APP_DIR),
+                             QStringLiteral(BROKKEL_SOURCE_HELP_PAGE));
 }
 
 void TForm1::FormCreate()

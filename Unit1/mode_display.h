@@ -19,7 +19,14 @@ void setMsg(const QString& text);
 void showSize();
 // Enables or disables the four size buttons.
 void enableSizeButtons(bool on);
-// The address the help button opens.
+// The address the help button opens: the configured one, or the page in
+// the source tree for a program run from its build tree (see below).
 QString helpAddress();
+// `configured`, unless the program runs from `buildAppDir` and `configured`
+// is the file: address of a page that does not exist (not installed yet):
+// then the file: address of `sourcePage`. Folders are compared by their
+// canonical paths, so a folder that does not exist never matches.
+QString chooseHelpAddress(const QString& configured, const QString& appDir,
+                          const QString& buildAppDir, const QString& sourcePage);
 
 }  // namespace unit1

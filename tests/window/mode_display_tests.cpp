@@ -7,7 +7,11 @@
 #include "Unit1/window_state.h"
 #include "platform/shell.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace window_test;
 using game_unit::cells;
@@ -163,6 +167,34 @@ private slots:
         QTest::mouseClick(form->helpBtn, Qt::LeftButton);
         QCOMPARE(opened, QStringList({QStringLiteral(BROKKEL_HELP_URL)}));
         QVERIFY(!form->helpBtn->hasFocus());
+    }
+
+    void helpPageFromTheBuildTreeOnlyWhileNotInstalled()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString build = root.filePath("build/app");
+        const QString installed = root.filePath("share/help/index.html");
+        const QString source = root.filePath("src/docs/help/index.html");
+        QVERIFY(QDir().mkpath(build));
+        QVERIFY(QDir().mkpath(root.filePath("elsewhere")));
+        const QString installedUrl = QUrl::fromLocalFile(installed).toString();
+        const QString sourceUrl = QUrl::fromLocalFile(source).toString();
+        const auto choose = [&](const QString& configured, const QString& appDir) {
+            return unit1::chooseHelpAddress(configured, appDir, build, source);
+        };
+        // Not installed: the build tree falls back, an installed binary does not.
+        QCOMPARE(choose(installedUrl, build), sourceUrl);
+        QCOMPARE(choose(installedUrl, root.filePath("build/app/../app")), sourceUrl);
+        QCOMPARE(choose(installedUrl, root.filePath("elsewhere")), installedUrl);
+        // A web address is always used as it is.
+        QCOMPARE(choose("https://example.org/help.html", build), QString("https://example.org/help.html"));
+        // Once installed, the installed page wins everywhere.
+        QVERIFY(QDir().mkpath(root.filePath("share/help")));
+        QFile page(installed);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        QCOMPARE(choose(installedUrl, build), installedUrl);
     }
 
     void showSizeWritesBothCounts()
