@@ -7,6 +7,7 @@
 #include "io_unit/io_unit.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <optional>
@@ -36,6 +37,28 @@ io_unit::TChooseFile chooseWith(platform::FileDialog& dialog)
     };
 }
 
+// A dialog that has not chosen a file yet starts in the folder of the file
+// the other dialog chose last, as the system dialogs of other desktops
+// remember the folder in use.
+void startNextTo(platform::FileDialog& dialog, const platform::FileDialog& other)
+{
+    if (dialog.fileName.isEmpty() && !other.fileName.isEmpty())
+        dialog.fileName = QFileInfo(other.fileName).absolutePath();
+}
+
+// The mode of an opened puzzle. The count of hints belongs to the puzzle
+// that is replaced. A solved puzzle is shown as one solved in play mode:
+// "zoek.." down and the size buttons off, whatever mode the window was in.
+void enterOpenedMode(byte mode)
+{
+    hintCount = 0;
+    if (mode == modeSolved) {
+        Form1->playBtn->latch();
+        enableSizeButtons(false);
+    }
+    setMode(mode);
+}
+
 QString message(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -48,6 +71,7 @@ QString message(std::string_view text)
 void TForm1::storeBtnClick()
 {
     setActiveControlNone();
+    startNextTo(SaveDialog1, OpenDialog1);
     const io_unit::TSaveResult result = io_unit::savePuzzle(gameMode, chooseWith(SaveDialog1));
     if (result.status != io_unit::saveCancelled)
         SaveDialog1.fileName = fromPath(result.path);
@@ -56,18 +80,14 @@ void TForm1::storeBtnClick()
 
 // A cancel changes nothing, and a refused file leaves model, board, caption
 // and a shown hint as they were. A puzzle that was read replaces the
-// position: the hint shown for the old one and the count of hints go, the
-// circles with their flags go, and a selection beyond the new board is
-// dropped before the board is placed at the new size.
+// position: the hint shown for the old one goes, the circles with their
+// flags go, and a selection beyond the new board is dropped before the
+// board is placed at the new size.
 void TForm1::loadBtnClick()
 {
     setActiveControlNone();
-    const io_unit::TLoadResult result = io_unit::loadPuzzle(
-        [](byte mode) {
-            hintCount = 0;
-            setMode(mode);
-        },
-        chooseWith(OpenDialog1));
+    startNextTo(OpenDialog1, SaveDialog1);
+    const io_unit::TLoadResult result = io_unit::loadPuzzle(enterOpenedMode, chooseWith(OpenDialog1));
     if (result.cancelled)
         return;
     if (result.status != io_unit::openOk) {

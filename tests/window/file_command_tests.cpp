@@ -161,7 +161,8 @@ private slots:
         boardImage();
 
         open(inDir(QStringLiteral("brox_spel")));
-        QCOMPARE(dialogs.offered.back(), QString());
+        // The open dialog had chosen nothing yet: it starts where the save went.
+        QCOMPARE(dialogs.offered.back(), dir->path());
         verifySameCells(played);
         QCOMPARE(unit1::gameMode, unit1::modePlay);
         QVERIFY(form->playBtn->latched());
@@ -196,7 +197,8 @@ private slots:
 
     // The caption names the file in every mode; the groups are rebuilt from
     // the file outside grid mode; the count of the hints before is not the
-    // opened puzzle's.
+    // opened puzzle's; a solved puzzle opened in grid mode shows "zoek.."
+    // down and the size buttons off, as after solving it.
     void openedModeCaptionAndGroups()
     {
         const QString texts[4] = {
@@ -228,6 +230,11 @@ private slots:
             QCOMPARE(message(), texts[mode]);
             QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:") + name);
             QCOMPARE(game_unit::groupCount, mode == unit1::modeGrid ? 0 : 4);
+            const platform::LatchButton* latched[4] = {form->gridBtn, form->digitBtn, form->playBtn,
+                                                       form->playBtn};
+            QVERIFY(latched[mode]->latched());
+            QCOMPARE(form->hplusBtn->isEnabled(), mode == unit1::modeGrid);
+            QCOMPARE(form->vminBtn->isEnabled(), mode == unit1::modeGrid);
         }
     }
 
