@@ -38,9 +38,12 @@ public:
                 continue;
             }
             undoTo(groupsBefore[r]);
-            if (++failures[r] >= 8 && r > 0) {
+            // A row that keeps failing is usually doomed by the rows above
+            // it; near the bottom edge, where groups have little room, by
+            // several of them.
+            if (++failures[r] >= 3 && r > 0) {
                 failures[r] = 0;
-                --r;
+                r = std::max(0, r - (r >= rows_ - 2 ? 3 : 1));
                 undoTo(groupsBefore[r]);
             }
         }
@@ -147,10 +150,13 @@ GenerateResult generate(const GenerateOptions& opt) {
     SolveOptions fill;
     fill.cap = 1;
     fill.randomOrder = &rng;
+    // A random digit order can wander long before it meets a filling that a
+    // plain order finds at once; such a layout is dropped.
+    fill.nodeLimit = 5000;
     const int attempts = opt.level == Level::any ? 1 : std::max(1, opt.maxAttempts);
     Layout layout(opt.rows, opt.cols, rng);
     for (int tries = 0; tries < 1000 && res.attempts < attempts; ++tries) {
-        if (!layout.draw(50 * opt.rows)) continue;
+        if (!layout.draw(20 * opt.rows)) continue;
         Puzzle p;
         p.rows = opt.rows;
         p.cols = opt.cols;
@@ -158,7 +164,7 @@ GenerateResult generate(const GenerateOptions& opt) {
         p.givens.assign(p.cellCount(), 0);
         Solver s(p);
         const SolveResult filled = s.solve(p.givens, fill);
-        if (filled.count == 0) continue;  // cannot happen: the digit grid is one
+        if (filled.count == 0) continue;
         p.solution = filled.solution;
         p.givens = filled.solution;
         reduceToMinimal(p, rng, opt.level);

@@ -38,16 +38,34 @@ std::string shapeProblem(const Puzzle& p) {
 
 Solver::Solver(const Puzzle& p) : n_(p.cellCount()) {
     regionOf_.resize(n_);
+    // Region ids are usually small numbers: a table then maps them, and a
+    // hash map only for scattered ids.
+    int maxId = 0;
+    for (int c = 0; c < n_; ++c) maxId = std::max(maxId, p.regions[c]);
+    const bool dense = maxId <= 4 * n_ + 16;
+    std::vector<int> table(dense ? maxId + 1 : 0, -1);
     std::unordered_map<int, int> index;
     std::vector<int> count;
+    auto newRegion = [&count] {
+        count.push_back(0);
+        return static_cast<int>(count.size()) - 1;
+    };
     hole_.assign(n_, 0);
     for (int c = 0; c < n_; ++c) {
-        // A cell left out gets a region of its own with no digits at all.
-        const bool hole = p.regions[c] < 0;
-        hole_[c] = hole;
-        auto [it, added] = hole ? std::pair{index.end(), true} : index.emplace(p.regions[c], static_cast<int>(count.size()));
-        const int g = hole ? static_cast<int>(count.size()) : it->second;
-        if (added) count.push_back(0);
+        const int id = p.regions[c];
+        int g;
+        if (id < 0) {
+            // A cell left out gets a region of its own with no digits at all.
+            hole_[c] = 1;
+            g = newRegion();
+        } else if (dense) {
+            if (table[id] < 0) table[id] = newRegion();
+            g = table[id];
+        } else {
+            auto it = index.find(id);
+            if (it == index.end()) it = index.emplace(id, newRegion()).first;
+            g = it->second;
+        }
         regionOf_[c] = g;
         ++count[g];
     }

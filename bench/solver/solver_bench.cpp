@@ -40,12 +40,14 @@ std::vector<solver::Puzzle> readFolder(const fs::path& dir) {
 void benchGeneration(int count) {
     std::printf("\ngeneration (unique, minimal), %d puzzles per size\n", count);
     std::printf("size      median ms   worst ms   givens\n");
-    for (int side : {5, 7, 9, 11, 13, 15}) {
+    const std::pair<int, int> sizes[] = {{4, 4}, {5, 5}, {7, 7}, {9, 9}, {11, 11}, {13, 13}, {15, 15}, {6, 15}, {15, 10}};
+    for (auto [rows, cols] : sizes) {
         std::vector<double> ms;
         int givens = 0;
         for (int i = 0; i < count; ++i) {
             solver::GenerateOptions opt;
-            opt.rows = opt.cols = side;
+            opt.rows = rows;
+            opt.cols = cols;
             opt.seed = 1000 + i;
             const auto t0 = std::chrono::steady_clock::now();
             const solver::GenerateResult r = solver::generate(opt);
@@ -53,7 +55,7 @@ void benchGeneration(int count) {
             for (auto g : r.puzzle.givens) givens += g != 0;
         }
         std::sort(ms.begin(), ms.end());
-        std::printf("%2dx%-6d %9.2f %10.2f %8.1f\n", side, side, ms[ms.size() / 2], ms.back(),
+        std::printf("%2dx%-6d %9.2f %10.2f %8.1f\n", rows, cols, ms[ms.size() / 2], ms.back(),
                     static_cast<double>(givens) / count);
     }
 }

@@ -46,6 +46,14 @@ TEST(Solve, findsTheKnownSolutionOfFixtures) {
     EXPECT_EQ(solver_test::bruteCount(fixture(fixture5x6), 2), 1);
 }
 
+TEST(Solve, regionIdsNeedNotBeSmallOrInOrder) {
+    Puzzle p = fixture(fixture9x9);
+    for (int& id : p.regions) id = 1000000000 - id * 7919;
+    const SolveResult r = solve(p);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_EQ(r.solution, p.solution);
+}
+
 TEST(Solve, countsNoSolutionOneOrSeveral) {
     const Puzzle unique = fixture(fixture5x6);
     Puzzle several = unique;
