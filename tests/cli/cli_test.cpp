@@ -6,6 +6,7 @@
 
 #include "cli.h"
 #include "io_unit/io_unit.h"
+#include "model_load.h"
 #include "text_format.h"
 
 namespace fs = std::filesystem;
@@ -72,6 +73,18 @@ TEST_F(Cli, solveExitsNonZeroUnlessUnique) {
     EXPECT_EQ(both.status, 1);
     EXPECT_NE(both.out.find("u.txt:\n"), std::string::npos);
     EXPECT_NE(both.out.find("geen oplossing"), std::string::npos);
+}
+
+TEST_F(Cli, solveTakesGridModeFilesByTheirWallsAndTimes) {
+    std::string why;
+    ASSERT_TRUE(solver::loadIntoModel(solver::readText(unique).puzzle, why)) << why;
+    const fs::path file = dir / "brox_grid";
+    ASSERT_EQ(io_unit::writePuzzle(file, 0), io_unit::saveOk);
+    const Outcome r = brokkel({"solve", "--time", "--repeat", "3", file.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find("uniek\n") + 6), std::string(solution) + "uniek\n");
+    EXPECT_NE(r.out.find("mean"), std::string::npos);
+    EXPECT_NE(r.out.find("5x6"), std::string::npos);
 }
 
 TEST_F(Cli, fileErrorsGoToStandardErrorWithTheLine) {
