@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "solver.h"
 #include "text_format.h"
 
 using namespace solver;
@@ -83,18 +84,29 @@ TEST(TextFormat, errorsNameTheirLine) {
 }
 
 TEST(TextFormat, arbitraryBytesNeverCrash) {
+    // Random text after a valid head, and random changes to a whole puzzle:
+    // either a puzzle the solver can take, or an error with its line.
     std::uint64_t x = 1;
-    for (int i = 0; i < 2000; ++i) {
-        std::string s;
-        const int len = static_cast<int>(x % 60);
-        for (int k = 0; k < len; ++k) {
-            x = x * 6364136223846793005ull + 1442695040888963407ull;
-            const char alphabet[] = "0123456789 \n\n.-x\r\xff";
-            s += alphabet[(x >> 33) % (sizeof alphabet - 1)];
+    auto next = [&x](std::uint64_t bound) {
+        x = x * 6364136223846793005ull + 1442695040888963407ull;
+        return (x >> 33) % bound;
+    };
+    const char alphabet[] = "0123456789 \n\n.-x\r\xff";
+    for (int i = 0; i < 4000; ++i) {
+        std::string s = i % 2 ? std::string(good) : std::string("2 2\n");
+        const int changes = 1 + static_cast<int>(next(i % 2 ? 4 : 60));
+        for (int k = 0; k < changes; ++k) {
+            const char ch = alphabet[next(sizeof alphabet - 1)];
+            const std::size_t at = next(s.size() + 1);
+            if (i % 2 && at < s.size() && next(2)) s[at] = ch;
+            else s.insert(s.begin() + static_cast<long>(at), ch);
         }
-        const TextReadResult r = readText(std::string("2 2\n") + s);
-        if (!r.ok) {
-            EXPECT_GT(r.line, 0);
+        const TextReadResult r = readText(s);
+        if (r.ok) {
+            EXPECT_EQ(shapeProblem(r.puzzle), "") << s;
+        } else {
+            EXPECT_GT(r.line, 0) << s;
+            EXPECT_FALSE(r.message.empty());
         }
     }
 }
