@@ -17,7 +17,7 @@ TForm1* Form1 = nullptr;
 namespace {
 
 using platform::CaptionFont;
-using platform::ControlSpec;
+using platform::ControlLayout;
 
 const QString arial = QStringLiteral("Arial");
 const QColor windowText;  // invalid: the system's window-text colour

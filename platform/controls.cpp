@@ -4,38 +4,38 @@
 
 namespace platform {
 
-void applySpec(QWidget* widget, const ControlSpec& spec)
+void applyLayout(QWidget* widget, const ControlLayout& layout)
 {
-    widget->setObjectName(QString::fromLatin1(spec.name));
-    widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    widget->setFixedSize(spec.width, spec.height);
+    widget->setObjectName(QString::fromLatin1(layout.name));
+    widget->setGeometry(layout.left, layout.top, layout.width, layout.height);
+    widget->setFixedSize(layout.width, layout.height);
     widget->setFocusPolicy(Qt::NoFocus);
-    if (!spec.hint.isEmpty())
-        widget->setToolTip(spec.hint);
+    if (!layout.hint.isEmpty())
+        widget->setToolTip(layout.hint);
 
-    QFont font(spec.font.face);
-    font.setPixelSize(spec.font.height);
-    font.setBold(spec.font.bold);
+    QFont font(layout.font.face);
+    font.setPixelSize(layout.font.height);
+    font.setBold(layout.font.bold);
     widget->setFont(font);
 
     // An invalid colour keeps the system's window-text colour. Only the
     // enabled states get the caption colour, so a disabled control still
     // shows greyed.
-    if (!spec.font.color.isValid())
+    if (!layout.font.color.isValid())
         return;
     QPalette palette = widget->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::ButtonText, spec.font.color);
-        palette.setColor(group, QPalette::WindowText, spec.font.color);
+        palette.setColor(group, QPalette::ButtonText, layout.font.color);
+        palette.setColor(group, QPalette::WindowText, layout.font.color);
     }
     widget->setPalette(palette);
 }
 
-LatchButton::LatchButton(QWidget* parent, QButtonGroup* group, const ControlSpec& spec)
+LatchButton::LatchButton(QWidget* parent, QButtonGroup* group, const ControlLayout& layout)
     : QToolButton(parent)
 {
-    applySpec(this, spec);
-    setText(spec.caption);
+    applyLayout(this, layout);
+    setText(layout.caption);
     setCheckable(true);
     group->addButton(this);
     connect(this, &QToolButton::clicked, this, [this] {
@@ -44,11 +44,11 @@ LatchButton::LatchButton(QWidget* parent, QButtonGroup* group, const ControlSpec
     });
 }
 
-SpeedButton::SpeedButton(QWidget* parent, const ControlSpec& spec, int tag)
+SpeedButton::SpeedButton(QWidget* parent, const ControlLayout& layout, int tag)
     : QToolButton(parent), tag(tag)
 {
-    applySpec(this, spec);
-    setText(spec.caption);
+    applyLayout(this, layout);
+    setText(layout.caption);
 }
 
 void SpeedButton::mousePressEvent(QMouseEvent* event)
@@ -74,10 +74,10 @@ void SpeedButton::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
-PushButton::PushButton(QWidget* parent, const ControlSpec& spec) : QPushButton(parent)
+PushButton::PushButton(QWidget* parent, const ControlLayout& layout) : QPushButton(parent)
 {
-    applySpec(this, spec);
-    setText(spec.caption);
+    applyLayout(this, layout);
+    setText(layout.caption);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
         if (onClick)
@@ -85,27 +85,27 @@ PushButton::PushButton(QWidget* parent, const ControlSpec& spec) : QPushButton(p
     });
 }
 
-CheckBox::CheckBox(QWidget* parent, const ControlSpec& spec) : QCheckBox(parent)
+CheckBox::CheckBox(QWidget* parent, const ControlLayout& layout) : QCheckBox(parent)
 {
-    applySpec(this, spec);
-    setText(spec.caption);
+    applyLayout(this, layout);
+    setText(layout.caption);
     connect(this, &QCheckBox::clicked, this, [this] {
         if (onClick)
             onClick(this);
     });
 }
 
-Label::Label(QWidget* parent, const ControlSpec& spec) : QLabel(parent)
+Label::Label(QWidget* parent, const ControlLayout& layout) : QLabel(parent)
 {
-    applySpec(this, spec);
-    setText(spec.caption);
+    applyLayout(this, layout);
+    setText(layout.caption);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-StaticText::StaticText(QWidget* parent, const ControlSpec& spec) : QLabel(parent)
+StaticText::StaticText(QWidget* parent, const ControlLayout& layout) : QLabel(parent)
 {
-    applySpec(this, spec);
-    setText(spec.caption);
+    applyLayout(this, layout);
+    setText(layout.caption);
     setAlignment(Qt::AlignCenter);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);

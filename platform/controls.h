@@ -27,7 +27,7 @@ struct CaptionFont {
 
 // Name, bounds, caption, tooltip (empty: none) and font shared by all
 // controls.
-struct ControlSpec {
+struct ControlLayout {
     const char* name;
     int left, top, width, height;
     QString caption;
@@ -37,14 +37,14 @@ struct ControlSpec {
 
 // Gives `widget` its name, bounds, caption font, colour and tooltip, and
 // keeps it out of the focus chain.
-void applySpec(QWidget* widget, const ControlSpec& spec);
+void applyLayout(QWidget* widget, const ControlLayout& layout);
 
 // Latching button: a click latches it (the others of its group come up,
 // a latched one stays down) before `onClick` runs; every click runs it.
 class LatchButton : public QToolButton {
     Q_OBJECT
 public:
-    LatchButton(QWidget* parent, QButtonGroup* group, const ControlSpec& spec);
+    LatchButton(QWidget* parent, QButtonGroup* group, const ControlLayout& layout);
     // Latches from the program; runs no handler.
     void latch() { setChecked(true); }
     bool latched() const { return isChecked(); }
@@ -57,7 +57,7 @@ public:
 class SpeedButton : public QToolButton {
     Q_OBJECT
 public:
-    SpeedButton(QWidget* parent, const ControlSpec& spec, int tag);
+    SpeedButton(QWidget* parent, const ControlLayout& layout, int tag);
     int tag;
     std::function<void(SpeedButton*, Qt::MouseButton, int x, int y)> onMouseDown;
     std::function<void(SpeedButton*, Qt::MouseButton, int x, int y)> onMouseUp;
@@ -71,7 +71,7 @@ protected:
 class PushButton : public QPushButton {
     Q_OBJECT
 public:
-    PushButton(QWidget* parent, const ControlSpec& spec);
+    PushButton(QWidget* parent, const ControlLayout& layout);
     std::function<void(PushButton*)> onClick;
 };
 
@@ -79,7 +79,7 @@ public:
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
-    CheckBox(QWidget* parent, const ControlSpec& spec);
+    CheckBox(QWidget* parent, const ControlLayout& layout);
     std::function<void(CheckBox*)> onClick;
 };
 
@@ -87,14 +87,14 @@ public:
 class Label : public QLabel {
     Q_OBJECT
 public:
-    Label(QWidget* parent, const ControlSpec& spec);
+    Label(QWidget* parent, const ControlLayout& layout);
 };
 
 // Centred text in a sunken frame of fixed size.
 class StaticText : public QLabel {
     Q_OBJECT
 public:
-    StaticText(QWidget* parent, const ControlSpec& spec);
+    StaticText(QWidget* parent, const ControlLayout& layout);
 };
 
 // Runs `onTimer` every `interval` ms while enabled; enabling restarts the
