@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli.h"
+#include "options.h"
 #include "text_format.h"
 
 namespace cli {
@@ -22,17 +23,7 @@ const char* const help =
 
 int convertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    for (const std::string& a : args) {
-        if (a == "--help" || a == "-h") {
-            err << help;
-            return exitOk;
-        }
-        if (a.size() > 1 && a[0] == '-') {
-            err << "brokkel convert: unknown option '" << a << "'\n" << help;
-            return exitError;
-        }
-        files.push_back(a);
-    }
+    if (const auto stop = readArguments("convert", help, args, &files, err)) return *stop;
     if (files.size() != 2) {
         err << "brokkel convert: needs IN and OUT\n" << help;
         return exitError;

@@ -37,49 +37,47 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
     solver::GenerateOptions opt;
     bool seeded = false, text = false;
     std::string output;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--help" || a == "-h") {
-            err << help;
-            return exitOk;
-        } else if (a == "--width" || a == "--height") {
+    const auto option = [&](const std::vector<std::string>& all, std::size_t& i) {
+        const std::string& a = all[i];
+        const bool hasValue = i + 1 < all.size();
+        if (a == "--width" || a == "--height") {
             int& side = a == "--width" ? opt.cols : opt.rows;
-            if (!hasValue || !parseNumber(args[i + 1], 4, 15, side)) {
+            if (!hasValue || !parseNumber(all[i + 1], 4, 15, side)) {
                 err << "brokkel generate: " << a << " needs a number 4..15\n";
-                return exitError;
+                return OptionRead::refused;
             }
             ++i;
         } else if (a == "--seed") {
-            if (!hasValue || !parseNumber<std::uint64_t>(args[i + 1], 0, UINT64_MAX, opt.seed)) {
+            if (!hasValue || !parseNumber<std::uint64_t>(all[i + 1], 0, UINT64_MAX, opt.seed)) {
                 err << "brokkel generate: --seed needs a whole number 0.." << UINT64_MAX << "\n";
-                return exitError;
+                return OptionRead::refused;
             }
             seeded = true;
             ++i;
         } else if (a == "--level") {
-            const std::string v = hasValue ? args[i + 1] : "";
+            const std::string v = hasValue ? all[i + 1] : "";
             if (v == "12") opt.level = solver::Level::rules12;
             else if (v == "34") opt.level = solver::Level::rules34;
             else if (v == "more") opt.level = solver::Level::beyond;
             else {
                 err << "brokkel generate: --level needs 12, 34 or more\n";
-                return exitError;
+                return OptionRead::refused;
             }
             ++i;
         } else if (a == "--text") {
             text = true;
         } else if (a == "-o" || a == "--output") {
-            if (!hasValue || args[i + 1].empty()) {
+            if (!hasValue || all[i + 1].empty()) {
                 err << "brokkel generate: " << a << " needs a file name\n";
-                return exitError;
+                return OptionRead::refused;
             }
-            output = args[++i];
+            output = all[++i];
         } else {
-            err << "brokkel generate: unknown argument '" << a << "'\n" << help;
-            return exitError;
+            return OptionRead::unknown;
         }
-    }
+        return OptionRead::taken;
+    };
+    if (const auto stop = readArguments("generate", help, args, nullptr, err, option)) return *stop;
     if (!seeded)
         opt.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000u;
     const solver::GenerateResult g = solver::generate(opt);

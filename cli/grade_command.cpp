@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli.h"
+#include "options.h"
 #include "grade.h"
 
 namespace cli {
@@ -24,17 +25,7 @@ const char* const help =
 
 int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    for (const std::string& a : args) {
-        if (a == "--help" || a == "-h") {
-            err << help;
-            return exitOk;
-        }
-        if (a.size() > 1 && a[0] == '-') {
-            err << "brokkel grade: unknown option '" << a << "'\n" << help;
-            return exitError;
-        }
-        files.push_back(a);
-    }
+    if (const auto stop = readArguments("grade", help, args, &files, err)) return *stop;
     if (files.empty()) {
         err << "brokkel grade: no puzzle given\n" << help;
         return exitError;

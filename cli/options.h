@@ -3,7 +3,11 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -16,5 +20,19 @@ bool parseNumber(const std::string& s, T lo, T hi, T& value) {
     value = v;
     return true;
 }
+
+// What a command's own option reader made of one argument.
+enum class OptionRead { taken, unknown, refused };
+// Reads the option at args[i]; moves `i` past any value it takes. On
+// `refused` it has printed its own message.
+using OptionReader = std::function<OptionRead(const std::vector<std::string>& args, std::size_t& i)>;
+
+// Walks a command's arguments in order: "--help" or "-h" prints `help` and
+// stops with exitOk; any other argument that starts with '-' (but not "-"
+// alone) goes to `option`; the rest are files. Without `files` the command
+// takes none, and a file counts as an unknown argument. Returns the status
+// to stop with, or nothing when the command goes on.
+std::optional<int> readArguments(const char* command, const char* help, const std::vector<std::string>& args,
+                                 std::vector<std::string>* files, std::ostream& err, const OptionReader& option = {});
 
 }  // namespace cli

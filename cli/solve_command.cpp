@@ -30,26 +30,21 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     bool time = false;
     int repeat = 20;
     std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            err << help;
-            return exitOk;
-        } else if (a == "--time") {
+    const auto option = [&](const std::vector<std::string>& all, std::size_t& i) {
+        if (all[i] == "--time") {
             time = true;
-        } else if (a == "--repeat") {
-            if (i + 1 >= args.size() || !parseNumber(args[i + 1], 1, 100000, repeat)) {
+        } else if (all[i] == "--repeat") {
+            if (i + 1 >= all.size() || !parseNumber(all[i + 1], 1, 100000, repeat)) {
                 err << "brokkel solve: --repeat needs a number 1..100000\n";
-                return exitError;
+                return OptionRead::refused;
             }
             ++i;
-        } else if (a.size() > 1 && a[0] == '-') {
-            err << "brokkel solve: unknown option '" << a << "'\n" << help;
-            return exitError;
         } else {
-            files.push_back(a);
+            return OptionRead::unknown;
         }
-    }
+        return OptionRead::taken;
+    };
+    if (const auto stop = readArguments("solve", help, args, &files, err, option)) return *stop;
     if (files.empty()) {
         err << "brokkel solve: no puzzle given\n" << help;
         return exitError;

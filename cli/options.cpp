@@ -1,0 +1,33 @@
+#include "options.h"
+
+#include <ostream>
+
+#include "cli.h"
+
+namespace cli {
+
+std::optional<int> readArguments(const char* command, const char* help, const std::vector<std::string>& args,
+                                 std::vector<std::string>* files, std::ostream& err, const OptionReader& option) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            err << help;
+            return exitOk;
+        }
+        const bool isOption = a.size() > 1 && a[0] == '-';
+        if (!isOption && files) {
+            files->push_back(a);
+            continue;
+        }
+        const OptionRead read = isOption && option ? option(args, i) : OptionRead::unknown;
+        if (read == OptionRead::refused) return exitError;
+        if (read == OptionRead::unknown) {
+            err << "brokkel " << command << ": unknown " << (files ? "option" : "argument") << " '" << a << "'\n"
+                << help;
+            return exitError;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace cli
