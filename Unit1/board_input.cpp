@@ -97,10 +97,7 @@ void drawHover()
     std::int16_t ox, oy;
     cellOrigin(hoverCell, ox, oy);
     const TRect& r = optRect[hoverOption];
-    platform::Canvas& canvas = Form1->PaintBox1->canvas();
-    canvas.brush.style = platform::BrushStyle::clear;
-    canvas.pen.color = clBlue;
-    canvas.pen.width = 1;
+    platform::Canvas& canvas = boardOutlines(clBlue);
     canvas.rectangle(ox + r.left, oy + r.top, ox + r.right, oy + r.bottom);
 }
 

@@ -26,7 +26,26 @@ platform::Canvas& board()
     return Form1->PaintBox1->canvas();
 }
 
+// The board's canvas set for text of `height` pixels in the board's face.
+platform::Canvas& boardText(int height)
+{
+    platform::Canvas& canvas = board();
+    canvas.font.face = boardFace;
+    canvas.font.bold = false;
+    canvas.font.height = height;
+    return canvas;
+}
+
 }  // namespace
+
+platform::Canvas& boardOutlines(const QColor& colour)
+{
+    platform::Canvas& canvas = board();
+    canvas.pen.width = 1;
+    canvas.pen.color = colour;
+    canvas.brush.style = platform::BrushStyle::clear;
+    return canvas;
+}
 
 void cellOrigin(byte cell, std::int16_t& x, std::int16_t& y)
 {
@@ -100,10 +119,7 @@ void drawWalls(byte cell)
 {
     std::int16_t x, y;
     cellOrigin(cell, x, y);
-    platform::Canvas& canvas = board();
-    canvas.pen.width = 1;
-    canvas.pen.color = clWhite;
-    canvas.brush.style = platform::BrushStyle::clear;
+    platform::Canvas& canvas = boardOutlines(clWhite);
     canvas.rectangle(x + 1, y + 1, x + 48, y + 48);
     canvas.pen.color = clBlack;
     const byte walls = cells[cell].walls;
@@ -132,10 +148,7 @@ void drawCursor(byte cell, bool on)
 {
     std::int16_t x, y;
     cellOrigin(cell, x, y);
-    platform::Canvas& canvas = board();
-    canvas.pen.width = 1;
-    canvas.pen.color = on ? clFuchsia : clWhite;
-    canvas.brush.style = platform::BrushStyle::clear;
+    platform::Canvas& canvas = boardOutlines(on ? clFuchsia : clWhite);
     for (int i = 0; i < 3; ++i)
         canvas.rectangle(x + 2 + i, y + 2 + i, x + 47 - i, y + 47 - i);
 }
@@ -144,10 +157,7 @@ void drawDigit(byte cell)
 {
     std::int16_t x, y;
     cellOrigin(cell, x, y);
-    platform::Canvas& canvas = board();
-    canvas.font.face = boardFace;
-    canvas.font.bold = false;
-    canvas.font.height = digitHeight;
+    platform::Canvas& canvas = boardText(digitHeight);
     // A damaged file can give another origin; the colour then stays as it was.
     switch (cells[cell].origin) {
     case 0: canvas.font.color = clWhite; break;
@@ -164,10 +174,7 @@ void drawOptions(byte cell)
 {
     std::int16_t x, y;
     cellOrigin(cell, x, y);
-    platform::Canvas& canvas = board();
-    canvas.font.face = boardFace;
-    canvas.font.bold = false;
-    canvas.font.height = optionHeight;
+    platform::Canvas& canvas = boardText(optionHeight);
     canvas.font.color = clGray;
     const byte options = cells[cell].options;
     for (int d = 1; d <= 5; ++d) {
@@ -182,10 +189,7 @@ void markCell(byte cell)
 {
     std::int16_t x, y;
     cellOrigin(cell, x, y);
-    platform::Canvas& canvas = board();
-    canvas.pen.width = 1;
-    canvas.pen.color = clRed;
-    canvas.brush.style = platform::BrushStyle::clear;
+    platform::Canvas& canvas = boardOutlines(clRed);
     canvas.ellipse(x + 5, y + 5, x + 43, y + 43);
     cells[cell].marked = 1;
     marksShown = true;

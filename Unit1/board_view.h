@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game_unit/game_unit.h"
+#include "platform/canvas.h"
 
 #include <QColor>
 
@@ -42,6 +43,8 @@ void placeBoard();
 void frameBoard(const QColor& colour);
 // Background colour of the window surface: what erases the frame.
 QColor windowBackground();
+// The board's canvas set for one-pixel outlines in `colour`, nothing filled.
+platform::Canvas& boardOutlines(const QColor& colour);
 void drawGrid();
 void drawWalls(byte cell);
 void blankCell(byte cell);

@@ -23,6 +23,26 @@ void countHint()
         ++hintCount;
 }
 
+// A hint that places a digit: the message ends in the digit and the cursor
+// goes to its cell; the next press carries it out.
+void offerPlacing(const QString& text, const game_unit::TDigitHint& hint, byte kind)
+{
+    setMsg(text + QString::number(hint.digit));
+    selectCell(hint.cell);
+    pendingHint = kind;
+    countHint();
+}
+
+// A hint that strikes candidates: its frames and the message; the next press
+// carries it out.
+void offerStriking(const QString& text, const game_unit::THintMarks& marks, byte kind)
+{
+    showHintMarks(marks);
+    pendingHint = kind;
+    setMsg(text);
+    countHint();
+}
+
 // Strikes the red candidates of one entry and repaints its cell, which also
 // wipes the entry's frames.
 void strikeAndRepaint(const game_unit::THintMark& mark)
@@ -65,9 +85,7 @@ void applyHint()
 
 void showHintMarks(game_unit::THintMarks marks)
 {
-    platform::Canvas& canvas = Form1->PaintBox1->canvas();
-    canvas.pen.width = 1;
-    canvas.brush.style = platform::BrushStyle::clear;
+    platform::Canvas& canvas = boardOutlines(clHintGreen);
     for (int i = 1; i <= 6; ++i) {
         const game_unit::THintMark& mark = marks[i];
         if (mark.cell == 0)
@@ -106,17 +124,11 @@ void TForm1::hintBtnClick()
     if (!checkAndReport())
         return;
     if (game_unit::findSingle(hint1)) {
-        setMsg(QStringLiteral("enkele optie ") + QString::number(hint1.digit));
-        selectCell(hint1.cell);
-        pendingHint = 1;
-        countHint();
+        offerPlacing(QStringLiteral("enkele optie "), hint1, 1);
         return;
     }
     if (game_unit::findOnlyPlace(hint2)) {
-        setMsg(QStringLiteral("enige veld voor optie ") + QString::number(hint2.digit));
-        selectCell(hint2.cell);
-        pendingHint = 2;
-        countHint();
+        offerPlacing(QStringLiteral("enige veld voor optie "), hint2, 2);
         return;
     }
     if (!CheckBox1->isChecked()) {
@@ -124,17 +136,11 @@ void TForm1::hintBtnClick()
         return;
     }
     if (game_unit::findTouchBlock(hint3)) {
-        pendingHint = 3;
-        setMsg(QStringLiteral("klik HINT om rode optie(s) te verwijderen"));
-        showHintMarks(hint3);
-        countHint();
+        offerStriking(QStringLiteral("klik HINT om rode optie(s) te verwijderen"), hint3, 3);
         return;
     }
     if (game_unit::findSubset(hint4)) {
-        showHintMarks(hint4);
-        pendingHint = 4;
-        setMsg(QStringLiteral("klik HINT om overbodige opties te verwijderen"));
-        countHint();
+        offerStriking(QStringLiteral("klik HINT om overbodige opties te verwijderen"), hint4, 4);
         return;
     }
     if (game_unit::allFilled())
