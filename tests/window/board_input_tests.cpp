@@ -22,24 +22,10 @@ using unit1::TForm1;
 
 namespace {
 
-const QRgb red = 0xFF0000;
-const QRgb blue = 0x0000FF;
-
-Box cellBox(byte cell)
-{
-    const QPoint o = cellPoint(cell, 0, 0);
-    return {o.x(), o.y(), o.x() + 48, o.y() + 48};
-}
-
-Box wholeBoard()
-{
-    const QImage& board = unit1::Form1->PaintBox1->image();
-    return {0, 0, board.width(), board.height()};
-}
-
 int bluePixels()
 {
-    return countColour(boardImage(), wholeBoard(), blue);
+    const QImage board = boardImage();
+    return countColour(board, wholeBoard(board), blue);
 }
 
 void wallsOf(byte (&walls)[game_unit::maxCells + 1])
@@ -213,7 +199,8 @@ private slots:
         QCOMPARE(unit1::hoverCell, 6);
         QCOMPARE(unit1::hoverOption, 3);
         const QPoint o = cellPoint(6, 0, 0);
-        Box frame = boundsOf(boardImage(), wholeBoard(), blue);
+        QImage board = boardImage();
+        Box frame = boundsOf(board, wholeBoard(board), blue);
         QCOMPARE(frame.left, o.x() + 19);
         QCOMPARE(frame.top, o.y() + 16);
         QCOMPARE(frame.right, o.x() + 30);  // column 29 is the last one drawn
@@ -223,7 +210,8 @@ private slots:
 
         boardMove(cellPoint(6, 42, 42));
         QCOMPARE(unit1::hoverOption, 5);
-        frame = boundsOf(boardImage(), wholeBoard(), blue);
+        board = boardImage();
+        frame = boundsOf(board, wholeBoard(board), blue);
         QCOMPARE(frame.left, o.x() + 31);
         QCOMPARE(frame.top, o.y() + 28);
         QCOMPARE(frame.right, o.x() + 43);
@@ -317,7 +305,7 @@ private slots:
         QCOMPARE(form->msglabel->text(), QString(warnings ? "geen opties in veld " : "zoek oplossing.."));
         QCOMPARE(cells[16].marked, warnings ? 1 : 0);
         QCOMPARE(countColour(boardImage(), cellBox(16), red) > 100, warnings);
-        QCOMPARE(countColour(boardImage(), cellBox(16), 0x808080), 0);
+        QCOMPARE(countColour(boardImage(), cellBox(16), gray), 0);
     }
 
     void plainClickSelectsOnlyInTheCentre_data()
@@ -387,8 +375,8 @@ private slots:
         QCOMPARE(unit1::pendingHint, 0);
         QCOMPARE(cells[5].digit, 3);  // backspace deletes nothing
         const QImage board = boardImage();
-        QCOMPARE(rgbAt(board, cellPoint(byte(to), 2, 24).x(), cellPoint(byte(to), 2, 24).y()), 0xFF00FFu);
-        QCOMPARE(countColour(board, wholeBoard(), 0xFF00FF), countColour(board, cellBox(byte(to)), 0xFF00FF));
+        QCOMPARE(rgbAt(board, cellPoint(byte(to), 2, 24).x(), cellPoint(byte(to), 2, 24).y()), fuchsia);
+        QCOMPARE(countColour(board, wholeBoard(board), fuchsia), countColour(board, cellBox(byte(to)), fuchsia));
     }
 
     void keysReachTheWindowWhateverTheMouseLastTouched()
@@ -444,7 +432,7 @@ private slots:
         QCOMPARE(unit1::selCell, cell);
         QCOMPARE(cells[10].marked, 0);
         QVERIFY(!unit1::marksShown);
-        QCOMPARE(countColour(boardImage(), wholeBoard(), red), 0);
+        QCOMPARE(redPixels(), 0);
         if (removed)
             QCOMPARE(cells[16].options & 0x04, 0x04);
     }

@@ -19,15 +19,6 @@ using unit1::TForm1;
 
 namespace {
 
-const QRgb red = 0xFF0000;
-
-Box cellBox(byte cell)
-{
-    std::int16_t x, y;
-    unit1::cellOrigin(cell, x, y);
-    return {x, y, x + 48, y + 48};
-}
-
 // The circle touches the middle of each side of its 5..42 box.
 bool showsCircle(const QImage& board, byte cell)
 {

@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(unit1::selCell, 0);
         const QImage board = boardImage();
         QCOMPARE(board.width(), 4 * 48 + 1);
-        QCOMPARE(countColour(board, {0, 0, board.width(), board.height()}, 0xFF00FF), 0);
+        QCOMPARE(countColour(board, wholeBoard(board), fuchsia), 0);
     }
 
 private:

@@ -22,9 +22,6 @@ using unit1::TForm1;
 
 namespace {
 
-const QRgb red = 0xFF0000;
-const QRgb green = 0x00E000;
-const QRgb fuchsia = 0xFF00FF;
 constexpr int framePixels = 2 * 10 + 2 * 16 - 4;
 
 byte bit(int d)
@@ -45,11 +42,6 @@ Box frameBox(byte cell, int d)
 bool onOutline(const Box& b, int px, int py)
 {
     return px == b.left || px == b.right - 1 || py == b.top || py == b.bottom - 1;
-}
-
-Box wholeBoard(const QImage& board)
-{
-    return {0, 0, board.width(), board.height()};
 }
 
 // Every candidate frame of the board is exactly as `marks` asks (red over
@@ -307,7 +299,7 @@ private slots:
         QCOMPARE(rgbAt(board, frameBox(7, 2).left, frameBox(7, 2).top), green);
         QCOMPARE(rgbAt(board, frameBox(7, 3).left, frameBox(7, 3).top), red);
         // The candidates stay visible inside their frames.
-        QVERIFY(countColour(board, frameBox(7, 3), 0x808080) > 0);
+        QVERIFY(countColour(board, frameBox(7, 3), gray) > 0);
     }
 
     void withoutOptionsAsksForThemAndCountsNothing()

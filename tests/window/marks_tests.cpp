@@ -12,15 +12,6 @@ using unit1::TForm1;
 
 namespace {
 
-const QRgb red = 0xFF0000;
-
-Box cellBox(byte cell, int from, int to)
-{
-    std::int16_t x, y;
-    unit1::cellOrigin(cell, x, y);
-    return {x + from, y + from, x + to + 1, y + to + 1};
-}
-
 // The circle of `cell`: red exactly over offsets 5..42 both ways, hollow.
 void verifyCircle(const QImage& board, byte cell)
 {
@@ -61,14 +52,14 @@ private slots:
         QCOMPARE(cells[41].marked, 1);
         QVERIFY(unit1::marksShown);
         verifyCircle(boardImage(), 41);
-        QVERIFY(countColour(boardImage(), cellBox(41, 5, 42), 0x000000) > 40);
+        QVERIFY(countColour(boardImage(), cellBox(41, 5, 42), black) > 40);
 
         unit1::paintCell(41);
         verifyCircle(boardImage(), 41);
         form->PaintBox1->invalidate();
         const QImage board = boardImage();
         verifyCircle(board, 41);
-        QVERIFY(countColour(board, cellBox(41, 5, 42), 0x000000) > 40);
+        QVERIFY(countColour(board, cellBox(41, 5, 42), black) > 40);
         QCOMPARE(countColour(board, {0, 0, 433, 433}, red), countColour(board, cellBox(41, 0, 48), red));
     }
 

@@ -22,44 +22,12 @@ using unit1::TForm1;
 
 namespace {
 
-const QRgb red = 0xFF0000;
-const QRgb gray = 0x808080;
-const QRgb maroon = 0x800000;
-
-Box cellBox(byte cell)
-{
-    const QPoint o = cellPoint(cell, 0, 0);
-    return {o.x(), o.y(), o.x() + 48, o.y() + 48};
-}
-
 int markedCount()
 {
     int n = 0;
     for (int c = 1; c <= game_unit::cellCount(); ++c)
         n += cells[c].marked;
     return n;
-}
-
-int redPixels()
-{
-    const QImage board = boardImage();
-    return countColour(board, {0, 0, board.width(), board.height()}, red);
-}
-
-bool onlyOuterWalls()
-{
-    const int w = game_unit::gridWidth, h = game_unit::gridHeight;
-    for (int c = 1; c <= w * h; ++c) {
-        const int col = (c - 1) % w, row = (c - 1) / w;
-        byte expected = 0;
-        if (col == 0) expected |= game_unit::wallLeft;
-        if (row == 0) expected |= game_unit::wallTop;
-        if (col == w - 1) expected |= game_unit::wallRight;
-        if (row == h - 1) expected |= game_unit::wallBottom;
-        if (cells[c].walls != expected)
-            return false;
-    }
-    return true;
 }
 
 void allInnerWalls()

@@ -19,13 +19,6 @@ using unit1::TForm1;
 
 namespace {
 
-Box cellBox(byte cell, int from, int to)
-{
-    std::int16_t x, y;
-    unit1::cellOrigin(cell, x, y);
-    return {x + from, y + from, x + to + 1, y + to + 1};
-}
-
 bool sizeButtonsEnabled(TForm1& form)
 {
     return form.hplusBtn->isEnabled() && form.hminBtn->isEnabled() && form.vplusBtn->isEnabled()
@@ -61,8 +54,8 @@ private slots:
         QVERIFY(!form->gridBtn->latched());
         QVERIFY(sizeButtonsDisabled(*form));
         const QImage board = boardImage();
-        QCOMPARE(rgbAt(board, 2, 20), 0xFF00FFu);
-        QCOMPARE(countColour(board, cellBox(30, 0, 48), 0xFF00FF), 0);
+        QCOMPARE(rgbAt(board, 2, 20), fuchsia);
+        QCOMPARE(countColour(board, cellBox(30, 0, 48), fuchsia), 0);
     }
 
     void playModeKeepsCaptionAndSelectionAndZeroesHints()
@@ -88,7 +81,7 @@ private slots:
         form->setWindowTitle("brokkel-helper:brox_puzzel");
         unit1::setMode(0);
         QCOMPARE(unit1::selCell, 0);
-        QCOMPARE(countColour(boardImage(), {0, 0, 433, 433}, 0xFF00FF), 0);
+        QCOMPARE(countColour(boardImage(), {0, 0, 433, 433}, fuchsia), 0);
         QCOMPARE(form->windowTitle(), QString("brokkel-helper"));
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
         QVERIFY(form->gridBtn->latched());
@@ -145,7 +138,7 @@ private slots:
         unit1::setMode(2);
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         for (byte c : {1, 41, 81})
-            QVERIFY(countColour(boardImage(), cellBox(c, 5, 43), 0x808080) > 30);
+            QVERIFY(countColour(boardImage(), cellBox(c, 5, 43), gray) > 30);
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         QCOMPARE(countNonWhite(boardImage(), cellBox(41, 5, 43)), 0);
     }

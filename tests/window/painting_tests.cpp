@@ -15,15 +15,6 @@ using unit1::TForm1;
 
 namespace {
 
-const QRgb black = 0x000000, fuchsia = 0xFF00FF, maroon = 0x800000, gray = 0x808080;
-
-Box cellBox(byte cell, int from, int to)
-{
-    std::int16_t x, y;
-    unit1::cellOrigin(cell, x, y);
-    return {x + from, y + from, x + to + 1, y + to + 1};
-}
-
 // Every pixel of the ring at offset i (the square outline from i to 48-i)
 // has `colour`.
 bool ringIs(const QImage& image, byte cell, int i, QRgb colour)
@@ -57,6 +48,19 @@ class PaintingTests : public QObject {
 private slots:
     void init() { form = freshWindow(); }
     void cleanup() { form.reset(); }
+
+    // The pixel checks take their colours from the window's colour table;
+    // these are the values the board must show.
+    void boardColoursHaveTheirExactValues()
+    {
+        QCOMPARE(black, 0x000000u);
+        QCOMPARE(red, 0xFF0000u);
+        QCOMPARE(gray, 0x808080u);
+        QCOMPARE(maroon, 0x800000u);
+        QCOMPARE(blue, 0x0000FFu);
+        QCOMPARE(fuchsia, 0xFF00FFu);
+        QCOMPARE(green, 0x00E000u);
+    }
 
     void gridLinesAndOuterWallsAreDrawn()
     {

@@ -23,8 +23,6 @@ struct Sheet {
     Sheet() { image.fill(Qt::white); }
 };
 
-const QRgb black = 0x000000;
-
 }  // namespace
 
 class PlatformTests : public QObject {

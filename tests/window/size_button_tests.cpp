@@ -12,27 +12,6 @@ using namespace window_test;
 using game_unit::cells;
 using unit1::TForm1;
 
-namespace {
-
-// True when cells 1..N carry the board's frame walls and no other.
-bool onlyOuterWalls()
-{
-    const int w = game_unit::gridWidth, h = game_unit::gridHeight;
-    for (int c = 1; c <= w * h; ++c) {
-        const int col = (c - 1) % w, row = (c - 1) / w;
-        byte expected = 0;
-        if (col == 0) expected |= game_unit::wallLeft;
-        if (row == 0) expected |= game_unit::wallTop;
-        if (col == w - 1) expected |= game_unit::wallRight;
-        if (row == h - 1) expected |= game_unit::wallBottom;
-        if (cells[c].walls != expected)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 class SizeButtonTests : public QObject {
     Q_OBJECT
     std::unique_ptr<TForm1> form;

@@ -83,4 +83,38 @@ Box boundsOf(const QImage& image, const Box& within, QRgb colour)
     return found;
 }
 
+Box cellBox(byte cell, int from, int to)
+{
+    std::int16_t x, y;
+    unit1::cellOrigin(cell, x, y);
+    return {x + from, y + from, x + to + 1, y + to + 1};
+}
+
+Box wholeBoard(const QImage& image)
+{
+    return {0, 0, image.width(), image.height()};
+}
+
+int redPixels()
+{
+    const QImage board = boardImage();
+    return countColour(board, wholeBoard(board), red);
+}
+
+bool onlyOuterWalls()
+{
+    const int w = game_unit::gridWidth, h = game_unit::gridHeight;
+    for (int c = 1; c <= w * h; ++c) {
+        const int col = (c - 1) % w, row = (c - 1) / w;
+        byte expected = 0;
+        if (col == 0) expected |= game_unit::wallLeft;
+        if (row == 0) expected |= game_unit::wallTop;
+        if (col == w - 1) expected |= game_unit::wallRight;
+        if (row == h - 1) expected |= game_unit::wallBottom;
+        if (game_unit::cells[c].walls != expected)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace window_test

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Unit1/TForm1.h"
+#include "Unit1/colours.h"
 #include "game_unit/game_unit.h"
 
 #include <QImage>
@@ -49,6 +50,19 @@ inline bool isWhite(const QImage& image, int x, int y)
     return rgbAt(image, x, y) == 0xFFFFFF;
 }
 
+// The painting code's colours as pixel values.
+inline QRgb rgbOf(const QColor& colour)
+{
+    return colour.rgb() & 0xFFFFFF;
+}
+inline const QRgb black = rgbOf(unit1::clBlack);
+inline const QRgb red = rgbOf(unit1::clRed);
+inline const QRgb gray = rgbOf(unit1::clGray);
+inline const QRgb maroon = rgbOf(unit1::clMaroon);
+inline const QRgb blue = rgbOf(unit1::clBlue);
+inline const QRgb fuchsia = rgbOf(unit1::clFuchsia);
+inline const QRgb green = rgbOf(unit1::clHintGreen);
+
 // Pixels of `image` inside [left, right) x [top, bottom) whose colour is
 // not white.
 struct Box {
@@ -60,5 +74,15 @@ int countColour(const QImage& image, const Box& box, QRgb colour);
 // The smallest box holding every pixel of `colour` inside `within`; an empty
 // box (right <= left) when there is none.
 Box boundsOf(const QImage& image, const Box& within, QRgb colour);
+
+// The square of `cell` from offset `from` to offset `to` (both included)
+// each way from its origin; by default the whole 48 x 48 cell.
+Box cellBox(byte cell, int from = 0, int to = 47);
+// The whole of `image`.
+Box wholeBoard(const QImage& image);
+// Red pixels on the board as shown.
+int redPixels();
+// True when cells 1..N carry the board's frame walls and no other.
+bool onlyOuterWalls();
 
 }  // namespace window_test
