@@ -29,7 +29,6 @@ constexpr std::size_t newWords = 227;  // ID, header, cells 1..225
 constexpr std::size_t oldWords = 152;  // ID, header, cells 1..150
 constexpr std::size_t newBytes = newWords * 4;  // 908
 constexpr std::size_t oldBytes = oldWords * 4;  // 608
-constexpr int oldMaxCells = 150;
 
 // File IDs as they read as a little-endian word: first character lowest.
 constexpr word fileId(const char (&id)[5]) {

@@ -29,7 +29,6 @@ public:
 
     // Requests a full repaint through `onPaint` before the next blit.
     void invalidate();
-    bool invalidated() const { return invalid_; }
     // Runs a requested full repaint now; nothing when none is pending.
     void flush();
 

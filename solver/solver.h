@@ -51,9 +51,7 @@ public:
     // True when propagation alone, without search, fills every cell.
     bool solvesByPropagation(const std::vector<std::uint8_t>& givens);
 
-    int cellCount() const { return n_; }
     int regionCount() const { return static_cast<int>(regionFull_.size()); }
-    int regionOf(int cell) const { return regionOf_[cell]; }
 
 private:
     using Mask = std::uint16_t;

@@ -67,7 +67,6 @@ inline const QRgb green = rgbOf(unit1::clHintGreen);
 // not white.
 struct Box {
     int left, top, right, bottom;
-    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 int countNonWhite(const QImage& image, const Box& box);
 int countColour(const QImage& image, const Box& box, QRgb colour);
