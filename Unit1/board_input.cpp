@@ -83,8 +83,12 @@ bool warningsOn()
 }
 
 // Strikes the hovered candidate in play mode; checks when warnings are on.
+// A digit typed or applied since the mouse last moved may have filled the
+// hovered cell: its own digit is not a candidate to strike.
 void strikeHover()
 {
+    if (cells[hoverCell].digit != 0)
+        return;
     cells[hoverCell].options &= static_cast<byte>((1 << hoverOption) ^ game_unit::allDigits);
     paintCell(hoverCell);
     if (warningsOn())

@@ -308,6 +308,26 @@ private slots:
         QCOMPARE(countColour(boardImage(), cellBox(16), gray), 0);
     }
 
+    // A digit typed while a candidate is framed fills that cell; a right
+    // press without a move must not strike the digit from its own cell.
+    void rightClickAfterTheFramedCellWasFilledStrikesNothing()
+    {
+        QVERIFY(smallPuzzleInPlayMode());
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        form->warningbox->setChecked(true);
+        unit1::selectCell(6);
+        const QPoint p = cellPoint(6, 42, 42);
+        boardMove(p);
+        QCOMPARE(unit1::hoverOption, 5);
+        typeText("5");
+        QCOMPARE(cells[6].digit, 5);
+        boardClick(Qt::RightButton, p);
+        QCOMPARE(cells[6].options, 1 << 5);
+        QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
+        QCOMPARE(cells[6].marked, 0);
+        QCOMPARE(unit1::hoverCell, 0);
+    }
+
     void plainClickSelectsOnlyInTheCentre_data()
     {
         QTest::addColumn<int>("mode");
