@@ -158,7 +158,8 @@ void drawDigit(byte cell)
     std::int16_t x, y;
     cellOrigin(cell, x, y);
     platform::Canvas& canvas = boardText(digitHeight);
-    // A damaged file can give another origin; the colour then stays as it was.
+    // Origins are 0..2, as the file reader refuses any other; were one to
+    // slip through, the colour would stay as it was.
     switch (cells[cell].origin) {
     case 0: canvas.font.color = clWhite; break;
     case 1: canvas.font.color = clMaroon; break;
