@@ -91,11 +91,15 @@ public:
     // File commands.
     void loadBtnClick();
     void storeBtnClick();
+    // Saves through the save dialog with its message; true when written.
+    bool saveWithDialog();
 
 protected:
     // Key preview: every key meant for this window or one of its controls
     // goes to FormKeyDown and FormKeyPress instead.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Unsaved changes are asked about first; a cancel keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

@@ -3,6 +3,9 @@
 
 #include "Unit1/board_view.h"
 #include "Unit1/mode_display.h"
+#include "Unit1/shown_position.h"
+#include "Unit1/undo_history.h"
+#include "Unit1/unsaved_changes.h"
 #include "Unit1/window_state.h"
 #include "io_unit/io_unit.h"
 
@@ -66,26 +69,40 @@ QString message(std::string_view text)
 
 }  // namespace
 
-// The record is taken before the dialog opens; the model never changes. The
-// dialog offers the name actually written, prefix included, next time.
 void TForm1::storeBtnClick()
 {
     setActiveControlNone();
+    saveWithDialog();
+}
+
+// The record and the position it holds are taken before the dialog opens; the model never changes. The
+// dialog offers the name actually written, prefix included, next time.
+bool TForm1::saveWithDialog()
+{
     startNextTo(SaveDialog1, OpenDialog1);
+    const TShownPosition written = capturePosition(captionWithoutMark());
     const io_unit::TSaveResult result = io_unit::savePuzzle(gameMode, chooseWith(SaveDialog1));
     if (result.status != io_unit::saveCancelled)
         SaveDialog1.fileName = fromPath(result.path);
     setMsg(message(io_unit::saveMessage(result.status)));
+    if (result.status != io_unit::saveOk)
+        return false;
+    markSaved(written);
+    showChangedState();
+    return true;
 }
 
-// A cancel changes nothing, and a refused file leaves model, board, caption
+// Unsaved changes are asked about before the dialog opens. A cancel changes
+// nothing, and a refused file leaves model, board, caption
 // and a shown hint as they were. A puzzle that was read replaces the
 // position: the hint shown for the old one goes, the circles with their
 // flags go, and a selection beyond the new board is dropped before the
-// board is placed at the new size.
+// board is placed at the new size. The new puzzle starts a new history.
 void TForm1::loadBtnClick()
 {
     setActiveControlNone();
+    if (!mayDiscardChanges())
+        return;
     startNextTo(OpenDialog1, SaveDialog1);
     const io_unit::TLoadResult result = io_unit::loadPuzzle(enterOpenedMode, chooseWith(OpenDialog1));
     if (result.cancelled)
@@ -102,6 +119,7 @@ void TForm1::loadBtnClick()
     placeBoard();
     showSize();
     setWindowTitle(QStringLiteral("brokkel-helper:") + fromPath(result.path.filename()));
+    startHistory();
 }
 
 }  // namespace unit1

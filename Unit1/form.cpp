@@ -5,6 +5,7 @@
 #include "Unit1/board_input.h"
 #include "Unit1/board_view.h"
 #include "Unit1/colours.h"
+#include "Unit1/undo_history.h"
 #include "platform/keys.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     createControls();
     qApp->installEventFilter(this);
     FormCreate();
+    installUndo(this);
 }
 
 TForm1::~TForm1()

@@ -32,6 +32,8 @@ struct TCell {
     byte group;    // 0 none, else the group number
     byte walls;    // wallLeft | wallTop | wallRight | wallBottom
     byte marked;   // 1 while the cell carries a red error circle
+
+    bool operator==(const TCell&) const = default;
 };
 static_assert(sizeof(TCell) == 6);
 
@@ -124,5 +126,38 @@ bool findSubset(THintMarks& marks);
 // Puts every table back to its program-start values (9 x 9, all cells zero,
 // empty group tables), so that tests start from a known state.
 void resetModel();
+
+// Everything a position is: the size, every cell slot (0..225, those above N
+// included) and the group tables. Bytes only, so two equal positions are
+// equal byte for byte.
+struct TModel {
+    byte width;
+    byte height;
+    byte groupCount;
+    TCell cells[maxCells + 1];
+    byte groupSize[maxGroups + 1];
+    byte groupMember[maxMembers + 1][maxGroups + 1];
+
+    bool operator==(const TModel&) const = default;
+};
+static_assert(sizeof(TModel) == 3 + 6 * (maxCells + 1) + (maxGroups + 1) * (maxMembers + 2));
+
+// The whole model as it is now.
+TModel saveModel();
+// Puts back a position taken by saveModel, exactly as it was.
+void restoreModel(const TModel& saved);
+
+// Keeps the caller's position across work that uses the model as scratch:
+// the position at construction comes back when the keeper goes out of scope.
+class TModelKeeper {
+public:
+    TModelKeeper() : saved_(saveModel()) {}
+    ~TModelKeeper() { restoreModel(saved_); }
+    TModelKeeper(const TModelKeeper&) = delete;
+    TModelKeeper& operator=(const TModelKeeper&) = delete;
+
+private:
+    TModel saved_;
+};
 
 }  // namespace game_unit

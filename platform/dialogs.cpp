@@ -1,6 +1,8 @@
 #include "platform/dialogs.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 
@@ -39,6 +41,41 @@ bool FileDialog::execute()
         return false;
     fileName = *chosen;
     return true;
+}
+
+namespace {
+
+// Save, don't save, cancel, with save as the default and Escape as cancel.
+SaveAnswer askSaveSystem(QWidget* owner)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("brokkel-helper"),
+                    QStringLiteral("De puzzel heeft wijzigingen die niet zijn opgeslagen."), QMessageBox::NoButton,
+                    owner);
+    box.setInformativeText(QStringLiteral("Wilt u de wijzigingen eerst opslaan?"));
+    QPushButton* save = box.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveAnswer::save;
+    if (box.clickedButton() == discard)
+        return SaveAnswer::discard;
+    return SaveAnswer::cancel;
+}
+
+}  // namespace
+
+SaveQuestion& saveQuestion()
+{
+    static SaveQuestion question = askSaveSystem;
+    return question;
+}
+
+void useSystemSaveQuestion()
+{
+    saveQuestion() = askSaveSystem;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The open and save file dialogs as objects that remember the last chosen
-// file name. The actual asking goes through a replaceable function, so tests
-// can answer with a path or a cancel without a dialog on screen.
+// file name, and the question whether to save changes first. The actual
+// asking goes through replaceable functions, so tests can answer without a
+// dialog on screen.
 #pragma once
 
 #include <QString>
@@ -36,5 +37,17 @@ private:
     FileDialogKind kind_;
     QWidget* owner_;
 };
+
+// The answers to "save the changes first?".
+enum class SaveAnswer { save, discard, cancel };
+
+// Asks whether to save the changes before they would be lost; closing the
+// question counts as cancel.
+using SaveQuestion = std::function<SaveAnswer(QWidget* owner)>;
+
+// The question in use; tests assign their own and restore the default with
+// `useSystemSaveQuestion()`.
+SaveQuestion& saveQuestion();
+void useSystemSaveQuestion();
 
 }  // namespace platform

@@ -25,7 +25,9 @@ void play(const gu::TDigitHint& h) {
 
 }  // namespace
 
+// The grader plays in the model; the caller's position comes back on return.
 GradeResult grade(const Puzzle& p) {
+    const gu::TModelKeeper keep;
     GradeResult r;
     if (!loadIntoModel(p, r.why)) {
         r.outcome = GradeOutcome::doesNotFit;

@@ -24,8 +24,8 @@ struct GradeResult {
     std::string why;           // reason when it does not fit
 };
 
-// Loads the puzzle into game_unit's model (which it overwrites) and runs the
-// rules until they are done.
+// Runs the rules on the puzzle until they are done, using game_unit's model
+// as scratch; the model is as it was before when the grade comes back.
 GradeResult grade(const Puzzle& p);
 
 // The three difficulty classes a generated puzzle can be asked for.

@@ -35,25 +35,6 @@ void require(bool ok) {
     if (!ok) std::abort();
 }
 
-struct Model {
-    byte width, height, count;
-    TCell cells[maxCells + 1];
-    byte size[maxGroups + 1];
-    byte member[maxMembers + 1][maxGroups + 1];
-};
-
-Model snapshot() {
-    Model m;
-    std::memset(&m, 0, sizeof m);
-    m.width = gridWidth;
-    m.height = gridHeight;
-    m.count = groupCount;
-    std::memcpy(m.cells, cells, sizeof m.cells);
-    std::memcpy(m.size, groupSize, sizeof m.size);
-    std::memcpy(m.member, groupMember, sizeof m.member);
-    return m;
-}
-
 // A puzzle whose rows are cut into groups of at most five cells, with a few
 // digits placed, saved in `mode`.
 Bytes savedPuzzle(int width, int height, byte mode) {
@@ -135,13 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     resetModel();
     setOuterWalls();
-    const Model before = snapshot();
+    const TModel before = saveModel();
     TPuzzle puzzle;
     const byte status = decodeRecord(kind, content, puzzle);
     if (status != openOk) {
         require(status == openReadError || status == openBadId || status == openDamaged);
-        const Model after = snapshot();
-        require(std::memcmp(&before, &after, sizeof before) == 0);
+        require(saveModel() == before);
         return 0;
     }
 

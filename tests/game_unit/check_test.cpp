@@ -1,8 +1,5 @@
 #include "model_fixture.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace game_unit_test {
 namespace {
 
@@ -78,10 +75,9 @@ TEST_F(CheckTest, placedDigitsAreNotComparedWithEachOther) {
 
 TEST_F(CheckTest, checkChangesNothing) {
     cells[17].options = 0;
-    TCell before[maxCells + 1];
-    std::copy(std::begin(cells), std::end(cells), before);
+    const TModel before = saveModel();
     checkPuzzle();
-    EXPECT_EQ(std::memcmp(before, cells, sizeof cells), 0);
+    EXPECT_TRUE(saveModel() == before);
 }
 
 TEST_F(ModelTest, singleCellGroupWithoutCandidateIsReportedAsEmptyCell) {

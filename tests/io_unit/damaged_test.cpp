@@ -57,13 +57,13 @@ TEST_F(IoTest, damagedRecordsAreRefusedAndLeaveTheModelAlone) {
 
         writeFile(dir / "brox_damaged", record);
         stripedPuzzle(6, 4, true);
-        const ModelSnapshot before = ModelSnapshot::take();
+        const game_unit::TModel before = game_unit::saveModel();
         int modeCalls = 0;
         const TLoadResult load =
             loadPuzzle([&](byte) { ++modeCalls; }, pick(dir / "brox_damaged"));
         EXPECT_EQ(load.status, openDamaged);
         EXPECT_EQ(modeCalls, 0);
-        EXPECT_TRUE(ModelSnapshot::take() == before);
+        EXPECT_TRUE(game_unit::saveModel() == before);
     }
 }
 
@@ -90,9 +90,9 @@ TEST_F(IoTest, olderRecordOfMoreThan150CellsIsRefusedOutsideGridMode) {
         SCOPED_TRACE(int(mode));
         writeFile(dir / "brok_large", olderRecord(mode));
         stripedPuzzle(6, 4, true);
-        const ModelSnapshot before = ModelSnapshot::take();
+        const game_unit::TModel before = game_unit::saveModel();
         EXPECT_EQ(loadPuzzle(nullptr, pick(dir / "brok_large")).status, openDamaged);
-        EXPECT_TRUE(ModelSnapshot::take() == before);
+        EXPECT_TRUE(game_unit::saveModel() == before);
         stripedPuzzle(15, 12, true);
     }
 }

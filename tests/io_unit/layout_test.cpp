@@ -48,11 +48,11 @@ TEST_F(IoTest, cellWordsBeyondTheBoardAreZeroEvenWhenSlotsHoldContent) {
     gridWidth = 9;  // slots 82..225 keep the larger board's cells
     gridHeight = 9;
     ASSERT_NE(cells[100].walls | cells[100].group | cells[100].options, 0);
-    const ModelSnapshot before = ModelSnapshot::take();
+    const game_unit::TModel before = game_unit::saveModel();
     const Bytes record = currentRecord(2);
     for (int c = 82; c <= 225; ++c) EXPECT_EQ(cellWord(record, c), 0u) << "cell " << c;
     EXPECT_NE(cellWord(record, 81), 0u);
-    EXPECT_TRUE(ModelSnapshot::take() == before) << "saving changed the model";
+    EXPECT_TRUE(game_unit::saveModel() == before) << "saving changed the model";
 }
 
 // A saved puzzle opened again: size, mode, walls, groups, candidates, digits
@@ -66,7 +66,7 @@ TEST_F(IoTest, roundTripKeepsEveryStoredFieldInEachSizeAndMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " mode " << int(c.mode));
         stripedPuzzle(c.width, c.height, true);
-        const ModelSnapshot saved = ModelSnapshot::take();
+        const game_unit::TModel saved = game_unit::saveModel();
         const TSaveResult save = savePuzzle(c.mode, pick(dir / "puzzle"));
         ASSERT_EQ(save.status, saveOk);
 
@@ -141,7 +141,7 @@ TEST_F(IoTest, gridModeSavesOpenAgainWithoutTouchingGroupTables) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.setUp();
-        const ModelSnapshot saved = ModelSnapshot::take();
+        const game_unit::TModel saved = game_unit::saveModel();
         ASSERT_EQ(savePuzzle(0, pick(dir / "grid")).status, saveOk);
         resetModel();
         groupCount = 42;
@@ -171,7 +171,7 @@ TEST_F(IoTest, unusedBitsOfHeaderAndWallsAreIgnored) {
 
 TEST_F(IoTest, olderRecordReadsCellsUpTo150AndZeroBeyond) {
     stripedPuzzle(9, 9, true);
-    const ModelSnapshot saved = ModelSnapshot::take();
+    const game_unit::TModel saved = game_unit::saveModel();
     writeFile(dir / "brok_small", olderRecord(2));
     resetModel();
     ASSERT_EQ(loadPuzzle(nullptr, pick(dir / "brok_small")).status, openOk);

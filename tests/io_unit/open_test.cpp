@@ -44,7 +44,7 @@ TEST_F(IoTest, openStatusNamesTheFirstProblemFound) {
         const fs::path path = dir / c.file;
         if (c.content) writeFile(path, *c.content);
         stripedPuzzle(6, 4, false);  // a different model that a failure must keep
-        const ModelSnapshot before = ModelSnapshot::take();
+        const game_unit::TModel before = game_unit::saveModel();
         int modeCalls = 0;
         const TLoadResult load = loadPuzzle([&](byte) { ++modeCalls; }, pick(path));
         EXPECT_FALSE(load.cancelled);
@@ -55,7 +55,7 @@ TEST_F(IoTest, openStatusNamesTheFirstProblemFound) {
             EXPECT_EQ(modeCalls, 1);
         } else {
             EXPECT_EQ(modeCalls, 0);
-            EXPECT_TRUE(ModelSnapshot::take() == before);
+            EXPECT_TRUE(game_unit::saveModel() == before);
         }
         fs::remove(path);
     }
@@ -69,12 +69,12 @@ TEST_F(IoTest, folderWithAPuzzleNameIsNotAFile) {
 
 TEST_F(IoTest, cancelledOpenChangesNothing) {
     stripedPuzzle(6, 4, true);
-    const ModelSnapshot before = ModelSnapshot::take();
+    const game_unit::TModel before = game_unit::saveModel();
     int modeCalls = 0;
     const TLoadResult load = loadPuzzle([&](byte) { ++modeCalls; }, pick(std::nullopt));
     EXPECT_TRUE(load.cancelled);
     EXPECT_EQ(modeCalls, 0);
-    EXPECT_TRUE(ModelSnapshot::take() == before);
+    EXPECT_TRUE(game_unit::saveModel() == before);
 }
 
 TEST_F(IoTest, readersFillTheScratchRecords) {

@@ -10,22 +10,6 @@ namespace io_test {
 
 using namespace game_unit;
 
-ModelSnapshot ModelSnapshot::take() {
-    ModelSnapshot s;
-    std::memset(&s, 0, sizeof s);
-    s.width = gridWidth;
-    s.height = gridHeight;
-    s.groupCount = game_unit::groupCount;
-    std::memcpy(s.cells, game_unit::cells, sizeof s.cells);
-    std::memcpy(s.groupSize, game_unit::groupSize, sizeof s.groupSize);
-    std::memcpy(s.groupMember, game_unit::groupMember, sizeof s.groupMember);
-    return s;
-}
-
-bool ModelSnapshot::operator==(const ModelSnapshot& other) const {
-    return std::memcmp(this, &other, sizeof *this) == 0;
-}
-
 void formCreate() {
     resetModel();
     setOuterWalls();

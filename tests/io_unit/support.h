@@ -19,17 +19,6 @@ namespace io_test {
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
 
-// Everything of the model that a load may change.
-struct ModelSnapshot {
-    game_unit::byte width, height, groupCount;
-    game_unit::TCell cells[game_unit::maxCells + 1];
-    game_unit::byte groupSize[game_unit::maxGroups + 1];
-    game_unit::byte groupMember[game_unit::maxMembers + 1][game_unit::maxGroups + 1];
-
-    static ModelSnapshot take();
-    bool operator==(const ModelSnapshot& other) const;
-};
-
 // The board as the window leaves it at start: 9 x 9, frame only, all empty.
 void formCreate();
 // A width x height board with every row cut into runs of at most five

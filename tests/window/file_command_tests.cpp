@@ -46,8 +46,8 @@ struct ScriptedDialogs {
 };
 
 struct Snapshot {
-    byte width, height, mode;
-    std::vector<game_unit::TCell> model;
+    game_unit::TModel model;
+    byte mode;
     QString caption, line, sizeX, sizeY;
     QRect board;
     QImage image;
@@ -56,10 +56,8 @@ struct Snapshot {
     static Snapshot take()
     {
         Snapshot s;
-        s.width = game_unit::gridWidth;
-        s.height = game_unit::gridHeight;
+        s.model = game_unit::saveModel();
         s.mode = unit1::gameMode;
-        s.model.assign(cells + 1, cells + 1 + game_unit::cellCount());
         s.caption = unit1::Form1->windowTitle();
         s.line = message();
         s.sizeX = unit1::Form1->StaticText1->text();
@@ -71,18 +69,14 @@ struct Snapshot {
     }
 };
 
-bool sameCell(const game_unit::TCell& a, const game_unit::TCell& b)
-{
-    return a.origin == b.origin && a.digit == b.digit && a.options == b.options && a.group == b.group
-           && a.walls == b.walls && a.marked == b.marked;
-}
-
+// The size and cells 1..N as in the snapshot; slots above N are not part of
+// what a file holds.
 void verifySameCells(const Snapshot& s)
 {
-    QCOMPARE(game_unit::gridWidth, s.width);
-    QCOMPARE(game_unit::gridHeight, s.height);
+    QCOMPARE(game_unit::gridWidth, s.model.width);
+    QCOMPARE(game_unit::gridHeight, s.model.height);
     for (int c = 1; c <= game_unit::cellCount(); ++c)
-        QVERIFY2(sameCell(cells[c], s.model[c - 1]), qPrintable(QString::number(c)));
+        QVERIFY2(cells[c] == s.model.cells[c], qPrintable(QString::number(c)));
 }
 
 QByteArray readAll(const QString& path)

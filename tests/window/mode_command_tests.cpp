@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -55,21 +54,12 @@ void playSome()
 }
 
 struct Snapshot {
-    game_unit::TCell cells[game_unit::maxCells + 1];
-    QString message;
-    byte mode, sel;
-    Snapshot()
-    {
-        std::memcpy(cells, game_unit::cells, sizeof cells);
-        message = unit1::Form1->msglabel->text();
-        mode = unit1::gameMode;
-        sel = unit1::selCell;
-    }
-    bool operator==(const Snapshot& o) const
-    {
-        return std::memcmp(cells, o.cells, sizeof cells) == 0 && message == o.message && mode == o.mode
-               && sel == o.sel;
-    }
+    game_unit::TModel model = game_unit::saveModel();
+    QString message = unit1::Form1->msglabel->text();
+    byte mode = unit1::gameMode;
+    byte sel = unit1::selCell;
+
+    bool operator==(const Snapshot&) const = default;
 };
 
 }  // namespace
@@ -177,8 +167,7 @@ private slots:
         resize(byte(width), byte(height));
         if (everyWall)
             allInnerWalls();
-        game_unit::TCell walls[game_unit::maxCells + 1];
-        std::memcpy(walls, cells, sizeof walls);
+        const game_unit::TModel before = game_unit::saveModel();
 
         click(byPlay ? form->playBtn : form->digitBtn);
         QCOMPARE(unit1::gameMode, 0);
@@ -195,7 +184,7 @@ private slots:
         QVERIFY(!form->playBtn->latched());
         QVERIFY(form->hplusBtn->isEnabled());
         for (int c = 1; c <= width * height; ++c)
-            QCOMPARE(cells[c].walls, walls[c].walls);
+            QCOMPARE(cells[c].walls, before.cells[c].walls);
     }
 
     void tooLargeGroupAboveSixtyThreeIsCircledLikeTheFirst()
@@ -414,8 +403,8 @@ private slots:
         QCOMPARE(markedCount(), 0);
         QCOMPARE(redPixels(), 0);
         for (byte c = 1; c <= 16; ++c) {
-            QCOMPARE(cells[c].digit, before.cells[c].digit);
-            QCOMPARE(cells[c].walls, before.cells[c].walls);
+            QCOMPARE(cells[c].digit, before.model.cells[c].digit);
+            QCOMPARE(cells[c].walls, before.model.cells[c].walls);
         }
         if (mode == 1)
             QCOMPARE(unit1::selCell, 1);

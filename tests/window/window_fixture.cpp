@@ -29,6 +29,7 @@ void restoreSeams()
 {
     platform::useSystemFileChooser();
     platform::useSystemUrlOpener();
+    platform::saveQuestion() = [](QWidget*) { return platform::SaveAnswer::discard; };
 }
 
 QImage boardImage()

@@ -29,7 +29,8 @@ struct Register {
 
 // Resets model and window state and opens a new window (FormCreate runs).
 std::unique_ptr<unit1::TForm1> freshWindow();
-// Puts the file-dialog and browser seams back to their defaults.
+// Puts the file-dialog and browser seams back to their defaults; the save
+// question answers "don't save" without showing a dialog.
 void restoreSeams();
 
 // The board as the user sees it: any pending full repaint done first.

@@ -1,0 +1,33 @@
+// A position as the window shows it: the whole model and the window state
+// that goes with it. What undo, redo and the changed state are made of.
+#pragma once
+
+#include "game_unit/game_unit.h"
+
+#include <QString>
+
+namespace unit1 {
+
+using game_unit::byte;
+
+struct TShownPosition {
+    game_unit::TModel model;
+    byte mode;       // gameMode
+    byte selection;  // selCell
+    byte hints;      // hintCount
+    QString message;
+    QString caption;  // the window title without the changed-state mark
+};
+
+// What the window shows now; `caption` is the caption as given.
+TShownPosition capturePosition(const QString& caption);
+// True when the two hold the same puzzle in the same mode: circles, the
+// selection, the message and the caption do not count.
+bool samePuzzle(const TShownPosition& a, const TShownPosition& b);
+// Shows `p` again as it was, as an opened puzzle is shown: circles and a
+// shown hint are dropped, the board is placed for its size, the mode, the
+// selection, the count of hints and the message are p's. The caption is
+// left to the caller, who knows its changed state.
+void showPosition(const TShownPosition& p);
+
+}  // namespace unit1

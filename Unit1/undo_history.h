@@ -1,0 +1,34 @@
+// Undo and redo of the user's changes. A change is one user action: what
+// happened between the press (or key) that began it and the release (or the
+// key's end) that ended it, recorded when the puzzle or the mode differ
+// afterwards. Each entry holds a whole shown position, so an undo puts back
+// exactly what was there.
+#pragma once
+
+#include <cstddef>
+
+namespace unit1 {
+
+class TForm1;
+
+// Changes kept for undo and redo together; the oldest goes first.
+constexpr std::size_t historyDepth = 1000;
+
+// Adds the undo and redo commands to `form`, watches its input for the
+// ends of user actions and starts a history from the position shown.
+void installUndo(TForm1* form);
+// Forgets every change; the position shown is the start of a new history
+// and counts as saved. For a puzzle that has just replaced the old one.
+void startHistory();
+// Records the position shown as one change when its puzzle or mode differ
+// from the last one recorded; the redo history then goes. The window state
+// that goes with the position is taken along either way.
+void settleChange();
+// Shows the position before the last change; false when there is none.
+bool undoChange();
+// Shows the position the last undo left; false when there is none.
+bool redoChange();
+std::size_t undoCount();
+std::size_t redoCount();
+
+}  // namespace unit1

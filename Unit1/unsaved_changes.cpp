@@ -1,0 +1,93 @@
+// The saved position, the changed-state mark and the save question, also
+// when the window is closed.
+#include "Unit1/unsaved_changes.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/shown_position.h"
+#include "Unit1/undo_history.h"
+
+#include <QCloseEvent>
+
+namespace unit1 {
+
+namespace {
+
+TShownPosition saved;
+// The caption as showChangedState last set it, and the caption as the
+// window's commands last set it.
+QString shownCaption;
+QString unmarkedCaption;
+
+// Qt turns "[*]" in a window title into its own modified mark; doubled, it
+// shows as itself.
+QString shownAsItIs(QString caption)
+{
+    return caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+}  // namespace
+
+void markSaved(const TShownPosition& p)
+{
+    saved = p;
+}
+
+bool hasUnsavedChanges()
+{
+    return !samePuzzle(capturePosition(QString()), saved);
+}
+
+// Any caption other than the one shown here was set by a command.
+void watchCaption(TForm1* form)
+{
+    unmarkedCaption = form->windowTitle();
+    shownCaption = unmarkedCaption;
+    QObject::connect(form, &QWidget::windowTitleChanged, form, [](const QString& caption) {
+        if (caption != shownCaption)
+            unmarkedCaption = caption;
+    });
+}
+
+void showCaption(const QString& caption)
+{
+    unmarkedCaption = caption;
+    showChangedState();
+}
+
+QString captionWithoutMark()
+{
+    return unmarkedCaption;
+}
+
+void showChangedState()
+{
+    shownCaption = shownAsItIs(unmarkedCaption);
+    if (hasUnsavedChanges())
+        shownCaption += QLatin1Char('*');
+    Form1->setWindowTitle(shownCaption);
+}
+
+bool mayDiscardChanges()
+{
+    settleChange();
+    if (!hasUnsavedChanges())
+        return true;
+    switch (platform::saveQuestion()(Form1)) {
+    case platform::SaveAnswer::save:
+        return Form1->saveWithDialog();
+    case platform::SaveAnswer::discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (mayDiscardChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace unit1

@@ -1,0 +1,216 @@
+// The question before unsaved changes are lost, on open and on close, with
+// the question and the file dialogs answered by scripts; the changed state
+// in the caption; a new history for an opened puzzle.
+#include "board_driver.h"
+#include "window_fixture.h"
+
+#include "Unit1/undo_history.h"
+#include "Unit1/unsaved_changes.h"
+#include "Unit1/window_state.h"
+#include "platform/dialogs.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <deque>
+#include <optional>
+
+using namespace window_test;
+using platform::SaveAnswer;
+using unit1::TForm1;
+
+namespace {
+
+// Answers the question and the file dialogs from scripts, and records
+// which dialogs were shown.
+struct Script {
+    std::optional<SaveAnswer> answer;  // nothing: the question must not come
+    std::deque<std::optional<QString>> files;
+    int questions = 0;
+    std::vector<platform::FileDialogKind> dialogs;
+
+    void install()
+    {
+        platform::saveQuestion() = [this](QWidget*) {
+            ++questions;
+            return answer.value_or(SaveAnswer::cancel);
+        };
+        platform::fileChooser() = [this](platform::FileDialogKind kind, QWidget*, const QString&) {
+            dialogs.push_back(kind);
+            std::optional<QString> file;
+            if (!files.empty()) {
+                file = files.front();
+                files.pop_front();
+            }
+            return file;
+        };
+    }
+};
+
+void click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+QString caption()
+{
+    QCoreApplication::processEvents();
+    return unit1::Form1->windowTitle();
+}
+
+// The caption as the window system shows it.
+QString shownCaption()
+{
+    QCoreApplication::processEvents();
+    return unit1::Form1->windowHandle()->title();
+}
+
+}  // namespace
+
+class SaveQuestionTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QTemporaryDir> dir;
+    Script script;
+
+    QString inDir(const QString& name) const { return dir->filePath(name); }
+
+    // A 4 x 4 puzzle in play mode saved through the window as "brox_klein".
+    void savePuzzle()
+    {
+        QVERIFY(smallPuzzleInPlayMode());
+        script.files = {inDir(QStringLiteral("klein"))};
+        click(form->storeBtn);
+        script.dialogs.clear();
+    }
+
+private slots:
+    void init()
+    {
+        form = freshWindow();
+        dir = std::make_unique<QTemporaryDir>();
+        script = Script{};
+        script.install();
+        parkPointer();
+    }
+    void cleanup()
+    {
+        form.reset();
+        restoreSeams();
+    }
+
+    void openAsksAboutUnsavedChanges_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");  // -1 no question expected
+        QTest::addColumn<bool>("saveDialogChooses");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("no changes: no question") << false << -1 << false << true;
+        QTest::newRow("don't save") << true << int(SaveAnswer::discard) << false << true;
+        QTest::newRow("cancel") << true << int(SaveAnswer::cancel) << false << false;
+        QTest::newRow("save, then open") << true << int(SaveAnswer::save) << true << true;
+        QTest::newRow("save dialog cancelled") << true << int(SaveAnswer::save) << false << false;
+    }
+    void openAsksAboutUnsavedChanges()
+    {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, saveDialogChooses);
+        QFETCH(bool, opened);
+        savePuzzle();
+        click(form->gridBtn);  // back to an empty 4 x 4 grid
+        unit1::startHistory();
+        if (changed)
+            boardDrag(Qt::LeftButton, cellPoint(1, 45, 20), cellPoint(13, 45, 20));
+        const game_unit::TModel before = game_unit::saveModel();
+        const std::size_t changes = unit1::undoCount();
+        QCOMPARE(changes, std::size_t(changed ? 1 : 0));
+        if (answer >= 0)
+            script.answer = SaveAnswer(answer);
+        if (answer == int(SaveAnswer::save))
+            script.files.push_back(saveDialogChooses ? std::optional(inDir(QStringLiteral("rooster")))
+                                                     : std::nullopt);
+        script.files.push_back(inDir(QStringLiteral("brox_klein")));
+
+        click(form->loadBtn);
+        QCOMPARE(script.questions, answer >= 0 ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(inDir(QStringLiteral("brox_rooster"))), saveDialogChooses);
+        if (opened) {
+            QCOMPARE(unit1::gameMode, unit1::modePlay);
+            QCOMPARE(caption(), QStringLiteral("brokkel-helper:brox_klein"));
+            QCOMPARE(unit1::undoCount(), std::size_t(0));
+            QVERIFY(!unit1::hasUnsavedChanges());
+        } else {
+            // Neither the open dialog nor anything else came.
+            QCOMPARE(script.dialogs.size(), std::size_t(answer == int(SaveAnswer::save) ? 1 : 0));
+            QVERIFY(game_unit::saveModel() == before);
+            QCOMPARE(unit1::gameMode, unit1::modeGrid);
+            QCOMPARE(unit1::undoCount(), changes);
+            QCOMPARE(caption(), QStringLiteral("brokkel-helper*"));
+        }
+    }
+
+    void closeAsksAboutUnsavedChanges_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("no changes") << false << -1 << true;
+        QTest::newRow("don't save") << true << int(SaveAnswer::discard) << true;
+        QTest::newRow("cancel keeps the window") << true << int(SaveAnswer::cancel) << false;
+        QTest::newRow("save, then close") << true << int(SaveAnswer::save) << true;
+    }
+    void closeAsksAboutUnsavedChanges()
+    {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        if (changed)
+            click(form->hplusBtn);
+        if (answer >= 0)
+            script.answer = SaveAnswer(answer);
+        script.files = {inDir(QStringLiteral("bij sluiten"))};
+        QCOMPARE(form->close(), closes);
+        QCOMPARE(form->isVisible(), !closes);
+        QCOMPARE(script.questions, answer >= 0 ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(inDir(QStringLiteral("brox_bij sluiten"))), answer == int(SaveAnswer::save));
+        if (!closes)
+            QCOMPARE(game_unit::gridWidth, byte(10));
+    }
+
+    void captionMarksUnsavedChangesUntilSavedOrUndone()
+    {
+        QCOMPARE(caption(), QStringLiteral("brokkel-helper"));
+        click(form->hplusBtn);
+        QCOMPARE(caption(), QStringLiteral("brokkel-helper*"));
+        script.files = {inDir(QStringLiteral("breed"))};
+        click(form->storeBtn);
+        QCOMPARE(caption(), QStringLiteral("brokkel-helper"));
+        click(form->hplusBtn);
+        QCOMPARE(caption(), QStringLiteral("brokkel-helper*"));
+        // Back at the saved position nothing is unsaved.
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(caption(), QStringLiteral("brokkel-helper"));
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(caption(), QStringLiteral("brokkel-helper*"));
+    }
+
+    // Qt would take "[*]" in a title as its own mark and drop it.
+    void aFileNameWithQtsMarkIsShownAsItIs()
+    {
+        QVERIFY(smallPuzzleInPlayMode());
+        script.files = {inDir(QStringLiteral("a[*]b")), inDir(QStringLiteral("brox_a[*]b"))};
+        click(form->storeBtn);
+        click(form->loadBtn);
+        QCOMPARE(shownCaption(), QStringLiteral("brokkel-helper:brox_a[*]b"));
+        boardClick(Qt::LeftButton, cellPoint(4, 24, 24));
+        typeText("3");
+        QCOMPARE(shownCaption(), QStringLiteral("brokkel-helper:brox_a[*]b*"));
+    }
+};
+
+static Register<SaveQuestionTests> saveQuestionTests;
+
+#include "save_question_tests.moc"
