@@ -1,9 +1,11 @@
 // Time of a full repaint of a 15 x 15 board with walls, candidates in every
 // empty cell, some digits and red circles: what every uncovering, resize
-// and grid-mode clear costs.
+// and grid-mode clear costs. Also one undo and one redo on that board.
 #include "Unit1/TForm1.h"
 #include "Unit1/board_view.h"
 #include "Unit1/mode_display.h"
+#include "Unit1/shown_position.h"
+#include "Unit1/undo_history.h"
 #include "Unit1/window_state.h"
 #include "game_unit/game_unit.h"
 
@@ -69,6 +71,31 @@ void paintAllCells(benchmark::State& state)
     }
 }
 BENCHMARK(paintAllCells)->Unit(benchmark::kMillisecond);
+
+// One change on the full board, then undo and redo in turn: the window's
+// step back or forth (model, mode, selection, message, caption), with the
+// board only asked for its full repaint. `repaint` adds that repaint.
+void undoAndRedo(benchmark::State& state)
+{
+    const bool repaint = state.range(0) != 0;
+    unit1::TForm1 form;
+    fillBoard(form);
+    unit1::startHistory();
+    unit1::selectCell(17);
+    game_unit::placeDigit(17, game_unit::firstOption(cells[17].options), 2);
+    unit1::settleChange();
+    for (auto _ : state) {
+        unit1::undoChange();
+        if (repaint)
+            form.PaintBox1->flush();
+        unit1::redoChange();
+        if (repaint)
+            form.PaintBox1->flush();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+    state.counters["bytes per entry"] = sizeof(unit1::TShownPosition);
+}
+BENCHMARK(undoAndRedo)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
