@@ -22,7 +22,8 @@ namespace {
 
 std::deque<TShownPosition> undoStack;
 std::deque<TShownPosition> redoStack;
-// The position shown when the last change was recorded or shown.
+// The position shown at the last settle, undo or redo: where the next
+// change starts from.
 TShownPosition settled;
 QPointer<QAction> undoAction;
 QPointer<QAction> redoAction;
