@@ -1,7 +1,8 @@
 // The main window: every control of the layout, the board surface and the
 // window's own drawing surface, and the event handlers the controls call.
 // The handlers live in files by concern: window and mode display, board
-// painting, board input, mode commands, hint command, file commands.
+// painting, board input, mode commands, hint command, file commands, undo
+// and the question about unsaved changes.
 #pragma once
 
 #include "platform/controls.h"
