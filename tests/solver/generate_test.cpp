@@ -5,6 +5,7 @@
 #include "game_unit/game_unit.h"
 #include "generate.h"
 #include "io_unit/io_unit.h"
+#include "level_names.h"
 #include "model_load.h"
 #include "solver.h"
 
@@ -90,7 +91,7 @@ TEST(Generate, sameSeedSamePuzzle) {
 }
 
 TEST(Generate, honoursTheDifficultyAskedFor) {
-    for (Level level : {Level::rules12, Level::rules34, Level::beyond})
+    for (Level level : {Level::rules12, Level::rules34, Level::closedSets, Level::contradiction, Level::beyond})
         for (std::uint64_t seed : {5u, 6u}) {
             GenerateOptions opt;
             opt.rows = 7;
@@ -99,7 +100,10 @@ TEST(Generate, honoursTheDifficultyAskedFor) {
             opt.level = level;
             const GenerateResult g = generate(opt);
             ASSERT_TRUE(g.ok) << g.why;
-            EXPECT_EQ(levelOf(grade(g.puzzle)), level);
+            EXPECT_TRUE(fitsLevel(grade(g.puzzle), level)) << levelName(levelOf(grade(g.puzzle)));
+            if (level != Level::beyond) {
+                EXPECT_EQ(levelOf(grade(g.puzzle)), level);
+            }
             // Minimal in the plain sense only when the level does not hold
             // givens back for the rules.
             expectSound(g.puzzle, level == Level::beyond);
