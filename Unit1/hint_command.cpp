@@ -13,7 +13,6 @@
 
 namespace unit1 {
 
-using game_unit::cells;
 
 namespace {
 
@@ -75,6 +74,8 @@ QString closedSetText(const game_unit::THintMarks& marks)
     return QStringLiteral("gesloten groepje van %1: klik HINT om rode optie(s) te verwijderen").arg(members);
 }
 
+// "rode optie loopt vast na 4 stappen: ...": the trial broke after that many
+// placements, the first of them the red candidate itself.
 QString contradictionText(byte steps)
 {
     return steps == 1 ? QStringLiteral("rode optie loopt direct vast: klik HINT om die te verwijderen")
