@@ -168,6 +168,25 @@ TEST_F(Cli, convertRoundTripsAndRefusesWhatTheWindowCannotHold) {
     EXPECT_FALSE(fs::exists(dir / "brox_big"));
 }
 
+// The Dutch level names and the older words both choose the level that the
+// grade of the made puzzle then names.
+TEST_F(Cli, generateMakesTheLevelAskedFor) {
+    const std::pair<const char*, const char*> levels[] = {
+        {"makkelijk", "niveau makkelijk,"},
+        {"34", "niveau gemiddeld,"},
+        {"moeilijk", "niveau moeilijk,"},
+        {"zeer moeilijk", "niveau zeer moeilijk,"},
+    };
+    for (auto [word, grade] : levels) {
+        const std::string target = (dir / "level.txt").string();
+        const Outcome g = brokkel({"generate", "--width", "7", "--height", "7", "--seed", "3", "--level", word,
+                                   "--text", "-o", target});
+        ASSERT_EQ(g.status, 0) << word << ": " << g.err;
+        const Outcome r = brokkel({"grade", target});
+        EXPECT_EQ(r.out.rfind(grade, 0), 0u) << word << ": " << r.out;
+    }
+}
+
 TEST_F(Cli, gradeNamesTheHardestRule) {
     const Outcome r = brokkel({"grade", write("a.txt", unique)});
     EXPECT_EQ(r.status, 0) << r.err;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "grade.h"
+#include "support/technique_puzzles.h"
 #include "text_format.h"
 
 using namespace solver;
@@ -63,6 +64,18 @@ TEST(Grade, reportsTheHardestRuleNeeded) {
             EXPECT_EQ(levelOf(g), Level::beyond) << f.name;
         }
     }
+}
+
+// A puzzle with one solution that the whole ladder cannot finish.
+TEST(Grade, stuckWhenNoTechniqueApplies) {
+    const TextReadResult t = readText(std::string(test_support::stuckPuzzle));
+    ASSERT_TRUE(t.ok) << t.message;
+    const GradeResult g = grade(t.puzzle);
+    EXPECT_EQ(g.outcome, GradeOutcome::stuck);
+    EXPECT_GT(g.perRule[ruleCount], 0);
+    EXPECT_EQ(levelOf(g), Level::beyond);
+    EXPECT_TRUE(fitsLevel(g, Level::beyond));
+    EXPECT_FALSE(fitsLevel(g, Level::contradiction));
 }
 
 TEST(Grade, filledPuzzleNeedsNoRule) {
