@@ -149,6 +149,11 @@ void deleteDigit()
 void playDigit(byte cell, byte digit)
 {
     game_unit::placeDigit(cell, digit, 2);
+    showPlayedDigit();
+}
+
+void showPlayedDigit()
+{
     paintAll();
     if (game_unit::allFilled()) {
         modeCommand(cmdSolved);

@@ -19,6 +19,9 @@ void deleteDigit();
 // Places a played digit as if typed; enters solved when it fills the last
 // empty cell, else checks when warnings are on.
 void playDigit(byte cell, byte digit);
+// What follows a played digit, once it is in the model: the repaint, then
+// the solved state or the check as playDigit describes.
+void showPlayedDigit();
 // Places a given digit and always checks.
 void giveDigit(byte cell, byte digit);
 // Forgets the highlighted candidate and repaints its cell without the blue

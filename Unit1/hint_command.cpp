@@ -1,4 +1,5 @@
-// The hint button.
+// The hint button: the ladder of techniques, each shown on one press and
+// carried out on the next, and the last resort from the solution.
 #include "Unit1/hint_command.h"
 
 #include "Unit1/TForm1.h"
@@ -6,12 +7,12 @@
 #include "Unit1/board_view.h"
 #include "Unit1/check_report.h"
 #include "Unit1/colours.h"
+#include "Unit1/hint_solution.h"
 #include "Unit1/mode_display.h"
 #include "Unit1/window_state.h"
 
 namespace unit1 {
 
-using game_unit::cells;
 
 namespace {
 
@@ -43,42 +44,61 @@ void offerStriking(const QString& text, const game_unit::THintMarks& marks, byte
     countHint();
 }
 
-// Strikes the red candidates of one entry and repaints its cell, which also
-// wipes the entry's frames.
-void strikeAndRepaint(const game_unit::THintMark& mark)
+// The marks a striking hint of this kind was shown with; none for the
+// other kinds.
+const game_unit::THintMarks& marksOf(byte kind)
 {
-    cells[mark.cell].options &= static_cast<byte>(mark.remove ^ game_unit::allDigits);
-    paintCell(mark.cell);
+    static const game_unit::THintMarks none{};
+    switch (kind) {
+    case game_unit::hintTouchBlock: return hint3;
+    case game_unit::hintSubset: return hint4;
+    case game_unit::hintClosedSet: return hint5;
+    case game_unit::hintContradiction: return hint6;
+    default: return none;
+    }
+}
+
+// The digit a placing hint of this kind was shown with.
+const game_unit::TDigitHint& placeOf(byte kind)
+{
+    return kind == game_unit::hintSingle ? hint1 : kind == game_unit::hintOnlyPlace ? hint2 : hintSolution;
+}
+
+// "gesloten groepje van 3: ...": the members are the entries after the
+// first, each with its candidates in green.
+QString closedSetText(const game_unit::THintMarks& marks)
+{
+    int members = 0;
+    for (int i = 2; i <= 6; ++i)
+        members += marks[i].cell != 0 ? 1 : 0;
+    return QStringLiteral("gesloten groepje van %1: klik HINT om rode optie(s) te verwijderen").arg(members);
+}
+
+// "rode optie loopt vast na 4 stappen: ...": the trial broke after that many
+// placements, the first of them the red candidate itself.
+QString contradictionText(byte steps)
+{
+    return steps == 1 ? QStringLiteral("rode optie loopt direct vast: klik HINT om die te verwijderen")
+                      : QStringLiteral("rode optie loopt vast na %1 stappen: klik HINT om die te verwijderen").arg(steps);
 }
 
 }  // namespace
 
+// Striking hints repaint every cell they marked, which also wipes their
+// frames.
 void applyHint()
 {
-    switch (pendingHint) {
-    case 1:
-        playDigit(hint1.cell, hint1.digit);
-        break;
-    case 2:
-        playDigit(hint2.cell, hint2.digit);
-        break;
-    case 3:
-        // Only the first entry loses candidates; the others carried green
-        // frames alone.
-        strikeAndRepaint(hint3[1]);
-        for (int i = 2; i <= 6; ++i) {
-            if (hint3[i].cell != 0 && hint3[i].keep != 0)
-                paintCell(hint3[i].cell);
+    const byte kind = pendingHint;
+    if (kind != 0) {
+        const game_unit::THintMarks& marks = marksOf(kind);
+        game_unit::carryOutHint(kind, placeOf(kind), marks);
+        if (kind == game_unit::hintSingle || kind == game_unit::hintOnlyPlace || kind == game_unit::hintSolution) {
+            showPlayedDigit();
+        } else {
+            for (int i = 1; i <= 6; ++i)
+                if (marks[i].cell != 0)
+                    paintCell(marks[i].cell);
         }
-        break;
-    case 4:
-        for (int i = 1; i <= 5; ++i) {
-            if (hint4[i].cell != 0)
-                strikeAndRepaint(hint4[i]);
-        }
-        break;
-    default:
-        break;
     }
     pendingHint = 0;
 }
@@ -143,8 +163,19 @@ void TForm1::hintBtnClick()
         offerStriking(QStringLiteral("klik HINT om overbodige opties te verwijderen"), hint4, 4);
         return;
     }
+    if (game_unit::findClosedSet(hint5)) {
+        offerStriking(closedSetText(hint5), hint5, game_unit::hintClosedSet);
+        return;
+    }
+    byte steps = 0;
+    if (game_unit::findContradiction(hint6, steps)) {
+        offerStriking(contradictionText(steps), hint6, game_unit::hintContradiction);
+        return;
+    }
     if (game_unit::allFilled())
         setMode(modeSolved);
+    else if (findSolutionDigit(hintSolution))
+        offerPlacing(QStringLiteral("oplossing: optie "), hintSolution, game_unit::hintSolution);
     else
         setMsg(QStringLiteral("geen hints gevonden"));
 }

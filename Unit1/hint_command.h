@@ -1,5 +1,5 @@
 // The hint button: a press carries out the hint shown by the press before,
-// checks the position and shows the next hint found by the four rules.
+// checks the position and shows the next hint found by the techniques.
 #pragma once
 
 #include "game_unit/game_unit.h"
@@ -7,8 +7,8 @@
 namespace unit1 {
 
 // Carries out the hint named by pendingHint (none when it is 0) and sets
-// pendingHint to 0. A digit that is no longer a candidate is not placed.
-// Runs no check of its own.
+// pendingHint to 0, through the model's one carry-out function. A digit
+// that is no longer a candidate is not placed. Runs no check of its own.
 void applyHint();
 // Draws the green (kept) and red (struck) frames of every used entry on the
 // board, red over green; entries with cell 0 are passed over. Nothing keeps

@@ -16,6 +16,9 @@ game_unit::TDigitHint hint1{};
 game_unit::TDigitHint hint2{};
 game_unit::THintMarks hint3{};
 game_unit::THintMarks hint4{};
+game_unit::THintMarks hint5{};
+game_unit::THintMarks hint6{};
+game_unit::TDigitHint hintSolution{};
 
 void resetWindowState()
 {
@@ -32,6 +35,9 @@ void resetWindowState()
     hint2 = {};
     hint3 = {};
     hint4 = {};
+    hint5 = {};
+    hint6 = {};
+    hintSolution = {};
 }
 
 }  // namespace unit1

@@ -27,6 +27,9 @@ extern game_unit::TDigitHint hint1;
 extern game_unit::TDigitHint hint2;
 extern game_unit::THintMarks hint3;
 extern game_unit::THintMarks hint4;
+extern game_unit::THintMarks hint5;         // closed set
+extern game_unit::THintMarks hint6;         // contradiction
+extern game_unit::TDigitHint hintSolution;  // the last resort's digit
 
 // Puts every variable above back to its program-start value.
 void resetWindowState();

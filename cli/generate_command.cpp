@@ -3,6 +3,7 @@
 
 #include "cli.h"
 #include "generate.h"
+#include "level_names.h"
 #include "options.h"
 #include "text_format.h"
 
@@ -11,25 +12,29 @@ namespace cli {
 namespace {
 
 const char* const help =
-    "usage: brokkel generate [--width W] [--height H] [--seed S]\n"
-    "                        [--level 12|34|more] [--text] [-o FILE]\n"
+    "gebruik: brokkel generate [--width B] [--height H] [--seed S]\n"
+    "                          [--level NIVEAU] [--text] [-o BESTAND]\n"
     "\n"
-    "Makes a new puzzle with a unique solution and a minimal set of givens\n"
-    "(no given can be taken away) for the window: random groups of 1..5\n"
-    "cells, at most 100 of them. The same options and seed give the same\n"
-    "puzzle.\n"
+    "Maakt een nieuwe puzzel voor het venster met precies een oplossing en een\n"
+    "minimale set gegeven cijfers (er kan er geen weg): willekeurige groepen\n"
+    "van 1..5 velden, hoogstens 100. Dezelfde opties en seed geven dezelfde\n"
+    "puzzel.\n"
     "\n"
-    "  --width W, --height H  board size, 4..15 each (default 9 x 9)\n"
-    "  --seed S               the seed (default: from the clock; printed)\n"
-    "  --level 12             rules 1 and 2 of the hint button suffice\n"
-    "  --level 34             rule 3 or 4 is needed, the four rules suffice\n"
-    "  --level more           the four rules are not enough\n"
-    "                         (with 12 or 34 the givens are minimal for the\n"
-    "                         level: none can go without leaving it)\n"
-    "  --text                 write the text form (with the solution) instead\n"
-    "                         of a puzzle file; to standard output without -o\n"
-    "  -o FILE                where to write; a puzzle file's name gets the\n"
-    "                         prefix \"brox_\" (default brox_<W>x<H>_<seed>)\n";
+    "  --width B, --height H  breedte en hoogte, elk 4..15 (standaard 9 x 9)\n"
+    "  --seed S               de seed (standaard: van de klok; wordt getoond)\n"
+    "  --level makkelijk      enkele optie en enige veld zijn genoeg\n"
+    "  --level gemiddeld      aanrakend blok of paar/drietal is nodig\n"
+    "  --level moeilijk       een gesloten groepje is nodig\n"
+    "  --level \"zeer moeilijk\" een tegenspraak is nodig\n"
+    "                         (met een niveau zijn de gegeven cijfers minimaal\n"
+    "                         voor dat niveau: er kan er geen weg zonder het\n"
+    "                         niveau te verlaten; de oude woorden 12, 34 en more\n"
+    "                         werken nog: more vraagt meer dan de eerste vier\n"
+    "                         technieken)\n"
+    "  --text                 schrijf de tekstvorm (met de oplossing) in plaats\n"
+    "                         van een puzzelbestand; zonder -o naar de uitvoer\n"
+    "  -o BESTAND             waarheen; de naam van een puzzelbestand krijgt\n"
+    "                         \"brox_\" ervoor (standaard brox_<B>x<H>_<seed>)\n";
 
 }  // namespace
 
@@ -43,24 +48,22 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
         if (a == "--width" || a == "--height") {
             int& side = a == "--width" ? opt.cols : opt.rows;
             if (!hasValue || !parseNumber(all[i + 1], 4, 15, side)) {
-                err << "brokkel generate: " << a << " needs a number 4..15\n";
+                err << "brokkel generate: " << a << " vraagt een getal 4..15\n";
                 return OptionRead::refused;
             }
             ++i;
         } else if (a == "--seed") {
             if (!hasValue || !parseNumber<std::uint64_t>(all[i + 1], 0, UINT64_MAX, opt.seed)) {
-                err << "brokkel generate: --seed needs a whole number 0.." << UINT64_MAX << "\n";
+                err << "brokkel generate: --seed vraagt een geheel getal 0.." << UINT64_MAX << "\n";
                 return OptionRead::refused;
             }
             seeded = true;
             ++i;
         } else if (a == "--level") {
             const std::string v = hasValue ? all[i + 1] : "";
-            if (v == "12") opt.level = solver::Level::rules12;
-            else if (v == "34") opt.level = solver::Level::rules34;
-            else if (v == "more") opt.level = solver::Level::beyond;
+            if (const auto level = solver::levelByName(v)) opt.level = *level;
             else {
-                err << "brokkel generate: --level needs 12, 34 or more\n";
+                err << "brokkel generate: --level vraagt makkelijk, gemiddeld, moeilijk of \"zeer moeilijk\"\n";
                 return OptionRead::refused;
             }
             ++i;
@@ -68,7 +71,7 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
             text = true;
         } else if (a == "-o" || a == "--output") {
             if (!hasValue || all[i + 1].empty()) {
-                err << "brokkel generate: " << a << " needs a file name\n";
+                err << "brokkel generate: " << a << " vraagt een bestandsnaam\n";
                 return OptionRead::refused;
             }
             output = all[++i];

@@ -1,25 +1,42 @@
 #include <ostream>
 
 #include "cli.h"
-#include "options.h"
 #include "grade.h"
+#include "level_names.h"
+#include "options.h"
 
 namespace cli {
 
 namespace {
 
 const char* const help =
-    "usage: brokkel grade FILE...\n"
+    "gebruik: brokkel grade BESTAND...\n"
     "\n"
-    "Grades each puzzle by the program's four hint rules, run as the hint\n"
-    "button runs them (rule 1, else 2, else 3, else 4, each carried out):\n"
-    "prints the hardest rule needed and the number of steps, or that the\n"
-    "puzzle needs more than the four rules. The window's limits apply\n"
-    "(4..15 cells each way, groups of 1..5 cells, at most 100 groups).\n"
+    "Beoordeelt elke puzzel met de technieken van de hintknop, toegepast zoals\n"
+    "de knop ze toepast: steeds de eerste techniek die iets vindt, in de\n"
+    "volgorde 1 enkele optie, 2 enige veld, 3 aanrakend blok, 4 paar of\n"
+    "drietal, 5 gesloten groepje, 6 tegenspraak. Geeft het niveau, de\n"
+    "moeilijkste techniek die nodig is en hoe vaak elke techniek gebruikt\n"
+    "werd, of na hoeveel stappen de technieken vastlopen. De grenzen van het\n"
+    "venster gelden (4..15 velden in elke richting, groepen van 1..5 velden,\n"
+    "hoogstens 100 groepen).\n"
     "\n"
-    "Exit status: 0 when every puzzle was graded, 1 when one could not be\n"
-    "(outside the window's limits, or contradictory), 2 on a usage or file\n"
-    "error.\n";
+    "Niveaus: makkelijk (technieken 1-2), gemiddeld (3-4), moeilijk (5),\n"
+    "zeer moeilijk (6).\n"
+    "\n"
+    "Afsluitcode: 0 als elke puzzel beoordeeld is, 1 als dat voor een puzzel\n"
+    "niet kon (buiten de grenzen van het venster, of tegenstrijdig), 2 bij een\n"
+    "fout in de opdracht of een bestand.\n";
+
+// "enkele optie 30, enige veld 12, ..." over every rule of the ladder.
+std::string ruleCounts(const solver::GradeResult& g) {
+    std::string counts;
+    for (int rule = 1; rule <= solver::ruleCount; ++rule) {
+        if (rule > 1) counts += ", ";
+        counts += std::string(solver::ruleName(rule)) + " " + std::to_string(g.perRule[rule]);
+    }
+    return counts;
+}
 
 }  // namespace
 
@@ -27,7 +44,7 @@ int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     std::vector<std::string> files;
     if (const auto stop = readArguments("grade", help, args, &files, err)) return *stop;
     if (files.empty()) {
-        err << "brokkel grade: no puzzle given\n" << help;
+        err << "brokkel grade: geen puzzel opgegeven\n" << help;
         return exitError;
     }
     int status = exitOk;
@@ -41,15 +58,15 @@ int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         }
         const solver::GradeResult g = solver::grade(p);
         if (files.size() > 1) out << f << ": ";
-        const std::string counts = "regel 1: " + std::to_string(g.perRule[1]) + ", regel 2: " +
-                                   std::to_string(g.perRule[2]) + ", regel 3: " + std::to_string(g.perRule[3]) +
-                                   ", regel 4: " + std::to_string(g.perRule[4]);
         switch (g.outcome) {
         case solver::GradeOutcome::solved:
-            out << "moeilijkste regel " << g.hardestRule << ", " << g.steps << " stappen (" << counts << ")\n";
+            out << "niveau " << solver::levelName(solver::levelOf(g)) << ", moeilijkste techniek ";
+            if (g.hardestRule == 0) out << "geen";
+            else out << solver::ruleName(g.hardestRule) << " (" << g.hardestRule << ")";
+            out << ", " << g.steps << " stappen (" << ruleCounts(g) << ")\n";
             break;
         case solver::GradeOutcome::stuck:
-            out << "meer dan de vier regels nodig, na " << g.steps << " stappen (" << counts << ")\n";
+            out << "de technieken lopen vast na " << g.steps << " stappen (" << ruleCounts(g) << ")\n";
             break;
         case solver::GradeOutcome::checkFailed:
             out << "geen oplossing: de controle faalt na " << g.steps << " stappen\n";

@@ -1,5 +1,5 @@
 // The puzzle model and its rules: board, groups, candidates, the consistency
-// check and the four hint rules. Plain module state, fixed-size and 1-based,
+// check and the hint rules with the ladder that runs them. Plain module state, fixed-size and 1-based,
 // shared by every part of the program; no Qt, no allocation.
 #pragma once
 
@@ -120,6 +120,31 @@ bool findSingle(TDigitHint& hint);
 bool findOnlyPlace(TDigitHint& hint);
 bool findTouchBlock(THintMarks& marks);
 bool findSubset(THintMarks& marks);
+
+// Kinds of hint, in the order the ladder tries the rules; the solution digit
+// is the last resort, found outside the rules by an exact solver.
+constexpr byte hintSingle = 1;
+constexpr byte hintOnlyPlace = 2;
+constexpr byte hintTouchBlock = 3;
+constexpr byte hintSubset = 4;
+constexpr byte hintClosedSet = 5;
+constexpr byte hintContradiction = 6;
+constexpr byte hintSolution = 7;
+constexpr byte lastRule = hintContradiction;
+
+// The longest chain of placements a contradiction trial follows.
+constexpr byte maxTrialSteps = 15;
+
+bool findClosedSet(THintMarks& marks);
+bool findContradiction(THintMarks& marks, byte& steps);
+
+// The first finding of rules 1..last in ladder order, written to `place`
+// (kinds 1, 2) or `marks` (kinds 3..6); 0 when none finds anything.
+byte findHint(byte last, TDigitHint& place, THintMarks& marks);
+// Carries out a hint of any kind: placing kinds play the digit (refused when
+// it is no longer a candidate), striking kinds strike every entry's red
+// digits. Kind 0 or an unknown kind does nothing.
+void carryOutHint(byte kind, const TDigitHint& place, const THintMarks& marks);
 
 // ---------------------------------------------------------------- lifecycle
 

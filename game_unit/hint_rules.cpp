@@ -15,11 +15,6 @@ byte opts(int c) {
     return cells[c].options;
 }
 
-void clearMarks(THintMarks& marks) {
-    for (int i = 1; i <= 6; ++i)
-        marks[i] = {0, 0, 0};
-}
-
 // Looks at groups 1..5 cells large; other sizes have no valid member list.
 int membersOf(int g) {
     const int n = groupSize[g];
@@ -99,7 +94,7 @@ bool findOnlyPlace(TDigitHint& hint) {
 // is c with the struck digits, entries 2..n+1 the members of g in order with
 // the digits they still have as the reason (empty for those away from c).
 bool findTouchBlock(THintMarks& marks) {
-    clearMarks(marks);
+    detail::clearMarks(marks);
     const int n = cellCount();
     const int groups = detail::usedGroups();
     for (int c = 1; c <= n; ++c) {
@@ -137,7 +132,7 @@ bool findTouchBlock(THintMarks& marks) {
 // else three members of a 5-cell group holding three. Any pair anywhere
 // outranks every triple; within a phase groups go first, then table order.
 bool findSubset(THintMarks& marks) {
-    clearMarks(marks);
+    detail::clearMarks(marks);
     const int groups = detail::usedGroups();
     byte o[maxMembers + 1];
     for (int g = 1; g <= groups; ++g) {

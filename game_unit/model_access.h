@@ -39,4 +39,29 @@ inline void strike(int c, byte d) {
     cells[c].options &= static_cast<byte>(digitBit(d) ^ allDigits);
 }
 
+// Empties entries 1..6 of a marks list.
+inline void clearMarks(THintMarks& marks) {
+    for (int i = 1; i <= 6; ++i)
+        marks[i] = {0, 0, 0};
+}
+
+// The cells bound to each cell of the board: those touching it (diagonals
+// included) and its group mates, at most 8 + 4, in rising cell order. Bound
+// cells never hold the same digit.
+struct BoundCells {
+    byte count[maxCells + 1];
+    byte cell[maxCells + 1][12];
+};
+
+// Fills `bound` from the current board and groups.
+void findBoundCells(BoundCells& bound);
+
+// True when b is among the cells bound to a.
+inline bool isBound(const BoundCells& bound, int a, int b) {
+    for (int i = 0; i < bound.count[a]; ++i)
+        if (bound.cell[a][i] == b)
+            return true;
+    return false;
+}
+
 }  // namespace game_unit::detail

@@ -110,6 +110,18 @@ private:
     static constexpr int reach_ = 2;  // rows below the current one a group may reach
 };
 
+// The hardest rule a level allows while givens are taken away; 0 for the
+// levels that are reduced by uniqueness alone.
+int hardestRuleOf(Level level) {
+    switch (level) {
+    case Level::rules12: return 2;
+    case Level::rules34: return 4;
+    case Level::closedSets: return 5;
+    case Level::contradiction: return ruleCount;
+    default: return 0;
+    }
+}
+
 }  // namespace
 
 void reduceToMinimal(Puzzle& p, Random& rng, Level level) {
@@ -120,16 +132,16 @@ void reduceToMinimal(Puzzle& p, Random& rng, Level level) {
     rng.shuffle(order.begin(), order.end());
     SolveOptions existence;
     existence.cap = 1;
-    const bool byRules = level == Level::rules12 || level == Level::rules34;
+    const int lastRule = hardestRuleOf(level);
     for (int c : order) {
         const std::uint8_t v = p.givens[c];
         if (!v) continue;
         p.givens[c] = 0;
-        if (byRules) {
+        if (lastRule != 0) {
             // The rules only make sound deductions, so a board they fill has
             // one solution: no separate uniqueness test is needed.
             const GradeResult g = grade(p);
-            const bool keeps = g.outcome == GradeOutcome::solved && (level == Level::rules34 || g.hardestRule <= 2);
+            const bool keeps = g.outcome == GradeOutcome::solved && g.hardestRule <= lastRule;
             if (!keeps) p.givens[c] = v;
             continue;
         }
@@ -143,7 +155,7 @@ void reduceToMinimal(Puzzle& p, Random& rng, Level level) {
 GenerateResult generate(const GenerateOptions& opt) {
     GenerateResult res;
     if (opt.rows < 4 || opt.cols < 4 || opt.rows > 15 || opt.cols > 15) {
-        res.why = "the window holds 4..15 cells each way";
+        res.why = "het venster houdt 4..15 velden in elke richting";
         return res;
     }
     Random rng(opt.seed);
@@ -171,14 +183,14 @@ GenerateResult generate(const GenerateOptions& opt) {
         ++res.attempts;
         if (opt.level != Level::any) {
             res.grade = grade(p);
-            if (levelOf(res.grade) != opt.level) continue;
+            if (!fitsLevel(res.grade, opt.level)) continue;
         }
         res.ok = true;
         res.puzzle = std::move(p);
         return res;
     }
-    res.why = opt.level == Level::any ? "no partition found"
-                                      : "no puzzle of that difficulty within " + std::to_string(attempts) + " tries";
+    res.why = opt.level == Level::any ? "geen indeling in groepen gevonden"
+                                      : "geen puzzel van dat niveau in " + std::to_string(attempts) + " pogingen";
     return res;
 }
 

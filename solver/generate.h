@@ -17,8 +17,9 @@ struct GenerateOptions {
     int cols = 9;              // 4..15
     std::uint64_t seed = 1;
     // Difficulty class asked for: any; rules12 (rules 1 and 2 suffice);
-    // rules34 (rule 3 or 4 needed, the four rules suffice); beyond (the
-    // four rules stop short).
+    // rules34 (rule 3 or 4 needed, the four rules suffice); closedSets and
+    // contradiction (rule 5, rule 6 the hardest needed); beyond (the four
+    // first rules stop short).
     Level level = Level::any;
     int maxAttempts = 500;     // minimal puzzles tried for the level
 };
@@ -35,10 +36,10 @@ GenerateResult generate(const GenerateOptions& opt);
 
 // Takes givens away, in a random order of cells, from a uniquely solvable
 // puzzle (givens = its solution will do) while the solution stays unique;
-// what is left is minimal: no given can go. For the levels rules12 and
-// rules34 a given only goes while the four rules (1..2, or 1..4) still solve
-// the puzzle, so the result is minimal for that level. Loads game_unit's
-// model for those levels.
+// what is left is minimal: no given can go. For the levels rules12,
+// rules34, closedSets and contradiction a given only goes while the rules up
+// to the level's hardest (2, 4, 5, 6) still solve the puzzle, so the result
+// is minimal for that level. Loads game_unit's model for those levels.
 void reduceToMinimal(Puzzle& p, Random& rng, Level level = Level::any);
 
 }  // namespace solver

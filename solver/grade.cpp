@@ -9,22 +9,6 @@ namespace solver {
 
 namespace gu = game_unit;
 
-namespace {
-
-// Strikes the remove masks of entries first..last, as the hint command
-// carries out rules 3 and 4.
-void strikeMarks(const gu::THintMarks& marks, int first, int last) {
-    for (int i = first; i <= last; ++i)
-        if (marks[i].cell) gu::cells[marks[i].cell].options &= static_cast<gu::byte>(marks[i].remove ^ gu::allDigits);
-}
-
-// A played digit as the hint carries it out: placed only while a candidate.
-void play(const gu::TDigitHint& h) {
-    gu::placeDigit(h.cell, h.digit, 2);
-}
-
-}  // namespace
-
 // The grader plays in the model; the caller's position comes back on return.
 GradeResult grade(const Puzzle& p) {
     const gu::TModelKeeper keep;
@@ -41,25 +25,14 @@ GradeResult grade(const Puzzle& p) {
             r.outcome = GradeOutcome::checkFailed;
             return r;
         }
-        gu::TDigitHint h{};
+        gu::TDigitHint place{};
         gu::THintMarks marks{};
-        int rule = 0;
-        if (gu::findSingle(h)) {
-            rule = 1;
-            play(h);
-        } else if (gu::findOnlyPlace(h)) {
-            rule = 2;
-            play(h);
-        } else if (gu::findTouchBlock(marks)) {
-            rule = 3;
-            strikeMarks(marks, 1, 1);
-        } else if (gu::findSubset(marks)) {
-            rule = 4;
-            strikeMarks(marks, 1, 5);
-        } else {
+        const int rule = gu::findHint(gu::lastRule, place, marks);
+        if (rule == 0) {
             r.outcome = gu::allFilled() ? GradeOutcome::solved : GradeOutcome::stuck;
             return r;
         }
+        gu::carryOutHint(static_cast<gu::byte>(rule), place, marks);
         ++r.steps;
         ++r.perRule[rule];
         r.hardestRule = std::max(r.hardestRule, rule);
@@ -70,7 +43,18 @@ GradeResult grade(const Puzzle& p) {
 
 Level levelOf(const GradeResult& g) {
     if (g.outcome != GradeOutcome::solved) return Level::beyond;
-    return g.hardestRule <= 2 ? Level::rules12 : Level::rules34;
+    if (g.hardestRule <= 2) return Level::rules12;
+    if (g.hardestRule <= 4) return Level::rules34;
+    return g.hardestRule == 5 ? Level::closedSets : Level::contradiction;
+}
+
+bool fitsLevel(const GradeResult& g, Level asked) {
+    const Level got = levelOf(g);
+    switch (asked) {
+    case Level::any: return true;
+    case Level::beyond: return got != Level::rules12 && got != Level::rules34;
+    default: return got == asked;
+    }
 }
 
 }  // namespace solver

@@ -1,6 +1,6 @@
-// How hard a puzzle is for a person using the program's four hint rules,
-// run the way the hint command runs them: check, then rule 1, else 2, else
-// 3, else 4, each finding carried out before the next press.
+// How hard a puzzle is for a person using the hint button: the ladder of
+// hint rules run the way the hint command runs them (check, then the first
+// rule that finds something, its finding carried out before the next press).
 #pragma once
 
 #include <string>
@@ -16,24 +16,31 @@ enum class GradeOutcome {
     doesNotFit,    // outside the window's model
 };
 
+constexpr int ruleCount = 6;  // rules of the ladder, 1..6
+
 struct GradeResult {
     GradeOutcome outcome = GradeOutcome::doesNotFit;
-    int hardestRule = 0;       // highest rule used (0: nothing to do)
-    int steps = 0;             // hints carried out
-    int perRule[5] = {};       // [1..4]: hints of each rule
-    std::string why;           // reason when it does not fit
+    int hardestRule = 0;              // highest rule used (0: nothing to do)
+    int steps = 0;                    // hints carried out
+    int perRule[ruleCount + 1] = {};  // [1..6]: hints of each rule
+    std::string why;                  // reason when it does not fit
 };
 
 // Runs the rules on the puzzle until they are done, using game_unit's model
 // as scratch; the model is as it was before when the grade comes back.
 GradeResult grade(const Puzzle& p);
 
-// The three difficulty classes a generated puzzle can be asked for.
-enum class Level { any, rules12, rules34, beyond };
+// Difficulty classes by the hardest rule needed: rules 1-2, rules 3-4,
+// closed sets (5), contradictions (6). `beyond` asks for more than the four
+// first rules (5, 6 or unsolved by the ladder); as a grade it means that the
+// ladder does not solve the puzzle.
+enum class Level { any, rules12, rules34, closedSets, contradiction, beyond };
 
-// The class of a grade; `any` is never returned. A puzzle the rules do not
-// solve counts as beyond; a failing check as well (it only happens for
-// puzzles without a solution).
+// The class of a grade; `any` is never returned. A failing check counts as
+// beyond (it only happens for puzzles without a solution).
 Level levelOf(const GradeResult& g);
+
+// Whether a grade belongs to the class asked for.
+bool fitsLevel(const GradeResult& g, Level asked);
 
 }  // namespace solver

@@ -127,6 +127,12 @@ void BM_markRule(benchmark::State& state) {
     state.SetLabel(found ? "finds cell " + std::to_string(marks[1].cell) : "finds nothing");
 }
 
+// The contradiction rule in the shape of the other marking rules.
+bool contradiction(THintMarks& marks) {
+    byte steps = 0;
+    return findContradiction(marks, steps);
+}
+
 void BM_resetOptions(benchmark::State& state) {
     if (!setUp(static_cast<Position>(state.range(0)), state))
         return;
@@ -152,6 +158,8 @@ BENCHMARK(BM_digitRule<findSingle>)->Name("BM_findSingle")->ALL_POSITIONS;
 BENCHMARK(BM_digitRule<findOnlyPlace>)->Name("BM_findOnlyPlace")->ALL_POSITIONS;
 BENCHMARK(BM_markRule<findTouchBlock>)->Name("BM_findTouchBlock")->ALL_POSITIONS;
 BENCHMARK(BM_markRule<findSubset>)->Name("BM_findSubset")->ALL_POSITIONS;
+BENCHMARK(BM_markRule<findClosedSet>)->Name("BM_findClosedSet")->ALL_POSITIONS;
+BENCHMARK(BM_markRule<contradiction>)->Name("BM_findContradiction")->ALL_POSITIONS;
 BENCHMARK(BM_resetOptions)->ALL_POSITIONS;
 BENCHMARK(BM_makeGroups);
 

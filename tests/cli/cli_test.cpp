@@ -108,7 +108,7 @@ TEST_F(Cli, usageAndHelp) {
         const Outcome r = brokkel({cmd, "--help"});
         EXPECT_EQ(r.status, 0) << cmd;
         EXPECT_EQ(r.out, "") << cmd;
-        EXPECT_NE(r.err.find(std::string("usage: brokkel ") + cmd), std::string::npos) << cmd;
+        EXPECT_NE(r.err.find(std::string(": brokkel ") + cmd), std::string::npos) << cmd;
     }
     EXPECT_EQ(brokkel({}).status, 2);
     EXPECT_EQ(brokkel({"frobnicate"}).status, 2);
@@ -118,6 +118,7 @@ TEST_F(Cli, usageAndHelp) {
     EXPECT_EQ(brokkel({"generate", "--width", "99999999999999999999"}).status, 2);
     EXPECT_EQ(brokkel({"generate", "--seed"}).status, 2);
     EXPECT_EQ(brokkel({"generate", "--level", "5"}).status, 2);
+    EXPECT_EQ(brokkel({"generate", "--level", "Moeilijk"}).status, 2);
     EXPECT_EQ(brokkel({"convert", "one"}).status, 2);
 }
 
@@ -167,11 +168,31 @@ TEST_F(Cli, convertRoundTripsAndRefusesWhatTheWindowCannotHold) {
     EXPECT_FALSE(fs::exists(dir / "brox_big"));
 }
 
+// The Dutch level names and the older words both choose the level that the
+// grade of the made puzzle then names.
+TEST_F(Cli, generateMakesTheLevelAskedFor) {
+    const std::pair<const char*, const char*> levels[] = {
+        {"makkelijk", "niveau makkelijk,"},
+        {"34", "niveau gemiddeld,"},
+        {"moeilijk", "niveau moeilijk,"},
+        {"zeer moeilijk", "niveau zeer moeilijk,"},
+    };
+    for (auto [word, grade] : levels) {
+        const std::string target = (dir / "level.txt").string();
+        const Outcome g = brokkel({"generate", "--width", "7", "--height", "7", "--seed", "3", "--level", word,
+                                   "--text", "-o", target});
+        ASSERT_EQ(g.status, 0) << word << ": " << g.err;
+        const Outcome r = brokkel({"grade", target});
+        EXPECT_EQ(r.out.rfind(grade, 0), 0u) << word << ": " << r.out;
+    }
+}
+
 TEST_F(Cli, gradeNamesTheHardestRule) {
     const Outcome r = brokkel({"grade", write("a.txt", unique)});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.out.rfind("moeilijkste regel ", 0) == 0 || r.out.rfind("meer dan de vier regels nodig", 0) == 0)
-        << r.out;
+    EXPECT_EQ(r.out,
+              "niveau makkelijk, moeilijkste techniek enkele optie (1), 24 stappen (enkele optie 24, enige veld 0, "
+              "aanrakend blok 0, paar of drietal 0, gesloten groepje 0, tegenspraak 0)\n");
     const Outcome wide = brokkel({"grade", write("w.txt", "1 2\n0 0\n1 1\n")});
     EXPECT_EQ(wide.status, 1);
     EXPECT_NE(wide.out.find("past niet in het venster"), std::string::npos);

@@ -11,21 +11,6 @@ const std::vector<std::string> kRowsOfFour = {"aaaa", "bbbb", "cccc", "dddd"};
 const std::vector<std::string> kRowsOfFive = {"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee",
                                               "fffff", "ggggg", "hhhhh", "iiiii"};
 
-void expectMarks(const THintMarks& marks, std::initializer_list<THintMark> expected) {
-    int i = 1;
-    for (const THintMark& e : expected) {
-        EXPECT_EQ(marks[i].cell, e.cell) << "entry " << i;
-        EXPECT_EQ(marks[i].keep, e.keep) << "entry " << i;
-        EXPECT_EQ(marks[i].remove, e.remove) << "entry " << i;
-        ++i;
-    }
-    for (; i <= 6; ++i) {
-        EXPECT_EQ(marks[i].cell, 0) << "entry " << i;
-        EXPECT_EQ(marks[i].keep, 0) << "entry " << i;
-        EXPECT_EQ(marks[i].remove, 0) << "entry " << i;
-    }
-}
-
 THintMarks scribbled() {
     THintMarks marks;
     marks.fill({9, 9, 9});

@@ -85,6 +85,22 @@ inline void setMembers(int g, std::initializer_list<byte> masks) {
         cells[groupMember[k++][g]].options = m;
 }
 
+// Entries 1.. of the list are exactly `expected`; the rest are all zero.
+inline void expectMarks(const THintMarks& marks, std::initializer_list<THintMark> expected) {
+    int i = 1;
+    for (const THintMark& e : expected) {
+        EXPECT_EQ(marks[i].cell, e.cell) << "entry " << i;
+        EXPECT_EQ(marks[i].keep, e.keep) << "entry " << i;
+        EXPECT_EQ(marks[i].remove, e.remove) << "entry " << i;
+        ++i;
+    }
+    for (; i <= 6; ++i) {
+        EXPECT_EQ(marks[i].cell, 0) << "entry " << i;
+        EXPECT_EQ(marks[i].keep, 0) << "entry " << i;
+        EXPECT_EQ(marks[i].remove, 0) << "entry " << i;
+    }
+}
+
 // Every test starts from the program-start state and leaves it behind.
 class ModelTest : public ::testing::Test {
 protected:

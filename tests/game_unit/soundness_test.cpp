@@ -2,6 +2,7 @@
 // hint command carries them out: no step may place a wrong digit, strike a
 // digit of the solution, or leave a position that fails the check.
 #include "model_fixture.h"
+#include "support/ladder_check.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -72,62 +73,12 @@ private:
     int found_ = 0;
 };
 
-struct RuleRun {
-    bool sound = true;
-    bool finished = false;
-    int applied[5] = {};  // findings carried out, by rule
-};
-
-// Carries out findings the way the hint command does: check first, then
-// rule 1, else 2, else 3, else 4. Digits are played (origin 2); rule 3
-// strikes the candidates of its first entry, rule 4 those of every entry.
-RuleRun runRules(const PuzzleText& p, const std::string& name) {
-    RuleRun run;
-    auto fail = [&](const std::string& what) {
-        ADD_FAILURE() << name << ": " << what;
-        run.sound = false;
-        return run;
-    };
-    for (;;) {
-        if (const std::uint16_t result = checkPuzzle(); result != 0)
-            return fail("check fails with " + std::to_string(result));
-        TDigitHint hint{};
-        THintMarks marks{};
-        int rule = 0;
-        if (findSingle(hint))
-            rule = 1;
-        else if (findOnlyPlace(hint))
-            rule = 2;
-        else if (findTouchBlock(marks))
-            rule = 3;
-        else if (findSubset(marks))
-            rule = 4;
-        if (rule == 0)
-            break;
-        ++run.applied[rule];
-        const std::string where = "rule " + std::to_string(rule);
-        if (rule <= 2) {
-            if (hint.digit != p.solutionAt(hint.cell))
-                return fail(where + " places " + std::to_string(hint.digit) + " in cell " + std::to_string(hint.cell));
-            placeDigit(hint.cell, hint.digit, 2);
-            if (cells[hint.cell].digit != hint.digit)
-                return fail(where + " digit refused in cell " + std::to_string(hint.cell));
-            continue;
-        }
-        bool struck = false;
-        for (int i = 1; i <= (rule == 3 ? 1 : 6); ++i) {
-            const THintMark& m = marks[i];
-            if (m.cell == 0 || m.remove == 0)
-                continue;
-            if (m.remove & (1u << p.solutionAt(m.cell)))
-                return fail(where + " strikes the solution's digit in cell " + std::to_string(m.cell));
-            struck = struck || (cells[m.cell].options & m.remove) != 0;
-            cells[m.cell].options &= static_cast<byte>(m.remove ^ allDigits);
-        }
-        if (!struck)
-            return fail(where + " strikes nothing");
-    }
-    run.finished = allFilled();
+// Runs the ladder on the loaded puzzle, every step checked against its
+// solution; a fault is reported under the puzzle's name.
+test_support::LadderRun runRules(const PuzzleText& p, const std::string& name, byte last = lastRule) {
+    const test_support::LadderRun run = test_support::runLadder([&](int c) { return p.solutionAt(c); }, last);
+    if (!run.sound)
+        ADD_FAILURE() << name << ": " << run.fault;
     return run;
 }
 
@@ -252,16 +203,22 @@ TEST_P(OwnPuzzles, rulesSolveThePuzzleSoundly) {
     ASSERT_EQ(brute.count(2), 1) << "not a proper puzzle";
     ASSERT_EQ(brute.firstSolution(), p->solution);
     ASSERT_TRUE(loadAndVerify(*p, own.name));
-    const RuleRun run = runRules(*p, own.name);
-    EXPECT_TRUE(run.sound);
-    EXPECT_EQ(run.finished, own.rulesFinish);
+    const test_support::LadderRun four = runRules(*p, own.name, hintSubset);
+    EXPECT_TRUE(four.sound);
+    EXPECT_EQ(four.finished, own.rulesFinish);
+    // The later rules take over where the four stop.
+    resetModel();
+    ASSERT_TRUE(loadAndVerify(*p, own.name));
+    const test_support::LadderRun all = runRules(*p, own.name);
+    EXPECT_TRUE(all.sound);
+    EXPECT_TRUE(all.finished);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, OwnPuzzles, ::testing::ValuesIn(kOwnPuzzles),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Published puzzles, when the collection is at hand: every one must be
-// handled soundly; how many the rules finish is reported, not required.
+// Published puzzles, when the collection is at hand: the rules must finish
+// every one, soundly; what each rule does is measured by the benchmark.
 TEST_F(ModelTest, rulesAreSoundOnPublishedPuzzles) {
     const char* corpus = std::getenv("BROKKEL_CORPUS");
     if (corpus == nullptr || *corpus == 0)
@@ -276,7 +233,6 @@ TEST_F(ModelTest, rulesAreSoundOnPublishedPuzzles) {
     ASSERT_FALSE(files.empty());
 
     int finished = 0;
-    int applied[5] = {};
     for (const auto& file : files) {
         const std::string name = file.filename().string();
         const auto p = test_support::readPuzzleFile(file);
@@ -287,16 +243,10 @@ TEST_F(ModelTest, rulesAreSoundOnPublishedPuzzles) {
         resetModel();
         if (!loadAndVerify(*p, name))
             continue;
-        const RuleRun run = runRules(*p, name);
+        const test_support::LadderRun run = runRules(*p, name);
+        EXPECT_TRUE(run.finished) << name << ": the hint rules get stuck";
         finished += run.finished ? 1 : 0;
-        for (int r = 1; r <= 4; ++r)
-            applied[r] += run.applied[r];
-        if (std::getenv("BROKKEL_CORPUS_VERBOSE"))
-            std::cout << name << (run.finished ? " finished" : " stuck") << " rules " << run.applied[1] << '/'
-                      << run.applied[2] << '/' << run.applied[3] << '/' << run.applied[4] << '\n';
     }
-    std::cout << "le5: the four rules finish " << finished << " of " << files.size() << " puzzles (findings by rule: "
-              << applied[1] << ", " << applied[2] << ", " << applied[3] << ", " << applied[4] << ")\n";
     RecordProperty("le5_finished", finished);
     RecordProperty("le5_puzzles", static_cast<int>(files.size()));
 }

@@ -5,8 +5,10 @@
 #include "game_unit/game_unit.h"
 #include "generate.h"
 #include "io_unit/io_unit.h"
+#include "level_names.h"
 #include "model_load.h"
 #include "solver.h"
+#include "support/ladder_check.h"
 
 using namespace solver;
 
@@ -90,7 +92,7 @@ TEST(Generate, sameSeedSamePuzzle) {
 }
 
 TEST(Generate, honoursTheDifficultyAskedFor) {
-    for (Level level : {Level::rules12, Level::rules34, Level::beyond})
+    for (Level level : {Level::rules12, Level::rules34, Level::closedSets, Level::contradiction, Level::beyond})
         for (std::uint64_t seed : {5u, 6u}) {
             GenerateOptions opt;
             opt.rows = 7;
@@ -99,10 +101,41 @@ TEST(Generate, honoursTheDifficultyAskedFor) {
             opt.level = level;
             const GenerateResult g = generate(opt);
             ASSERT_TRUE(g.ok) << g.why;
-            EXPECT_EQ(levelOf(grade(g.puzzle)), level);
+            EXPECT_TRUE(fitsLevel(grade(g.puzzle), level)) << levelName(levelOf(grade(g.puzzle)));
+            if (level != Level::beyond) {
+                EXPECT_EQ(levelOf(grade(g.puzzle)), level);
+            }
             // Minimal in the plain sense only when the level does not hold
             // givens back for the rules.
             expectSound(g.puzzle, level == Level::beyond);
+        }
+}
+
+// Puzzles of every level, stepped through by the hint ladder as the button
+// carries it out: every step agrees with the generated solution, and the
+// ladder finishes every level but the one beyond it.
+TEST(Generate, ladderStepsAreSoundOnPuzzlesOfEveryLevel) {
+    const std::pair<int, int> sizes[] = {{6, 6}, {9, 9}, {8, 12}};
+    std::uint64_t seed = 100;
+    for (Level level : {Level::any, Level::rules12, Level::rules34, Level::closedSets, Level::contradiction})
+        for (auto [rows, cols] : sizes) {
+            GenerateOptions opt;
+            opt.rows = rows;
+            opt.cols = cols;
+            opt.seed = seed++;
+            opt.level = level;
+            const GenerateResult g = generate(opt);
+            ASSERT_TRUE(g.ok) << g.why;
+            SCOPED_TRACE(std::string(levelName(level)) + " " + std::to_string(rows) + "x" + std::to_string(cols) +
+                         " seed " + std::to_string(opt.seed));
+            std::string why;
+            ASSERT_TRUE(loadIntoModel(g.puzzle, why)) << why;
+            const test_support::LadderRun run =
+                test_support::runLadder([&](int c) { return int(g.puzzle.solution[c - 1]); });
+            EXPECT_TRUE(run.sound) << run.fault;
+            if (level != Level::any) {
+                EXPECT_TRUE(run.finished);
+            }
         }
 }
 

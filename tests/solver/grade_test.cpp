@@ -2,14 +2,14 @@
 
 #include "game_unit/game_unit.h"
 #include "grade.h"
+#include "support/technique_puzzles.h"
 #include "text_format.h"
 
 using namespace solver;
 
 namespace {
 
-// 5 x 5 puzzles whose hardest hint rule is 1, 2, 3 and 4 in turn, then one
-// the four rules leave unfinished. Givens, then regions.
+// 5 x 5 puzzles whose hardest hint rule is 1, 2, 3, 4 and 6 in turn. Givens, then regions.
 struct Fixture {
     const char* name;
     const char* text;
@@ -34,10 +34,10 @@ const Fixture fixtures[] = {
      "5 5\n0 0 0 3 0\n0 0 0 0 0\n0 0 1 0 0\n0 0 0 0 3\n1 0 0 0 5\n"
      "1 2 2 3 3\n1 2 2 3 3\n4 4 4 3 5\n6 6 4 5 5\n6 6 6 5 5\n",
      4, GradeOutcome::solved},
-    {"beyond the rules",
+    {"needs a contradiction",
      "5 5\n1 0 5 0 3\n0 0 0 0 0\n0 0 0 3 0\n0 0 0 0 2\n0 0 0 0 0\n"
      "1 1 2 2 2\n3 1 1 2 2\n3 3 4 4 4\n3 5 4 4 6\n5 5 5 6 6\n",
-     3, GradeOutcome::stuck},
+     6, GradeOutcome::solved},
 };
 
 TEST(Grade, reportsTheHardestRuleNeeded) {
@@ -47,18 +47,36 @@ TEST(Grade, reportsTheHardestRuleNeeded) {
         const GradeResult g = grade(t.puzzle);
         EXPECT_EQ(g.outcome, f.outcome) << f.name;
         EXPECT_EQ(g.hardestRule, f.hardest) << f.name;
-        EXPECT_EQ(g.steps, g.perRule[1] + g.perRule[2] + g.perRule[3] + g.perRule[4]) << f.name;
+        int steps = 0;
+        for (int rule = 1; rule <= ruleCount; ++rule) steps += g.perRule[rule];
+        EXPECT_EQ(g.steps, steps) << f.name;
         EXPECT_GT(g.perRule[f.hardest], 0) << f.name;
         if (f.outcome == GradeOutcome::solved) {
             // Each placing hint fills one cell; the striking ones fill none.
             int empty = 0;
             for (auto d : t.puzzle.givens) empty += d == 0;
             EXPECT_EQ(g.perRule[1] + g.perRule[2], empty) << f.name;
-            EXPECT_EQ(levelOf(g), f.hardest <= 2 ? Level::rules12 : Level::rules34) << f.name;
+            const Level expected = f.hardest <= 2   ? Level::rules12
+                                   : f.hardest <= 4 ? Level::rules34
+                                   : f.hardest == 5 ? Level::closedSets
+                                                    : Level::contradiction;
+            EXPECT_EQ(levelOf(g), expected) << f.name;
         } else {
             EXPECT_EQ(levelOf(g), Level::beyond) << f.name;
         }
     }
+}
+
+// A puzzle with one solution that the whole ladder cannot finish.
+TEST(Grade, stuckWhenNoTechniqueApplies) {
+    const TextReadResult t = readText(std::string(test_support::stuckPuzzle));
+    ASSERT_TRUE(t.ok) << t.message;
+    const GradeResult g = grade(t.puzzle);
+    EXPECT_EQ(g.outcome, GradeOutcome::stuck);
+    EXPECT_GT(g.perRule[ruleCount], 0);
+    EXPECT_EQ(levelOf(g), Level::beyond);
+    EXPECT_TRUE(fitsLevel(g, Level::beyond));
+    EXPECT_FALSE(fitsLevel(g, Level::contradiction));
 }
 
 TEST(Grade, filledPuzzleNeedsNoRule) {

@@ -9,7 +9,11 @@
 #include "Unit1/mode_display.h"
 #include "Unit1/window_state.h"
 
+#include "solver.h"
+#include "tests/support/technique_puzzles.h"
+
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -126,26 +130,61 @@ int pressUntilDone(int limit = 1000)
     return presses;
 }
 
-// The four rules carried out straight on the model, in the hint command's
-// order, from the position in the model: true when they fill every cell.
+// The hint ladder carried out straight on the model, from the position in
+// the model: true when it fills every cell.
 bool rulesFinish()
 {
     for (;;) {
         if (game_unit::checkPuzzle() != 0)
             return false;
-        game_unit::TDigitHint digit;
-        game_unit::THintMarks marks;
-        if (game_unit::findSingle(digit) || game_unit::findOnlyPlace(digit)) {
-            game_unit::placeDigit(digit.cell, digit.digit, 2);
-        } else if (game_unit::findTouchBlock(marks) || game_unit::findSubset(marks)) {
-            for (int i = 1; i <= 6; ++i)
-                if (marks[i].cell != 0)
-                    cells[marks[i].cell].options &= static_cast<byte>(~marks[i].remove);
-        } else {
+        game_unit::TDigitHint place{};
+        game_unit::THintMarks marks{};
+        const byte kind = game_unit::findHint(game_unit::lastRule, place, marks);
+        if (kind == 0)
             return game_unit::allFilled();
-        }
+        game_unit::carryOutHint(kind, place, marks);
     }
 }
+
+// Keeps the board as a picture for the help page when BROKKEL_HELP_PICTURES
+// names a folder; otherwise does nothing.
+void keepForHelp(const char* name)
+{
+    const QByteArray folder = qgetenv("BROKKEL_HELP_PICTURES");
+    if (!folder.isEmpty())
+        QVERIFY(boardImage().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name))));
+}
+
+// The digits of the puzzle's one solution, by cell number from 1.
+std::vector<int> solutionOf(const test_support::PuzzleText& p)
+{
+    solver::Puzzle s;
+    s.rows = p.rows;
+    s.cols = p.cols;
+    s.regions = p.regions;
+    s.givens.assign(p.givens.begin(), p.givens.end());
+    const solver::SolveResult r = solver::solve(s);
+    if (r.count != 1)
+        return {};
+    std::vector<int> digits{0};
+    digits.insert(digits.end(), r.solution.begin(), r.solution.end());
+    return digits;
+}
+
+// 5 x 5, every row a group. Nothing but a pair in the top row is to be
+// found once cells 1 and 3 are left with {1, 2}.
+constexpr std::string_view rowsPuzzle = R"(5 5
+0 0 0 0 0
+0 0 0 0 0
+0 0 0 0 0
+0 0 0 0 0
+0 0 0 0 0
+1 1 1 1 1
+2 2 2 2 2
+3 3 3 3 3
+4 4 4 4 4
+5 5 5 5 5
+)";
 
 }  // namespace
 
@@ -410,8 +449,8 @@ private slots:
         }
     }
 
-    // Every real puzzle the rules finish is finished by the button, to its
-    // published solution; the others end on "geen hints gevonden".
+    // Every real puzzle is finished by the rules, and by the button, to its
+    // published solution.
     void corpusPuzzlesSolvedByHintsAlone()
     {
         const QByteArray corpus = qgetenv("BROKKEL_CORPUS");
@@ -432,11 +471,8 @@ private slots:
             QVERIFY2(enterPuzzle(*puzzle), qPrintable(file));
             tickOptions();
             pressUntilDone(2000);
-            QVERIFY2((unit1::gameMode == unit1::modeSolved) == finishes, qPrintable(file));
-            if (!finishes) {
-                QCOMPARE(message(), QStringLiteral("geen hints gevonden"));
-                continue;
-            }
+            QVERIFY2(finishes, qPrintable(file));
+            QVERIFY2(unit1::gameMode == unit1::modeSolved, qPrintable(file));
             ++solved;
             for (int c = 1; c <= puzzle->cellCount(); ++c)
                 QVERIFY2(int(cells[c].digit) == puzzle->solutionAt(c), qPrintable(file));
@@ -446,6 +482,134 @@ private slots:
         qInfo("%d of %lld le5 puzzles solved by the hint button", solved,
               static_cast<long long>(files.size()));
         QVERIFY(solved > 0);
+    }
+
+    // The fifth member of a five-cell group loses the pair's digits too.
+    void subsetHintInAFiveCellGroupStrikesEveryOtherMember()
+    {
+        QVERIFY(enterPuzzle(rowsPuzzle));
+        tickOptions();
+        const byte pair = bit(1) | bit(2);
+        for (byte c : {1, 3}) {
+            cells[c].options = pair;
+            unit1::paintCell(c);
+        }
+        pressHint();
+        QCOMPARE(message(), QStringLiteral("klik HINT om overbodige opties te verwijderen"));
+        const game_unit::THintMarks expected{
+            {{0, 0, 0}, {1, pair, 0}, {2, 0, pair}, {3, pair, 0}, {4, 0, pair}, {5, 0, pair}, {0, 0, 0}}};
+        verifyFrames(expected);
+        pressHint();
+        for (byte c : {2, 4, 5})
+            QCOMPARE(cells[c].options, static_cast<byte>(game_unit::allDigits & ~pair));
+        QCOMPARE(cells[1].options, pair);
+        QCOMPARE(cells[3].options, pair);
+    }
+
+    // Cells 2 and 3 in two groups, both {1, 2} and touching: cell 6 touches
+    // both and loses 1 and 2; the frames are exactly those of the marks.
+    void closedSetFramedThenStruck()
+    {
+        QVERIFY(enterPuzzle(blocksPuzzle));
+        tickOptions();
+        const byte pair = bit(1) | bit(2);
+        for (byte c : {2, 3}) {
+            cells[c].options = pair;
+            unit1::paintCell(c);
+        }
+        const auto before = optionsNow();
+        pressHint();
+        QCOMPARE(message(), QStringLiteral("gesloten groepje van 2: klik HINT om rode optie(s) te verwijderen"));
+        QCOMPARE(unit1::pendingHint, game_unit::hintClosedSet);
+        QCOMPARE(unit1::hintCount, 1);
+        const game_unit::THintMarks expected{
+            {{0, 0, 0}, {6, 0, pair}, {2, pair, 0}, {3, pair, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}};
+        verifyFrames(expected);
+        keepForHelp("gesloten_groepje.png");
+
+        pressHint();
+        auto after = before;
+        after[6] = bit(3) | bit(4);
+        QCOMPARE(optionsNow(), after);
+    }
+
+    // The puzzle needs a contradiction: each one is shown with its message
+    // and frames, and strikes a digit the solution does not have there.
+    void contradictionShownThenStruck()
+    {
+        const auto puzzle = parsed(test_support::contradictionPuzzle);
+        const std::vector<int> solution = solutionOf(puzzle);
+        QVERIFY(!solution.empty());
+        QVERIFY(enterPuzzle(puzzle));
+        tickOptions();
+        const QRegularExpression text(
+            QStringLiteral("^rode optie loopt (direct vast|vast na ([2-9]|1[0-5]) stappen): klik HINT om die te verwijderen$"));
+        int shown = 0;
+        for (int press = 0; press < 200 && unit1::gameMode == unit1::modePlay; ++press) {
+            pressHint();
+            if (unit1::pendingHint != game_unit::hintContradiction)
+                continue;
+            ++shown;
+            QVERIFY2(text.match(message()).hasMatch(), qPrintable(message()));
+            verifyFrames(unit1::hint6);
+            if (shown == 1)
+                keepForHelp("tegenspraak.png");
+            const game_unit::THintMark& struck = unit1::hint6[1];
+            QCOMPARE(game_unit::optionCount(struck.remove), 1);
+            QVERIFY(!(struck.remove & bit(solution[struck.cell])));
+            QVERIFY(unit1::hint6[2].cell != 0);
+        }
+        QVERIFY(shown > 0);
+        QCOMPARE(unit1::gameMode, unit1::modeSolved);
+    }
+
+    // A whole puzzle that needs the contradiction rule, by the button alone.
+    void contradictionPuzzleSolvedByHintsAlone()
+    {
+        const auto puzzle = parsed(test_support::contradictionPuzzle);
+        const std::vector<int> solution = solutionOf(puzzle);
+        QVERIFY(enterPuzzle(puzzle));
+        tickOptions();
+        pressUntilDone();
+        QCOMPARE(unit1::gameMode, unit1::modeSolved);
+        for (int c = 1; c <= puzzle.cellCount(); ++c)
+            QCOMPARE(int(cells[c].digit), solution[c]);
+    }
+
+    // Where no technique helps on a puzzle with one solution, the hint
+    // shows a digit of that solution and plays it on the next press.
+    void lastResortShowsADigitOfTheSolution()
+    {
+        const auto puzzle = parsed(test_support::stuckPuzzle);
+        const std::vector<int> solution = solutionOf(puzzle);
+        QVERIFY(!solution.empty());
+        QVERIFY(enterPuzzle(puzzle));
+        tickOptions();
+        QVERIFY(!rulesFinish());
+        unit1::paintAll();
+        QCOMPARE(game_unit::checkPuzzle(), 0);
+        pressHint();
+        QCOMPARE(unit1::pendingHint, game_unit::hintSolution);
+        const byte cell = unit1::selCell;
+        QVERIFY(cell != 0);
+        QCOMPARE(int(cells[cell].digit), 0);
+        QCOMPARE(message(), QStringLiteral("oplossing: optie ") + QString::number(solution[cell]));
+        for (int c = 1; c < cell; ++c)
+            QVERIFY(cells[c].digit != 0);
+        pressHint();
+        QCOMPARE(int(cells[cell].digit), solution[cell]);
+        QCOMPARE(int(cells[cell].origin), 2);
+    }
+
+    // Without a unique solution there is no last resort.
+    void noLastResortWithoutAUniqueSolution()
+    {
+        QVERIFY(enterPuzzle(blocksPuzzle));
+        QVERIFY(solutionOf(parsed(blocksPuzzle)).empty());
+        tickOptions();
+        pressHint();
+        QCOMPARE(message(), QStringLiteral("geen hints gevonden"));
+        QCOMPARE(unit1::pendingHint, 0);
     }
 };
 

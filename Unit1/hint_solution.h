@@ -1,0 +1,14 @@
+// The hint button's last resort: a digit of the puzzle's one solution when
+// no technique finds anything.
+#pragma once
+
+#include "game_unit/game_unit.h"
+
+namespace unit1 {
+
+// The lowest empty cell whose solution digit is still one of its candidates,
+// with that digit. False when the position on the board (givens and played
+// digits) has no solution or more than one, or no such cell is left.
+bool findSolutionDigit(game_unit::TDigitHint& hint);
+
+}  // namespace unit1

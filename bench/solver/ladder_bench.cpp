@@ -1,0 +1,173 @@
+// The hint ladder measured: how far each prefix of the ladder gets on the
+// published puzzles of BROKKEL_CORPUS/le5 and how often each rule fires;
+// the slowest search of the closed set and contradiction rules on 15 x 15
+// positions, above all where they find nothing; and the time to generate a 9 x 9
+// puzzle of the hardest level. Figures are counters; each benchmark runs
+// its whole set once per iteration.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "game_unit/game_unit.h"
+#include "generate.h"
+#include "grade.h"
+#include "model_load.h"
+#include "text_format.h"
+
+namespace {
+
+namespace gu = game_unit;
+using Clock = std::chrono::steady_clock;
+
+double microsSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+}
+
+std::vector<solver::Puzzle> corpusLe5() {
+    std::vector<solver::Puzzle> out;
+    const char* corpus = std::getenv("BROKKEL_CORPUS");
+    if (corpus == nullptr || *corpus == 0) return out;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(corpus) / "le5"))
+        if (e.is_regular_file()) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const solver::TextReadResult r = solver::readText(ss.str());
+        if (r.ok) out.push_back(r.puzzle);
+    }
+    return out;
+}
+
+// Per puzzle, the ladder prefix 1..k finishes exactly when the whole ladder
+// finishes without a rule past k: the rules past k only run when the ones
+// before find nothing.
+void BM_ladderOnCorpusLe5(benchmark::State& state) {
+    const auto puzzles = corpusLe5();
+    if (puzzles.empty()) {
+        state.SkipWithError("BROKKEL_CORPUS not set or le5 empty");
+        return;
+    }
+    int finishedBy[solver::ruleCount + 1] = {}, fired[solver::ruleCount + 1] = {}, stuck = 0;
+    for (auto _ : state) {
+        std::fill(std::begin(finishedBy), std::end(finishedBy), 0);
+        std::fill(std::begin(fired), std::end(fired), 0);
+        stuck = 0;
+        for (const auto& p : puzzles) {
+            const solver::GradeResult g = solver::grade(p);
+            if (g.outcome != solver::GradeOutcome::solved) {
+                ++stuck;
+                continue;
+            }
+            for (int k = std::max(g.hardestRule, 1); k <= solver::ruleCount; ++k) ++finishedBy[k];
+            for (int r = 1; r <= solver::ruleCount; ++r) fired[r] += g.perRule[r];
+        }
+    }
+    state.counters["puzzles"] = static_cast<double>(puzzles.size());
+    for (int k : {2, 4, 5, 6}) state.counters["finished_by_1-" + std::to_string(k)] = finishedBy[k];
+    for (int r = 1; r <= solver::ruleCount; ++r) state.counters["fired_rule" + std::to_string(r)] = fired[r];
+    state.counters["last_resort_needed"] = stuck;
+}
+
+// Times one search, the fastest of a few runs, in microseconds.
+template <typename Search>
+double searchTime(Search search) {
+    double best = 1e18;
+    for (int i = 0; i < 3; ++i) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(search());
+        best = std::min(best, microsSince(t0));
+    }
+    return best;
+}
+
+// Times rules 5 and 6 on the position in the model when it is open and the
+// four first rules find nothing there; keeps the slowest search that finds
+// nothing, and the slowest of all, for each.
+struct SearchTimes {
+    double worstEmpty[2] = {}, worstAny[2] = {};
+    int emptyPositions[2] = {};
+
+    void measure() {
+        gu::TDigitHint place{};
+        gu::THintMarks marks{};
+        if (gu::allFilled() || gu::findHint(gu::hintSubset, place, marks) != 0) return;
+        gu::byte steps = 0;
+        bool found[2] = {};
+        const double t[2] = {searchTime([&] { return found[0] = gu::findClosedSet(marks); }),
+                             searchTime([&] { return found[1] = gu::findContradiction(marks, steps); })};
+        for (int r = 0; r < 2; ++r) {
+            worstAny[r] = std::max(worstAny[r], t[r]);
+            if (found[r]) continue;
+            worstEmpty[r] = std::max(worstEmpty[r], t[r]);
+            ++emptyPositions[r];
+        }
+    }
+};
+
+// Minimal 15 x 15 puzzles: their groups without any given, then every
+// position met while the ladder solves them from their givens.
+void BM_worstSearch15x15(benchmark::State& state) {
+    SearchTimes times;
+    for (auto _ : state) {
+        for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(state.range(0)); ++seed) {
+            solver::GenerateOptions opt;
+            opt.rows = opt.cols = 15;
+            opt.seed = seed;
+            const solver::GenerateResult made = solver::generate(opt);
+            if (!made.ok) continue;
+            solver::Puzzle bare = made.puzzle;
+            std::fill(bare.givens.begin(), bare.givens.end(), 0);
+            std::string why;
+            if (!solver::loadIntoModel(bare, why)) continue;
+            times.measure();
+            if (!solver::loadIntoModel(made.puzzle, why)) continue;
+            for (int step = 0; step < 2000 && gu::checkPuzzle() == 0; ++step) {
+                times.measure();
+                gu::TDigitHint place{};
+                gu::THintMarks marks{};
+                const gu::byte kind = gu::findHint(gu::lastRule, place, marks);
+                if (kind == 0) break;
+                gu::carryOutHint(kind, place, marks);
+            }
+        }
+    }
+    for (int r = 0; r < 2; ++r) {
+        const std::string rule = "rule" + std::to_string(r + 5);
+        state.counters[rule + "_worst_empty_us"] = times.worstEmpty[r];
+        state.counters[rule + "_empty_positions"] = times.emptyPositions[r];
+        state.counters[rule + "_worst_us"] = times.worstAny[r];
+    }
+}
+
+// A 9 x 9 of the hardest level, one seed after another.
+void BM_generateVeryHard9x9(benchmark::State& state) {
+    std::vector<double> ms;
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        solver::GenerateOptions opt;
+        opt.seed = seed++;
+        opt.level = solver::Level::contradiction;
+        const auto t0 = Clock::now();
+        const solver::GenerateResult r = solver::generate(opt);
+        ms.push_back(microsSince(t0) / 1000);
+        if (!r.ok) state.SkipWithError("no puzzle made");
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["worst_ms"] = ms.back();
+}
+
+BENCHMARK(BM_ladderOnCorpusLe5)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_worstSearch15x15)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_generateVeryHard9x9)->Unit(benchmark::kMillisecond)->Iterations(31);
+
+}  // namespace
