@@ -6,6 +6,7 @@
 #include "Unit1/check_report.h"
 #include "Unit1/colours.h"
 #include "Unit1/mode_commands.h"
+#include "Unit1/solution_report.h"
 #include "Unit1/window_state.h"
 #include "platform/keys.h"
 
@@ -154,8 +155,8 @@ void playDigit(byte cell, byte digit)
         modeCommand(cmdSolved);
         return;
     }
-    if (warningsOn())
-        checkAndReport();
+    if (warningsOn() && checkAndReport())
+        reportDisagreement();
 }
 
 void giveDigit(byte cell, byte digit)
