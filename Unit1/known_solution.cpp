@@ -8,10 +8,10 @@ namespace unit1 {
 
 namespace {
 
-// Past this many search nodes (a few tens of milliseconds) the count is
-// left unknown: a board whose groups cannot be filled may otherwise take the
-// solver an unbounded time to refute.
-constexpr std::uint64_t solveNodeLimit = 200000;
+// Past this many search nodes (some 50 ms) the count is left unknown: a
+// board whose groups cannot be filled may otherwise take the solver an
+// unbounded time to refute, and the window waits for it.
+constexpr std::uint64_t solveNodeLimit = 50000;
 
 struct Cache {
     bool filled = false;
