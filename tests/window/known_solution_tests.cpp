@@ -295,13 +295,22 @@ private slots:
         QCOMPARE(unit1::hintCount, 1);
     }
 
+    void struckSolutionDigitNamed_data()
+    {
+        QTest::addColumn<bool>("warnings");
+        QTest::newRow("at once with warnings") << true;
+        QTest::newRow("at the next hint without") << false;
+    }
+
     // A candidate struck by hand that is the cell's solution digit is named
     // too: rules would otherwise place another digit there.
-    void struckSolutionDigitNamedBeforeAHint()
+    void struckSolutionDigitNamed()
     {
+        QFETCH(bool, warnings);
         const auto puzzle = parsed(wholePuzzle);
         QVERIFY(enterPuzzle(puzzle));
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        form->warningbox->setChecked(warnings);
         byte cell = 0;
         for (int c = 1; c <= puzzle.cellCount() && cell == 0; ++c)
             if (cells[c].digit == 0 && game_unit::optionCount(cells[c].options) >= 2)
@@ -312,6 +321,12 @@ private slots:
         boardMove(over);
         boardClick(Qt::RightButton, over);
         QVERIFY(!(cells[cell].options & (1 << d)));
+        if (warnings) {
+            verifyNamed(cell, lostCandidate);
+        } else {
+            QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
+            QVERIFY(markedCells().empty());
+        }
         pressHint();
         verifyNamed(cell, lostCandidate);
         QCOMPARE(unit1::hintCount, 0);
