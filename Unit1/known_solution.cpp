@@ -31,6 +31,8 @@ bool groupsBuilt(const solver::Puzzle& p)
     return solver::shapeProblem(p).empty();
 }
 
+// Fills the cache for `p`; unknown unless the groups are built and the
+// solver finishes within its limit.
 void workOut(const solver::Puzzle& p)
 {
     cache.filled = true;

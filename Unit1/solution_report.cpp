@@ -14,8 +14,9 @@ using game_unit::cells;
 
 namespace {
 
-// A wrong digit strikes its own digit from the neighbours that should hold
-// it, so wrong digits are looked for first: they are the cause.
+// Givens always agree (the solution is theirs), so only played digits are
+// found. A wrong digit strikes its own digit from the neighbours that should
+// hold it, so wrong digits are looked for first: they are the cause.
 byte firstWrongDigit(const SolutionDigits& solution)
 {
     const int n = game_unit::cellCount();
@@ -25,6 +26,7 @@ byte firstWrongDigit(const SolutionDigits& solution)
     return 0;
 }
 
+// Only empty cells: a filled cell's candidates are its digit alone.
 byte firstLostCandidate(const SolutionDigits& solution)
 {
     const int n = game_unit::cellCount();
@@ -34,6 +36,7 @@ byte firstLostCandidate(const SolutionDigits& solution)
     return 0;
 }
 
+// Message, red circle and cursor on one cell, as the check points at cells.
 void pointAt(byte cell, const QString& text)
 {
     setMsg(text);

@@ -6,6 +6,7 @@ namespace cli {
 
 namespace {
 
+// "de 4 in rij 2, kolom 3": the given of a 0-based cell, counted from 1.
 std::string givenAt(const solver::Puzzle& p, int cell) {
     return "de " + std::to_string(p.givens[cell]) + " in rij " + std::to_string(cell / p.cols + 1) + ", kolom " +
            std::to_string(cell % p.cols + 1);
