@@ -363,7 +363,9 @@ private slots:
             pressHint();
             QVERIFY2(digitsOnBoard() == digits, qPrintable(file));
             if (checkFails) {
-                QVERIFY2(message() != wrongDigit, qPrintable(file));
+                QVERIFY2(message() == QStringLiteral("geen opties in veld ")
+                             || message().endsWith(QStringLiteral(" mist in groep ")),
+                         qPrintable(file));
             } else {
                 QVERIFY2(message() == wrongDigit && unit1::selCell == wrong.cell, qPrintable(file));
                 ++named;
