@@ -6,6 +6,7 @@
 #include "Unit1/check_report.h"
 #include "Unit1/colours.h"
 #include "Unit1/mode_commands.h"
+#include "Unit1/solution_report.h"
 #include "Unit1/window_state.h"
 #include "platform/keys.h"
 
@@ -82,17 +83,18 @@ bool warningsOn()
     return Form1->warningbox->isChecked();
 }
 
-// Strikes the hovered candidate in play mode; checks when warnings are on.
-// A digit typed or applied since the mouse last moved may have filled the
-// hovered cell: its own digit is not a candidate to strike.
+// Strikes the hovered candidate in play mode; checks when warnings are on,
+// as after a played digit. A digit typed or applied since the mouse last
+// moved may have filled the hovered cell: its own digit is not a candidate
+// to strike.
 void strikeHover()
 {
     if (cells[hoverCell].digit != 0)
         return;
     cells[hoverCell].options &= static_cast<byte>((1 << hoverOption) ^ game_unit::allDigits);
     paintCell(hoverCell);
-    if (warningsOn())
-        checkAndReport();
+    if (warningsOn() && checkAndReport())
+        reportDisagreement();
 }
 
 // Blue outline around the hit area of the hovered candidate.
@@ -159,8 +161,8 @@ void showPlayedDigit()
         modeCommand(cmdSolved);
         return;
     }
-    if (warningsOn())
-        checkAndReport();
+    if (warningsOn() && checkAndReport())
+        reportDisagreement();
 }
 
 void giveDigit(byte cell, byte digit)

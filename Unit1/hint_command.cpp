@@ -9,6 +9,7 @@
 #include "Unit1/colours.h"
 #include "Unit1/hint_solution.h"
 #include "Unit1/mode_display.h"
+#include "Unit1/solution_report.h"
 #include "Unit1/window_state.h"
 
 namespace unit1 {
@@ -130,7 +131,8 @@ void showHintMarks(game_unit::THintMarks marks)
 
 // Only in play mode. A pending single or only-place hint that fills the
 // last cell ends the game there: the solved message stays and nothing more
-// is searched.
+// is searched. Nothing is searched either while the board disagrees with
+// the known solution: rules that build on a wrong digit only spread it.
 void TForm1::hintBtnClick()
 {
     setActiveControlNone();
@@ -141,7 +143,7 @@ void TForm1::hintBtnClick()
         if (gameMode != modePlay)
             return;
     }
-    if (!checkAndReport())
+    if (!checkAndReport() || reportDisagreement())
         return;
     if (game_unit::findSingle(hint1)) {
         offerPlacing(QStringLiteral("enkele optie "), hint1, 1);

@@ -5,6 +5,7 @@
 #include "Unit1/board_view.h"
 #include "Unit1/check_report.h"
 #include "Unit1/mode_display.h"
+#include "Unit1/solution_report.h"
 #include "Unit1/window_state.h"
 
 namespace unit1 {
@@ -120,10 +121,12 @@ void modeCommand(byte code)
         if (gameMode == modeGrid) {
             leaveGrid();
         } else if (gameMode == modeDigits) {
-            if (checkAndReport())
+            if (checkAndReport() && givensSolvable()) {
                 setMode(modePlay);
-            else
+                warnUnlessUnique();
+            } else {
                 Form1->digitBtn->latch();
+            }
         }
         break;
     case cmdClear:

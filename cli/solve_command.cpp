@@ -3,6 +3,7 @@
 #include "cli.h"
 #include "options.h"
 #include "solver.h"
+#include "suspect_report.h"
 #include "timing.h"
 
 namespace cli {
@@ -65,6 +66,7 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
             out << gridText(p, r.solution) << "uniek\n";
         } else {
             out << (r.count == 0 ? "geen oplossing\n" : "meerdere oplossingen\n");
+            if (r.count == 0 && !r.aborted) out << suspectReport(p);
             if (status == exitOk) status = exitResult;
         }
         if (files.size() > 1) out << '\n';

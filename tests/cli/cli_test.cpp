@@ -67,12 +67,38 @@ TEST_F(Cli, solveExitsNonZeroUnlessUnique) {
     EXPECT_EQ(s.out, "meerdere oplossingen\n");
     const Outcome n = brokkel({"solve", write("n.txt", none)});
     EXPECT_EQ(n.status, 1);
-    EXPECT_EQ(n.out, "geen oplossing\n");
+    EXPECT_EQ(n.out.substr(0, 15), "geen oplossing\n");
     // Several files: each named, and the worst outcome decides.
     const Outcome both = brokkel({"solve", write("u.txt", unique), dir / "n.txt"});
     EXPECT_EQ(both.status, 1);
     EXPECT_NE(both.out.find("u.txt:\n"), std::string::npos);
     EXPECT_NE(both.out.find("geen oplossing"), std::string::npos);
+}
+
+// Without a solution the givens to blame are named by row and column: each
+// given that explains it alone, else the pairs; when the groups cannot be
+// filled at all, no given is blamed.
+TEST_F(Cli, solveNamesTheSuspectGivensOfAPuzzleWithoutSolution) {
+    struct Case {
+        std::string givens;  // the five rows of givens
+        const char* regions;
+        std::string said;
+    };
+    const char* const regions = "1 1 2 2 3 3\n1 1 4 3 3 3\n5 4 4 6 6 7\n5 5 4 6 7 7\n5 5 8 8 7 7\n";
+    const Case cases[] = {
+        {"2 2 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 2 0 0 0 0\n", regions,
+         "verdacht: de 2 in rij 1, kolom 1\nverdacht: de 2 in rij 1, kolom 2\n"},
+        {"4 0 0 0 4 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 2 0 0 0 0\n", regions,
+         "verdacht: de 4 in rij 1, kolom 1 samen met de 4 in rij 1, kolom 5\n"},
+        {"1 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0 2\n",
+         "1 1 2 2 3 3\n4 4 5 5 6 6\n7 7 8 8 9 9\n10 10 11 11 12 12\n13 13 14 14 15 15\n",
+         "ook zonder gegeven cijfers geen oplossing: controleer de groepen\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = brokkel({"solve", write("n.txt", "5 6\n" + c.givens + c.regions)});
+        EXPECT_EQ(r.status, 1) << c.said;
+        EXPECT_EQ(r.out, "geen oplossing\n" + c.said);
+    }
 }
 
 TEST_F(Cli, solveTakesGridModeFilesByTheirWallsAndTimes) {

@@ -366,7 +366,7 @@ private slots:
 
     void failedCheckAfterCarryingOutAHint()
     {
-        QVERIFY(enterPuzzle(dominoPuzzle));
+        QVERIFY(enterPuzzleAsOpened(dominoPuzzle));
         tickOptions();
         pressHint();
         QCOMPARE(message(), QStringLiteral("klik HINT om rode optie(s) te verwijderen"));
@@ -453,15 +453,12 @@ private slots:
     // published solution.
     void corpusPuzzlesSolvedByHintsAlone()
     {
-        const QByteArray corpus = qgetenv("BROKKEL_CORPUS");
-        if (corpus.isEmpty())
-            QSKIP("BROKKEL_CORPUS not set");
-        const QDir folder(QString::fromLocal8Bit(corpus) + QStringLiteral("/le5"));
-        const QStringList files = folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-        QVERIFY(!files.isEmpty());
+        const QStringList files = le5PuzzlePaths();
+        if (files.isEmpty())
+            QSKIP("BROKKEL_CORPUS not set or without le5 puzzles");
         int solved = 0;
         for (const QString& file : files) {
-            const auto puzzle = test_support::readPuzzleFile(folder.filePath(file).toStdString());
+            const auto puzzle = test_support::readPuzzleFile(file.toStdString());
             QVERIFY2(puzzle && puzzle->hasSolution(), qPrintable(file));
             const auto loaded = test_support::loadPuzzle(*puzzle);
             QVERIFY2(loaded.givensPlaced, qPrintable(file));

@@ -9,6 +9,7 @@
 #include "Unit1/mode_display.h"
 #include "Unit1/window_state.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -23,7 +24,7 @@ test_support::PuzzleText parsed(std::string_view text)
     return *puzzle;
 }
 
-bool enterPuzzle(const test_support::PuzzleText& puzzle)
+bool enterGivens(const test_support::PuzzleText& puzzle)
 {
     if (unit1::gameMode != unit1::modeGrid)
         unit1::modeCommand(unit1::cmdGrid);
@@ -37,14 +38,43 @@ bool enterPuzzle(const test_support::PuzzleText& puzzle)
         if (puzzle.given(c) != 0)
             unit1::giveDigit(static_cast<byte>(c), static_cast<byte>(puzzle.given(c)));
     }
+    boardImage();
+    return true;
+}
+
+bool enterPuzzle(const test_support::PuzzleText& puzzle)
+{
+    if (!enterGivens(puzzle))
+        return false;
     unit1::modeCommand(unit1::cmdPlay);
     boardImage();
     return unit1::gameMode == unit1::modePlay;
 }
 
+bool enterPuzzleAsOpened(std::string_view text)
+{
+    if (!enterGivens(parsed(text)))
+        return false;
+    unit1::setMode(unit1::modePlay);
+    boardImage();
+    return true;
+}
+
 bool enterPuzzle(std::string_view text)
 {
     return enterPuzzle(parsed(text));
+}
+
+QStringList le5PuzzlePaths()
+{
+    const QByteArray corpus = qgetenv("BROKKEL_CORPUS");
+    if (corpus.isEmpty())
+        return {};
+    const QDir folder(QString::fromLocal8Bit(corpus) + QStringLiteral("/le5"));
+    QStringList paths;
+    for (const QString& file : folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+        paths.append(folder.filePath(file));
+    return paths;
 }
 
 void pressHint()

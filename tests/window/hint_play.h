@@ -5,6 +5,7 @@
 #include "tests/support/puzzle_text.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -107,11 +108,20 @@ constexpr std::string_view wholePuzzle = R"(5 5
 
 test_support::PuzzleText parsed(std::string_view text);
 
-// Draws the puzzle's walls on a board of its size, then enters its givens in
-// digits mode and goes to play mode, all through the window's commands; the
-// board is painted in full. False when play mode was not reached.
+// Draws the puzzle's walls on a board of its size and enters its givens in
+// digits mode, all through the window's commands; the board is painted in
+// full. False when digits mode was not reached.
+bool enterGivens(const test_support::PuzzleText& puzzle);
+// As enterGivens, then "zoek..". False when play mode was not reached.
 bool enterPuzzle(const test_support::PuzzleText& puzzle);
 bool enterPuzzle(std::string_view text);
+// As enterGivens, then play mode straight away, as a puzzle saved in play
+// mode opens: also for puzzles that "zoek.." refuses.
+bool enterPuzzleAsOpened(std::string_view text);
+
+// Paths of the puzzles in BROKKEL_CORPUS/le5, by name; empty when the
+// variable is not set.
+QStringList le5PuzzlePaths();
 
 // A left click on the hint button.
 void pressHint();

@@ -1,0 +1,60 @@
+// Time of what a hint press adds on a 15 x 15 puzzle in play mode: holding
+// the board against the kept solution (its key compared, every cell
+// looked at), and working the solution out when the givens have changed.
+#include "Unit1/known_solution.h"
+#include "Unit1/solution_report.h"
+#include "game_unit/game_unit.h"
+
+#include "generate.h"
+#include "model_load.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using game_unit::cells;
+
+// A generated 15 x 15 puzzle with every other empty cell played right.
+solver::Puzzle halfPlayed()
+{
+    solver::GenerateOptions options;
+    options.rows = 15;
+    options.cols = 15;
+    options.seed = 7;
+    const solver::Puzzle p = solver::generate(options).puzzle;
+    std::string why;
+    solver::loadIntoModel(p, why);
+    for (int c = 0; c < p.cellCount(); c += 2)
+        if (!p.givens[c])
+            game_unit::placeDigit(static_cast<game_unit::byte>(c + 1), p.solution[c], 2);
+    return p;
+}
+
+void compareBeforeHint(benchmark::State& state)
+{
+    halfPlayed();
+    if (unit1::uniqueSolution() == nullptr)
+        state.SkipWithError("the generated puzzle is not unique");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(unit1::reportDisagreement());
+}
+BENCHMARK(compareBeforeHint)->Unit(benchmark::kMicrosecond);
+
+// Each round changes a given and back, so that the solution is worked out
+// twice.
+void workOutAfterChange(benchmark::State& state)
+{
+    const solver::Puzzle p = halfPlayed();
+    int given = 0;
+    while (!p.givens[given])
+        ++given;
+    for (auto _ : state) {
+        cells[given + 1].origin = 2;
+        benchmark::DoNotOptimize(unit1::uniqueSolution());
+        cells[given + 1].origin = 1;
+        benchmark::DoNotOptimize(unit1::uniqueSolution());
+    }
+}
+BENCHMARK(workOutAfterChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
