@@ -15,24 +15,60 @@ bool single(std::uint16_t m) { return (m & (m - 1)) == 0; }
 
 }  // namespace
 
+std::string sizeMessage() {
+    return "het bord moet 1.." + std::to_string(maxSide) + " rijen en kolommen hebben";
+}
+
+std::string splitRegionMessage(int region) {
+    return "groep " + std::to_string(region) + " hangt niet aaneen";
+}
+
+int splitRegionCell(const Puzzle& p) {
+    const int n = p.cellCount();
+    std::vector<std::uint8_t> seen(n, 0);
+    std::unordered_map<int, int> start;  // region id -> its first cell
+    std::vector<int> todo;
+    for (int c = 0; c < n; ++c) {
+        const int id = p.regions[c];
+        const auto [it, first] = start.emplace(id, c);
+        if (!first) {
+            if (!seen[c]) return c;  // the first cell did not reach this one
+            continue;
+        }
+        todo.assign(1, c);
+        seen[c] = 1;
+        while (!todo.empty()) {
+            const int a = todo.back();
+            todo.pop_back();
+            const int r = a / p.cols, k = a % p.cols;
+            const int next[4] = {k > 0 ? a - 1 : -1, k + 1 < p.cols ? a + 1 : -1, r > 0 ? a - p.cols : -1,
+                                 r + 1 < p.rows ? a + p.cols : -1};
+            for (int b : next)
+                if (b >= 0 && !seen[b] && p.regions[b] == id) {
+                    seen[b] = 1;
+                    todo.push_back(b);
+                }
+        }
+    }
+    return -1;
+}
+
 std::string shapeProblem(const Puzzle& p) {
-    if (p.rows < 1 || p.cols < 1 || p.rows > maxSide || p.cols > maxSide)
-        return "board size must be 1.." + std::to_string(maxSide) + " each way";
+    if (p.rows < 1 || p.cols < 1 || p.rows > maxSide || p.cols > maxSide) return sizeMessage();
     const auto n = static_cast<std::size_t>(p.cellCount());
-    if (p.givens.size() != n || p.regions.size() != n)
-        return "tables do not match the board size";
-    if (!p.solution.empty() && p.solution.size() != n) return "solution does not match the board size";
+    if (p.givens.size() != n || p.regions.size() != n) return "de tabellen passen niet bij de bordgrootte";
+    if (!p.solution.empty() && p.solution.size() != n) return "de oplossing past niet bij de bordgrootte";
     std::unordered_map<int, int> size;
     for (int id : p.regions) {
-        if (id < 0) return "negative region id";
+        if (id < 0) return "negatief groepsnummer";
         if (++size[id] > maxRegionCells)
-            return "region " + std::to_string(id) + " has more than " + std::to_string(maxRegionCells) +
-                   " cells";
+            return "groep " + std::to_string(id) + " heeft meer dan " + std::to_string(maxRegionCells) + " cellen";
     }
     for (std::size_t c = 0; c < n; ++c)
         if (p.givens[c] > size[p.regions[c]])
-            return "digit " + std::to_string(p.givens[c]) + " in a region of " +
-                   std::to_string(size[p.regions[c]]) + " cells";
+            return "cijfer " + std::to_string(p.givens[c]) + " in een groep van " +
+                   std::to_string(size[p.regions[c]]) + " cellen";
+    if (const int c = splitRegionCell(p); c >= 0) return splitRegionMessage(p.regions[c]);
     return {};
 }
 
@@ -294,7 +330,7 @@ bool Solver::setUp(const std::vector<std::uint8_t>& givens, int exclude, int exc
 void Solver::search(int depth) {
     Mask* s = state(depth);
     if (!propagate(s)) return;
-    if (opt_.nodeLimit && result_->stats.nodes >= opt_.nodeLimit) {
+    if (outOfBudget()) {
         result_->aborted = true;
         stop_ = true;
         return;
@@ -349,10 +385,32 @@ SolveResult Solver::solve(const std::vector<std::uint8_t>& givens, const SolveOp
     if (opt_.cap < 1) opt_.cap = 1;
     result_ = &result;
     stop_ = false;
-    if (setUp(givens, exclude, excludeDigit)) search(0);
+    deadline_ = start + opt_.timeLimit;
+    if (setUp(givens, exclude, excludeDigit)) {
+        search(0);
+        if (result.aborted) result.known = knownDigits(state(0));
+    }
     result_ = nullptr;
     result.stats.time = std::chrono::steady_clock::now() - start;
     return result;
+}
+
+// The clock is read every 256 nodes only: a node costs far less than that.
+bool Solver::outOfBudget() const {
+    const std::uint64_t nodes = result_->stats.nodes;
+    if (opt_.nodeLimit && nodes >= opt_.nodeLimit) return true;
+    return opt_.timeLimit.count() > 0 && nodes % 256 == 0 && std::chrono::steady_clock::now() >= deadline_;
+}
+
+// Cells down to one candidate count as known; `s` is the root state after
+// its propagation, which deeper levels of the search never write.
+std::vector<std::uint8_t> Solver::knownDigits(const Mask* s) const {
+    std::vector<std::uint8_t> known(n_, 0);
+    for (int c = 0; c < n_; ++c) {
+        const unsigned d = s[c] & digitBits;
+        if (!hole_[c] && single(static_cast<Mask>(d)) && d) known[c] = static_cast<std::uint8_t>(std::countr_zero(d));
+    }
+    return known;
 }
 
 bool Solver::solvesByPropagation(const std::vector<std::uint8_t>& givens) {

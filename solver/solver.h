@@ -22,13 +22,17 @@ struct SolveStats {
 struct SolveOptions {
     int cap = 2;                     // stop counting at this many solutions
     std::uint64_t nodeLimit = 0;     // 0: no limit; else give up past it
+    std::chrono::nanoseconds timeLimit{0};  // 0: no limit; else give up past it
     Random* randomOrder = nullptr;   // try digits in a random order (filling)
 };
 
 struct SolveResult {
     int count = 0;                       // solutions found, at most the cap
-    bool aborted = false;                // node limit hit: count is a lower bound
+    bool aborted = false;                // a limit was hit: count is a lower bound
     std::vector<std::uint8_t> solution;  // the first solution, empty if none
+    // Only when aborted: the digits every solution has, as propagation from
+    // the givens alone fixes them (0 where open).
+    std::vector<std::uint8_t> known;
     SolveStats stats;
 };
 
@@ -63,6 +67,8 @@ private:
     void markDirty(int region);
     void clearDirty();
     int strikeConfined(Mask* s, int region);
+    bool outOfBudget() const;
+    std::vector<std::uint8_t> knownDigits(const Mask* s) const;
 
     int n_ = 0;
     std::vector<int> regionOf_;
@@ -86,6 +92,7 @@ private:
     int pointCount_ = 0;
 
     SolveOptions opt_;
+    std::chrono::steady_clock::time_point deadline_;
     SolveResult* result_ = nullptr;
     bool stop_ = false;
 };

@@ -111,6 +111,53 @@ TEST(Solve, excludingTheOnlySolutionsDigitLeavesNone) {
     EXPECT_EQ(s.solve(p.givens).count, 1);  // the same tables serve again
 }
 
+// An empty board cut row by row into runs of five cells that turn down at
+// the row ends like a snake: connected regions, yet most sizes send plain
+// backtracking into a search without end.
+Puzzle snakeBoard(int rows, int cols) {
+    Puzzle p;
+    p.rows = rows;
+    p.cols = cols;
+    p.regions.assign(rows * cols, 0);
+    for (int i = 0; i < rows * cols; ++i) {
+        const int r = i / cols, k = i % cols;
+        p.regions[r * cols + (r % 2 ? cols - 1 - k : k)] = i / 5;
+    }
+    p.givens.assign(rows * cols, 0);
+    return p;
+}
+
+TEST(Solve, budgetEndsTheSearchOnSlowBoardsWithWhatIsKnown) {
+    struct Case {
+        const char* name;
+        Puzzle puzzle;
+    };
+    Puzzle strip = snakeBoard(12, 64);
+    strip.givens[0] = 3;
+    strip.givens[70] = 5;
+    const Case cases[] = {{"strip 12 x 64", strip}, {"empty 16 x 12", snakeBoard(16, 12)},
+                          {"empty 64 x 64", snakeBoard(64, 64)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(shapeProblem(c.puzzle), "");
+        SolveOptions byNodes;
+        byNodes.nodeLimit = 2000;
+        SolveOptions byTime;
+        byTime.timeLimit = std::chrono::milliseconds(1);
+        for (const SolveOptions& opt : {byNodes, byTime}) {
+            const SolveResult r = solve(c.puzzle, opt);
+            EXPECT_TRUE(r.aborted);
+            EXPECT_LT(r.count, 2);
+            ASSERT_EQ(r.known.size(), c.puzzle.givens.size());
+            for (std::size_t i = 0; i < r.known.size(); ++i)
+                if (c.puzzle.givens[i]) {
+                    EXPECT_EQ(r.known[i], c.puzzle.givens[i]) << i;
+                }
+        }
+    }
+    EXPECT_LE(solve(strip, {.nodeLimit = 2000}).stats.nodes, 2000u);
+}
+
 TEST(Solve, nodeLimitAbortsWithoutAnAnswer) {
     Puzzle p = fixture(fixture9x9);
     std::fill(p.givens.begin(), p.givens.end(), 0);
@@ -188,6 +235,13 @@ TEST(Shape, refusesWhatTheSolverCannotHold) {
     EXPECT_NE(shapeProblem(p), "");  // digit larger than its region
     p.rows = 0;
     EXPECT_NE(shapeProblem(p), "");
+    // Runs of five that wrap from one row's end to the next row's start.
+    p.rows = 28;
+    p.cols = 7;
+    p.givens.assign(28 * 7, 0);
+    p.regions.clear();
+    for (int i = 0; i < 28 * 7; ++i) p.regions.push_back(i / 5);
+    EXPECT_EQ(shapeProblem(p), "groep 1 hangt niet aaneen");
 }
 
 }  // namespace
