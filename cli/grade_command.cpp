@@ -25,7 +25,7 @@ const char* const help =
 
 int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    if (const auto stop = readArguments("grade", help, args, &files, err)) return *stop;
+    if (const auto stop = readArguments("grade", help, args, &files, out, err)) return *stop;
     if (files.empty()) {
         err << "brokkel grade: no puzzle given\n" << help;
         return exitError;
