@@ -90,7 +90,7 @@ TEST_F(Cli, solveTakesGridModeFilesByTheirWallsAndTimes) {
     const Outcome r = brokkel({"solve", "--time", "--repeat", "3", file.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find("uniek\n") + 6), std::string(solution) + "uniek\n");
-    EXPECT_NE(r.out.find("mean"), std::string::npos);
+    EXPECT_NE(r.out.find("gem. µs"), std::string::npos);
     EXPECT_NE(r.out.find("5x6"), std::string::npos);
 }
 

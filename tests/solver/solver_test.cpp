@@ -46,6 +46,27 @@ TEST(Solve, findsTheKnownSolutionOfFixtures) {
     EXPECT_EQ(solver_test::bruteCount(fixture(fixture5x6), 2), 1);
 }
 
+// Each step of propagation is needed by one of these: the 9 x 9 fixture
+// falls without naked singles or without confined digits (a digit struck
+// from a cell that touches every place its region has left for it), the
+// 5 x 5 one without hidden singles or confined digits. Losing a step sends
+// them into search.
+TEST(Solve, propagationAloneSolvesPuzzlesThatNeedEachOfItsSteps) {
+    const char* const needsHiddenSingles =
+        "5 5\n"
+        "0 2 0 0 0\n0 0 0 0 4\n0 0 0 0 1\n0 0 0 0 4\n0 0 1 0 0\n"
+        "1 1 1 1 2\n3 3 2 2 2\n3 3 2 4 4\n3 5 5 4 4\n5 5 6 6 4\n"
+        "3 2 4 1 2\n4 5 3 5 4\n1 2 1 2 1\n3 4 3 5 4\n1 2 1 2 3\n";
+    for (const char* text : {fixture9x9, needsHiddenSingles}) {
+        const Puzzle p = fixture(text);
+        Solver s(p);
+        EXPECT_TRUE(s.solvesByPropagation(p.givens)) << text;
+        const SolveResult r = s.solve(p.givens);
+        EXPECT_EQ(r.stats.nodes, 1u) << text;
+        EXPECT_EQ(r.solution, p.solution) << text;
+    }
+}
+
 TEST(Solve, regionIdsNeedNotBeSmallOrInOrder) {
     Puzzle p = fixture(fixture9x9);
     for (int& id : p.regions) id = 1000000000 - id * 7919;
