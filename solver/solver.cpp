@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace solver {
 
@@ -26,13 +27,12 @@ std::string splitRegionMessage(int region) {
 int splitRegionCell(const Puzzle& p) {
     const int n = p.cellCount();
     std::vector<std::uint8_t> seen(n, 0);
-    std::unordered_map<int, int> start;  // region id -> its first cell
+    std::unordered_set<int> started;  // regions whose first cell was met
     std::vector<int> todo;
     for (int c = 0; c < n; ++c) {
         const int id = p.regions[c];
-        const auto [it, first] = start.emplace(id, c);
-        if (!first) {
-            if (!seen[c]) return c;  // the first cell did not reach this one
+        if (!started.insert(id).second) {
+            if (!seen[c]) return c;  // the region's first cell did not reach this one
             continue;
         }
         todo.assign(1, c);
