@@ -11,12 +11,13 @@
 
 namespace cli {
 
-// A whole decimal number within [lo, hi]; false for anything else.
+// A decimal number (whole unless T is a floating type) within [lo, hi];
+// false for anything else, "nan" included.
 template <typename T>
 bool parseNumber(const std::string& s, T lo, T hi, T& value) {
     T v{};
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return false;
+    if (ec != std::errc() || end != s.data() + s.size() || !(v >= lo && v <= hi)) return false;
     value = v;
     return true;
 }

@@ -140,8 +140,15 @@ TEST_F(Cli, helpOnStandardOutputAndUsageErrorsOnStandardError) {
     EXPECT_EQ(bogus.err.rfind("brokkel solve: onbekende optie '--bogus'\ngebruik: brokkel solve", 0), 0u);
     EXPECT_EQ(brokkel({}).status, 2);
     EXPECT_EQ(brokkel({"solve"}).status, 2);
-    for (const char* budget : {"--max-time", "--max-nodes"})
-        for (const char* value : {"0", "-1", "x", ""}) EXPECT_EQ(brokkel({"solve", budget, value, "a"}).status, 2);
+    const std::string puzzle = write("u.txt", unique);
+    for (const char* budget : {"--max-time", "--max-nodes"}) {
+        for (const char* value : {"0", "-1", "x", "", "nan", "inf", "1e999"}) {
+            const Outcome r = brokkel({"solve", budget, value, puzzle});
+            EXPECT_EQ(r.status, 2) << budget << " " << value;
+            EXPECT_EQ(r.err.rfind(std::string("brokkel solve: ") + budget + " vraagt", 0), 0u) << r.err;
+        }
+        EXPECT_EQ(brokkel({"solve", budget, "2", puzzle}).status, 0) << budget;
+    }
     EXPECT_EQ(brokkel({"generate", "--width", "16"}).status, 2);
     EXPECT_EQ(brokkel({"generate", "--width", "99999999999999999999"}).status, 2);
     EXPECT_EQ(brokkel({"generate", "--seed"}).status, 2);
