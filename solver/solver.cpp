@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,6 +14,11 @@ constexpr std::uint16_t fixedBit = 0x8000;  // digit placed and struck from its 
 constexpr std::uint16_t digitBits = 0x03FE;
 
 bool single(std::uint16_t m) { return (m & (m - 1)) == 0; }
+// Exactly two bits set, without a population count instruction.
+bool twoBits(std::uint16_t m) {
+    const std::uint16_t rest = m & (m - 1);
+    return rest != 0 && single(rest);
+}
 
 }  // namespace
 
@@ -156,6 +162,7 @@ Solver::Solver(const Puzzle& p) : n_(p.cellCount()) {
     dirtyList_.resize(r);
     pointFlag_.assign(r, 0);
     pointList_.resize(r);
+    pairList_.resize(n_);
 }
 
 Solver::Mask* Solver::state(int depth) {
@@ -180,6 +187,17 @@ void Solver::clearDirty() {
     dirtyCount_ = 0;
     for (int i = 0; i < pointCount_; ++i) pointFlag_[pointList_[i]] = 0;
     pointCount_ = 0;
+    pairCount_ = 0;
+}
+
+// Cell c was narrowed to nv (not empty): a single is queued, a cell left
+// with two candidates is looked at for pairs, and its region again. A cell
+// only loses candidates within one propagation, so it comes down to two at
+// most once and the pair list never holds it twice.
+inline void Solver::narrowed(int c, Mask nv) {
+    if (single(nv)) queue_[qTail_++] = c;
+    else if (twoBits(nv)) pairList_[pairCount_++] = c;
+    markDirty(regionOf_[c]);
 }
 
 // For each digit still open in region g: an outside cell that touches every
@@ -222,8 +240,36 @@ int Solver::strikeConfined(Mask* s, int g) {
             s[m] = nv;
             ++struck;
             if (!(nv & digitBits)) return -1;
-            if (single(nv)) queue_[qTail_++] = m;
-            markDirty(regionOf_[m]);
+            narrowed(m, nv);
+        }
+    }
+    return struck;
+}
+
+// Two cells that see each other (one region, or touching) and have the same
+// two candidates hold those two digits between them, so a cell that sees
+// both holds neither. Looks at the pairs cell c forms. Returns -1 on a
+// contradiction, else the number of candidates struck.
+int Solver::strikePairs(Mask* s, int c) {
+    const Mask m = s[c];
+    if ((m & fixedBit) || !twoBits(m)) return 0;
+    const int b = peerStart_[c], e = peerStart_[c + 1];
+    int struck = 0;
+    for (int i = b; i < e; ++i) {
+        const int j = peers_[i];
+        if (s[j] != m) continue;
+        for (int k = b; k < e; ++k) {
+            const int x = peers_[k];
+            const Mask v = s[x];
+            if (x == j || (v & fixedBit) || !(v & m)) continue;
+            const bool seesJ = regionOf_[x] == regionOf_[j] ||
+                               (std::abs(row_[x] - row_[j]) <= 1 && std::abs(col_[x] - col_[j]) <= 1);
+            if (!seesJ) continue;
+            const Mask nv = v & ~m;
+            s[x] = nv;
+            ++struck;
+            if (!(nv & digitBits)) return -1;
+            narrowed(x, nv);
         }
     }
     return struck;
@@ -250,14 +296,14 @@ bool Solver::propagate(Mask* s) {
                     clearDirty();
                     return false;
                 }
-                if (single(nv)) queue_[qTail_++] = p;
-                markDirty(regionOf_[p]);
+                narrowed(p, nv);
             }
         }
         qHead_ = qTail_ = 0;
         if (dirtyCount_ == 0) {
             // Singles are exhausted: look for confined digits, one region
-            // at a time, and go back to singles as soon as something falls.
+            // at a time, then for pairs, one cell at a time, and go back to
+            // singles as soon as something falls.
             while (pointCount_ > 0 && dirtyCount_ == 0 && qTail_ == 0) {
                 const int g = pointList_[--pointCount_];
                 pointFlag_[g] = 0;
@@ -267,7 +313,14 @@ bool Solver::propagate(Mask* s) {
                     return false;
                 }
             }
-            if (dirtyCount_ == 0 && qTail_ == 0) return true;
+            while (pairCount_ > 0 && pointCount_ == 0 && dirtyCount_ == 0 && qTail_ == 0) {
+                if (strikePairs(s, pairList_[--pairCount_]) < 0) {
+                    qHead_ = qTail_ = 0;
+                    clearDirty();
+                    return false;
+                }
+            }
+            if (dirtyCount_ == 0 && qTail_ == 0 && pointCount_ == 0) return true;
             continue;
         }
         const int g = dirtyList_[--dirtyCount_];
@@ -318,6 +371,7 @@ bool Solver::setUp(const std::vector<std::uint8_t>& givens, int exclude, int exc
         s[c] = m;
         if (!m) ok = false;
         else if (single(m)) queue_[qTail_++] = c;
+        else if (twoBits(m)) pairList_[pairCount_++] = c;
     }
     for (int g = 0; g < regionCount(); ++g) markDirty(g);
     if (!ok) {

@@ -1,6 +1,8 @@
 // Exact solver: constraint propagation on candidate bit sets (naked and
 // hidden singles, elimination in regions and among touching cells, a digit
-// that a region can only place next to an outside cell leaves that cell) with
+// that a region can only place next to an outside cell leaves that cell, two
+// cells that see each other and share the same two candidates strike them
+// from every cell that sees both) with
 // depth-first search on the cell with the fewest candidates. Counting up to a
 // cap in the same run gives the uniqueness proof.
 #pragma once
@@ -67,6 +69,8 @@ private:
     void markDirty(int region);
     void clearDirty();
     int strikeConfined(Mask* s, int region);
+    int strikePairs(Mask* s, int cell);
+    void narrowed(int cell, Mask nv);
     bool outOfBudget() const;
     std::vector<std::uint8_t> knownDigits(const Mask* s) const;
 
@@ -90,6 +94,9 @@ private:
     std::vector<std::uint8_t> pointFlag_;
     std::vector<int> pointList_;
     int pointCount_ = 0;
+    // Cells come down to two candidates, to look at for pairs.
+    std::vector<int> pairList_;
+    int pairCount_ = 0;
 
     SolveOptions opt_;
     std::chrono::steady_clock::time_point deadline_;

@@ -222,23 +222,26 @@ TEST_F(Cli, gradeNamesTheHardestRuleAndItsSteps) {
     EXPECT_NE(wide.out.find("past niet in het venster"), std::string::npos);
 }
 
-// An empty board cut into runs of five that turn down at the row ends like
-// a snake, in the text form: connected groups on which plain search has no
-// end in sight.
-std::string snakeText(int rows, int cols, int given) {
+// A board cut into runs of five that turn at the board's edge like a snake,
+// row by row or column by column, in the text form, with `given` in its
+// first cell: connected groups on which the search has no end in sight.
+std::string snakeText(int rows, int cols, int given, bool byColumns) {
+    std::vector<int> region(rows * cols);
+    const int length = byColumns ? rows : cols;
+    for (int i = 0; i < rows * cols; ++i) {
+        const int line = i / length, k = line % 2 ? length - 1 - i % length : i % length;
+        region[byColumns ? k * cols + line : line * cols + k] = i / 5;
+    }
     std::string s = std::to_string(rows) + " " + std::to_string(cols) + "\n";
-    for (int i = 0; i < rows * cols; ++i) s += (i ? "" : std::to_string(given)) + (i ? "0" : "") + (i % cols == cols - 1 ? "\n" : " ");
-    for (int r = 0; r < rows; ++r)
-        for (int k = 0; k < cols; ++k) {
-            const int order = r * cols + (r % 2 ? cols - 1 - k : k);
-            s += std::to_string(order / 5) + (k == cols - 1 ? "\n" : " ");
-        }
+    for (int i = 0; i < rows * cols; ++i)
+        s += std::to_string(i ? 0 : given) + (i % cols == cols - 1 ? "\n" : " ");
+    for (int i = 0; i < rows * cols; ++i) s += std::to_string(region[i]) + (i % cols == cols - 1 ? "\n" : " ");
     return s;
 }
 
 TEST_F(Cli, solveOutOfBudgetSaysUndecidedWithWhatIsKnownAndItsOwnStatus) {
-    const std::string strip = write("strip.txt", snakeText(12, 64, 3));
-    const std::string board = write("board.txt", snakeText(64, 64, 0));
+    const std::string strip = write("strip.txt", snakeText(64, 7, 0, true));
+    const std::string board = write("board.txt", snakeText(64, 64, 3, false));
     for (const std::string& f : {strip, board}) {
         SCOPED_TRACE(f);
         const Outcome r = brokkel({"solve", "--max-nodes", "500", f});
@@ -247,9 +250,9 @@ TEST_F(Cli, solveOutOfBudgetSaysUndecidedWithWhatIsKnownAndItsOwnStatus) {
         const std::size_t verdict = r.out.rfind("onbeslist: ");
         ASSERT_NE(verdict, std::string::npos) << r.out;
         EXPECT_NE(r.out.find("(zoekbudget op na 500 zoekknopen)\n", verdict), std::string::npos) << r.out.substr(verdict);
-        EXPECT_EQ(r.out.size() - r.out.substr(verdict).size(), (f == strip ? 12u * 128u : 64u * 128u));
+        EXPECT_EQ(verdict, f == strip ? 64u * 14u : 64u * 128u);  // the grid of what is known comes first
     }
-    EXPECT_EQ(brokkel({"solve", "--max-nodes", "500", strip}).out.rfind("3 . . .", 0), 0u);
+    EXPECT_EQ(brokkel({"solve", "--max-nodes", "500", board}).out.rfind("3 . . .", 0), 0u);
     EXPECT_EQ(brokkel({"solve", "--max-time", "0.01", board}).status, 3);
 
     // Of several puzzles a file error outranks an undecided one, which

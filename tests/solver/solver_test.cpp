@@ -132,17 +132,18 @@ TEST(Solve, excludingTheOnlySolutionsDigitLeavesNone) {
     EXPECT_EQ(s.solve(p.givens).count, 1);  // the same tables serve again
 }
 
-// An empty board cut row by row into runs of five cells that turn down at
-// the row ends like a snake: connected regions, yet most sizes send plain
-// backtracking into a search without end.
-Puzzle snakeBoard(int rows, int cols) {
+// An empty board cut into runs of five cells that turn at the board's edge
+// like a snake, row by row or column by column: connected regions, yet on
+// many sizes plain backtracking meets no end.
+Puzzle snakeBoard(int rows, int cols, bool byColumns) {
     Puzzle p;
     p.rows = rows;
     p.cols = cols;
     p.regions.assign(rows * cols, 0);
+    const int length = byColumns ? rows : cols;
     for (int i = 0; i < rows * cols; ++i) {
-        const int r = i / cols, k = i % cols;
-        p.regions[r * cols + (r % 2 ? cols - 1 - k : k)] = i / 5;
+        const int line = i / length, k = line % 2 ? length - 1 - i % length : i % length;
+        p.regions[byColumns ? k * cols + line : line * cols + k] = i / 5;
     }
     p.givens.assign(rows * cols, 0);
     return p;
@@ -153,11 +154,10 @@ TEST(Solve, budgetEndsTheSearchOnSlowBoardsWithWhatIsKnown) {
         const char* name;
         Puzzle puzzle;
     };
-    Puzzle strip = snakeBoard(12, 64);
-    strip.givens[0] = 3;
-    strip.givens[70] = 5;
-    const Case cases[] = {{"strip 12 x 64", strip}, {"empty 16 x 12", snakeBoard(16, 12)},
-                          {"empty 64 x 64", snakeBoard(64, 64)}};
+    const Puzzle strip = snakeBoard(64, 7, true);
+    Puzzle board = snakeBoard(64, 64, false);
+    board.givens[0] = 3;
+    const Case cases[] = {{"strip 64 x 7", strip}, {"64 x 64 with one given", board}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(shapeProblem(c.puzzle), "");
@@ -177,6 +177,19 @@ TEST(Solve, budgetEndsTheSearchOnSlowBoardsWithWhatIsKnown) {
         }
     }
     EXPECT_LE(solve(strip, {.nodeLimit = 2000}).stats.nodes, 2000u);
+}
+
+// Two cells that see each other with the same two candidates strike them
+// from every cell that sees both: without that step these boards take tens
+// of thousands of nodes (16 x 12) or more than a million (12 x 64).
+TEST(Solve, pairsDecideSnakeBoardsInAFewHundredNodes) {
+    for (const Puzzle& p : {snakeBoard(16, 12, false), snakeBoard(12, 64, false), snakeBoard(28, 7, true)}) {
+        SCOPED_TRACE(testing::Message() << p.rows << " x " << p.cols);
+        const SolveResult r = solve(p, {.nodeLimit = 1000});
+        EXPECT_FALSE(r.aborted);
+        EXPECT_EQ(r.count, 2);
+        EXPECT_TRUE(solver_test::validSolution(p, r.solution));
+    }
 }
 
 TEST(Solve, nodeLimitAbortsWithoutAnAnswer) {
