@@ -1,7 +1,7 @@
 // The command-line companion `brokkel`: solve, grade, generate and convert
 // puzzles in the text form of puzzle collections or as the window's puzzle
 // files. Results and help asked for go to `out`; errors, with the usage
-// after a wrong call, go to `err`. Every text is Dutch.
+// after a wrong call, go to `err`.
 #pragma once
 
 #include <cstdint>
