@@ -1,8 +1,10 @@
 // The command-line companion `brokkel`: solve, grade, generate and convert
 // puzzles in the text form of puzzle collections or as the window's puzzle
-// files. Results go to `out`, usage and errors to `err`.
+// files. Results and help asked for go to `out`; errors, with the usage
+// after a wrong call, go to `err`.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -12,10 +14,12 @@
 namespace cli {
 
 // Exit statuses: 0 success (for solve: every puzzle has exactly one
-// solution), 1 a result that is not a success, 2 usage or file errors.
+// solution), 1 a result that is not a success, 2 usage or file errors,
+// 3 a solve that ran out of its search budget undecided.
 constexpr int exitOk = 0;
 constexpr int exitResult = 1;
 constexpr int exitError = 2;
+constexpr int exitUndecided = 3;
 
 // args excludes the program name.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
@@ -30,19 +34,30 @@ int convertCommand(const std::vector<std::string>& args, std::ostream& out, std:
 bool isPuzzleFile(const std::string& path);
 
 // Reads a puzzle from a text-form file or a puzzle file (by its name). On
-// failure false with a message naming the file (and line, for text).
+// failure false with a Dutch message naming the file (and line, for text).
+// A text file is read no further than the text reader's limit, so endless
+// input such as /dev/zero ends at once with that error.
 bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error);
 
-// Writes the puzzle as a puzzle file in digits mode to `path` with the
-// "brox_" prefix put in front of its name when missing; `written` gets the
-// name used. False with a message when the window cannot hold the puzzle or
-// writing fails.
+// The name a puzzle file for `path` gets: "brox_" in front of its last
+// component when missing.
+std::string puzzleFileName(const std::string& path);
+
+// Writes the puzzle as a puzzle file in digits mode to puzzleFileName(path);
+// `written` gets that name. False with a message when the name is "-" or a
+// folder, the window cannot hold the puzzle or writing fails. The file is
+// replaced whole or not at all.
 bool writePuzzleFile(const solver::Puzzle& p, const std::string& path, std::string& written, std::string& error);
 
-// Writes text to a file, or to `out` when path is "-".
+// Writes text to `out` when path is "-", else to the file, replaced whole
+// or not at all. False with a message when the name is a folder or writing
+// fails.
 bool writeTextFile(const std::string& text, const std::string& path, std::ostream& out, std::string& error);
 
-// The grid of digits, one row a line, blanks between.
+// True when both names lead to one existing file, through links included.
+bool sameFile(const std::string& a, const std::string& b);
+
+// The grid of digits, one row a line, blanks between; '.' for 0.
 std::string gridText(const solver::Puzzle& p, const std::vector<std::uint8_t>& digits);
 
 }  // namespace cli

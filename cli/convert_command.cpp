@@ -1,3 +1,5 @@
+// `brokkel convert`: the text form to a puzzle file and back, never over
+// its own input.
 #include <ostream>
 
 #include "cli.h"
@@ -9,46 +11,59 @@ namespace cli {
 namespace {
 
 const char* const help =
-    "usage: brokkel convert IN OUT\n"
+    "gebruik: brokkel convert IN UIT\n"
     "\n"
-    "Converts between the text form and the window's puzzle files; the name\n"
-    "of IN tells its kind (\"brox_\" or \"brok_\" at its start: a puzzle file).\n"
-    "A puzzle file becomes the text form (givens and regions; OUT \"-\" is\n"
-    "standard output). The text form becomes a puzzle file in digits mode\n"
-    "whose name gets the prefix \"brox_\" when missing; the window must be\n"
-    "able to hold the puzzle (4..15 cells each way, connected groups of 1..5\n"
-    "cells, at most 100 groups).\n";
+    "Zet een puzzel om tussen de tekstvorm en de puzzelbestanden van het\n"
+    "venster; de naam van IN zegt wat het is (\"brox_\" of \"brok_\" vooraan:\n"
+    "een puzzelbestand). Een puzzelbestand wordt tekstvorm (gegeven cijfers en\n"
+    "groepen; UIT \"-\" is de standaarduitvoer). De tekstvorm wordt een\n"
+    "puzzelbestand in cijfermodus, waarvan de naam \"brox_\" vooraan krijgt als\n"
+    "dat ontbreekt; het venster moet de puzzel kunnen bevatten (4..15 cellen in\n"
+    "elke richting, aaneenhangende groepen van 1..5 cellen, hoogstens 100\n"
+    "groepen).\n"
+    "\n"
+    "UIT wordt in zijn geheel vervangen of blijft zoals het was; de gekozen\n"
+    "naam staat in de melding. Geweigerd worden: een UIT dat hetzelfde bestand\n"
+    "is als IN (ook via een koppeling), een map of een naam die op \"/\" eindigt,\n"
+    "en \"-\" voor een puzzelbestand.\n"
+    "\n"
+    "Afsluitstatus: 0 omgezet; 2 bij een fout in de aanroep of in een bestand.\n";
 
 }  // namespace
 
 int convertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    if (const auto stop = readArguments("convert", help, args, &files, err)) return *stop;
+    if (const auto stop = readArguments("convert", help, args, &files, out, err)) return *stop;
     if (files.size() != 2) {
-        err << "brokkel convert: needs IN and OUT\n" << help;
+        err << "brokkel convert: IN en UIT nodig\n" << help;
+        return exitError;
+    }
+    const std::string& in = files[0];
+    const bool toText = isPuzzleFile(in);
+    const std::string target = toText || files[1] == "-" ? files[1] : puzzleFileName(files[1]);
+    if (target != "-" && sameFile(in, target)) {
+        err << "brokkel convert: " << target << ": is hetzelfde bestand als " << in << "; niet overschreven\n";
         return exitError;
     }
     solver::Puzzle p;
     std::string error;
-    if (!readPuzzle(files[0], p, error)) {
+    if (!readPuzzle(in, p, error)) {
         err << "brokkel convert: " << error << '\n';
         return exitError;
     }
-    if (isPuzzleFile(files[0])) {
-        if (!writeTextFile(solver::writeText(p), files[1], out, error)) {
-            err << "brokkel convert: " << error << '\n';
-            return exitError;
-        }
-        if (files[1] != "-") out << files[1] << '\n';
-        return exitOk;
+    std::string written = target;
+    bool ok;
+    if (toText) {
+        ok = writeTextFile(solver::writeText(p), target, out, error);
+    } else {
+        p.solution.clear();  // a puzzle file holds no solution
+        ok = writePuzzleFile(p, files[1], written, error);
     }
-    p.solution.clear();
-    std::string written;
-    if (!writePuzzleFile(p, files[1], written, error)) {
+    if (!ok) {
         err << "brokkel convert: " << error << '\n';
         return exitError;
     }
-    out << written << '\n';
+    if (written != "-") out << "omgezet naar " << written << '\n';
     return exitOk;
 }
 

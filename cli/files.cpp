@@ -1,5 +1,7 @@
+// Puzzles in and out of the command line: reading either kind of file into
+// a solver puzzle, and writing puzzle files and the text form safely.
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include "cli.h"
 #include "game_unit/game_unit.h"
@@ -9,6 +11,7 @@
 
 namespace cli {
 
+namespace fs = std::filesystem;
 namespace gu = game_unit;
 
 bool isPuzzleFile(const std::string& path) {
@@ -31,7 +34,7 @@ bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& erro
     if (file.mode == 0) {
         const gu::TGroupResult g = gu::makeGroups();
         if (g.kind != gu::groupsOk) {
-            error = path + ": " + (g.kind == gu::tooManyGroups ? "more than 100 groups" : "a group of more than 5 cells");
+            error = path + ": " + (g.kind == gu::tooManyGroups ? "meer dan 100 groepen" : "een groep van meer dan 5 cellen");
             return false;
         }
     }
@@ -43,22 +46,57 @@ bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& erro
     return true;
 }
 
+// At most maxTextBytes and one more byte of the file, so that the reader
+// can tell a text that is too long from one that just fits.
+bool readTextStart(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        error = path + ": is een map, geen bestand";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": kan het bestand niet openen";
+        return false;
+    }
+    text.resize(solver::maxTextBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        error = path + ": " + std::string(io_unit::openMessage(io_unit::openReadError));
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
+}
+
+// A name that names no file of its own: a folder, or one ending in a slash.
+bool namesAFolder(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const fs::path p(path);
+    const fs::path last = p.filename();
+    if (last.empty() || last == "." || last == ".." || fs::is_directory(p, ec)) {
+        error = path + ": is een map; geef een bestandsnaam";
+        return true;
+    }
+    return false;
+}
+
+bool writeText(const std::string& text, const std::string& path, std::string& error) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (io_unit::writeWhole(path, {bytes, text.size()}) != io_unit::saveOk) {
+        error = path + ": " + std::string(io_unit::saveMessage(io_unit::saveWriteError));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error) {
     if (isPuzzleFile(path)) return readModelFile(path, p, error);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot open the file";
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        error = path + ": read error";
-        return false;
-    }
-    const solver::TextReadResult r = solver::readText(ss.str());
+    std::string text;
+    if (!readTextStart(path, text, error)) return false;
+    const solver::TextReadResult r = solver::readText(text);
     if (!r.ok) {
         error = path + ":" + std::to_string(r.line) + ": " + r.message;
         return false;
@@ -67,15 +105,23 @@ bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error) 
     return true;
 }
 
+std::string puzzleFileName(const std::string& path) {
+    return io_unit::withSavePrefix(path).string();
+}
+
 bool writePuzzleFile(const solver::Puzzle& p, const std::string& path, std::string& written, std::string& error) {
-    std::string why;
-    if (!solver::loadIntoModel(p, why)) {
-        error = "the window cannot hold this puzzle: " + why;
+    if (path == "-") {
+        error = "een puzzelbestand kan niet naar de standaarduitvoer; geef een bestandsnaam";
         return false;
     }
-    const std::filesystem::path target = io_unit::withSavePrefix(path);
-    written = target.string();
-    if (io_unit::writePuzzle(target, 1) != io_unit::saveOk) {
+    written = puzzleFileName(path);
+    if (namesAFolder(path, error) || namesAFolder(written, error)) return false;
+    std::string why;
+    if (!solver::loadIntoModel(p, why)) {
+        error = "het venster kan deze puzzel niet bevatten: " + why;
+        return false;
+    }
+    if (io_unit::writePuzzle(written, 1) != io_unit::saveOk) {
         error = written + ": " + std::string(io_unit::saveMessage(io_unit::saveWriteError));
         return false;
     }
@@ -87,14 +133,13 @@ bool writeTextFile(const std::string& text, const std::string& path, std::ostrea
         out << text;
         return true;
     }
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f << text;
-    f.close();
-    if (!f) {
-        error = path + ": cannot write the file";
-        return false;
-    }
-    return true;
+    if (namesAFolder(path, error)) return false;
+    return writeText(text, path, error);
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
 }
 
 std::string gridText(const solver::Puzzle& p, const std::vector<std::uint8_t>& digits) {
@@ -102,7 +147,8 @@ std::string gridText(const solver::Puzzle& p, const std::vector<std::uint8_t>& d
     for (int r = 0; r < p.rows; ++r) {
         for (int c = 0; c < p.cols; ++c) {
             if (c) s += ' ';
-            s += static_cast<char>('0' + digits[r * p.cols + c]);
+            const std::uint8_t d = digits[r * p.cols + c];
+            s += d ? static_cast<char>('0' + d) : '.';
         }
         s += '\n';
     }

@@ -80,7 +80,7 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
         }
         return OptionRead::taken;
     };
-    if (const auto stop = readArguments("generate", help, args, nullptr, err, option)) return *stop;
+    if (const auto stop = readArguments("generate", help, args, nullptr, out, err, option)) return *stop;
     if (!seeded)
         opt.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000u;
     const solver::GenerateResult g = solver::generate(opt);

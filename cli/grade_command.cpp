@@ -42,7 +42,7 @@ std::string ruleCounts(const solver::GradeResult& g) {
 
 int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    if (const auto stop = readArguments("grade", help, args, &files, err)) return *stop;
+    if (const auto stop = readArguments("grade", help, args, &files, out, err)) return *stop;
     if (files.empty()) {
         err << "brokkel grade: geen puzzel opgegeven\n" << help;
         return exitError;

@@ -1,3 +1,4 @@
+// The entry of `brokkel`: picks the command by its first argument.
 #include <ostream>
 
 #include "cli.h"
@@ -7,20 +8,24 @@ namespace cli {
 namespace {
 
 const char* const usage =
-    "usage: brokkel <command> [options] [files]\n"
+    "gebruik: brokkel <opdracht> [opties] [bestanden]\n"
     "\n"
-    "commands:\n"
-    "  solve     solve puzzles and say whether the solution is unique\n"
-    "  grade     how hard a puzzle is with the program's four hint rules\n"
-    "  generate  make a new puzzle for the window\n"
-    "  convert   between the text form and the window's puzzle files\n"
+    "opdrachten:\n"
+    "  solve     puzzels oplossen en zeggen of de oplossing uniek is\n"
+    "  grade     hoe moeilijk een puzzel is met de vier hintregels van het programma\n"
+    "  generate  een nieuwe puzzel maken voor het venster\n"
+    "  convert   omzetten tussen de tekstvorm en de puzzelbestanden van het venster\n"
     "\n"
-    "Puzzle files are told by their name: \"brox_...\" (and the older \"brok_...\")\n"
-    "are the window's files, anything else is the text form: a line \"rows cols\",\n"
-    "rows lines of givens (0 = empty), rows lines of region numbers, and\n"
-    "optionally rows lines of the solution.\n"
+    "Puzzelbestanden worden herkend aan hun naam: \"brox_...\" (en het oudere\n"
+    "\"brok_...\") zijn de bestanden van het venster, al het andere is de\n"
+    "tekstvorm: een regel \"rijen kolommen\", dan rijen regels met de gegeven\n"
+    "cijfers (0 of . is leeg), rijen regels met groepsnummers en eventueel\n"
+    "rijen regels met de oplossing.\n"
     "\n"
-    "brokkel <command> --help shows the options of a command.\n";
+    "brokkel <opdracht> --help toont de opties van een opdracht.\n"
+    "\n"
+    "Afsluitstatus: 0 gelukt; 1 een uitkomst die geen succes is; 2 een fout in\n"
+    "de aanroep of in een bestand; 3 (solve) onbeslist binnen het zoekbudget.\n";
 
 }  // namespace
 
@@ -32,14 +37,14 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     const std::string& cmd = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
-        err << usage;
+        out << usage;
         return exitOk;
     }
     if (cmd == "solve") return solveCommand(rest, out, err);
     if (cmd == "grade") return gradeCommand(rest, out, err);
     if (cmd == "generate") return generateCommand(rest, out, err);
     if (cmd == "convert") return convertCommand(rest, out, err);
-    err << "brokkel: unknown command '" << cmd << "'\n\n" << usage;
+    err << "brokkel: onbekende opdracht '" << cmd << "'\n\n" << usage;
     return exitError;
 }
 

@@ -1,3 +1,4 @@
+// The argument reader that every command shares.
 #include "options.h"
 
 #include <ostream>
@@ -7,11 +8,12 @@
 namespace cli {
 
 std::optional<int> readArguments(const char* command, const char* help, const std::vector<std::string>& args,
-                                 std::vector<std::string>* files, std::ostream& err, const OptionReader& option) {
+                                 std::vector<std::string>* files, std::ostream& out, std::ostream& err,
+                                 const OptionReader& option) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
-            err << help;
+            out << help;
             return exitOk;
         }
         const bool isOption = a.size() > 1 && a[0] == '-';
@@ -22,7 +24,8 @@ std::optional<int> readArguments(const char* command, const char* help, const st
         const OptionRead read = isOption && option ? option(args, i) : OptionRead::unknown;
         if (read == OptionRead::refused) return exitError;
         if (read == OptionRead::unknown) {
-            err << "brokkel " << command << ": unknown " << (files ? "option" : "argument") << " '" << a << "'\n"
+            err << "brokkel " << command << ": " << (files ? "onbekende optie" : "onbekend argument") << " '" << a
+                << "'\n"
                 << help;
             return exitError;
         }

@@ -11,12 +11,13 @@
 
 namespace cli {
 
-// A whole decimal number within [lo, hi]; false for anything else.
+// A decimal number (whole unless T is a floating type) within [lo, hi];
+// false for anything else, "nan" included.
 template <typename T>
 bool parseNumber(const std::string& s, T lo, T hi, T& value) {
     T v{};
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return false;
+    if (ec != std::errc() || end != s.data() + s.size() || !(v >= lo && v <= hi)) return false;
     value = v;
     return true;
 }
@@ -27,12 +28,14 @@ enum class OptionRead { taken, unknown, refused };
 // `refused` it has printed its own message.
 using OptionReader = std::function<OptionRead(const std::vector<std::string>& args, std::size_t& i)>;
 
-// Walks a command's arguments in order: "--help" or "-h" prints `help` and
-// stops with exitOk; any other argument that starts with '-' (but not "-"
-// alone) goes to `option`; the rest are files. Without `files` the command
-// takes none, and a file counts as an unknown argument. Returns the status
-// to stop with, or nothing when the command goes on.
+// Walks a command's arguments in order: "--help" or "-h" prints `help` on
+// `out` and stops with exitOk; any other argument that starts with '-' (but
+// not "-" alone) goes to `option`; the rest are files. Without `files` the
+// command takes none, and a file counts as an unknown argument, reported on
+// `err` with the help. Returns the status to stop with, or nothing when the
+// command goes on.
 std::optional<int> readArguments(const char* command, const char* help, const std::vector<std::string>& args,
-                                 std::vector<std::string>* files, std::ostream& err, const OptionReader& option = {});
+                                 std::vector<std::string>* files, std::ostream& out, std::ostream& err,
+                                 const OptionReader& option = {});
 
 }  // namespace cli

@@ -1,3 +1,5 @@
+// `brokkel solve`: solutions and their uniqueness, within a search budget.
+#include <chrono>
 #include <ostream>
 
 #include "cli.h"
@@ -11,32 +13,83 @@ namespace cli {
 namespace {
 
 const char* const help =
-    "usage: brokkel solve [--time] [--repeat N] FILE...\n"
+    "gebruik: brokkel solve [--max-time S] [--max-nodes N] [--time] [--repeat N] BESTAND...\n"
     "\n"
-    "Solves each puzzle (text form or puzzle file) and proves whether its\n"
-    "solution is unique. Prints the solution grid and \"uniek\", or\n"
-    "\"geen oplossing\" or \"meerdere oplossingen\". Of a puzzle file only the\n"
-    "given digits count, not the played ones.\n"
+    "Lost elke puzzel op (tekstvorm of puzzelbestand) en bewijst of de\n"
+    "oplossing uniek is. Geeft het rooster van de oplossing en \"uniek\", of\n"
+    "\"geen oplossing\" of \"meerdere oplossingen\". Van een puzzelbestand\n"
+    "tellen alleen de gegeven cijfers, niet de gespeelde. De cellen van een\n"
+    "groep moeten zijdelings aaneen hangen.\n"
     "\n"
-    "  --time       then print, per board size, the mean and worst time per\n"
-    "               puzzle and puzzles per second (solution and proof)\n"
-    "  --repeat N   solve each puzzle N times for --time (default 20)\n"
+    "Is het zoekbudget op voordat het antwoord vaststaat, dan volgt \"onbeslist\"\n"
+    "met wat al bekend is: het rooster van de cijfers die vaststaan (. is nog\n"
+    "open), of een gevonden oplossing waarvan niet bewezen is dat ze de enige is.\n"
     "\n"
-    "Exit status: 0 when every puzzle has exactly one solution, 1 when one\n"
-    "has none or several, 2 on a usage or file error.\n";
+    "  --max-time S   zoekbudget per puzzel in seconden (standaard 5; een\n"
+    "                 breuk mag, zoals 0.5)\n"
+    "  --max-nodes N  zoekbudget per puzzel in zoekknopen (standaard geen\n"
+    "                 grens); geeft op elke machine dezelfde uitkomst\n"
+    "  --time         geeft daarna per bordgrootte de gemiddelde en de\n"
+    "                 slechtste tijd per puzzel en het aantal puzzels per\n"
+    "                 seconde (oplossing en bewijs), zonder zoekbudget\n"
+    "  --repeat N     lost elke puzzel N keer op voor --time (standaard 20)\n"
+    "\n"
+    "Afsluitstatus: 0 als elke puzzel precies een oplossing heeft; 1 als een\n"
+    "puzzel er geen of meerdere heeft; 3 als een puzzel onbeslist bleef; 2 bij\n"
+    "een fout in de aanroep of in een bestand. Bij meerdere puzzels telt de\n"
+    "zwaarste: 2 boven 3 boven 1.\n";
+
+constexpr double defaultSeconds = 5;
+
+// 2 outranks 3, which outranks 1: an error hides an undecided puzzle, and
+// an undecided one hides a puzzle known to have no or several solutions.
+int worse(int a, int b) {
+    auto rank = [](int s) { return s == exitError ? 3 : s == exitUndecided ? 2 : s == exitResult ? 1 : 0; };
+    return rank(a) >= rank(b) ? a : b;
+}
+
+// The known digits or the one solution found, then the verdict line.
+void printUndecided(const solver::Puzzle& p, const solver::SolveResult& r, std::ostream& out) {
+    const std::string spent = "zoekbudget op na " + std::to_string(r.stats.nodes) + " zoekknopen";
+    if (r.count > 0) {
+        out << gridText(p, r.solution) << "onbeslist: een oplossing gevonden, niet bewezen dat ze de enige is ("
+            << spent << ")\n";
+        return;
+    }
+    int known = 0;
+    for (std::uint8_t d : r.known) known += d != 0;
+    out << gridText(p, r.known) << "onbeslist: nog geen oplossing gevonden; cellen vast: " << known << " van "
+        << p.cellCount() << " (" << spent << ")\n";
+}
 
 }  // namespace
 
 int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     bool time = false;
     int repeat = 20;
+    double seconds = defaultSeconds;
+    std::uint64_t nodes = 0;
     std::vector<std::string> files;
     const auto option = [&](const std::vector<std::string>& all, std::size_t& i) {
-        if (all[i] == "--time") {
+        const std::string& a = all[i];
+        const bool hasValue = i + 1 < all.size();
+        if (a == "--time") {
             time = true;
-        } else if (all[i] == "--repeat") {
-            if (i + 1 >= all.size() || !parseNumber(all[i + 1], 1, 100000, repeat)) {
-                err << "brokkel solve: --repeat needs a number 1..100000\n";
+        } else if (a == "--repeat") {
+            if (!hasValue || !parseNumber(all[i + 1], 1, 100000, repeat)) {
+                err << "brokkel solve: --repeat vraagt een getal 1..100000\n";
+                return OptionRead::refused;
+            }
+            ++i;
+        } else if (a == "--max-time") {
+            if (!hasValue || !parseNumber(all[i + 1], 0.001, 86400.0, seconds)) {
+                err << "brokkel solve: --max-time vraagt een aantal seconden 0.001..86400\n";
+                return OptionRead::refused;
+            }
+            ++i;
+        } else if (a == "--max-nodes") {
+            if (!hasValue || !parseNumber<std::uint64_t>(all[i + 1], 1, UINT64_MAX, nodes)) {
+                err << "brokkel solve: --max-nodes vraagt een geheel getal vanaf 1\n";
                 return OptionRead::refused;
             }
             ++i;
@@ -45,11 +98,14 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         }
         return OptionRead::taken;
     };
-    if (const auto stop = readArguments("solve", help, args, &files, err, option)) return *stop;
+    if (const auto stop = readArguments("solve", help, args, &files, out, err, option)) return *stop;
     if (files.empty()) {
-        err << "brokkel solve: no puzzle given\n" << help;
+        err << "brokkel solve: geen puzzel opgegeven\n" << help;
         return exitError;
     }
+    solver::SolveOptions budget;
+    budget.nodeLimit = nodes;
+    budget.timeLimit = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
     int status = exitOk;
     std::vector<solver::Puzzle> solved;
     for (const std::string& f : files) {
@@ -57,20 +113,24 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         std::string error;
         if (!readPuzzle(f, p, error)) {
             err << "brokkel solve: " << error << '\n';
-            status = exitError;
+            status = worse(status, exitError);
             continue;
         }
-        const solver::SolveResult r = solver::solve(p);
+        const solver::SolveResult r = solver::solve(p, budget);
         if (files.size() > 1) out << f << ":\n";
-        if (r.count == 1) {
+        if (r.aborted) {
+            printUndecided(p, r, out);
+            status = worse(status, exitUndecided);
+        } else if (r.count == 1) {
             out << gridText(p, r.solution) << "uniek\n";
         } else {
             out << (r.count == 0 ? "geen oplossing\n" : "meerdere oplossingen\n");
             if (r.count == 0 && !r.aborted) out << suspectReport(p);
-            if (status == exitOk) status = exitResult;
+            status = worse(status, exitResult);
         }
         if (files.size() > 1) out << '\n';
-        solved.push_back(std::move(p));
+        // Timing runs without a budget, so it takes only decided puzzles.
+        if (!r.aborted) solved.push_back(std::move(p));
     }
     if (time && !solved.empty()) out << solver::formatTiming(solver::timeSolves(solved, repeat));
     return status;

@@ -101,11 +101,11 @@ bool replaceFile(const fs::path& target, const std::uint8_t* data, std::size_t c
     return true;
 }
 
-byte writeRecord(const fs::path& target, const std::array<std::uint8_t, newBytes>& record) {
-    return replaceFile(target, record.data(), record.size()) ? saveOk : saveWriteError;
-}
-
 }  // namespace
+
+byte writeWhole(const fs::path& target, std::span<const std::uint8_t> bytes) {
+    return replaceFile(target, bytes.data(), bytes.size()) ? saveOk : saveWriteError;
+}
 
 byte readNewFile(const fs::path& name) { return readRecordFile(TFileKind::current, name); }
 
@@ -123,7 +123,7 @@ byte readPuzzle(const fs::path& path, TPuzzle& puzzle) {
 }
 
 byte writePuzzle(const fs::path& target, byte gameMode) {
-    return writeRecord(target, encodeModel(gameMode));
+    return writeWhole(target, encodeModel(gameMode));
 }
 
 TSaveResult savePuzzle(byte gameMode, const TChooseFile& choose) {
@@ -132,7 +132,7 @@ TSaveResult savePuzzle(byte gameMode, const TChooseFile& choose) {
     const std::optional<fs::path> chosen = choose ? choose() : std::nullopt;
     if (!chosen) return {saveCancelled, {}};
     fs::path path = withSavePrefix(*chosen);
-    return {writeRecord(path, record), std::move(path)};
+    return {writeWhole(path, record), std::move(path)};
 }
 
 TLoadResult loadPuzzle(const TSetMode& setMode, const TChooseFile& choose) {

@@ -120,6 +120,11 @@ byte readPuzzle(const std::filesystem::path& path, TPuzzle& puzzle);
 // it is complete, so a failure leaves any earlier file as it was.
 byte writePuzzle(const std::filesystem::path& target, byte gameMode);
 
+// Writes `bytes` to exactly `target` the same way: a temporary file beside
+// it that replaces it once complete (a link is written through). saveOk or
+// saveWriteError; a failure leaves any earlier file as it was.
+byte writeWhole(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+
 // ------------------------------------------------------------ commands
 
 // The choice of a file, usually a dialog: a path, or nullopt when cancelled.

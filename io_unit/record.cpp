@@ -42,7 +42,8 @@ bool cellInRange(const TCell& cell) {
 
 // Outside grid mode the group tables are built from the stored numbers, so
 // every number must have a slot (1..100) and every group 1..maxMembers
-// cells, without gaps in the numbering.
+// cells, without gaps in the numbering. A group of n cells holds the digits
+// 1..n only, so a digit or candidate above n is damage, not a position.
 bool groupsInRange(const TPuzzle& puzzle, int n) {
     int size[maxGroups + 1] = {};
     int highest = 0;
@@ -54,6 +55,11 @@ bool groupsInRange(const TPuzzle& puzzle, int n) {
     }
     for (int g = 1; g <= highest; ++g) {
         if (size[g] < 1 || size[g] > maxMembers) return false;
+    }
+    for (int c = 1; c <= n; ++c) {
+        const TCell& cell = puzzle.cells[c];
+        const int groupSize = size[cell.group];
+        if (cell.digit > groupSize || (cell.options & ~sizeMask[groupSize]) != 0) return false;
     }
     return true;
 }

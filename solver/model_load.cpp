@@ -1,7 +1,6 @@
 #include "model_load.h"
 
 #include <map>
-#include <vector>
 
 #include "game_unit/game_unit.h"
 
@@ -9,41 +8,17 @@ namespace solver {
 
 namespace gu = game_unit;
 
+// Connected regions are already a shape rule, so walls can describe every
+// region that passes.
 std::string modelProblem(const Puzzle& p) {
     if (std::string why = shapeProblem(p); !why.empty()) return why;
     if (p.rows < 4 || p.cols < 4 || p.rows > gu::maxSide || p.cols > gu::maxSide)
-        return "the window holds 4..15 cells each way";
-    const int n = p.cellCount();
+        return "het venster neemt 4..15 cellen in elke richting";
     std::map<int, int> size;
     for (int id : p.regions) ++size[id];
-    if (size.size() > static_cast<std::size_t>(gu::maxGroups)) return "the window holds at most 100 groups";
+    if (size.size() > static_cast<std::size_t>(gu::maxGroups)) return "het venster neemt hoogstens 100 groepen";
     for (auto [id, s] : size)
-        if (s > gu::maxMembers) return "region " + std::to_string(id) + " has more than 5 cells";
-    // Walls can only describe regions whose cells hang together side by side.
-    std::vector<int> seen(n, 0), todo;
-    std::map<int, int> reached;
-    for (int c = 0; c < n; ++c) {
-        if (seen[c] || reached.count(p.regions[c])) continue;
-        int count = 0;
-        todo.assign(1, c);
-        seen[c] = 1;
-        while (!todo.empty()) {
-            const int a = todo.back();
-            todo.pop_back();
-            ++count;
-            const int r = a / p.cols, k = a % p.cols;
-            const int next[4] = {k > 0 ? a - 1 : -1, k + 1 < p.cols ? a + 1 : -1, r > 0 ? a - p.cols : -1,
-                                 r + 1 < p.rows ? a + p.cols : -1};
-            for (int b : next)
-                if (b >= 0 && !seen[b] && p.regions[b] == p.regions[a]) {
-                    seen[b] = 1;
-                    todo.push_back(b);
-                }
-        }
-        reached[p.regions[c]] = count;
-        if (count != size[p.regions[c]])
-            return "region " + std::to_string(p.regions[c]) + " is not connected";
-    }
+        if (s > gu::maxMembers) return "groep " + std::to_string(id) + " heeft meer dan 5 cellen";
     return {};
 }
 
@@ -67,7 +42,7 @@ bool loadIntoModel(const Puzzle& p, std::string& why) {
         }
     }
     if (gu::makeGroups().kind != gu::groupsOk) {
-        why = "the walls do not give valid groups";
+        why = "de muren geven geen geldige groepen";
         gu::resetModel();
         return false;
     }
@@ -78,8 +53,8 @@ bool loadIntoModel(const Puzzle& p, std::string& why) {
         const auto cell = static_cast<gu::byte>(c + 1);
         gu::placeDigit(cell, p.givens[c], 1);
         if (gu::cells[cell].digit != p.givens[c]) {
-            why = "given " + std::to_string(p.givens[c]) + " in row " + std::to_string(c / p.cols + 1) +
-                  ", column " + std::to_string(c % p.cols + 1) + " clashes with another given";
+            why = "gegeven cijfer " + std::to_string(p.givens[c]) + " in rij " + std::to_string(c / p.cols + 1) +
+                  ", kolom " + std::to_string(c % p.cols + 1) + " botst met een ander gegeven cijfer";
             gu::resetModel();
             return false;
         }

@@ -22,8 +22,18 @@ struct Puzzle {
 };
 
 // Empty when the puzzle has a shape the solver can take: 1..maxSide rows and
-// columns, tables of the right length, regions of at most 9 cells, givens
-// 0..size of their region. Otherwise a message saying what is wrong.
+// columns, tables of the right length, regions of at most 9 cells whose
+// cells hang together side by side, givens 0..size of their region.
+// Otherwise a message (Dutch) saying what is wrong.
 std::string shapeProblem(const Puzzle& p);
+
+// The first cell, in reading order, of the first region whose cells do not
+// hang together side by side: the first one its region's first cell does
+// not reach. -1 when every region is connected. Needs tables of rows*cols.
+int splitRegionCell(const Puzzle& p);
+
+// The messages of the shape rules, shared with the text reader.
+std::string sizeMessage();
+std::string splitRegionMessage(int region);
 
 }  // namespace solver

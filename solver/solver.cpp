@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace solver {
 
@@ -12,27 +14,67 @@ constexpr std::uint16_t fixedBit = 0x8000;  // digit placed and struck from its 
 constexpr std::uint16_t digitBits = 0x03FE;
 
 bool single(std::uint16_t m) { return (m & (m - 1)) == 0; }
+// Exactly two bits set, without a population count instruction.
+bool twoBits(std::uint16_t m) {
+    const std::uint16_t rest = m & (m - 1);
+    return rest != 0 && single(rest);
+}
 
 }  // namespace
 
+std::string sizeMessage() {
+    return "het bord moet 1.." + std::to_string(maxSide) + " rijen en kolommen hebben";
+}
+
+std::string splitRegionMessage(int region) {
+    return "groep " + std::to_string(region) + " hangt niet aaneen";
+}
+
+int splitRegionCell(const Puzzle& p) {
+    const int n = p.cellCount();
+    std::vector<std::uint8_t> seen(n, 0);
+    std::unordered_set<int> started;  // regions whose first cell was met
+    std::vector<int> todo;
+    for (int c = 0; c < n; ++c) {
+        const int id = p.regions[c];
+        if (!started.insert(id).second) {
+            if (!seen[c]) return c;  // the region's first cell did not reach this one
+            continue;
+        }
+        todo.assign(1, c);
+        seen[c] = 1;
+        while (!todo.empty()) {
+            const int a = todo.back();
+            todo.pop_back();
+            const int r = a / p.cols, k = a % p.cols;
+            const int next[4] = {k > 0 ? a - 1 : -1, k + 1 < p.cols ? a + 1 : -1, r > 0 ? a - p.cols : -1,
+                                 r + 1 < p.rows ? a + p.cols : -1};
+            for (int b : next)
+                if (b >= 0 && !seen[b] && p.regions[b] == id) {
+                    seen[b] = 1;
+                    todo.push_back(b);
+                }
+        }
+    }
+    return -1;
+}
+
 std::string shapeProblem(const Puzzle& p) {
-    if (p.rows < 1 || p.cols < 1 || p.rows > maxSide || p.cols > maxSide)
-        return "board size must be 1.." + std::to_string(maxSide) + " each way";
+    if (p.rows < 1 || p.cols < 1 || p.rows > maxSide || p.cols > maxSide) return sizeMessage();
     const auto n = static_cast<std::size_t>(p.cellCount());
-    if (p.givens.size() != n || p.regions.size() != n)
-        return "tables do not match the board size";
-    if (!p.solution.empty() && p.solution.size() != n) return "solution does not match the board size";
+    if (p.givens.size() != n || p.regions.size() != n) return "de tabellen passen niet bij de bordgrootte";
+    if (!p.solution.empty() && p.solution.size() != n) return "de oplossing past niet bij de bordgrootte";
     std::unordered_map<int, int> size;
     for (int id : p.regions) {
-        if (id < 0) return "negative region id";
+        if (id < 0) return "negatief groepsnummer";
         if (++size[id] > maxRegionCells)
-            return "region " + std::to_string(id) + " has more than " + std::to_string(maxRegionCells) +
-                   " cells";
+            return "groep " + std::to_string(id) + " heeft meer dan " + std::to_string(maxRegionCells) + " cellen";
     }
     for (std::size_t c = 0; c < n; ++c)
         if (p.givens[c] > size[p.regions[c]])
-            return "digit " + std::to_string(p.givens[c]) + " in a region of " +
-                   std::to_string(size[p.regions[c]]) + " cells";
+            return "cijfer " + std::to_string(p.givens[c]) + " in een groep van " +
+                   std::to_string(size[p.regions[c]]) + " cellen";
+    if (const int c = splitRegionCell(p); c >= 0) return splitRegionMessage(p.regions[c]);
     return {};
 }
 
@@ -120,6 +162,7 @@ Solver::Solver(const Puzzle& p) : n_(p.cellCount()) {
     dirtyList_.resize(r);
     pointFlag_.assign(r, 0);
     pointList_.resize(r);
+    pairList_.resize(n_);
 }
 
 Solver::Mask* Solver::state(int depth) {
@@ -144,6 +187,17 @@ void Solver::clearDirty() {
     dirtyCount_ = 0;
     for (int i = 0; i < pointCount_; ++i) pointFlag_[pointList_[i]] = 0;
     pointCount_ = 0;
+    pairCount_ = 0;
+}
+
+// Cell c was narrowed to nv (not empty): a single is queued, a cell left
+// with two candidates is looked at for pairs, and its region again. A cell
+// only loses candidates within one propagation, so it comes down to two at
+// most once and the pair list never holds it twice.
+inline void Solver::narrowed(int c, Mask nv) {
+    if (single(nv)) queue_[qTail_++] = c;
+    else if (twoBits(nv)) pairList_[pairCount_++] = c;
+    markDirty(regionOf_[c]);
 }
 
 // For each digit still open in region g: an outside cell that touches every
@@ -186,8 +240,36 @@ int Solver::strikeConfined(Mask* s, int g) {
             s[m] = nv;
             ++struck;
             if (!(nv & digitBits)) return -1;
-            if (single(nv)) queue_[qTail_++] = m;
-            markDirty(regionOf_[m]);
+            narrowed(m, nv);
+        }
+    }
+    return struck;
+}
+
+// Two cells that see each other (one region, or touching) and have the same
+// two candidates hold those two digits between them, so a cell that sees
+// both holds neither. Looks at the pairs cell c forms. Returns -1 on a
+// contradiction, else the number of candidates struck.
+int Solver::strikePairs(Mask* s, int c) {
+    const Mask m = s[c];
+    if ((m & fixedBit) || !twoBits(m)) return 0;
+    const int b = peerStart_[c], e = peerStart_[c + 1];
+    int struck = 0;
+    for (int i = b; i < e; ++i) {
+        const int j = peers_[i];
+        if (s[j] != m) continue;
+        for (int k = b; k < e; ++k) {
+            const int x = peers_[k];
+            const Mask v = s[x];
+            if (x == j || (v & fixedBit) || !(v & m)) continue;
+            const bool seesJ = regionOf_[x] == regionOf_[j] ||
+                               (std::abs(row_[x] - row_[j]) <= 1 && std::abs(col_[x] - col_[j]) <= 1);
+            if (!seesJ) continue;
+            const Mask nv = v & ~m;
+            s[x] = nv;
+            ++struck;
+            if (!(nv & digitBits)) return -1;
+            narrowed(x, nv);
         }
     }
     return struck;
@@ -214,14 +296,14 @@ bool Solver::propagate(Mask* s) {
                     clearDirty();
                     return false;
                 }
-                if (single(nv)) queue_[qTail_++] = p;
-                markDirty(regionOf_[p]);
+                narrowed(p, nv);
             }
         }
         qHead_ = qTail_ = 0;
         if (dirtyCount_ == 0) {
             // Singles are exhausted: look for confined digits, one region
-            // at a time, and go back to singles as soon as something falls.
+            // at a time, then for pairs, one cell at a time, and go back to
+            // singles as soon as something falls.
             while (pointCount_ > 0 && dirtyCount_ == 0 && qTail_ == 0) {
                 const int g = pointList_[--pointCount_];
                 pointFlag_[g] = 0;
@@ -231,7 +313,14 @@ bool Solver::propagate(Mask* s) {
                     return false;
                 }
             }
-            if (dirtyCount_ == 0 && qTail_ == 0) return true;
+            while (pairCount_ > 0 && pointCount_ == 0 && dirtyCount_ == 0 && qTail_ == 0) {
+                if (strikePairs(s, pairList_[--pairCount_]) < 0) {
+                    qHead_ = qTail_ = 0;
+                    clearDirty();
+                    return false;
+                }
+            }
+            if (dirtyCount_ == 0 && qTail_ == 0 && pointCount_ == 0) return true;
             continue;
         }
         const int g = dirtyList_[--dirtyCount_];
@@ -282,6 +371,7 @@ bool Solver::setUp(const std::vector<std::uint8_t>& givens, int exclude, int exc
         s[c] = m;
         if (!m) ok = false;
         else if (single(m)) queue_[qTail_++] = c;
+        else if (twoBits(m)) pairList_[pairCount_++] = c;
     }
     for (int g = 0; g < regionCount(); ++g) markDirty(g);
     if (!ok) {
@@ -294,7 +384,7 @@ bool Solver::setUp(const std::vector<std::uint8_t>& givens, int exclude, int exc
 void Solver::search(int depth) {
     Mask* s = state(depth);
     if (!propagate(s)) return;
-    if (opt_.nodeLimit && result_->stats.nodes >= opt_.nodeLimit) {
+    if (outOfBudget()) {
         result_->aborted = true;
         stop_ = true;
         return;
@@ -349,10 +439,32 @@ SolveResult Solver::solve(const std::vector<std::uint8_t>& givens, const SolveOp
     if (opt_.cap < 1) opt_.cap = 1;
     result_ = &result;
     stop_ = false;
-    if (setUp(givens, exclude, excludeDigit)) search(0);
+    deadline_ = start + opt_.timeLimit;
+    if (setUp(givens, exclude, excludeDigit)) {
+        search(0);
+        if (result.aborted) result.known = knownDigits(state(0));
+    }
     result_ = nullptr;
     result.stats.time = std::chrono::steady_clock::now() - start;
     return result;
+}
+
+// The clock is read every 256 nodes only: a node costs far less than that.
+bool Solver::outOfBudget() const {
+    const std::uint64_t nodes = result_->stats.nodes;
+    if (opt_.nodeLimit && nodes >= opt_.nodeLimit) return true;
+    return opt_.timeLimit.count() > 0 && nodes % 256 == 0 && std::chrono::steady_clock::now() >= deadline_;
+}
+
+// Cells down to one candidate count as known; `s` is the root state after
+// its propagation, which deeper levels of the search never write.
+std::vector<std::uint8_t> Solver::knownDigits(const Mask* s) const {
+    std::vector<std::uint8_t> known(n_, 0);
+    for (int c = 0; c < n_; ++c) {
+        const unsigned d = s[c] & digitBits;
+        if (!hole_[c] && single(static_cast<Mask>(d)) && d) known[c] = static_cast<std::uint8_t>(std::countr_zero(d));
+    }
+    return known;
 }
 
 bool Solver::solvesByPropagation(const std::vector<std::uint8_t>& givens) {

@@ -1,6 +1,8 @@
 // Exact solver: constraint propagation on candidate bit sets (naked and
 // hidden singles, elimination in regions and among touching cells, a digit
-// that a region can only place next to an outside cell leaves that cell) with
+// that a region can only place next to an outside cell leaves that cell, two
+// cells that see each other and share the same two candidates strike them
+// from every cell that sees both) with
 // depth-first search on the cell with the fewest candidates. Counting up to a
 // cap in the same run gives the uniqueness proof.
 #pragma once
@@ -22,13 +24,17 @@ struct SolveStats {
 struct SolveOptions {
     int cap = 2;                     // stop counting at this many solutions
     std::uint64_t nodeLimit = 0;     // 0: no limit; else give up past it
+    std::chrono::nanoseconds timeLimit{0};  // 0: no limit; else give up past it
     Random* randomOrder = nullptr;   // try digits in a random order (filling)
 };
 
 struct SolveResult {
     int count = 0;                       // solutions found, at most the cap
-    bool aborted = false;                // node limit hit: count is a lower bound
+    bool aborted = false;                // a limit was hit: count is a lower bound
     std::vector<std::uint8_t> solution;  // the first solution, empty if none
+    // Only when aborted: the digits every solution has, as propagation from
+    // the givens alone fixes them (0 where open).
+    std::vector<std::uint8_t> known;
     SolveStats stats;
 };
 
@@ -63,6 +69,10 @@ private:
     void markDirty(int region);
     void clearDirty();
     int strikeConfined(Mask* s, int region);
+    int strikePairs(Mask* s, int cell);
+    void narrowed(int cell, Mask nv);
+    bool outOfBudget() const;
+    std::vector<std::uint8_t> knownDigits(const Mask* s) const;
 
     int n_ = 0;
     std::vector<int> regionOf_;
@@ -84,8 +94,12 @@ private:
     std::vector<std::uint8_t> pointFlag_;
     std::vector<int> pointList_;
     int pointCount_ = 0;
+    // Cells come down to two candidates, to look at for pairs.
+    std::vector<int> pairList_;
+    int pairCount_ = 0;
 
     SolveOptions opt_;
+    std::chrono::steady_clock::time_point deadline_;
     SolveResult* result_ = nullptr;
     bool stop_ = false;
 };

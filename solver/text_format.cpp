@@ -1,5 +1,8 @@
+// Reading and writing the text form. The reader checks everything it is
+// given and names the line of the first fault.
 #include "text_format.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -68,7 +71,7 @@ struct Reader {
         for (int r = 0; r < rows; ++r) {
             if (at >= lines.size())
                 return fail(lines.empty() ? 1 : lines.back().number + 1,
-                            std::string("missing line ") + std::to_string(r + 1) + " of the " + what);
+                            "regel " + std::to_string(r + 1) + " van de " + what + " ontbreekt");
             const Line& ln = lines[at++];
             std::vector<std::string_view> t = tokens(ln.text);
             if (maxValue <= 9 && t.size() == 1 && cols > 1 && t[0].size() == static_cast<std::size_t>(cols)) {
@@ -77,12 +80,12 @@ struct Reader {
                 for (std::size_t i = 0; i < w.size(); ++i) t.push_back(w.substr(i, 1));
             }
             if (t.size() != static_cast<std::size_t>(cols))
-                return fail(ln.number, std::string("expected ") + std::to_string(cols) + " entries in this line of the " +
-                                           what + ", found " + std::to_string(t.size()));
+                return fail(ln.number, "verwacht " + std::to_string(cols) + " waarden in deze regel van de " + what +
+                                           ", gevonden " + std::to_string(t.size()));
             for (auto tok : t) {
                 long long v = (allowDot && tok == ".") ? 0 : number(tok, maxValue);
-                if (v == -2) return fail(ln.number, std::string("number too large in the ") + what + ": " + quoted(tok));
-                if (v < 0) return fail(ln.number, std::string("not a number in the ") + what + ": " + quoted(tok));
+                if (v == -2) return fail(ln.number, std::string("getal te groot in de ") + what + ": " + quoted(tok));
+                if (v < 0) return fail(ln.number, std::string("geen getal in de ") + what + ": " + quoted(tok));
                 out.push_back(static_cast<int>(v));
             }
         }
@@ -90,6 +93,11 @@ struct Reader {
     }
 
     bool read(std::string_view text) {
+        if (text.size() > maxTextBytes) {
+            const auto lineOfLimit = std::count(text.begin(), text.begin() + maxTextBytes, '\n') + 1;
+            return fail(static_cast<int>(lineOfLimit),
+                        "tekst te lang: meer dan " + std::to_string(maxTextBytes) + " tekens");
+        }
         std::vector<Line> lines;
         int lineNo = 0;
         std::size_t pos = 0;
@@ -101,47 +109,47 @@ struct Reader {
             if (!blank(s)) lines.push_back({lineNo, s});
             pos = end + 1;
         }
-        if (lines.empty()) return fail(1, "empty file: expected a line \"rows cols\"");
+        if (lines.empty()) return fail(1, "leeg bestand: verwacht een regel \"rijen kolommen\"");
         std::size_t at = 0;
         const Line& head = lines[at++];
         auto t = tokens(head.text);
-        if (t.size() != 2) return fail(head.number, "expected a line \"rows cols\"");
+        if (t.size() != 2) return fail(head.number, "verwacht een regel \"rijen kolommen\"");
         const long long rows = ::solver::number(t[0], 1000000), cols = ::solver::number(t[1], 1000000);
-        if (rows < 0 || cols < 0) return fail(head.number, "expected a line \"rows cols\" with two numbers");
-        if (rows < 1 || cols < 1 || rows > maxSide || cols > maxSide)
-            return fail(head.number, "board size must be 1.." + std::to_string(maxSide) + " each way");
+        if (rows < 0 || cols < 0) return fail(head.number, "verwacht een regel \"rijen kolommen\" met twee getallen");
+        if (rows < 1 || cols < 1 || rows > maxSide || cols > maxSide) return fail(head.number, sizeMessage());
         Puzzle& p = result.puzzle;
         p.rows = static_cast<int>(rows);
         p.cols = static_cast<int>(cols);
         std::vector<int> givens, regions, solution;
         const std::size_t givensAt = at;
-        if (!block(lines, at, p.rows, p.cols, "givens", 9, true, givens)) return false;
+        if (!block(lines, at, p.rows, p.cols, "gegeven cijfers", 9, true, givens)) return false;
         const std::size_t regionsAt = at;
-        if (!block(lines, at, p.rows, p.cols, "regions", 1000000000, false, regions)) return false;
+        if (!block(lines, at, p.rows, p.cols, "groepen", 1000000000, false, regions)) return false;
         const bool hasSolution = at < lines.size();
         const std::size_t solutionAt = at;
-        if (hasSolution && !block(lines, at, p.rows, p.cols, "solution", 9, false, solution)) return false;
-        if (at < lines.size()) return fail(lines[at].number, "unexpected line after the puzzle");
+        if (hasSolution && !block(lines, at, p.rows, p.cols, "oplossing", 9, false, solution)) return false;
+        if (at < lines.size()) return fail(lines[at].number, "onverwachte regel na de puzzel");
 
         const int n = p.rows * p.cols;
         auto lineOf = [&](std::size_t blockAt, int cell) { return lines[blockAt + cell / p.cols].number; };
         std::unordered_map<int, int> size;
         for (int c = 0; c < n; ++c)
             if (++size[regions[c]] > maxRegionCells)
-                return fail(lineOf(regionsAt, c), "region " + std::to_string(regions[c]) + " has more than " +
-                                                      std::to_string(maxRegionCells) + " cells");
+                return fail(lineOf(regionsAt, c), "groep " + std::to_string(regions[c]) + " heeft meer dan " +
+                                                      std::to_string(maxRegionCells) + " cellen");
         p.givens.assign(givens.begin(), givens.end());
         p.regions = regions;
+        if (const int c = splitRegionCell(p); c >= 0) return fail(lineOf(regionsAt, c), splitRegionMessage(regions[c]));
         for (int c = 0; c < n; ++c)
             if (givens[c] > size[regions[c]])
-                return fail(lineOf(givensAt, c), "given " + std::to_string(givens[c]) + " in region " +
-                                                     std::to_string(regions[c]) + " of " +
-                                                     std::to_string(size[regions[c]]) + " cells");
+                return fail(lineOf(givensAt, c), "gegeven cijfer " + std::to_string(givens[c]) + " in groep " +
+                                                     std::to_string(regions[c]) + " van " +
+                                                     std::to_string(size[regions[c]]) + " cellen");
         if (hasSolution) {
             for (int c = 0; c < n; ++c)
                 if (solution[c] < 1 || solution[c] > size[regions[c]])
-                    return fail(lineOf(solutionAt, c), "solution digit " + std::to_string(solution[c]) +
-                                                           " does not fit region " + std::to_string(regions[c]));
+                    return fail(lineOf(solutionAt, c), "oplossingscijfer " + std::to_string(solution[c]) +
+                                                           " past niet in groep " + std::to_string(regions[c]));
             p.solution.assign(solution.begin(), solution.end());
         }
         result.ok = true;

@@ -51,13 +51,13 @@ std::vector<SizeTiming> timeSolves(const std::vector<Puzzle>& puzzles, int repea
 }
 
 std::string formatTiming(const std::vector<SizeTiming>& rows) {
-    std::string s = "size      puzzles   mean µs  worst µs   puzzles/s    nodes\n";
+    std::string s = "grootte   puzzels    gem. µs  slechtst µs   puzzels/s   knopen\n";
     char line[160];
     for (const SizeTiming& t : rows) {
         char size[32];
         if (t.rows) std::snprintf(size, sizeof size, "%dx%d", t.rows, t.cols);
-        else std::snprintf(size, sizeof size, "all");
-        std::snprintf(line, sizeof line, "%-9s %7d %9.1f %9.1f %11.0f %8llu\n", size, t.puzzles, t.meanMicros,
+        else std::snprintf(size, sizeof size, "alle");
+        std::snprintf(line, sizeof line, "%-9s %7d %10.1f %12.1f %11.0f %8llu\n", size, t.puzzles, t.meanMicros,
                       t.worstMicros, t.perSecond, static_cast<unsigned long long>(t.nodes));
         s += line;
     }

@@ -25,7 +25,8 @@ struct SizeTiming {
 // Rows by board size, smallest first, then one row for all (rows = cols = 0).
 std::vector<SizeTiming> timeSolves(const std::vector<Puzzle>& puzzles, int repeat);
 
-// A table of the rows: size, puzzles, mean and worst in µs, puzzles/s.
+// A table of the rows (Dutch headings, as `brokkel solve --time` prints
+// it): size, puzzles, mean and worst in µs, puzzles/s, nodes.
 std::string formatTiming(const std::vector<SizeTiming>& rows);
 
 }  // namespace solver

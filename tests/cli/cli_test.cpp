@@ -47,6 +47,13 @@ protected:
         return p.string();
     }
 
+    static std::string read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
     fs::path dir;
 };
 
@@ -109,7 +116,7 @@ TEST_F(Cli, solveTakesGridModeFilesByTheirWallsAndTimes) {
     const Outcome r = brokkel({"solve", "--time", "--repeat", "3", file.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find("uniek\n") + 6), std::string(solution) + "uniek\n");
-    EXPECT_NE(r.out.find("mean"), std::string::npos);
+    EXPECT_NE(r.out.find("gem. µs"), std::string::npos);
     EXPECT_NE(r.out.find("5x6"), std::string::npos);
 }
 
@@ -117,11 +124,15 @@ TEST_F(Cli, fileErrorsGoToStandardErrorWithTheLine) {
     const Outcome bad = brokkel({"solve", write("bad.txt", "2 2\n1 0\nx 0\n")});
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.out, "");
-    EXPECT_NE(bad.err.find("bad.txt:3: not a number"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("bad.txt:3: geen getal"), std::string::npos) << bad.err;
 
     const Outcome missing = brokkel({"solve", (dir / "nothing.txt").string()});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.err.find("cannot open"), std::string::npos);
+    EXPECT_NE(missing.err.find("kan het bestand niet openen"), std::string::npos);
+
+    const Outcome folder = brokkel({"solve", dir.string()});
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_NE(folder.err.find("is een map"), std::string::npos);
 
     // A puzzle file that is too short gives the file module's message.
     const Outcome shortFile = brokkel({"solve", write("brox_short", "brox")});
@@ -129,17 +140,41 @@ TEST_F(Cli, fileErrorsGoToStandardErrorWithTheLine) {
     EXPECT_NE(shortFile.err.find(std::string(io_unit::openMessage(io_unit::openReadError))), std::string::npos);
 }
 
-TEST_F(Cli, usageAndHelp) {
+// Help asked for goes to standard output; a wrong call gets its message and
+// the usage on standard error.
+TEST_F(Cli, helpOnStandardOutputAndUsageErrorsOnStandardError) {
     for (const char* cmd : {"solve", "grade", "generate", "convert"}) {
         const Outcome r = brokkel({cmd, "--help"});
         EXPECT_EQ(r.status, 0) << cmd;
-        EXPECT_EQ(r.out, "") << cmd;
-        EXPECT_NE(r.err.find(std::string(": brokkel ") + cmd), std::string::npos) << cmd;
+        EXPECT_EQ(r.err, "") << cmd;
+        EXPECT_LT(r.out.find(std::string("brokkel ") + cmd), r.out.find('\n')) << cmd;
     }
+    EXPECT_EQ(brokkel({"solve", "--help"}).out.rfind("gebruik: brokkel solve", 0), 0u);
+    EXPECT_EQ(brokkel({"convert", "-h"}).out.rfind("gebruik: brokkel convert IN UIT", 0), 0u);
+    const Outcome help = brokkel({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("gebruik: brokkel <opdracht>", 0), 0u);
+    EXPECT_NE(help.out.find("Afsluitstatus"), std::string::npos);
+    EXPECT_NE(brokkel({"solve", "--help"}).out.find("3 als een puzzel onbeslist bleef"), std::string::npos);
+
+    const Outcome unknown = brokkel({"frobnicate"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err.rfind("brokkel: onbekende opdracht 'frobnicate'", 0), 0u);
+    const Outcome bogus = brokkel({"solve", "--bogus", "x"});
+    EXPECT_EQ(bogus.status, 2);
+    EXPECT_EQ(bogus.err.rfind("brokkel solve: onbekende optie '--bogus'\ngebruik: brokkel solve", 0), 0u);
     EXPECT_EQ(brokkel({}).status, 2);
-    EXPECT_EQ(brokkel({"frobnicate"}).status, 2);
     EXPECT_EQ(brokkel({"solve"}).status, 2);
-    EXPECT_EQ(brokkel({"solve", "--bogus", "x"}).status, 2);
+    const std::string puzzle = write("u.txt", unique);
+    for (const char* budget : {"--max-time", "--max-nodes"}) {
+        for (const char* value : {"0", "-1", "x", "", "nan", "inf", "1e999"}) {
+            const Outcome r = brokkel({"solve", budget, value, puzzle});
+            EXPECT_EQ(r.status, 2) << budget << " " << value;
+            EXPECT_EQ(r.err.rfind(std::string("brokkel solve: ") + budget + " vraagt", 0), 0u) << r.err;
+        }
+        EXPECT_EQ(brokkel({"solve", budget, "2", puzzle}).status, 0) << budget;
+    }
     EXPECT_EQ(brokkel({"generate", "--width", "16"}).status, 2);
     EXPECT_EQ(brokkel({"generate", "--width", "99999999999999999999"}).status, 2);
     EXPECT_EQ(brokkel({"generate", "--seed"}).status, 2);
@@ -179,7 +214,7 @@ TEST_F(Cli, generateWritesAPuzzleFileTheWindowOpens) {
 TEST_F(Cli, convertRoundTripsAndRefusesWhatTheWindowCannotHold) {
     const Outcome c = brokkel({"convert", write("a.txt", unique), (dir / "a").string()});
     ASSERT_EQ(c.status, 0) << c.err;
-    EXPECT_EQ(c.out, (dir / "brox_a").string() + "\n");
+    EXPECT_EQ(c.out, "omgezet naar " + (dir / "brox_a").string() + "\n");
     const Outcome back = brokkel({"convert", (dir / "brox_a").string(), (dir / "b.txt").string()});
     ASSERT_EQ(back.status, 0) << back.err;
     std::ifstream in(dir / "b.txt");
@@ -190,7 +225,7 @@ TEST_F(Cli, convertRoundTripsAndRefusesWhatTheWindowCannotHold) {
     const Outcome big = brokkel({"convert", write("big.txt", "2 5\n0 0 0 0 0\n0 0 0 0 0\n1 1 1 1 1\n2 2 2 2 2\n"),
                              (dir / "big").string()});
     EXPECT_EQ(big.status, 2);
-    EXPECT_NE(big.err.find("window cannot hold"), std::string::npos);
+    EXPECT_NE(big.err.find("het venster kan deze puzzel niet bevatten"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir / "brox_big"));
 }
 
@@ -219,9 +254,113 @@ TEST_F(Cli, gradeNamesTheHardestRule) {
     EXPECT_EQ(r.out,
               "niveau makkelijk, moeilijkste techniek enkele optie (1), 24 stappen (enkele optie 24, enige veld 0, "
               "aanrakend blok 0, paar of drietal 0, gesloten groepje 0, tegenspraak 0)\n");
+    const std::string pair = write("pair.txt",
+                                   "5 5\n0 0 0 3 0\n0 0 0 0 0\n0 0 1 0 0\n0 0 0 0 3\n1 0 0 0 5\n"
+                                   "1 2 2 3 3\n1 2 2 3 3\n4 4 4 3 5\n6 6 4 5 5\n6 6 6 5 5\n");
+    const std::string beyond = write("beyond.txt",
+                                     "5 5\n1 0 5 0 3\n0 0 0 0 0\n0 0 0 3 0\n0 0 0 0 2\n0 0 0 0 0\n"
+                                     "1 1 2 2 2\n3 1 1 2 2\n3 3 4 4 4\n3 5 4 4 6\n5 5 5 6 6\n");
+    const Outcome both = brokkel({"grade", pair, beyond});
+    EXPECT_EQ(both.status, 0) << both.err;
+    EXPECT_EQ(both.out, pair + ": niveau gemiddeld, moeilijkste techniek paar of drietal (4), 28 stappen (enkele optie 18, "
+                               "enige veld 2, aanrakend blok 7, paar of drietal 1, gesloten groepje 0, tegenspraak 0)\n" +
+                            beyond + ": niveau zeer moeilijk, moeilijkste techniek tegenspraak (6), 31 stappen (enkele optie "
+                                     "16, enige veld 4, aanrakend blok 4, paar of drietal 0, gesloten groepje 5, "
+                                     "tegenspraak 2)\n");
     const Outcome wide = brokkel({"grade", write("w.txt", "1 2\n0 0\n1 1\n")});
     EXPECT_EQ(wide.status, 1);
     EXPECT_NE(wide.out.find("past niet in het venster"), std::string::npos);
+}
+
+// A board cut into runs of five that turn at the board's edge like a snake,
+// row by row or column by column, in the text form, with `given` in its
+// first cell: connected groups on which the search has no end in sight.
+std::string snakeText(int rows, int cols, int given, bool byColumns) {
+    std::vector<int> region(rows * cols);
+    const int length = byColumns ? rows : cols;
+    for (int i = 0; i < rows * cols; ++i) {
+        const int line = i / length, k = line % 2 ? length - 1 - i % length : i % length;
+        region[byColumns ? k * cols + line : line * cols + k] = i / 5;
+    }
+    std::string s = std::to_string(rows) + " " + std::to_string(cols) + "\n";
+    for (int i = 0; i < rows * cols; ++i)
+        s += std::to_string(i ? 0 : given) + (i % cols == cols - 1 ? "\n" : " ");
+    for (int i = 0; i < rows * cols; ++i) s += std::to_string(region[i]) + (i % cols == cols - 1 ? "\n" : " ");
+    return s;
+}
+
+TEST_F(Cli, solveOutOfBudgetSaysUndecidedWithWhatIsKnownAndItsOwnStatus) {
+    const std::string strip = write("strip.txt", snakeText(64, 7, 0, true));
+    const std::string board = write("board.txt", snakeText(64, 64, 3, false));
+    for (const std::string& f : {strip, board}) {
+        SCOPED_TRACE(f);
+        const Outcome r = brokkel({"solve", "--max-nodes", "500", f});
+        EXPECT_EQ(r.status, 3) << r.err;
+        EXPECT_EQ(r.err, "");
+        const std::size_t verdict = r.out.rfind("onbeslist: ");
+        ASSERT_NE(verdict, std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("(zoekbudget op na 500 zoekknopen)\n", verdict), std::string::npos) << r.out.substr(verdict);
+        EXPECT_EQ(verdict, f == strip ? 64u * 14u : 64u * 128u);  // the grid of what is known comes first
+    }
+    EXPECT_EQ(brokkel({"solve", "--max-nodes", "500", board}).out.rfind("3 . . .", 0), 0u);
+    EXPECT_EQ(brokkel({"solve", "--max-time", "0.01", board}).status, 3);
+
+    // Of several puzzles a file error outranks an undecided one, which
+    // outranks one without a unique solution.
+    std::string several = unique;
+    several[4] = '0';
+    const std::string many = write("s.txt", several);
+    EXPECT_EQ(brokkel({"solve", "--max-nodes", "500", many, strip}).status, 3);
+    EXPECT_EQ(brokkel({"solve", "--max-nodes", "500", strip, many}).status, 3);
+    EXPECT_EQ(brokkel({"solve", "--max-nodes", "500", strip, (dir / "none.txt").string()}).status, 2);
+}
+
+TEST_F(Cli, endlessInputEndsAtTheTextLimitWithItsLine) {
+    const Outcome zero = brokkel({"solve", "/dev/zero"});
+    EXPECT_EQ(zero.status, 2);
+    EXPECT_EQ(zero.err.rfind("brokkel solve: /dev/zero:1: tekst te lang", 0), 0u) << zero.err;
+    const Outcome big = brokkel({"convert", write("big.txt", std::string(unique) + std::string(1 << 20, '\n')), "-"});
+    EXPECT_EQ(big.status, 2);
+    EXPECT_NE(big.err.find("big.txt:"), std::string::npos) << big.err;
+    EXPECT_NE(big.err.find("tekst te lang"), std::string::npos) << big.err;
+}
+
+// Convert never writes over its input, whatever name leads to it, and
+// refuses names that cannot be a puzzle file; the input stays as it was.
+TEST_F(Cli, convertRefusesItsOwnInputAndNamesWithoutAFile) {
+    const std::string text = write("a.txt", unique);
+    ASSERT_EQ(brokkel({"convert", text, (dir / "a").string()}).status, 0);
+    const std::string file = (dir / "brox_a").string();
+    fs::create_symlink(dir / "a.txt", dir / "brox_link");
+    fs::create_hard_link(dir / "brox_a", dir / "hard");
+    fs::create_directory(dir / "sub");
+    const std::string before = read(file), beforeText = read(text);
+
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {"puzzle file onto itself", {"convert", file, file}, "is hetzelfde bestand als"},
+        {"through a hard link", {"convert", file, (dir / "hard").string()}, "is hetzelfde bestand als"},
+        {"text onto a link to it", {"convert", text, (dir / "link").string()}, "brox_link: is hetzelfde bestand als"},
+        {"puzzle file to standard output", {"convert", text, "-"}, "standaarduitvoer"},
+        {"a folder", {"convert", text, (dir / "sub").string()}, "is een map"},
+        {"a name ending in a slash", {"convert", text, (dir / "sub").string() + "/"}, "is een map"},
+        {"text into a folder", {"convert", file, (dir / "sub").string()}, "is een map"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = brokkel(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(read(file), before);
+    EXPECT_EQ(read(text), beforeText);
+    EXPECT_FALSE(fs::exists(dir / "brox_-"));
+    EXPECT_FALSE(fs::exists(dir / "sub" / "brox_"));
+    EXPECT_EQ(fs::directory_iterator(dir / "sub"), fs::directory_iterator());
 }
 
 }  // namespace

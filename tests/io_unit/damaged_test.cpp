@@ -43,6 +43,10 @@ TEST_F(IoTest, damagedRecordsAreRefusedAndLeaveTheModelAlone) {
         {"group 101", [](Bytes& r) { cellByte(r, 40, 2) = 101; }},
         {"group 255", [](Bytes& r) { cellByte(r, 81, 2) = 255; }},
         {"group of six cells", [](Bytes& r) { cellByte(r, 6, 2) = 1; }},
+        // Cells 6..9 form a group of four: digits and candidates 1..4 only.
+        {"given 5 in a group of four", [](Bytes& r) { cellByte(r, 7, 3) = 0x51; }},
+        {"played 5 in a group of four", [](Bytes& r) { cellByte(r, 9, 3) = 0x52; }},
+        {"candidate 5 in a group of four", [](Bytes& r) { cellByte(r, 8, 1) |= 0x20; }},
         {"group number without cells",
          [](Bytes& r) {
              for (int c = 6; c <= 9; ++c) cellByte(r, c, 2) = 19;
@@ -69,16 +73,25 @@ TEST_F(IoTest, damagedRecordsAreRefusedAndLeaveTheModelAlone) {
 
 // The group rules hold outside grid mode only: in grid mode the groups are
 // rebuilt from the walls before anything reads them.
-TEST_F(IoTest, groupNumbersAreCheckedOnlyOutsideGridMode) {
+TEST_F(IoTest, groupRulesAreCheckedOnlyOutsideGridMode) {
     stripedPuzzle(9, 9, false);
-    for (byte mode : {0, 1, 2, 3}) {
-        SCOPED_TRACE(int(mode));
-        Bytes record = currentRecord(mode);
-        cellByte(record, 40, 2) = 0;
-        cellByte(record, 41, 2) = 200;
-        TPuzzle puzzle;
-        EXPECT_EQ(decodeRecord(TFileKind::current, record, puzzle),
-                  mode == 0 ? openOk : openDamaged);
+    const struct {
+        const char* name;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"group numbers", [](Bytes& r) { cellByte(r, 40, 2) = 0; cellByte(r, 41, 2) = 200; }},
+        {"digit above the group's size", [](Bytes& r) { cellByte(r, 7, 3) = 0x51; }},
+        {"candidate above the group's size", [](Bytes& r) { cellByte(r, 8, 1) = 0x20; }},
+    };
+    for (const auto& c : cases) {
+        for (byte mode : {0, 1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", mode " << int(mode));
+            Bytes record = currentRecord(mode);
+            c.damage(record);
+            TPuzzle puzzle;
+            EXPECT_EQ(decodeRecord(TFileKind::current, record, puzzle),
+                      mode == 0 ? openOk : openDamaged);
+        }
     }
 }
 

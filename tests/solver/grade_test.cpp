@@ -128,7 +128,6 @@ TEST(Grade, contradictionsAndPuzzlesTheWindowCannotHold) {
     const char* const outside[] = {
         "3 4\n0 0 0 0\n0 0 0 0\n0 0 0 0\n1 1 2 2\n1 1 2 2\n3 3 4 4\n",  // too few rows
         "4 4\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n1 1 1 1\n1 1 2 2\n3 3 2 2\n3 3 4 4\n",  // six cells
-        "4 4\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n1 2 1 3\n4 2 3 3\n4 4 5 5\n6 6 5 5\n",  // region 1 split
     };
     for (const char* text : outside) {
         t = readText(text);
@@ -137,6 +136,10 @@ TEST(Grade, contradictionsAndPuzzlesTheWindowCannotHold) {
         EXPECT_EQ(g.outcome, GradeOutcome::doesNotFit) << text;
         EXPECT_FALSE(g.why.empty());
     }
+    // A split region: the text reader refuses it, so it is built here.
+    Puzzle split = t.puzzle;
+    split.regions = {1, 2, 1, 3, 4, 2, 3, 3, 4, 4, 5, 5, 6, 6, 5, 5};
+    EXPECT_EQ(grade(split).outcome, GradeOutcome::doesNotFit);
 }
 
 }  // namespace

@@ -46,6 +46,27 @@ TEST(Solve, findsTheKnownSolutionOfFixtures) {
     EXPECT_EQ(solver_test::bruteCount(fixture(fixture5x6), 2), 1);
 }
 
+// Each step of propagation is needed by one of these: the 9 x 9 fixture
+// falls without naked singles or without confined digits (a digit struck
+// from a cell that touches every place its region has left for it), the
+// 5 x 5 one without hidden singles or confined digits. Losing a step sends
+// them into search.
+TEST(Solve, propagationAloneSolvesPuzzlesThatNeedEachOfItsSteps) {
+    const char* const needsHiddenSingles =
+        "5 5\n"
+        "0 2 0 0 0\n0 0 0 0 4\n0 0 0 0 1\n0 0 0 0 4\n0 0 1 0 0\n"
+        "1 1 1 1 2\n3 3 2 2 2\n3 3 2 4 4\n3 5 5 4 4\n5 5 6 6 4\n"
+        "3 2 4 1 2\n4 5 3 5 4\n1 2 1 2 1\n3 4 3 5 4\n1 2 1 2 3\n";
+    for (const char* text : {fixture9x9, needsHiddenSingles}) {
+        const Puzzle p = fixture(text);
+        Solver s(p);
+        EXPECT_TRUE(s.solvesByPropagation(p.givens)) << text;
+        const SolveResult r = s.solve(p.givens);
+        EXPECT_EQ(r.stats.nodes, 1u) << text;
+        EXPECT_EQ(r.solution, p.solution) << text;
+    }
+}
+
 TEST(Solve, regionIdsNeedNotBeSmallOrInOrder) {
     Puzzle p = fixture(fixture9x9);
     for (int& id : p.regions) id = 1000000000 - id * 7919;
@@ -109,6 +130,66 @@ TEST(Solve, excludingTheOnlySolutionsDigitLeavesNone) {
     Solver s(p);
     for (int c = 0; c < p.cellCount(); ++c) EXPECT_EQ(s.solve(p.givens, {}, c, p.solution[c]).count, 0) << c;
     EXPECT_EQ(s.solve(p.givens).count, 1);  // the same tables serve again
+}
+
+// An empty board cut into runs of five cells that turn at the board's edge
+// like a snake, row by row or column by column: connected regions, yet on
+// many sizes plain backtracking meets no end.
+Puzzle snakeBoard(int rows, int cols, bool byColumns) {
+    Puzzle p;
+    p.rows = rows;
+    p.cols = cols;
+    p.regions.assign(rows * cols, 0);
+    const int length = byColumns ? rows : cols;
+    for (int i = 0; i < rows * cols; ++i) {
+        const int line = i / length, k = line % 2 ? length - 1 - i % length : i % length;
+        p.regions[byColumns ? k * cols + line : line * cols + k] = i / 5;
+    }
+    p.givens.assign(rows * cols, 0);
+    return p;
+}
+
+TEST(Solve, budgetEndsTheSearchOnSlowBoardsWithWhatIsKnown) {
+    struct Case {
+        const char* name;
+        Puzzle puzzle;
+    };
+    const Puzzle strip = snakeBoard(64, 7, true);
+    Puzzle board = snakeBoard(64, 64, false);
+    board.givens[0] = 3;
+    const Case cases[] = {{"strip 64 x 7", strip}, {"64 x 64 with one given", board}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(shapeProblem(c.puzzle), "");
+        SolveOptions byNodes;
+        byNodes.nodeLimit = 2000;
+        SolveOptions byTime;
+        byTime.timeLimit = std::chrono::milliseconds(1);
+        for (const SolveOptions& opt : {byNodes, byTime}) {
+            const SolveResult r = solve(c.puzzle, opt);
+            EXPECT_TRUE(r.aborted);
+            EXPECT_LT(r.count, 2);
+            ASSERT_EQ(r.known.size(), c.puzzle.givens.size());
+            for (std::size_t i = 0; i < r.known.size(); ++i)
+                if (c.puzzle.givens[i]) {
+                    EXPECT_EQ(r.known[i], c.puzzle.givens[i]) << i;
+                }
+        }
+    }
+    EXPECT_LE(solve(strip, {.nodeLimit = 2000}).stats.nodes, 2000u);
+}
+
+// Two cells that see each other with the same two candidates strike them
+// from every cell that sees both: without that step these boards take tens
+// of thousands of nodes (16 x 12) or more than a million (12 x 64).
+TEST(Solve, pairsDecideSnakeBoardsInAFewHundredNodes) {
+    for (const Puzzle& p : {snakeBoard(16, 12, false), snakeBoard(12, 64, false), snakeBoard(28, 7, true)}) {
+        SCOPED_TRACE(testing::Message() << p.rows << " x " << p.cols);
+        const SolveResult r = solve(p, {.nodeLimit = 1000});
+        EXPECT_FALSE(r.aborted);
+        EXPECT_EQ(r.count, 2);
+        EXPECT_TRUE(solver_test::validSolution(p, r.solution));
+    }
 }
 
 TEST(Solve, nodeLimitAbortsWithoutAnAnswer) {
@@ -188,6 +269,13 @@ TEST(Shape, refusesWhatTheSolverCannotHold) {
     EXPECT_NE(shapeProblem(p), "");  // digit larger than its region
     p.rows = 0;
     EXPECT_NE(shapeProblem(p), "");
+    // Runs of five that wrap from one row's end to the next row's start.
+    p.rows = 28;
+    p.cols = 7;
+    p.givens.assign(28 * 7, 0);
+    p.regions.clear();
+    for (int i = 0; i < 28 * 7; ++i) p.regions.push_back(i / 5);
+    EXPECT_EQ(shapeProblem(p), "groep 1 hangt niet aaneen");
 }
 
 }  // namespace

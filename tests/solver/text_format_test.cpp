@@ -52,27 +52,32 @@ TEST(TextFormat, errorsNameTheirLine) {
         const char* fragment;
     };
     const Case cases[] = {
-        {"", 1, "empty"},
-        {"\n\n", 1, "empty"},
-        {"2\n", 1, "rows cols"},
-        {"2 x\n", 1, "two numbers"},
-        {"0 3\n", 1, "size"},
-        {"99999999999999999999 2\n", 1, "two numbers"},
-        {"65 2\n", 1, "size"},
-        {"2 3\n1 0 0\n", 3, "missing line 2 of the givens"},
-        {"2 3\n1 0 0\n0 0 0\n1 1 2\n", 5, "missing line 2 of the regions"},
-        {"2 3\n1 0\n0 0 0\n", 2, "expected 3 entries"},
-        {"2 3\n1 0 0 0\n0 0 0\n", 2, "found 4"},
-        {"2 3\n1 0 0\n0 a 0\n", 3, "not a number"},
-        {"2 3\n1 0 0\n0 -1 0\n", 3, "not a number"},
-        {"2 3\n1 0 0\n0 10 0\n", 3, "too large"},
-        {"2 3\n1 0 0\n0 0 0\n1 1 2\n1 99999999999 2\n", 5, "too large"},
-        {"2 3\n1 0 0\n0 0 0\n1 1 2\n1 3 2\n1 2\n", 6, "expected 3"},
-        {"2 3\n1 0 0\n0 0 0\n1 1 2\n1 3 2\n1 2 1\n3 1 2\n1 1 1\n", 8, "unexpected line"},
-        {"2 3\n1 0 0\n0 0 0\n1 1 2\n1 3 2\n1 2 1\n0 1 2\n", 7, "solution digit 0"},
-        {"1 2\n3 0\n1 1\n", 2, "given 3"},
-        {"2 5\n0 0 0 0 0\n0 0 0 0 0\n1 1 1 1 1\n1 1 1 1 1\n", 5, "more than 9"},
-        {"1 1\n\xff\n1\n", 2, "not a number"},
+        {"", 1, "leeg bestand"},
+        {"\n\n", 1, "leeg bestand"},
+        {"2\n", 1, "rijen kolommen"},
+        {"2 x\n", 1, "twee getallen"},
+        {"0 3\n", 1, "1..64 rijen en kolommen"},
+        {"99999999999999999999 2\n", 1, "twee getallen"},
+        {"65 2\n", 1, "1..64 rijen en kolommen"},
+        {"2 3\n1 0 0\n", 3, "regel 2 van de gegeven cijfers ontbreekt"},
+        {"2 3\n1 0 0\n0 0 0\n1 1 2\n", 5, "regel 2 van de groepen ontbreekt"},
+        {"2 3\n1 0\n0 0 0\n", 2, "verwacht 3 waarden"},
+        {"2 3\n1 0 0 0\n0 0 0\n", 2, "gevonden 4"},
+        {"2 3\n1 0 0\n0 a 0\n", 3, "geen getal"},
+        {"2 3\n1 0 0\n0 -1 0\n", 3, "geen getal"},
+        {"2 3\n1 0 0\n0 10 0\n", 3, "getal te groot"},
+        {"2 3\n1 0 0\n0 0 0\n1 1 2\n1 99999999999 2\n", 5, "getal te groot"},
+        {"2 3\n1 0 0\n0 0 0\n1 1 2\n1 3 2\n1 2\n", 6, "verwacht 3"},
+        {"2 3\n1 0 0\n0 0 0\n1 1 2\n1 3 2\n1 2 1\n3 1 2\n1 1 1\n", 8, "onverwachte regel"},
+        {"2 3\n1 0 0\n0 0 0\n1 1 2\n1 3 2\n1 2 1\n0 1 2\n", 7, "oplossingscijfer 0"},
+        {"1 2\n3 0\n1 1\n", 2, "gegeven cijfer 3"},
+        {"2 5\n0 0 0 0 0\n0 0 0 0 0\n1 1 1 1 1\n1 1 1 1 1\n", 5, "meer dan 9"},
+        {"1 1\n\xff\n1\n", 2, "geen getal"},
+        // Regions must hang together side by side: the line of the first
+        // cell its region's first cell cannot reach, diagonals not counting.
+        {"2 3\n0 0 0\n0 0 0\n1 2 1\n1 2 2\n", 4, "groep 1 hangt niet aaneen"},
+        {"2 2\n0 0\n0 0\n7 3\n3 7\n", 5, "groep 3 hangt niet aaneen"},
+        {"3 4\n0 0 0 0\n0 0 0 0\n0 0 0 0\n1 1 1 1\n2 3 3 2\n3 3 2 2\n", 6, "groep 2 hangt niet aaneen"},
     };
     for (const Case& c : cases) {
         const TextReadResult r = readText(c.text);
@@ -81,6 +86,23 @@ TEST(TextFormat, errorsNameTheirLine) {
         EXPECT_NE(r.message.find(c.fragment), std::string::npos) << c.text << " -> " << r.message;
         EXPECT_EQ(r.puzzle.cellCount(), 0);
     }
+}
+
+// Text beyond the limit is refused without being taken apart, at the line
+// where the limit falls; text just within it is read as usual.
+TEST(TextFormat, overlongTextIsRefusedAtTheLineOfTheLimit) {
+    std::string text = good;
+    text.append(maxTextBytes - text.size(), ' ');
+    EXPECT_TRUE(readText(text).ok);
+    text += '\n';
+    const TextReadResult r = readText(text);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 8);
+    EXPECT_NE(r.message.find("tekst te lang"), std::string::npos) << r.message;
+
+    const TextReadResult zeros = readText(std::string(maxTextBytes + 1, '\0'));
+    EXPECT_FALSE(zeros.ok);
+    EXPECT_EQ(zeros.line, 1);
 }
 
 TEST(TextFormat, arbitraryBytesNeverCrash) {
