@@ -54,7 +54,9 @@ TEST(Suspects, theSmallestExplainingSetsAreNamedAndIncludeTheAlteredGivens) {
     const AlterCase cases[] = {{5, 5, 1, 12}, {6, 5, 1, 12}, {5, 6, 2, 6}, {6, 6, 2, 6}};
     for (const AlterCase& k : cases) {
         int checked = 0, pairsSeen = 0;
-        for (std::uint64_t seed = 1; checked < k.wanted && seed < 400; ++seed) {
+        // With two givens altered, seeds go on until one case needs a pair.
+        const auto enough = [&] { return checked >= k.wanted && (k.altered == 1 || pairsSeen > 0); };
+        for (std::uint64_t seed = 1; !enough() && seed < 400; ++seed) {
             GenerateOptions g;
             g.rows = k.rows;
             g.cols = k.cols;
@@ -91,7 +93,7 @@ TEST(Suspects, theSmallestExplainingSetsAreNamedAndIncludeTheAlteredGivens) {
                             r.sets.end());
             }
         }
-        EXPECT_EQ(checked, k.wanted) << k.rows << "x" << k.cols;
+        EXPECT_GE(checked, k.wanted) << k.rows << "x" << k.cols;
         if (k.altered == 2) {
             EXPECT_GT(pairsSeen, 0) << "no case needed a pair";
         }
