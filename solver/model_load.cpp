@@ -1,6 +1,7 @@
 #include "model_load.h"
 
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "game_unit/game_unit.h"
@@ -9,16 +10,17 @@ namespace solver {
 
 namespace gu = game_unit;
 
-std::string modelProblem(const Puzzle& p) {
-    if (std::string why = shapeProblem(p); !why.empty()) return why;
+ModelProblem modelFit(const Puzzle& p) {
+    if (std::string why = shapeProblem(p); !why.empty()) return {ModelFit::shape, 0, why};
     if (p.rows < 4 || p.cols < 4 || p.rows > gu::maxSide || p.cols > gu::maxSide)
-        return "the window holds 4..15 cells each way";
+        return {ModelFit::side, 0, "the window holds 4..15 cells each way"};
     const int n = p.cellCount();
     std::map<int, int> size;
     for (int id : p.regions) ++size[id];
-    if (size.size() > static_cast<std::size_t>(gu::maxGroups)) return "the window holds at most 100 groups";
+    if (size.size() > static_cast<std::size_t>(gu::maxGroups))
+        return {ModelFit::groupCount, 0, "the window holds at most 100 groups"};
     for (auto [id, s] : size)
-        if (s > gu::maxMembers) return "region " + std::to_string(id) + " has more than 5 cells";
+        if (s > gu::maxMembers) return {ModelFit::groupCells, id, "region " + std::to_string(id) + " has more than 5 cells"};
     // Walls can only describe regions whose cells hang together side by side.
     std::vector<int> seen(n, 0), todo;
     std::map<int, int> reached;
@@ -42,15 +44,19 @@ std::string modelProblem(const Puzzle& p) {
         }
         reached[p.regions[c]] = count;
         if (count != size[p.regions[c]])
-            return "region " + std::to_string(p.regions[c]) + " is not connected";
+            return {ModelFit::disconnected, p.regions[c], "region " + std::to_string(p.regions[c]) + " is not connected"};
     }
     return {};
 }
 
-bool loadIntoModel(const Puzzle& p, std::string& why) {
-    why = modelProblem(p);
+std::string modelProblem(const Puzzle& p) { return modelFit(p).why; }
+
+namespace {
+
+ModelProblem loadModel(const Puzzle& p) {
+    ModelProblem problem = modelFit(p);
     gu::resetModel();
-    if (!why.empty()) return false;
+    if (problem.kind != ModelFit::fits) return problem;
     gu::gridWidth = static_cast<gu::byte>(p.cols);
     gu::gridHeight = static_cast<gu::byte>(p.rows);
     gu::setOuterWalls();
@@ -67,9 +73,8 @@ bool loadIntoModel(const Puzzle& p, std::string& why) {
         }
     }
     if (gu::makeGroups().kind != gu::groupsOk) {
-        why = "the walls do not give valid groups";
         gu::resetModel();
-        return false;
+        return {ModelFit::shape, 0, "the walls do not give valid groups"};
     }
     gu::initOptions();
     gu::resetOptions();
@@ -78,13 +83,26 @@ bool loadIntoModel(const Puzzle& p, std::string& why) {
         const auto cell = static_cast<gu::byte>(c + 1);
         gu::placeDigit(cell, p.givens[c], 1);
         if (gu::cells[cell].digit != p.givens[c]) {
-            why = "given " + std::to_string(p.givens[c]) + " in row " + std::to_string(c / p.cols + 1) +
-                  ", column " + std::to_string(c % p.cols + 1) + " clashes with another given";
             gu::resetModel();
-            return false;
+            return {ModelFit::clash, c,
+                    "given " + std::to_string(p.givens[c]) + " in row " + std::to_string(c / p.cols + 1) +
+                        ", column " + std::to_string(c % p.cols + 1) + " clashes with another given"};
         }
     }
-    return true;
+    return {};
+}
+
+}  // namespace
+
+bool loadIntoModel(const Puzzle& p, std::string& why) {
+    why = loadModel(p).why;
+    return why.empty();
+}
+
+ModelProblem loadProblem(const Puzzle& p) {
+    ModelProblem problem;
+    std::thread([&] { problem = loadModel(p); }).join();
+    return problem;
 }
 
 Puzzle puzzleFromModel() {
