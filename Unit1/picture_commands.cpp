@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <memory>
+
 namespace unit1 {
 
 namespace {
@@ -81,11 +83,19 @@ std::optional<std::vector<byte>> solutionDigits()
     return std::vector<byte>(result.solution.begin(), result.solution.end());
 }
 
+// One printer while the window lives, so that the choices made in the
+// print dialog (the printer, a file to print to) are offered again.
+std::unique_ptr<QPrinter> windowPrinter;
+
 // The puzzle as a person solves it on paper: walls and givens; with the
 // solution, every other cell holds its digit.
 void printPuzzle()
 {
-    QPrinter printer(QPrinter::HighResolution);
+    if (!windowPrinter) {
+        windowPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QObject::connect(Form1, &QObject::destroyed, [] { windowPrinter.reset(); });
+    }
+    QPrinter& printer = *windowPrinter;
     printer.setDocName(Form1->windowTitle());
     const auto withSolution = platform::printAsker()(Form1, printer);
     if (!withSolution)
