@@ -58,11 +58,15 @@ std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoic
     dialog.setWindowTitle(QStringLiteral("Nieuwe puzzel"));
     auto* form = new QFormLayout;
     QSpinBox* width = sideBox(dialog, start.width);
+    width->setObjectName(QStringLiteral("width"));
     QSpinBox* height = sideBox(dialog, start.height);
+    height->setObjectName(QStringLiteral("height"));
     auto* level = new QComboBox(&dialog);
+    level->setObjectName(QStringLiteral("level"));
     level->addItems(levels);
     level->setCurrentIndex(start.level);
     auto* seed = new QLineEdit(&dialog);
+    seed->setObjectName(QStringLiteral("seed"));
     seed->setPlaceholderText(QStringLiteral("leeg: willekeurig"));
     if (start.seed)
         seed->setText(QString::number(*start.seed));

@@ -12,6 +12,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QProgressDialog>
@@ -51,21 +55,34 @@ private slots:
         restoreSeams();
     }
 
-    // The dialog starts at the board's size, and the puzzle that opens is
-    // the generator's for the same options, which `brokkel generate` uses.
+    // The dialog starts at the board's size and takes only a whole number
+    // as seed; the puzzle that opens is the generator's for the options
+    // chosen, the same that `brokkel generate` makes with them.
     void dialogChoiceGivesTheGeneratorsPuzzle()
     {
-        platform::NewPuzzleChoice offered;
-        QStringList levels;
-        platform::newPuzzleAsker() = [&](QWidget*, const platform::NewPuzzleChoice& start, const QStringList& names) {
-            offered = start;
-            levels = names;
-            return std::optional<platform::NewPuzzleChoice>({7, 6, 1, 4242});
-        };
+        QTimer::singleShot(0, [] {
+            auto* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog != nullptr);
+            auto* width = dialog->findChild<QSpinBox*>(QStringLiteral("width"));
+            auto* height = dialog->findChild<QSpinBox*>(QStringLiteral("height"));
+            auto* level = dialog->findChild<QComboBox*>(QStringLiteral("level"));
+            auto* seed = dialog->findChild<QLineEdit*>(QStringLiteral("seed"));
+            QCOMPARE(width->value(), 9);
+            QCOMPARE(height->value(), 9);
+            QCOMPARE(level->count(), 4);
+            QCOMPARE(level->itemText(3), QStringLiteral("zeer moeilijk"));
+            width->setValue(7);
+            height->setValue(6);
+            level->setCurrentIndex(1);
+            auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QTest::keyClicks(seed, QStringLiteral("42x"));
+            QVERIFY(!ok->isEnabled());
+            QTest::keyClick(seed, Qt::Key_Backspace);
+            QTest::keyClicks(seed, QStringLiteral("42"));
+            QVERIFY(ok->isEnabled());
+            ok->click();
+        });
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(offered.width, 9);
-        QCOMPARE(offered.height, 9);
-        QCOMPARE(levels, QStringList({"makkelijk", "gemiddeld", "moeilijk", "zeer moeilijk"}));
         QTRY_VERIFY_WITH_TIMEOUT(!unit1::newPuzzleRunning(), 60000);
 
         const solver::GenerateResult expected = solver::generate(unit1::generateOptions(7, 6, 1, 4242));
