@@ -4,6 +4,7 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/board_picture.h"
 #include "Unit1/mode_display.h"
+#include "Unit1/new_puzzle_command.h"
 #include "Unit1/puzzle_replace.h"
 #include "Unit1/text_form.h"
 
@@ -63,7 +64,8 @@ void pastePuzzle()
 }
 
 // Takes the drags of one local file for the window and opens it when it
-// is dropped.
+// is dropped; none while a new puzzle is being made, which would replace
+// the opened one.
 class DropTarget : public QObject {
 public:
     using QObject::QObject;
@@ -75,7 +77,7 @@ protected:
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (singleLocalFile(drag->mimeData()).isEmpty())
+            if (newPuzzleRunning() || singleLocalFile(drag->mimeData()).isEmpty())
                 drag->ignore();
             else
                 drag->acceptProposedAction();
@@ -84,7 +86,7 @@ protected:
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
             const QString file = singleLocalFile(drop->mimeData());
-            if (file.isEmpty())
+            if (newPuzzleRunning() || file.isEmpty())
                 return false;
             drop->acceptProposedAction();
             Form1->activateWindow();

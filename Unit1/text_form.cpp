@@ -71,11 +71,14 @@ QString limitMessage(const solver::Puzzle& p)
 
 }  // namespace
 
-TextFormRead readTextForm(const QByteArray& bytes)
+// Editors on some desktops start a text with a byte-order mark and end its
+// lines with CR LF; both are taken.
+TextFormRead readTextForm(const QByteArray& input)
 {
     TextFormRead result;
-    if (bytes.size() > textFormMaxBytes)
+    if (input.size() > textFormMaxBytes)
         return result;
+    const QByteArray bytes = input.startsWith("\xEF\xBB\xBF") ? input.mid(3) : input;
     const QList<QByteArray> head = firstLineWords(bytes);
     if (head.size() != 2 || !isNumber(head[0]) || !isNumber(head[1]))
         return result;

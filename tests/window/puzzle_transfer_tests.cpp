@@ -125,7 +125,8 @@ private slots:
         QCOMPARE(game_unit::groupCount, 4);
         QCOMPARE(boardImage().width(), 4 * 48 + 1);
 
-        writeFile(inDir(QStringLiteral("leeg")), bytesOf(blocksPuzzle));
+        // As an editor may save it: a byte-order mark and CR LF line ends.
+        writeFile(inDir(QStringLiteral("leeg")), "\xEF\xBB\xBF" + bytesOf(blocksPuzzle).replace("\n", "\r\n"));
         open(inDir(QStringLiteral("leeg")));
         QCOMPARE(unit1::gameMode, unit1::modeDigits);
         QVERIFY(form->digitBtn->latched());
