@@ -40,6 +40,9 @@ QByteArray boardSvg(const BoardPicture& shown)
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(boardSize());
+    // The screen's pixels at the usual desktop density, not the generator's
+    // 72 dots an inch, give the drawing the size it has on screen.
+    svg.setResolution(96);
     svg.setViewBox(QRect(QPoint(0, 0), boardSize()));
     svg.setTitle(QStringLiteral("brokkel-helper"));
     QPainter painter(&svg);
