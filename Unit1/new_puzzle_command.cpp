@@ -123,6 +123,7 @@ void startNewPuzzle()
             running.reset();
         }
     });
+    // The task holds the flag that `options` points to for as long as it runs.
     watcher->setFuture(QtConcurrent::run([options, flag = running->cancel] { return solver::generate(options); }));
 }
 
