@@ -133,6 +133,33 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:leeg"));
     }
 
+    // Published puzzles open as they are published: those with groups of
+    // up to five cells in play mode with their givens, the others refused
+    // with the limit they pass.
+    void publishedPuzzlesOpen()
+    {
+        const QByteArray corpus = qgetenv("BROKKEL_CORPUS");
+        if (corpus.isEmpty())
+            QSKIP("BROKKEL_CORPUS not set");
+        for (const char* set : {"le5", "general"}) {
+            const QDir folder(QString::fromLocal8Bit(corpus) + QLatin1Char('/') + QLatin1String(set));
+            const QStringList files = folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+            QVERIFY(!files.isEmpty());
+            for (const QString& file : files) {
+                open(folder.filePath(file));
+                const auto read = solver::readText(readFile(folder.filePath(file)).toStdString());
+                QVERIFY2(read.ok, qPrintable(file));
+                if (std::string_view(set) == "general") {
+                    QVERIFY2(message().startsWith(QStringLiteral("past niet: ")), qPrintable(file + message()));
+                    continue;
+                }
+                QCOMPARE(unit1::gameMode, unit1::modePlay);
+                QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:") + file);
+                QVERIFY2(givensAndGroups().first == read.puzzle.givens, qPrintable(file));
+            }
+        }
+    }
+
     // Every refusal names its reason and leaves the position as it was.
     void refusedTextLeavesThePosition()
     {
