@@ -21,9 +21,49 @@ constexpr int digitHeight = 32;
 constexpr int optionHeight = 16;
 const QString boardFace = QStringLiteral("arial");
 
+// Set while a picture of the board is painted elsewhere than on screen.
+platform::Canvas* pictureCanvas = nullptr;
+const BoardPicture* picture = nullptr;
+
 platform::Canvas& board()
 {
-    return Form1->PaintBox1->canvas();
+    return pictureCanvas != nullptr ? *pictureCanvas : Form1->PaintBox1->canvas();
+}
+
+// The cell that carries the cursor where it is drawn; pictures have none.
+byte cursorCell()
+{
+    return picture != nullptr ? 0 : selCell;
+}
+
+struct ShownDigit {
+    byte digit;
+    byte origin;
+};
+
+// The digit a cell shows and the origin that colours it: the model's, or
+// for a picture its choice of digits, with a solution digit as played.
+ShownDigit shownDigit(byte cell)
+{
+    const game_unit::TCell& c = cells[cell];
+    if (picture == nullptr || c.origin == 1 || (c.origin == 2 && picture->playedDigits))
+        return {c.digit, c.origin};
+    if (picture->solution.size() >= cell)
+        return {picture->solution[cell - 1], 2};
+    return {0, 0};
+}
+
+// The whole board without its frame, from the model.
+void paintBoardBody()
+{
+    drawGrid();
+    const int n = game_unit::cellCount();
+    for (int c = 1; c <= n; ++c) {
+        drawWalls(static_cast<byte>(c));
+        paintCell(static_cast<byte>(c));
+    }
+    if (cursorCell() != 0)
+        drawCursor(cursorCell(), true);
 }
 
 // The board's canvas set for text of `height` pixels in the board's face.
@@ -140,7 +180,7 @@ void blankCell(byte cell)
     platform::Canvas& canvas = board();
     canvas.brush.color = clWhite;
     canvas.fillRect(x + 2, y + 2, x + 47, y + 47);
-    if (cell == selCell)
+    if (cell == cursorCell())
         drawCursor(cell, true);
 }
 
@@ -160,14 +200,15 @@ void drawDigit(byte cell)
     platform::Canvas& canvas = boardText(digitHeight);
     // Origins are 0..2, as the file reader refuses any other; were one to
     // slip through, the colour would stay as it was.
-    switch (cells[cell].origin) {
+    const ShownDigit shown = shownDigit(cell);
+    switch (shown.origin) {
     case 0: canvas.font.color = clWhite; break;
     case 1: canvas.font.color = clMaroon; break;
     case 2: canvas.font.color = clBlack; break;
     default: break;
     }
-    canvas.textOut(x + 16, y + 8, QString(QChar('0' + cells[cell].digit)));
-    if (cell == selCell)
+    canvas.textOut(x + 16, y + 8, QString(QChar('0' + shown.digit)));
+    if (cell == cursorCell())
         drawCursor(cell, true);
 }
 
@@ -182,7 +223,7 @@ void drawOptions(byte cell)
         if (options & (1 << d))
             canvas.textOut(x + optX[d], y + optY[d], QString(QChar('0' + d)));
     }
-    if (cell == selCell)
+    if (cell == cursorCell())
         drawCursor(cell, true);
 }
 
@@ -216,11 +257,12 @@ void selectCell(byte cell)
 void paintCell(byte cell)
 {
     blankCell(cell);
-    if (cells[cell].digit != 0)
+    const bool candidates = picture != nullptr ? picture->candidates : Form1->CheckBox1->isChecked();
+    if (shownDigit(cell).digit != 0)
         drawDigit(cell);
-    else if (Form1->CheckBox1->isChecked() && gameMode != modeGrid)
+    else if (candidates && gameMode != modeGrid)
         drawOptions(cell);
-    if (cells[cell].marked)
+    if (cells[cell].marked && (picture == nullptr || picture->marks))
         markCell(cell);
 }
 
@@ -231,17 +273,19 @@ void paintAll()
         paintCell(static_cast<byte>(c));
 }
 
+void paintBoardPicture(platform::Canvas& canvas, const BoardPicture& shown)
+{
+    pictureCanvas = &canvas;
+    picture = &shown;
+    paintBoardBody();
+    pictureCanvas = nullptr;
+    picture = nullptr;
+}
+
 void TForm1::PaintBox1Paint()
 {
     frameBoard(clBlack);
-    drawGrid();
-    const int n = game_unit::cellCount();
-    for (int c = 1; c <= n; ++c) {
-        drawWalls(static_cast<byte>(c));
-        paintCell(static_cast<byte>(c));
-    }
-    if (selCell != 0)
-        drawCursor(selCell, true);
+    paintBoardBody();
 }
 
 }  // namespace unit1

@@ -10,6 +10,7 @@
 #include <QColor>
 
 #include <cstdint>
+#include <vector>
 
 namespace unit1 {
 
@@ -59,6 +60,20 @@ void hideCursor();
 void selectCell(byte cell);
 void paintCell(byte cell);
 void paintAll();
+
+// What a picture of the board shows when painted away from the screen. The
+// frame and the selection cursor are never part of it.
+struct BoardPicture {
+    bool candidates = false;   // candidates of empty cells, outside grid mode
+    bool playedDigits = true;  // played digits; givens always
+    bool marks = true;         // red error circles
+    // When it covers the board: digit of cell c at c-1, written as a played
+    // digit into every cell the picture leaves without one.
+    std::vector<byte> solution;
+};
+// Paints the board from the model onto `canvas` the way the screen shows it
+// within the frame; the canvas's area is that of PaintBox1 at this size.
+void paintBoardPicture(platform::Canvas& canvas, const BoardPicture& shown);
 
 // Circles every cell of `group`; a group no cell carries draws nothing.
 void markGroup(byte group);

@@ -1,10 +1,11 @@
-// Opening and saving a puzzle through the window's file dialogs.
+// Opening and saving a puzzle through the window's file dialogs, and the
+// opening of a file by its name and content.
 #include "Unit1/TForm1.h"
 
-#include "Unit1/board_view.h"
 #include "Unit1/mode_display.h"
+#include "Unit1/puzzle_replace.h"
 #include "Unit1/shown_position.h"
-#include "Unit1/undo_history.h"
+#include "Unit1/text_form.h"
 #include "Unit1/unsaved_changes.h"
 #include "Unit1/window_state.h"
 #include "io_unit/io_unit.h"
@@ -40,28 +41,6 @@ io_unit::TChooseFile chooseWith(platform::FileDialog& dialog)
     };
 }
 
-// A dialog that has not chosen a file yet starts in the folder of the file
-// the other dialog chose last, as the system dialogs of other desktops
-// remember the folder in use.
-void startNextTo(platform::FileDialog& dialog, const platform::FileDialog& other)
-{
-    if (dialog.fileName.isEmpty() && !other.fileName.isEmpty())
-        dialog.fileName = QFileInfo(other.fileName).absolutePath();
-}
-
-// The mode of an opened puzzle. The count of hints belongs to the puzzle
-// that is replaced. A solved puzzle is shown as one solved in play mode:
-// "zoek.." down and the size buttons off, whatever mode the window was in.
-void enterOpenedMode(byte mode)
-{
-    hintCount = 0;
-    if (mode == modeSolved) {
-        Form1->playBtn->latch();
-        enableSizeButtons(false);
-    }
-    setMode(mode);
-}
-
 QString message(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -79,7 +58,7 @@ void TForm1::storeBtnClick()
 // dialog offers the name actually written, prefix included, next time.
 bool TForm1::saveWithDialog()
 {
-    startNextTo(SaveDialog1, OpenDialog1);
+    SaveDialog1.startNextTo(OpenDialog1);
     const TShownPosition written = capturePosition(captionWithoutMark());
     const io_unit::TSaveResult result = io_unit::savePuzzle(gameMode, chooseWith(SaveDialog1));
     if (result.status != io_unit::saveCancelled)
@@ -93,33 +72,45 @@ bool TForm1::saveWithDialog()
 }
 
 // Unsaved changes are asked about before the dialog opens. A cancel changes
-// nothing, and a refused file leaves model, board, caption
-// and a shown hint as they were. A puzzle that was read replaces the
-// position: the hint shown for the old one goes, the circles with their
-// flags go, and a selection beyond the new board is dropped before the
-// board is placed at the new size. The new puzzle starts a new history.
+// nothing; opening is as for any file the window gets.
 void TForm1::loadBtnClick()
 {
     setActiveControlNone();
     if (!mayDiscardChanges())
         return;
-    startNextTo(OpenDialog1, SaveDialog1);
-    const io_unit::TLoadResult result = io_unit::loadPuzzle(enterOpenedMode, chooseWith(OpenDialog1));
-    if (result.cancelled)
-        return;
-    if (result.status != io_unit::openOk) {
-        setMsg(message(io_unit::openMessage(result.status)));
-        return;
+    OpenDialog1.startNextTo(SaveDialog1);
+    if (OpenDialog1.execute())
+        openPuzzleFile(OpenDialog1.fileName, true);
+}
+
+// The checks of a puzzle file run in io_unit's order (existence, name,
+// record); a name without the prefix is tried as the text form before it
+// is refused for its name.
+bool openPuzzleFile(const QString& path, bool asked)
+{
+    const std::filesystem::path file = toPath(path);
+    const QString name = fromPath(file.filename());
+    if (io_unit::kindOfName(file) == io_unit::TFileKind::none && QFileInfo(path).isFile()) {
+        QFile text(path);
+        if (!text.open(QIODevice::ReadOnly)) {
+            setMsg(message(io_unit::openMessage(io_unit::openReadError)));
+            return false;
+        }
+        const TextFormRead read = readTextForm(text.read(textFormMaxBytes + 1));
+        if (read.kind == TextFormKind::refused) {
+            setMsg(read.message);
+            return false;
+        }
+        if (read.kind == TextFormKind::ok)
+            return replacePosition({[puzzle = read.puzzle] { installTextPuzzle(puzzle); }, name, {}, asked});
     }
-    pendingHint = 0;
-    clearMarks();
-    if (selCell > game_unit::cellCount())
-        hideCursor();
-    frameBoard(windowBackground());
-    placeBoard();
-    showSize();
-    setWindowTitle(QStringLiteral("brokkel-helper:") + fromPath(result.path.filename()));
-    startHistory();
+    io_unit::TPuzzle puzzle;
+    const byte status = io_unit::readPuzzle(file, puzzle);
+    if (status != io_unit::openOk) {
+        setMsg(message(io_unit::openMessage(status)));
+        return false;
+    }
+    return replacePosition({[&puzzle] { io_unit::applyPuzzle(puzzle, enterOpenedMode); }, name, {}, asked});
 }
 
 }  // namespace unit1

@@ -6,6 +6,7 @@
 #include "Unit1/board_view.h"
 #include "Unit1/colours.h"
 #include "Unit1/undo_history.h"
+#include "Unit1/window_commands.h"
 #include "platform/keys.h"
 
 #include <QApplication>
@@ -49,7 +50,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     createControls();
     qApp->installEventFilter(this);
     FormCreate();
+    // The commands beyond the buttons, in the order the context menu lists
+    // them.
     installUndo(this);
+    addCommandSeparator();
+    addNewPuzzleCommand();
+    addTextFormCommands();
+    addCommandSeparator();
+    addClipboardCommands();
+    addCommandSeparator();
+    addPictureCommands();
+    installContextMenu();
 }
 
 TForm1::~TForm1()
@@ -69,28 +80,28 @@ void TForm1::createControls()
     windowSurface->lower();
 
     loadBtn = new platform::PushButton(
-        this, {"loadBtn", 8, 8, 57, 28, "open", "open new game from disc", captionFont(19, Qt::blue)});
+        this, {"loadBtn", 8, 8, 57, 28, "open", "puzzel openen van schijf", captionFont(19, Qt::blue)});
     storeBtn = new platform::PushButton(
-        this, {"storeBtn", 72, 8, 57, 28, "save", "save game on disc", captionFont(19, Qt::blue)});
+        this, {"storeBtn", 72, 8, 57, 28, "save", "puzzel opslaan op schijf", captionFont(19, Qt::blue)});
 
     modeGroup = new QButtonGroup(this);
     modeGroup->setExclusive(true);
     gridBtn = new platform::LatchButton(
-        this, modeGroup, {"gridBtn", 160, 8, 73, 28, "rooster", "draw new grid", captionFont(19, clMaroon)});
+        this, modeGroup, {"gridBtn", 160, 8, 73, 28, "rooster", "nieuw rooster tekenen", captionFont(19, clMaroon)});
     digitBtn = new platform::LatchButton(
-        this, modeGroup, {"digitBtn", 240, 8, 73, 28, "cijfers", "add new digits", captionFont(19, clMaroon)});
+        this, modeGroup, {"digitBtn", 240, 8, 73, 28, "cijfers", "gegeven cijfers invoeren", captionFont(19, clMaroon)});
     playBtn = new platform::LatchButton(
-        this, modeGroup, {"playBtn", 320, 8, 73, 28, "zoek..", "play game", captionFont(19, clBlack)});
+        this, modeGroup, {"playBtn", 320, 8, 73, 28, "zoek..", "puzzel oplossen", captionFont(19, clBlack)});
     gridBtn->latch();
 
     Label3 = new platform::Label(this, {"Label3", 488, 16, 55, 16, "versie 2.1", "", captionFont(13, windowText)});
     helpBtn = new platform::PushButton(
-        this, {"helpBtn", 664, 8, 65, 28, "help", "open help file", captionFont(19, clFuchsia)});
+        this, {"helpBtn", 664, 8, 65, 28, "help", "helppagina openen", captionFont(19, clFuchsia)});
 
     Label1 = new platform::Label(this, {"Label1", 32, 48, 60, 15, "horizontaal", "", captionFont(12, windowText)});
     Label2 = new platform::Label(this, {"Label2", 184, 48, 45, 15, "vertikaal", "", captionFont(12, windowText)});
     CheckBox1 = new platform::CheckBox(
-        this, {"CheckBox1", 320, 48, 81, 17, "opties", "show field options", captionFont(16, windowText)});
+        this, {"CheckBox1", 320, 48, 81, 17, "opties", "opties (kandidaten) in de vakjes tonen", captionFont(16, windowText)});
 
     hminBtn = new platform::SpeedButton(this, {"hminBtn", 8, 64, 23, 22, "-", "", captionFont(27, windowText, true)}, 2);
     StaticText1 = new platform::StaticText(this, {"StaticText1", 32, 64, 73, 25, "9", "", captionFont(19, windowText, true)});
@@ -100,11 +111,11 @@ void TForm1::createControls()
     vplusBtn = new platform::SpeedButton(this, {"vplusBtn", 256, 64, 23, 22, "+", "", captionFont(27, windowText, true)}, 3);
 
     warningbox = new platform::CheckBox(
-        this, {"warningbox", 320, 72, 145, 17, "waarschuwingen", "show warnings", captionFont(16, clBlack)});
+        this, {"warningbox", 320, 72, 145, 17, "waarschuwingen", "waarschuwingen na elke zet", captionFont(16, clBlack)});
     hintBtn = new platform::PushButton(
-        this, {"hintBtn", 488, 64, 73, 28, "hint", "process/find hint", captionFont(19, clFuchsia)});
+        this, {"hintBtn", 488, 64, 73, 28, "hint", "hint uitvoeren of zoeken", captionFont(19, clFuchsia)});
     optresetBtn = new platform::PushButton(
-        this, {"optresetBtn", 576, 64, 75, 28, "reset opts.", "reset options in fields", captionFont(13, clTeal)});
+        this, {"optresetBtn", 576, 64, 75, 28, "reset opts.", "opties in de vakjes herstellen", captionFont(13, clTeal)});
     clearBtn = new platform::PushButton(this, {"clearBtn", 664, 64, 65, 28, "clear", "", captionFont(19, clRed)});
 
     PaintBox1 = new platform::Surface(this, clWhite);
@@ -145,6 +156,7 @@ void TForm1::createControls()
     };
     PaintBox1->onMouseLeave = [] { dropHover(); };
     Timer1->onTimer = [this](auto*) { Timer1Timer(); };
+
 }
 
 void TForm1::setActiveControlNone()

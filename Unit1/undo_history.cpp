@@ -3,6 +3,7 @@
 #include "Unit1/undo_history.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/window_commands.h"
 #include "Unit1/shown_position.h"
 #include "Unit1/unsaved_changes.h"
 
@@ -96,20 +97,6 @@ private:
     bool settlePosted_ = false;
 };
 
-// Takes the keyboard back, as every command of the window does.
-QAction* addCommand(TForm1* form, const QString& text, const QList<QKeySequence>& keys, bool (*run)())
-{
-    auto* action = new QAction(text, form);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, form, [form, run] {
-        form->setActiveControlNone();
-        run();
-    });
-    form->addAction(action);
-    return action;
-}
-
 }  // namespace
 
 // Installed after the window's own key preview, so that this watch sees a
@@ -118,14 +105,14 @@ void installUndo(TForm1* form)
 {
     qApp->installEventFilter(new ActionWatch(form));
     watchCaption(form);
-    undoAction = addCommand(form, QStringLiteral("Ongedaan maken"), QKeySequence::keyBindings(QKeySequence::Undo),
-                            undoChange);
+    undoAction = addWindowCommand(QStringLiteral("Ongedaan maken"), QKeySequence::keyBindings(QKeySequence::Undo),
+                                  undoChange);
     undoAction->setObjectName(QStringLiteral("undoAction"));
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
     if (!redoKeys.contains(ctrlY))
         redoKeys.append(ctrlY);
-    redoAction = addCommand(form, QStringLiteral("Opnieuw"), redoKeys, redoChange);
+    redoAction = addWindowCommand(QStringLiteral("Opnieuw"), redoKeys, redoChange);
     redoAction->setObjectName(QStringLiteral("redoAction"));
     startHistory();
 }

@@ -3,9 +3,9 @@
 
 namespace game_unit {
 
-byte gridWidth = 9;
-byte gridHeight = 9;
-TCell cells[maxCells + 1] = {};
+thread_local constinit byte gridWidth = 9;
+thread_local constinit byte gridHeight = 9;
+thread_local constinit TCell cells[maxCells + 1] = {};
 
 const byte sizeMask[maxMembers + 1] = {0, 0x02, 0x06, 0x0E, 0x1E, 0x3E};
 

@@ -1,6 +1,9 @@
 // The puzzle model and its rules: board, groups, candidates, the consistency
-// check and the hint rules with the ladder that runs them. Plain module state, fixed-size and 1-based,
-// shared by every part of the program; no Qt, no allocation.
+// check and the hint rules with the ladder that runs them. Plain module state,
+// fixed-size and 1-based, shared by every part of the program; no Qt, no
+// allocation. The state is per thread: the user-interface thread holds the
+// window's puzzle, and a worker that grades or generates works on a model of
+// its own.
 #pragma once
 
 #include <array>
@@ -37,10 +40,10 @@ struct TCell {
 };
 static_assert(sizeof(TCell) == 6);
 
-extern byte gridWidth;   // 4..15, start 9
-extern byte gridHeight;  // 4..15, start 9
+extern thread_local constinit byte gridWidth;   // 4..15, start 9
+extern thread_local constinit byte gridHeight;  // 4..15, start 9
 // cells[1..225]; slot 0 is never used. Slots above N keep their contents.
-extern TCell cells[maxCells + 1];
+extern thread_local constinit TCell cells[maxCells + 1];
 
 // sizeMask[n]: the full candidate set {1..n} of a group of n cells, n = 1..5.
 // sizeMask[0] is 0 and never used by the rules.
@@ -63,9 +66,9 @@ void clearCells();
 
 // ---------------------------------------------------------------- groups
 
-extern byte groupCount;                                  // 1..100 when valid
-extern byte groupSize[maxGroups + 1];                    // [1..100], full count
-extern byte groupMember[maxMembers + 1][maxGroups + 1];  // [k 1..5][g 1..100]
+extern thread_local constinit byte groupCount;                                  // 1..100 when valid
+extern thread_local constinit byte groupSize[maxGroups + 1];                    // [1..100], full count
+extern thread_local constinit byte groupMember[maxMembers + 1][maxGroups + 1];  // [k 1..5][g 1..100]
 
 constexpr byte groupsOk = 0;
 constexpr byte tooManyGroups = 1;

@@ -4,9 +4,9 @@
 
 namespace game_unit {
 
-byte groupCount = 0;
-byte groupSize[maxGroups + 1] = {};
-byte groupMember[maxMembers + 1][maxGroups + 1] = {};
+thread_local constinit byte groupCount = 0;
+thread_local constinit byte groupSize[maxGroups + 1] = {};
+thread_local constinit byte groupMember[maxMembers + 1][maxGroups + 1] = {};
 
 namespace {
 

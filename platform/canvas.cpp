@@ -97,14 +97,29 @@ Canvas::Canvas(QImage* image, std::function<void()> changed)
 {
 }
 
+Canvas::Canvas(QPainter* painter) : painter_(painter), changed_([] {}) {}
+
+void Canvas::fill(int left, int top, int right, int bottom, const QColor& colour)
+{
+    if (painter_ != nullptr) {
+        if (left < right && top < bottom)
+            painter_->fillRect(QRect(left, top, right - left, bottom - top), colour);
+        return;
+    }
+    fillPixels(*image_, left, top, right, bottom, colour.rgb());
+}
+
 void Canvas::line(int x1, int y1, int x2, int y2)
 {
     const int w = std::max(pen.width, 1);
     const QRgb colour = pen.color.rgb();
     if (x1 == x2 || y1 == y2) {
         const int lo = (w - 1) / 2;  // a wide pen centres on the line
-        fillPixels(*image_, std::min(x1, x2) - lo, std::min(y1, y2) - lo,
-                   std::max(x1, x2) - lo + w, std::max(y1, y2) - lo + w, colour);
+        fill(std::min(x1, x2) - lo, std::min(y1, y2) - lo, std::max(x1, x2) - lo + w,
+             std::max(y1, y2) - lo + w, pen.color);
+    } else if (painter_ != nullptr) {
+        painter_->setPen(QPen(pen.color, w, Qt::SolidLine, Qt::SquareCap));
+        painter_->drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
     } else {
         QPainter painter(image_);
         preparePainter(painter);
@@ -118,7 +133,7 @@ void Canvas::line(int x1, int y1, int x2, int y2)
 
 void Canvas::fillRect(int left, int top, int right, int bottom)
 {
-    fillPixels(*image_, left, top, right, bottom, brush.color.rgb());
+    fill(left, top, right, bottom, brush.color);
     changed_();
 }
 
@@ -127,13 +142,12 @@ void Canvas::rectangle(int left, int top, int right, int bottom)
     if (right - left < 1 || bottom - top < 1)
         return;
     if (brush.style == BrushStyle::solid)
-        fillPixels(*image_, left, top, right, bottom, brush.color.rgb());
-    const QRgb colour = pen.color.rgb();
+        fill(left, top, right, bottom, brush.color);
     const int w = std::max(pen.width, 1);
-    fillPixels(*image_, left, top, right, top + w, colour);
-    fillPixels(*image_, left, bottom - w, right, bottom, colour);
-    fillPixels(*image_, left, top, left + w, bottom, colour);
-    fillPixels(*image_, right - w, top, right, bottom, colour);
+    fill(left, top, right, top + w, pen.color);
+    fill(left, bottom - w, right, bottom, pen.color);
+    fill(left, top, left + w, bottom, pen.color);
+    fill(right - w, top, right, bottom, pen.color);
     changed_();
 }
 
@@ -141,13 +155,19 @@ void Canvas::ellipse(int left, int top, int right, int bottom)
 {
     if (right - left < 1 || bottom - top < 1)
         return;
+    const QBrush fillBrush = brush.style == BrushStyle::solid ? QBrush(brush.color) : QBrush(Qt::NoBrush);
+    const int w = std::max(pen.width, 1);
+    if (painter_ != nullptr) {
+        // The outline runs through the middle of the pixels an image gets.
+        painter_->setPen(QPen(pen.color, w));
+        painter_->setBrush(fillBrush);
+        painter_->drawEllipse(QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1));
+        return;
+    }
     QPainter painter(image_);
     preparePainter(painter);
-    painter.setPen(QPen(pen.color, std::max(pen.width, 1)));
-    if (brush.style == BrushStyle::solid)
-        painter.setBrush(brush.color);
-    else
-        painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(pen.color, w));
+    painter.setBrush(fillBrush);
     // An aliased QRect outline covers width+1 columns, so the box shrinks by
     // one to keep right and bottom outside the drawn pixels.
     painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
@@ -156,6 +176,14 @@ void Canvas::ellipse(int left, int top, int right, int bottom)
 
 void Canvas::textOut(int x, int y, const QString& text)
 {
+    if (painter_ != nullptr) {
+        QFont smooth = fontForCellHeight(font.face, font.height, font.bold);
+        smooth.setStyleStrategy(QFont::PreferAntialias);
+        painter_->setFont(smooth);
+        painter_->setPen(font.color);
+        painter_->drawText(x, y + QFontMetrics(smooth).ascent(), text);
+        return;
+    }
     const QRgb colour = font.color.rgb();
     for (const QPoint& p : textPixels(font.face, font.height, font.bold, text))
         fillPixels(*image_, x + p.x(), y + p.y(), x + p.x() + 1, y + p.y() + 1, colour);

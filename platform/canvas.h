@@ -1,7 +1,8 @@
 // A drawing canvas over a QImage with the pixel rules of the classic GDI
 // calls the window code is written against: every operation changes the
 // image at once, nothing is antialiased, and outlines and text land on
-// exactly the pixels stated below.
+// exactly the pixels stated below. A canvas over a QPainter draws the same
+// shapes as vectors, for pictures that are scaled (SVG, print).
 #pragma once
 
 #include <QColor>
@@ -10,6 +11,8 @@
 #include <QString>
 
 #include <functional>
+
+class QPainter;
 
 namespace platform {
 
@@ -44,6 +47,10 @@ public:
     // `image` must outlive the canvas; `changed` runs after every drawing
     // operation so the owner can schedule a blit.
     Canvas(QImage* image, std::function<void()> changed);
+    // Draws through `painter`, which must outlive the canvas: filled areas
+    // cover the same pixel squares as on an image, text is the same font
+    // at the same place, smoothed for scaling.
+    explicit Canvas(QPainter* painter);
 
     Pen pen;
     Brush brush;
@@ -63,10 +70,14 @@ public:
     // Transparent text; (x, y) is the top-left of the character cell.
     void textOut(int x, int y, const QString& text);
 
+    // Only for a canvas over an image.
     QImage& image() { return *image_; }
 
 private:
-    QImage* image_;
+    void fill(int left, int top, int right, int bottom, const QColor& colour);
+
+    QImage* image_ = nullptr;
+    QPainter* painter_ = nullptr;
     std::function<void()> changed_;
 };
 

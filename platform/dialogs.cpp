@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -8,13 +9,17 @@ namespace platform {
 
 namespace {
 
+// The filter of the dialog being executed; the chooser's signature, which
+// tests answer, stays free of it.
+QString activeFilter;
+
 std::optional<QString> askSystem(FileDialogKind kind, QWidget* owner, const QString& current)
 {
-    // No title, filter or extension; an existing file is replaced without a
+    // No title or extension; an existing file is replaced without a
     // question, as the program's own save does not ask either.
     const QString path = kind == FileDialogKind::open
-        ? QFileDialog::getOpenFileName(owner, QString(), current)
-        : QFileDialog::getSaveFileName(owner, QString(), current, QString(), nullptr,
+        ? QFileDialog::getOpenFileName(owner, QString(), current, activeFilter)
+        : QFileDialog::getSaveFileName(owner, QString(), current, activeFilter, nullptr,
                                        QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
@@ -34,9 +39,17 @@ void useSystemFileChooser()
     fileChooser() = askSystem;
 }
 
+void FileDialog::startNextTo(const FileDialog& other)
+{
+    if (fileName.isEmpty() && !other.fileName.isEmpty())
+        fileName = QFileInfo(other.fileName).absolutePath();
+}
+
 bool FileDialog::execute()
 {
+    activeFilter = filter;
     const auto chosen = fileChooser()(kind_, owner_, fileName);
+    activeFilter.clear();
     if (!chosen)
         return false;
     fileName = *chosen;

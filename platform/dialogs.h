@@ -31,7 +31,14 @@ public:
     // True when a file was chosen; `fileName` then holds it. A cancel leaves
     // `fileName` as it was.
     bool execute();
+    // A dialog that has not chosen a file yet starts in the folder of the
+    // file `other` chose last, as the system dialogs of other desktops
+    // remember the folder in use.
+    void startNextTo(const FileDialog& other);
     QString fileName;
+    // Qt name filters ("Tekstvorm (*.txt);;Alle bestanden (*)") the system
+    // dialog offers; empty offers every file.
+    QString filter;
 
 private:
     FileDialogKind kind_;

@@ -168,6 +168,11 @@ GenerateResult generate(const GenerateOptions& opt) {
     const int attempts = opt.level == Level::any ? 1 : std::max(1, opt.maxAttempts);
     Layout layout(opt.rows, opt.cols, rng);
     for (int tries = 0; tries < 1000 && res.attempts < attempts; ++tries) {
+        if (opt.cancel != nullptr && opt.cancel->load()) {
+            res.cancelled = true;
+            res.why = "cancelled";
+            return res;
+        }
         if (!layout.draw(20 * opt.rows)) continue;
         Puzzle p;
         p.rows = opt.rows;

@@ -3,6 +3,7 @@
 // unique, down to a minimal set. The same options give the same puzzle.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,8 @@ struct GenerateOptions {
     // first rules stop short).
     Level level = Level::any;
     int maxAttempts = 500;     // minimal puzzles tried for the level
+    // When set and true, generation stops between attempts, not ok.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct GenerateResult {
@@ -30,6 +33,7 @@ struct GenerateResult {
     GradeResult grade;    // graded only when a level was asked for
     int attempts = 0;     // minimal puzzles made until one fitted
     std::string why;      // reason when not ok
+    bool cancelled = false;  // stopped through the cancel flag
 };
 
 GenerateResult generate(const GenerateOptions& opt);

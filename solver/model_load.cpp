@@ -10,22 +10,27 @@ namespace gu = game_unit;
 
 // Connected regions are already a shape rule, so walls can describe every
 // region that passes.
-std::string modelProblem(const Puzzle& p) {
-    if (std::string why = shapeProblem(p); !why.empty()) return why;
+ModelProblem modelFit(const Puzzle& p) {
+    if (std::string why = shapeProblem(p); !why.empty()) return {ModelFit::shape, 0, why};
     if (p.rows < 4 || p.cols < 4 || p.rows > gu::maxSide || p.cols > gu::maxSide)
-        return "het venster neemt 4..15 cellen in elke richting";
+        return {ModelFit::side, 0, "het venster neemt 4..15 cellen in elke richting"};
     std::map<int, int> size;
     for (int id : p.regions) ++size[id];
-    if (size.size() > static_cast<std::size_t>(gu::maxGroups)) return "het venster neemt hoogstens 100 groepen";
+    if (size.size() > static_cast<std::size_t>(gu::maxGroups))
+        return {ModelFit::groupCount, 0, "het venster neemt hoogstens 100 groepen"};
     for (auto [id, s] : size)
-        if (s > gu::maxMembers) return "groep " + std::to_string(id) + " heeft meer dan 5 cellen";
+        if (s > gu::maxMembers) return {ModelFit::groupCells, id, "groep " + std::to_string(id) + " heeft meer dan 5 cellen"};
     return {};
 }
 
-bool loadIntoModel(const Puzzle& p, std::string& why) {
-    why = modelProblem(p);
+std::string modelProblem(const Puzzle& p) { return modelFit(p).why; }
+
+namespace {
+
+ModelProblem loadModel(const Puzzle& p) {
+    ModelProblem problem = modelFit(p);
     gu::resetModel();
-    if (!why.empty()) return false;
+    if (problem.kind != ModelFit::fits) return problem;
     gu::gridWidth = static_cast<gu::byte>(p.cols);
     gu::gridHeight = static_cast<gu::byte>(p.rows);
     gu::setOuterWalls();
@@ -42,9 +47,8 @@ bool loadIntoModel(const Puzzle& p, std::string& why) {
         }
     }
     if (gu::makeGroups().kind != gu::groupsOk) {
-        why = "de muren geven geen geldige groepen";
         gu::resetModel();
-        return false;
+        return {ModelFit::shape, 0, "de muren geven geen geldige groepen"};
     }
     gu::initOptions();
     gu::resetOptions();
@@ -53,13 +57,25 @@ bool loadIntoModel(const Puzzle& p, std::string& why) {
         const auto cell = static_cast<gu::byte>(c + 1);
         gu::placeDigit(cell, p.givens[c], 1);
         if (gu::cells[cell].digit != p.givens[c]) {
-            why = "gegeven cijfer " + std::to_string(p.givens[c]) + " in rij " + std::to_string(c / p.cols + 1) +
-                  ", kolom " + std::to_string(c % p.cols + 1) + " botst met een ander gegeven cijfer";
             gu::resetModel();
-            return false;
+            return {ModelFit::clash, c,
+                    "gegeven cijfer " + std::to_string(p.givens[c]) + " in rij " + std::to_string(c / p.cols + 1) +
+                        ", kolom " + std::to_string(c % p.cols + 1) + " botst met een ander gegeven cijfer"};
         }
     }
-    return true;
+    return {};
+}
+
+}  // namespace
+
+bool loadIntoModel(const Puzzle& p, std::string& why) {
+    why = loadModel(p).why;
+    return why.empty();
+}
+
+ModelProblem loadProblem(const Puzzle& p) {
+    const gu::TModelKeeper keep;
+    return loadModel(p);
 }
 
 Puzzle puzzleFromModel() {

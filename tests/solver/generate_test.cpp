@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "game_unit/game_unit.h"
 #include "generate.h"
@@ -137,6 +139,35 @@ TEST(Generate, ladderStepsAreSoundOnPuzzlesOfEveryLevel) {
                 EXPECT_TRUE(run.finished);
             }
         }
+}
+
+TEST(Generate, stopsWhenCancelled) {
+    std::atomic<bool> cancel{true};
+    GenerateOptions opt;
+    opt.level = Level::rules12;
+    opt.cancel = &cancel;
+    const GenerateResult g = generate(opt);
+    EXPECT_FALSE(g.ok);
+    EXPECT_TRUE(g.cancelled);
+    EXPECT_EQ(g.attempts, 0);
+}
+
+// The window generates on a worker thread while it paints its own model:
+// grading there must leave this thread's model as it is.
+TEST(Generate, workerThreadLeavesTheCallersModel) {
+    game_unit::resetModel();
+    game_unit::gridWidth = 5;
+    game_unit::cells[7].digit = 3;
+    GenerateOptions opt;
+    opt.level = Level::rules12;
+    opt.seed = 7;
+    GenerateResult g;
+    std::thread([&] { g = generate(opt); }).join();
+    ASSERT_TRUE(g.ok);
+    EXPECT_EQ(game_unit::gridWidth, 5);
+    EXPECT_EQ(game_unit::gridHeight, 9);
+    EXPECT_EQ(game_unit::cells[7].digit, 3);
+    game_unit::resetModel();
 }
 
 TEST(Generate, refusesSizesTheWindowCannotHold) {

@@ -11,7 +11,6 @@
 #include "platform/dialogs.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,19 +78,6 @@ void verifySameCells(const Snapshot& s)
         QVERIFY2(cells[c] == s.model.cells[c], qPrintable(QString::number(c)));
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 }  // namespace
 
 class FileCommandTests : public QObject {
@@ -144,7 +130,7 @@ private slots:
 
         save(inDir(QStringLiteral("spel")));
         QCOMPARE(message(), QStringLiteral("puzzle opgeslagen"));
-        QCOMPARE(readAll(inDir(QStringLiteral("brox_spel"))).size(), 908);
+        QCOMPARE(readFile(inDir(QStringLiteral("brox_spel"))).size(), 908);
         QVERIFY(!QFileInfo::exists(inDir(QStringLiteral("spel"))));
 
         unit1::modeCommand(unit1::cmdGrid);
@@ -236,14 +222,14 @@ private slots:
     {
         QVERIFY(enterPuzzle(singlesPuzzle));
         save(inDir(QStringLiteral("brox_goed")));
-        const QByteArray record = readAll(inDir(QStringLiteral("brox_goed")));
+        const QByteArray record = readFile(inDir(QStringLiteral("brox_goed")));
         QCOMPARE(record.size(), 908);
         QByteArray damaged = record;
         damaged[5] = char(99);  // width
-        writeAll(inDir(QStringLiteral("puzzel.dat")), record);
-        writeAll(inDir(QStringLiteral("brox_kort")), record.left(600));
-        writeAll(inDir(QStringLiteral("brok_nieuw")), record);
-        writeAll(inDir(QStringLiteral("brox_stuk")), damaged);
+        writeFile(inDir(QStringLiteral("puzzel.dat")), record);
+        writeFile(inDir(QStringLiteral("brox_kort")), record.left(600));
+        writeFile(inDir(QStringLiteral("brok_nieuw")), record);
+        writeFile(inDir(QStringLiteral("brox_stuk")), damaged);
         form->setWindowTitle(QStringLiteral("brokkel-helper:brox_vorige"));
         pressHint();
         QCOMPARE(unit1::pendingHint, 1);
@@ -272,7 +258,7 @@ private slots:
         }
 
         // A capital prefix is refused by name.
-        writeAll(inDir(QStringLiteral("BROX_goed")), record);
+        writeFile(inDir(QStringLiteral("BROX_goed")), record);
         open(inDir(QStringLiteral("BROX_goed")));
         QCOMPARE(message(), QStringLiteral("foute filename"));
 

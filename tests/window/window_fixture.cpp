@@ -2,8 +2,12 @@
 
 #include "Unit1/board_view.h"
 #include "Unit1/window_state.h"
+#include "platform/command_dialogs.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+
+#include <QFile>
+#include <QTest>
 
 #include <algorithm>
 
@@ -25,11 +29,43 @@ std::unique_ptr<unit1::TForm1> freshWindow()
     return form;
 }
 
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+std::vector<int> byFirstAppearance(const std::vector<int>& ids)
+{
+    std::vector<int> seen, out;
+    for (int id : ids) {
+        const auto at = std::find(seen.begin(), seen.end(), id);
+        out.push_back(static_cast<int>(at - seen.begin()));
+        if (at == seen.end())
+            seen.push_back(id);
+    }
+    return out;
+}
+
+bool activate(unit1::TForm1& form)
+{
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
 void restoreSeams()
 {
     platform::useSystemFileChooser();
     platform::useSystemUrlOpener();
     platform::saveQuestion() = [](QWidget*) { return platform::SaveAnswer::discard; };
+    platform::useSystemCommandDialogs();
 }
 
 QImage boardImage()

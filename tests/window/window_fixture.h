@@ -7,6 +7,7 @@
 #include "Unit1/colours.h"
 #include "game_unit/game_unit.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -29,8 +30,11 @@ struct Register {
 
 // Resets model and window state and opens a new window (FormCreate runs).
 std::unique_ptr<unit1::TForm1> freshWindow();
-// Puts the file-dialog and browser seams back to their defaults; the save
-// question answers "don't save" without showing a dialog.
+// Makes the window the active one, which shortcuts need; false when the
+// platform did not.
+bool activate(unit1::TForm1& form);
+// Puts the file-dialog, browser and command-dialog seams back to their
+// defaults; the save question answers "don't save" without showing a dialog.
 void restoreSeams();
 
 // The board as the user sees it: any pending full repaint done first.
@@ -40,6 +44,15 @@ QImage windowImage();
 
 // Sets the grid size and places the board for it, as a size step would.
 void resize(byte width, byte height);
+
+// The whole content of a file; empty when it cannot be read.
+QByteArray readFile(const QString& path);
+// Writes `bytes` as the whole file; fails the test when it cannot.
+void writeFile(const QString& path, const QByteArray& bytes);
+
+// Ids renumbered 0, 1, ... by first appearance, so that two numberings of
+// one partition compare equal.
+std::vector<int> byFirstAppearance(const std::vector<int>& ids);
 
 // Pixel colour without alpha.
 inline QRgb rgbAt(const QImage& image, int x, int y)

@@ -1,0 +1,113 @@
+// Copy and paste through the clipboard, and files dropped on the window.
+#include "Unit1/window_commands.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/board_picture.h"
+#include "Unit1/mode_display.h"
+#include "Unit1/new_puzzle_command.h"
+#include "Unit1/puzzle_replace.h"
+#include "Unit1/text_form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+
+namespace unit1 {
+
+namespace {
+
+// The one local file a drag or the clipboard carries; empty for none or
+// several.
+QString singleLocalFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    return data->urls().front().toLocalFile();
+}
+
+// Text form where there are groups, and always the board as it is shown.
+void copyPuzzle()
+{
+    auto* data = new QMimeData;
+    BoardPicture shown;
+    shown.candidates = Form1->CheckBox1->isChecked();
+    data->setImageData(boardImage(shown));
+    QString why;
+    const std::optional<std::string> text = positionText(why);
+    if (text)
+        data->setText(QString::fromStdString(*text));
+    QApplication::clipboard()->setMimeData(data);
+    setMsg(text ? QStringLiteral("puzzel gekopieerd") : QStringLiteral("afbeelding gekopieerd; ") + why);
+}
+
+// A copied file opens as a dropped one; text must be the text form.
+void pastePuzzle()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (const QString file = singleLocalFile(data); !file.isEmpty()) {
+        openPuzzleFile(file);
+        return;
+    }
+    const TextFormRead read = readTextForm(data != nullptr ? data->text().toUtf8() : QByteArray());
+    switch (read.kind) {
+    case TextFormKind::notText:
+        setMsg(QStringLiteral("geen puzzel in tekstvorm op het klembord"));
+        break;
+    case TextFormKind::refused:
+        setMsg(read.message);
+        break;
+    case TextFormKind::ok:
+        replacePosition({[puzzle = read.puzzle] { installTextPuzzle(puzzle); }, {}, {}});
+        break;
+    }
+}
+
+// Takes the drags of one local file for the window and opens it when it
+// is dropped; none while a new puzzle is being made, which would replace
+// the opened one.
+class DropTarget : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (newPuzzleRunning() || singleLocalFile(drag->mimeData()).isEmpty())
+                drag->ignore();
+            else
+                drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString file = singleLocalFile(drop->mimeData());
+            if (newPuzzleRunning() || file.isEmpty())
+                return false;
+            drop->acceptProposedAction();
+            Form1->activateWindow();
+            Form1->setActiveControlNone();
+            openPuzzleFile(file);
+            return true;
+        }
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+}  // namespace
+
+void addClipboardCommands()
+{
+    addWindowCommand(QStringLiteral("Kopiëren"), QKeySequence::Copy, copyPuzzle);
+    addWindowCommand(QStringLiteral("Plakken"), QKeySequence::Paste, pastePuzzle);
+    Form1->setAcceptDrops(true);
+    Form1->installEventFilter(new DropTarget(Form1));
+}
+
+}  // namespace unit1

@@ -1,0 +1,128 @@
+// Export of the board as PNG or SVG, and printing the puzzle.
+#include "Unit1/window_commands.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/board_picture.h"
+#include "Unit1/mode_display.h"
+#include "Unit1/window_state.h"
+#include "platform/command_dialogs.h"
+#include "solver/model_load.h"
+#include "solver/solver.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace unit1 {
+
+namespace {
+
+// The choice of the last export, offered again.
+platform::ExportChoice lastExport;
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// A name ending in ".svg" gets a drawing, any other a PNG image; a name
+// without a suffix gets ".png".
+void exportPicture()
+{
+    platform::ExportChoice start = lastExport;
+    if (start.path.isEmpty())
+        start.candidates = Form1->CheckBox1->isChecked();
+    const auto choice = platform::exportAsker()(Form1, start);
+    if (!choice)
+        return;
+    lastExport = *choice;
+    QString path = choice->path;
+    QFileInfo info(path);
+    if (info.suffix().isEmpty())
+        path += QStringLiteral(".png");
+    BoardPicture shown;
+    shown.candidates = choice->candidates;
+    QByteArray bytes;
+    if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        bytes = boardSvg(shown);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        boardImage(shown).save(&buffer, "PNG");
+    }
+    if (!writeFile(path, bytes)) {
+        setMsg(QStringLiteral("afbeelding niet opgeslagen: schrijffout"));
+        return;
+    }
+    lastExport.path = path;
+    setMsg(QStringLiteral("afbeelding opgeslagen: ") + QFileInfo(path).fileName());
+}
+
+// The digits of the one solution, or nothing when the givens have none or
+// several. A solved position is its own solution.
+std::optional<std::vector<byte>> solutionDigits()
+{
+    const int n = game_unit::cellCount();
+    std::vector<byte> digits;
+    if (gameMode == modeSolved) {
+        for (int c = 1; c <= n; ++c)
+            digits.push_back(game_unit::cells[c].digit);
+        return digits;
+    }
+    if (gameMode == modeGrid)
+        return std::nullopt;
+    const solver::Puzzle p = solver::puzzleFromModel();
+    solver::Solver solver(p);
+    const solver::SolveResult result = solver.solve(p.givens);
+    if (result.count != 1)
+        return std::nullopt;
+    return std::vector<byte>(result.solution.begin(), result.solution.end());
+}
+
+// One printer while the window lives, so that the choices made in the
+// print dialog (the printer, a file to print to) are offered again.
+std::unique_ptr<QPrinter> windowPrinter;
+
+// The puzzle as a person solves it on paper: walls and givens; with the
+// solution, every other cell holds its digit.
+void printPuzzle()
+{
+    if (!windowPrinter) {
+        windowPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QObject::connect(Form1, &QObject::destroyed, [] { windowPrinter.reset(); });
+    }
+    QPrinter& printer = *windowPrinter;
+    printer.setDocName(Form1->windowTitle());
+    const auto withSolution = platform::printAsker()(Form1, printer);
+    if (!withSolution)
+        return;
+    BoardPicture shown;
+    shown.playedDigits = false;
+    shown.marks = false;
+    QString note;
+    if (*withSolution) {
+        if (const auto digits = solutionDigits())
+            shown.solution = *digits;
+        else
+            note = QStringLiteral(" zonder oplossing: de puzzel heeft er geen eenduidige");
+    }
+    if (!printBoard(printer, shown)) {
+        setMsg(QStringLiteral("afdrukken mislukt"));
+        return;
+    }
+    setMsg(QStringLiteral("puzzel afgedrukt") + note);
+}
+
+}  // namespace
+
+void addPictureCommands()
+{
+    addWindowCommand(QStringLiteral("Afbeelding exporteren..."), QKeySequence(Qt::CTRL | Qt::Key_E), exportPicture);
+    addWindowCommand(QStringLiteral("Afdrukken..."), QKeySequence::Print, printPuzzle);
+}
+
+}  // namespace unit1

@@ -1,0 +1,46 @@
+// Replacing the position by an opened, pasted, dropped or new puzzle.
+#include "Unit1/puzzle_replace.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/board_view.h"
+#include "Unit1/mode_display.h"
+#include "Unit1/undo_history.h"
+#include "Unit1/unsaved_changes.h"
+#include "Unit1/window_state.h"
+
+namespace unit1 {
+
+void enterOpenedMode(byte mode)
+{
+    hintCount = 0;
+    if (mode == modeSolved) {
+        Form1->playBtn->latch();
+        enableSizeButtons(false);
+    }
+    setMode(mode);
+}
+
+// Everything that may refuse has run before: past the question the
+// position changes.
+bool replacePosition(const IncomingPuzzle& incoming)
+{
+    if (!incoming.asked && !mayDiscardChanges())
+        return false;
+    incoming.install();
+    pendingHint = 0;
+    clearMarks();
+    if (selCell > game_unit::cellCount())
+        hideCursor();
+    frameBoard(windowBackground());
+    placeBoard();
+    showSize();
+    Form1->setWindowTitle(incoming.fileName.isEmpty()
+                              ? QStringLiteral("brokkel-helper")
+                              : QStringLiteral("brokkel-helper:") + incoming.fileName);
+    if (!incoming.note.isEmpty())
+        setMsg(Form1->msglabel->text() + QLatin1Char(' ') + incoming.note);
+    startHistory();
+    return true;
+}
+
+}  // namespace unit1

@@ -1,0 +1,69 @@
+// Saving the position as text form, and the file filters of the dialogs.
+#include "Unit1/window_commands.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/mode_display.h"
+#include "Unit1/text_form.h"
+#include "io_unit/io_unit.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace unit1 {
+
+namespace {
+
+platform::FileDialog& textDialog()
+{
+    static platform::FileDialog dialog{platform::FileDialogKind::save, Form1};
+    return dialog;
+}
+
+// A name without a suffix gets ".txt". A name with the prefix of puzzle
+// files is refused: opening would read it as a puzzle file and fail.
+void saveAsText()
+{
+    QString why;
+    const std::optional<std::string> text = positionText(why);
+    if (!text) {
+        setMsg(why);
+        return;
+    }
+    platform::FileDialog& dialog = textDialog();
+    dialog.startNextTo(Form1->OpenDialog1);
+    if (!dialog.execute())
+        return;
+    QString path = dialog.fileName;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    const QString name = QFileInfo(path).fileName();
+    if (io_unit::kindOfName(QFile::encodeName(name).toStdString()) != io_unit::TFileKind::none) {
+        setMsg(QStringLiteral("tekstvorm niet opgeslagen: namen met brox_ of brok_ vooraan zijn voor puzzelbestanden"));
+        return;
+    }
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly)
+        && file.write(text->data(), static_cast<qint64>(text->size())) == static_cast<qint64>(text->size())
+        && file.commit();
+    if (!written) {
+        setMsg(QStringLiteral("tekstvorm niet opgeslagen: schrijffout"));
+        return;
+    }
+    dialog.fileName = path;
+    setMsg(QStringLiteral("opgeslagen als tekstvorm: ") + name);
+}
+
+}  // namespace
+
+void addTextFormCommands()
+{
+    Form1->OpenDialog1.filter = QStringLiteral(
+        "Puzzelbestanden (brox_* brok_* *.txt);;Tekstvorm (*.txt);;Alle bestanden (*)");
+    Form1->SaveDialog1.filter = QStringLiteral("Puzzelbestanden (brox_*);;Alle bestanden (*)");
+    textDialog().filter = QStringLiteral("Tekstvorm (*.txt);;Alle bestanden (*)");
+    addWindowCommand(QStringLiteral("Opslaan als tekstvorm..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                     saveAsText);
+}
+
+}  // namespace unit1

@@ -1,0 +1,167 @@
+#include "platform/command_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace platform {
+
+namespace {
+
+QDialogButtonBox* okCancel(QDialog& dialog)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
+}
+
+QSpinBox* sideBox(QDialog& dialog, int value)
+{
+    auto* box = new QSpinBox(&dialog);
+    box->setRange(4, 15);
+    box->setValue(value);
+    return box;
+}
+
+// A seed is a whole number that fits 64 bits; an empty field leaves the
+// choice to the program.
+std::optional<std::uint64_t> seedOf(const QString& text, bool& valid)
+{
+    const QString trimmed = text.trimmed();
+    valid = true;
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qulonglong value = trimmed.toULongLong(&ok, 10);
+    valid = ok && !trimmed.startsWith(QLatin1Char('+'));
+    return std::optional<std::uint64_t>(value);
+}
+
+std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoice& start,
+                                            const QStringList& levels)
+{
+    QDialog dialog(owner);
+    dialog.setWindowTitle(QStringLiteral("Nieuwe puzzel"));
+    auto* form = new QFormLayout;
+    QSpinBox* width = sideBox(dialog, start.width);
+    width->setObjectName(QStringLiteral("width"));
+    QSpinBox* height = sideBox(dialog, start.height);
+    height->setObjectName(QStringLiteral("height"));
+    auto* level = new QComboBox(&dialog);
+    level->setObjectName(QStringLiteral("level"));
+    level->addItems(levels);
+    level->setCurrentIndex(start.level);
+    auto* seed = new QLineEdit(&dialog);
+    seed->setObjectName(QStringLiteral("seed"));
+    seed->setPlaceholderText(QStringLiteral("leeg: willekeurig"));
+    if (start.seed)
+        seed->setText(QString::number(*start.seed));
+    form->addRow(QStringLiteral("Breedte:"), width);
+    form->addRow(QStringLiteral("Hoogte:"), height);
+    form->addRow(QStringLiteral("Niveau:"), level);
+    form->addRow(QStringLiteral("Seed:"), seed);
+    QDialogButtonBox* buttons = okCancel(dialog);
+    QObject::connect(seed, &QLineEdit::textChanged, &dialog, [buttons](const QString& text) {
+        bool valid = false;
+        seedOf(text, valid);
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(valid);
+    });
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    bool valid = false;
+    NewPuzzleChoice choice{width->value(), height->value(), level->currentIndex(), seedOf(seed->text(), valid)};
+    return choice;
+}
+
+std::optional<ExportChoice> askExport(QWidget* owner, const ExportChoice& start)
+{
+    QDialog dialog(owner);
+    dialog.setWindowTitle(QStringLiteral("Afbeelding exporteren"));
+    auto* path = new QLineEdit(start.path, &dialog);
+    path->setMinimumWidth(320);
+    auto* browse = new QPushButton(QStringLiteral("Bladeren..."), &dialog);
+    auto* candidates = new QCheckBox(QStringLiteral("met opties (kandidaten)"), &dialog);
+    candidates->setChecked(start.candidates);
+    QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, path] {
+        const QString chosen = QFileDialog::getSaveFileName(
+            &dialog, QStringLiteral("Afbeelding exporteren"), path->text(),
+            QStringLiteral("PNG-afbeelding (*.png);;SVG-tekening (*.svg)"));
+        if (!chosen.isEmpty())
+            path->setText(chosen);
+    });
+    QDialogButtonBox* buttons = okCancel(dialog);
+    auto* row = new QHBoxLayout;
+    row->addWidget(path);
+    row->addWidget(browse);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Bestand (.png of .svg):"), row);
+    form->addRow(QString(), candidates);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted || path->text().trimmed().isEmpty())
+        return std::nullopt;
+    return ExportChoice{path->text().trimmed(), candidates->isChecked()};
+}
+
+std::optional<bool> askPrint(QWidget* owner, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("Puzzel afdrukken"));
+    auto* extra = new QWidget;
+    extra->setWindowTitle(QStringLiteral("Puzzel"));
+    auto* solution = new QCheckBox(QStringLiteral("met oplossing"), extra);
+    auto* layout = new QVBoxLayout(extra);
+    layout->addWidget(solution);
+    layout->addStretch();
+    dialog.setOptionTabs({extra});
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return solution->isChecked();
+}
+
+}  // namespace
+
+NewPuzzleAsker& newPuzzleAsker()
+{
+    static NewPuzzleAsker asker = askNewPuzzle;
+    return asker;
+}
+
+ExportAsker& exportAsker()
+{
+    static ExportAsker asker = askExport;
+    return asker;
+}
+
+PrintAsker& printAsker()
+{
+    static PrintAsker asker = askPrint;
+    return asker;
+}
+
+void useSystemCommandDialogs()
+{
+    newPuzzleAsker() = askNewPuzzle;
+    exportAsker() = askExport;
+    printAsker() = askPrint;
+}
+
+}  // namespace platform

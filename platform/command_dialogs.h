@@ -1,0 +1,51 @@
+// The dialogs of the window's menu commands: the options of a new puzzle,
+// the file and content of an exported picture, and printing. Each asks
+// through a replaceable function, so tests can answer without a dialog on
+// screen.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+struct NewPuzzleChoice {
+    int width = 9;   // 4..15
+    int height = 9;  // 4..15
+    int level = 0;   // index into the level names shown
+    std::optional<std::uint64_t> seed;  // nothing: the program picks one
+};
+
+// Asks for a new puzzle's options, starting from `start`; nothing when the
+// user cancelled.
+using NewPuzzleAsker = std::function<std::optional<NewPuzzleChoice>(
+    QWidget* owner, const NewPuzzleChoice& start, const QStringList& levels)>;
+
+struct ExportChoice {
+    QString path;             // ends in .png or .svg
+    bool candidates = false;  // the candidates of empty cells drawn too
+};
+
+// Asks where a picture goes and whether it shows candidates; nothing when
+// the user cancelled.
+using ExportAsker = std::function<std::optional<ExportChoice>(QWidget* owner, const ExportChoice& start)>;
+
+// Sets up `printer` with the user; true when the solution is to be printed
+// too, false without it, nothing when the user cancelled.
+using PrintAsker = std::function<std::optional<bool>(QWidget* owner, QPrinter& printer)>;
+
+// The askers in use; tests assign their own and restore the defaults with
+// `useSystemCommandDialogs()`.
+NewPuzzleAsker& newPuzzleAsker();
+ExportAsker& exportAsker();
+PrintAsker& printAsker();
+void useSystemCommandDialogs();
+
+}  // namespace platform

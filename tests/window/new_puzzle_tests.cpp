@@ -1,0 +1,164 @@
+// The new-puzzle command: the dialog's choice gives the command line's
+// puzzle for its seed, a cancel keeps the position, and the context menu
+// lists the window's commands.
+#include "hint_play.h"
+#include "window_fixture.h"
+
+#include "Unit1/new_puzzle_command.h"
+#include "Unit1/window_state.h"
+#include "platform/command_dialogs.h"
+#include "solver/generate.h"
+#include "solver/model_load.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+using namespace window_test;
+using unit1::TForm1;
+
+namespace {
+
+void answerNewPuzzle(int width, int height, int level, std::optional<std::uint64_t> seed)
+{
+    platform::newPuzzleAsker() = [=](QWidget*, const platform::NewPuzzleChoice&, const QStringList&) {
+        return std::optional<platform::NewPuzzleChoice>({width, height, level, seed});
+    };
+}
+
+}  // namespace
+
+class NewPuzzleTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init()
+    {
+        form = freshWindow();
+        QVERIFY(activate(*form));
+    }
+    void cleanup()
+    {
+        form.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        restoreSeams();
+    }
+
+    // The dialog starts at the board's size and takes only a whole number
+    // as seed; the puzzle that opens is the generator's for the options
+    // chosen, the same that `brokkel generate` makes with them.
+    void dialogChoiceGivesTheGeneratorsPuzzle()
+    {
+        QTimer::singleShot(0, [] {
+            auto* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog != nullptr);
+            auto* width = dialog->findChild<QSpinBox*>(QStringLiteral("width"));
+            auto* height = dialog->findChild<QSpinBox*>(QStringLiteral("height"));
+            auto* level = dialog->findChild<QComboBox*>(QStringLiteral("level"));
+            auto* seed = dialog->findChild<QLineEdit*>(QStringLiteral("seed"));
+            QCOMPARE(width->value(), 9);
+            QCOMPARE(height->value(), 9);
+            QCOMPARE(level->count(), 4);
+            QCOMPARE(level->itemText(3), QStringLiteral("zeer moeilijk"));
+            width->setValue(7);
+            height->setValue(6);
+            level->setCurrentIndex(1);
+            auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QTest::keyClicks(seed, QStringLiteral("42x"));
+            QVERIFY(!ok->isEnabled());
+            QTest::keyClick(seed, Qt::Key_Backspace);
+            QTest::keyClicks(seed, QStringLiteral("42"));
+            QVERIFY(ok->isEnabled());
+            ok->click();
+        });
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!unit1::newPuzzleRunning(), 60000);
+
+        const solver::GenerateResult expected = solver::generate(unit1::generateOptions(7, 6, 1, 4242));
+        QVERIFY(expected.ok);
+        const solver::Puzzle shown = solver::puzzleFromModel();
+        QCOMPARE(shown.cols, 7);
+        QCOMPARE(shown.rows, 6);
+        QVERIFY(shown.givens == expected.puzzle.givens);
+        QVERIFY(byFirstAppearance(shown.regions) == byFirstAppearance(expected.puzzle.regions));
+        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QCOMPARE(message(), QStringLiteral("zoek oplossing.. (gemiddeld, seed 4242)"));
+        QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // Cancel in the progress dialog: the window is itself again at once and
+    // the position stays, also once the worker is done.
+    void cancelKeepsThePosition()
+    {
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        const QImage before = boardImage();
+        answerNewPuzzle(15, 15, 0, 99);
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(unit1::newPuzzleRunning());
+        QCOMPARE(form->cursor().shape(), Qt::BusyCursor);
+        auto* progress = form->findChild<QProgressDialog*>();
+        QVERIFY(progress != nullptr);
+        auto* cancel = progress->findChild<QPushButton*>();
+        QVERIFY(cancel != nullptr);
+        cancel->click();
+        QVERIFY(!unit1::newPuzzleRunning());
+        QCOMPARE(message(), QStringLiteral("nieuwe puzzel geannuleerd"));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(game_unit::gridWidth, 4);
+        QCOMPARE(boardImage(), before);
+        QCOMPARE(message(), QStringLiteral("nieuwe puzzel geannuleerd"));
+        QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // A right click on the free area lists every command with its shortcut;
+    // one on the board shows no menu.
+    void contextMenuListsTheCommands()
+    {
+        QStringList seen;
+        const auto readMenu = [&seen] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions())
+                    if (!action->isSeparator())
+                        seen << action->text() + QLatin1Char('\t') + action->shortcut().toString();
+                menu->close();
+            }
+        };
+        const auto rightClick = [](QWidget* widget, QPoint at) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+            QApplication::sendEvent(widget, &event);
+        };
+        QTimer::singleShot(0, readMenu);
+        rightClick(form->windowSurface, QPoint(440, 40));
+        QCOMPARE(seen, QStringList({
+                           "Ongedaan maken\tCtrl+Z",
+                           "Opnieuw\tCtrl+Y",
+                           "Nieuwe puzzel...\tCtrl+N",
+                           "Opslaan als tekstvorm...\tCtrl+Shift+S",
+                           "Kopiëren\tCtrl+C",
+                           "Plakken\tCtrl+V",
+                           "Afbeelding exporteren...\tCtrl+E",
+                           "Afdrukken...\tCtrl+P",
+                       }));
+        seen.clear();
+        QTimer::singleShot(0, readMenu);
+        rightClick(form->PaintBox1, QPoint(200, 200));
+        QCoreApplication::processEvents();
+        QVERIFY(seen.isEmpty());
+    }
+};
+
+static Register<NewPuzzleTests> registerNewPuzzleTests;
+
+#include "new_puzzle_tests.moc"

@@ -1,0 +1,141 @@
+// Pictures of the board: the exported PNG pixel for pixel as shown, a valid
+// SVG, the printed puzzle on a PDF printer, and a picture with the solution.
+#include "hint_play.h"
+#include "window_fixture.h"
+
+#include "Unit1/board_picture.h"
+#include "Unit1/board_view.h"
+#include "Unit1/window_state.h"
+#include "platform/command_dialogs.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace window_test;
+using game_unit::cells;
+using unit1::TForm1;
+
+class PictureTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    void exportTo(const QString& name, bool candidates)
+    {
+        platform::exportAsker() = [=, this](QWidget*, const platform::ExportChoice&) {
+            return std::optional<platform::ExportChoice>({dir->filePath(name), candidates});
+        };
+        QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+    }
+
+    // A position with givens, played digits, candidates and a red circle.
+    void playSome()
+    {
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        pressHint();
+        pressHint();
+        unit1::markCell(2);
+        unit1::hideCursor();
+    }
+
+private slots:
+    void init()
+    {
+        form = freshWindow();
+        QVERIFY(activate(*form));
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+    }
+    void cleanup()
+    {
+        form.reset();
+        restoreSeams();
+    }
+
+    // With candidates as on screen the PNG is the board's pixels; without
+    // them it differs exactly where candidates are drawn.
+    void exportedPngIsTheBoardAsDrawn()
+    {
+        playSome();
+        QVERIFY(cells[10].digit != 0);
+        const QImage shown = boardImage().convertToFormat(QImage::Format_RGB32);
+        exportTo(QStringLiteral("bord.png"), true);
+        QCOMPARE(message(), QStringLiteral("afbeelding opgeslagen: bord.png"));
+        QCOMPARE(QImage(dir->filePath(QStringLiteral("bord.png"))).convertToFormat(QImage::Format_RGB32), shown);
+
+        exportTo(QStringLiteral("zonder"), false);
+        const QImage bare(dir->filePath(QStringLiteral("zonder.png")));
+        QCOMPARE(bare.size(), shown.size());
+        QCOMPARE(countColour(bare, wholeBoard(bare), gray), 0);
+        QVERIFY(countColour(shown, wholeBoard(shown), gray) > 0);
+        QCOMPARE(countColour(bare, wholeBoard(bare), maroon), countColour(shown, wholeBoard(shown), maroon));
+        QCOMPARE(countColour(bare, wholeBoard(bare), red), countColour(shown, wholeBoard(shown), red));
+    }
+
+    // The SVG is a drawing of the board's size holding every digit shown.
+    void exportedSvgIsValid()
+    {
+        playSome();
+        exportTo(QStringLiteral("bord.svg"), false);
+        QSvgRenderer svg(dir->filePath(QStringLiteral("bord.svg")));
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBox(), QRect(0, 0, 4 * 48 + 1, 4 * 48 + 1));
+        QFile file(dir->filePath(QStringLiteral("bord.svg")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        int digits = 0;
+        for (int c = 1; c <= 16; ++c)
+            digits += cells[c].digit != 0;
+        QCOMPARE(int(text.count(">1<") + text.count(">2<") + text.count(">3<") + text.count(">4<")), digits);
+    }
+
+    // A print goes to the PDF printer the dialog set up.
+    void printWritesAPdf()
+    {
+        playSome();
+        const QString pdf = dir->filePath(QStringLiteral("puzzel.pdf"));
+        platform::printAsker() = [pdf](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return std::optional<bool>(true);
+        };
+        QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(message(), QStringLiteral("puzzel afgedrukt"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        QVERIFY(file.size() > 1000);
+    }
+
+    // The printed picture: givens in their colour, played digits and
+    // candidates left out, or the solution in every other cell.
+    void printedPictureShowsGivensOrTheSolution()
+    {
+        playSome();
+        unit1::BoardPicture puzzleOnly;
+        puzzleOnly.playedDigits = false;
+        puzzleOnly.marks = false;
+        const QImage blank = unit1::boardImage(puzzleOnly);
+        const auto puzzle = parsed(singlesPuzzle);
+        unit1::BoardPicture solved = puzzleOnly;
+        for (int c = 1; c <= 16; ++c)
+            solved.solution.push_back(static_cast<byte>(puzzle.solutionAt(c)));
+        const QImage full = unit1::boardImage(solved);
+        for (byte c = 1; c <= 16; ++c) {
+            const Box inner = cellBox(c, 6, 42);
+            const bool given = puzzle.given(c) != 0;
+            QCOMPARE(countColour(blank, inner, maroon) > 0, given);
+            QCOMPARE(countColour(blank, inner, black), 0);
+            QCOMPARE(countColour(full, inner, black) > 0, !given);
+        }
+        QCOMPARE(countColour(blank, wholeBoard(blank), red), 0);
+    }
+};
+
+static Register<PictureTests> registerPictureTests;
+
+#include "picture_tests.moc"

@@ -1,0 +1,302 @@
+// Puzzles in and out of the window as text: the text form through the open
+// button, saving as text form, copy and paste, and a dropped file.
+#include "hint_play.h"
+#include "window_fixture.h"
+
+#include "Unit1/undo_history.h"
+#include "Unit1/board_picture.h"
+#include "Unit1/board_view.h"
+#include "Unit1/mode_commands.h"
+#include "Unit1/window_state.h"
+#include "platform/dialogs.h"
+#include "solver/model_load.h"
+#include "solver/text_format.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <optional>
+
+using namespace window_test;
+using game_unit::cells;
+using unit1::TForm1;
+
+namespace {
+
+// Everything a refused puzzle must leave as it was.
+struct Position {
+    std::vector<game_unit::TCell> model;
+    byte width, height, mode;
+    QString caption;
+    QImage image;
+
+    static Position take()
+    {
+        return {std::vector<game_unit::TCell>(cells + 1, cells + 1 + game_unit::cellCount()),
+                game_unit::gridWidth, game_unit::gridHeight, unit1::gameMode,
+                unit1::Form1->windowTitle(), boardImage()};
+    }
+    bool operator==(const Position& o) const
+    {
+        return width == o.width && height == o.height && mode == o.mode && caption == o.caption
+               && image == o.image
+               && std::equal(model.begin(), model.end(), o.model.begin(), o.model.end(),
+                             [](const game_unit::TCell& a, const game_unit::TCell& b) {
+                                 return std::memcmp(&a, &b, sizeof a) == 0;
+                             });
+    }
+};
+
+// The givens of the model and its groups, numbered by first appearance.
+std::pair<std::vector<std::uint8_t>, std::vector<int>> givensAndGroups()
+{
+    const solver::Puzzle p = solver::puzzleFromModel();
+    return {p.givens, byFirstAppearance(p.regions)};
+}
+
+QByteArray bytesOf(std::string_view text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+class PuzzleTransferTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::deque<std::optional<QString>> answers;
+
+    QString inDir(const QString& name) const { return dir->filePath(name); }
+
+    void open(const QString& path)
+    {
+        answers.push_back(path);
+        QTest::mouseClick(form->loadBtn, Qt::LeftButton);
+    }
+
+private slots:
+    void init()
+    {
+        form = freshWindow();
+        QVERIFY(activate(*form));
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        answers.clear();
+        platform::fileChooser() = [this](platform::FileDialogKind, QWidget*, const QString&) {
+            std::optional<QString> answer;
+            if (!answers.empty()) {
+                answer = answers.front();
+                answers.pop_front();
+            }
+            return answer;
+        };
+    }
+    void cleanup()
+    {
+        form.reset();
+        restoreSeams();
+    }
+
+    // A name without the prefix opens as text form: with givens in play
+    // mode, without in digits mode; the caption names the file.
+    void textFormOpensInPlayOrDigitsMode()
+    {
+        writeFile(inDir(QStringLiteral("eenvoudig.txt")), bytesOf(singlesPuzzle));
+        open(inDir(QStringLiteral("eenvoudig.txt")));
+        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QVERIFY(form->playBtn->latched());
+        QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:eenvoudig.txt"));
+        const auto puzzle = parsed(singlesPuzzle);
+        QCOMPARE(game_unit::gridWidth, 4);
+        for (int c = 1; c <= 16; ++c) {
+            QCOMPARE(int(cells[c].digit), puzzle.given(c));
+            QCOMPARE(int(cells[c].origin), puzzle.given(c) != 0 ? 1 : 0);
+        }
+        QCOMPARE(game_unit::groupCount, 4);
+        QCOMPARE(boardImage().width(), 4 * 48 + 1);
+
+        // As an editor may save it: a byte-order mark and CR LF line ends.
+        writeFile(inDir(QStringLiteral("leeg")), "\xEF\xBB\xBF" + bytesOf(blocksPuzzle).replace("\n", "\r\n"));
+        open(inDir(QStringLiteral("leeg")));
+        QCOMPARE(unit1::gameMode, unit1::modeDigits);
+        QVERIFY(form->digitBtn->latched());
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:leeg"));
+    }
+
+    // Published puzzles open as they are published: those with groups of
+    // up to five cells in play mode with their givens, the others refused
+    // with the limit they pass.
+    void publishedPuzzlesOpen()
+    {
+        const QByteArray corpus = qgetenv("BROKKEL_CORPUS");
+        if (corpus.isEmpty())
+            QSKIP("BROKKEL_CORPUS not set");
+        for (const char* set : {"le5", "general"}) {
+            const QDir folder(QString::fromLocal8Bit(corpus) + QLatin1Char('/') + QLatin1String(set));
+            const QStringList files = folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+            QVERIFY(!files.isEmpty());
+            for (const QString& file : files) {
+                open(folder.filePath(file));
+                const auto read = solver::readText(readFile(folder.filePath(file)).toStdString());
+                QVERIFY2(read.ok, qPrintable(file));
+                if (std::string_view(set) == "general") {
+                    QVERIFY2(message().startsWith(QStringLiteral("past niet: ")), qPrintable(file + message()));
+                    continue;
+                }
+                QCOMPARE(unit1::gameMode, unit1::modePlay);
+                QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:") + file);
+                QVERIFY2(givensAndGroups().first == read.puzzle.givens, qPrintable(file));
+            }
+        }
+    }
+
+    // Every refusal names its reason and leaves the position as it was.
+    void refusedTextLeavesThePosition()
+    {
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        // The puzzle was entered partly by direct calls; its change is
+        // recorded (and the caption marked) before the first open.
+        unit1::settleChange();
+        const struct {
+            const char* name;
+            QByteArray content;
+            const char* text;
+        } cases[] = {
+            {"groot.txt", "16 4\n" + QByteArray("0 0 0 0\n").repeated(16) + QByteArray("1 1 2 2\n").repeated(16),
+             "past niet: het venster houdt 4..15 cellen per kant, deze puzzel is 4 x 16"},
+            {"reus.txt", "100 100\n", "past niet: het venster houdt 4..15 cellen per kant, deze puzzel is 100 x 100"},
+            {"zes.txt", "4 4\n" + QByteArray("0 0 0 0\n").repeated(4) + "1 1 1 2\n1 1 1 2\n3 3 4 4\n3 3 4 4\n",
+             "past niet: een groep heeft hoogstens 5 cellen, groep 1 heeft er meer"},
+            {"los.txt", "4 4\n" + QByteArray("0 0 0 0\n").repeated(4) + "1 2 1 3\n4 4 5 5\n6 6 7 7\n8 8 9 9\n",
+             "tekstvorm beschadigd in regel 6: groep 1 hangt niet aaneen"},
+            {"botst.txt", "4 4\n1 0 0 0\n0 1 0 0\n0 0 0 0\n0 0 0 0\n" + QByteArray("1 1 2 2\n").repeated(2)
+                              + QByteArray("3 3 4 4\n").repeated(2),
+             "gegeven cijfers botsen in rij 2, kolom 2"},
+            {"kort.txt", "4 4\n0 0 0 0\n0 0 0 0\n\n0 0 x 0\n", "tekstvorm beschadigd in regel 5: geen getal in de gegeven cijfers: \"x\""},
+            {"notities.txt", "boodschappen: brood, kaas\n", "foute filename"},
+            {"plaatje.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11), "foute filename"},
+            {"niets", "", "foute filename"},
+        };
+        for (const auto& c : cases) {
+            const Position before = Position::take();
+            writeFile(inDir(QString::fromLatin1(c.name)), c.content);
+            open(inDir(QString::fromLatin1(c.name)));
+            QCOMPARE(message(), QString::fromUtf8(c.text));
+            QVERIFY2(Position::take() == before, c.name);
+        }
+    }
+
+    // The text written is givens, groups and, once solved, the solution; it
+    // opens again as the same puzzle.
+    void savedTextFormOpensAsTheSamePuzzle()
+    {
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        const auto puzzle = givensAndGroups();
+        answers.push_back(inDir(QStringLiteral("spel")));
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(message(), QStringLiteral("opgeslagen als tekstvorm: spel.txt"));
+        const auto read = solver::readText(readFile(inDir(QStringLiteral("spel.txt"))).toStdString());
+        QVERIFY(read.ok);
+        QVERIFY(read.puzzle.solution.empty());
+
+        unit1::modeCommand(unit1::cmdGrid);
+        resize(7, 5);
+        open(inDir(QStringLiteral("spel.txt")));
+        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QVERIFY(givensAndGroups() == puzzle);
+
+        while (unit1::gameMode == unit1::modePlay)
+            pressHint();
+        answers.push_back(inDir(QStringLiteral("opgelost.txt")));
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        const auto solved = solver::readText(readFile(inDir(QStringLiteral("opgelost.txt"))).toStdString());
+        QVERIFY(solved.ok);
+        const auto expected = parsed(singlesPuzzle);
+        for (int c = 1; c <= 16; ++c)
+            QCOMPARE(int(solved.puzzle.solution[c - 1]), expected.solutionAt(c));
+    }
+
+    // Grid mode has no groups yet, and a puzzle-file prefix would make the
+    // text unreadable by "open": both are refused without writing.
+    void textSaveRefusals()
+    {
+        answers.push_back(inDir(QStringLiteral("rooster.txt")));
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(message(), QStringLiteral("tekstvorm: maak eerst de groepen (klik cijfers)"));
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        answers.clear();
+        answers.push_back(inDir(QStringLiteral("brox_spel.txt")));
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(message(),
+                 QStringLiteral("tekstvorm niet opgeslagen: namen met brox_ of brok_ vooraan zijn voor puzzelbestanden"));
+        QVERIFY(QDir(dir->path()).isEmpty());
+    }
+
+    // Copy gives the text form and the board as shown; paste of that text
+    // brings the puzzle back, and other text is refused.
+    void copyAndPaste()
+    {
+        QVERIFY(enterPuzzle(onlyPlacePuzzle));
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        unit1::hideCursor();
+        const auto puzzle = givensAndGroups();
+        const QImage shown = boardImage();
+        QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(message(), QStringLiteral("puzzel gekopieerd"));
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        const auto read = solver::readText(copied->text().toStdString());
+        QVERIFY(read.ok);
+        QCOMPARE(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
+                 shown.convertToFormat(QImage::Format_RGB32));
+
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(givensAndGroups() == puzzle);
+        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper"));
+
+        QApplication::clipboard()->setText(QStringLiteral("dit is geen puzzel"));
+        const Position before = Position::take();
+        QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(message(), QStringLiteral("geen puzzel in tekstvorm op het klembord"));
+        QVERIFY(Position::take() == before);
+    }
+
+    // A dragged file is taken, and dropping it opens it as "open" does.
+    void droppedFileOpens()
+    {
+        writeFile(inDir(QStringLiteral("gesleept.txt")), bytesOf(onlyPlacePuzzle));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(inDir(QStringLiteral("gesleept.txt")))});
+        const QPoint at(400, 40);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:gesleept.txt"));
+        QCOMPARE(unit1::gameMode, unit1::modePlay);
+
+        QMimeData text;
+        text.setText(QStringLiteral("4 4"));
+        QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &refused);
+        QVERIFY(!refused.isAccepted());
+    }
+};
+
+static Register<PuzzleTransferTests> registerPuzzleTransferTests;
+
+#include "puzzle_transfer_tests.moc"
