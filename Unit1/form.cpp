@@ -5,7 +5,9 @@
 #include "Unit1/board_input.h"
 #include "Unit1/board_view.h"
 #include "Unit1/colours.h"
+#include "Unit1/view_size.h"
 #include "platform/keys.h"
+#include "platform/view_scale.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,7 +37,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(clientWidth, clientHeight);
+    platform::sizeScaled(this, QSize(clientWidth, clientHeight));
     setFocusPolicy(Qt::StrongFocus);
     // The classic dialog font; fontconfig would turn an unknown face into an
     // arbitrary one, so the metric-compatible substitute is named here.
@@ -43,9 +45,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     dialogFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                             QStringLiteral("Liberation Sans")});
     dialogFont.setPixelSize(11);
-    setFont(dialogFont);
+    platform::fontScaled(this, dialogFont);
 
     createControls();
+    addViewSizeActions(this);
     qApp->installEventFilter(this);
     FormCreate();
 }

@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include "platform/view_scale.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -97,28 +99,49 @@ Canvas::Canvas(QImage* image, std::function<void()> changed)
 {
 }
 
+void Canvas::setView(double scale, QPoint origin)
+{
+    scale_ = scale;
+    origin_ = origin;
+}
+
+int Canvas::viewX(int x) const
+{
+    return scaledEdge(origin_.x() + x, scale_) - scaledEdge(origin_.x(), scale_);
+}
+
+int Canvas::viewY(int y) const
+{
+    return scaledEdge(origin_.y() + y, scale_) - scaledEdge(origin_.y(), scale_);
+}
+
+void Canvas::fillLayout(int left, int top, int right, int bottom, QRgb colour)
+{
+    fillPixels(*image_, viewX(left), viewY(top), viewX(right), viewY(bottom), colour);
+}
+
 void Canvas::line(int x1, int y1, int x2, int y2)
 {
     const int w = std::max(pen.width, 1);
     const QRgb colour = pen.color.rgb();
     if (x1 == x2 || y1 == y2) {
         const int lo = (w - 1) / 2;  // a wide pen centres on the line
-        fillPixels(*image_, std::min(x1, x2) - lo, std::min(y1, y2) - lo,
-                   std::max(x1, x2) - lo + w, std::max(y1, y2) - lo + w, colour);
+        fillLayout(std::min(x1, x2) - lo, std::min(y1, y2) - lo, std::max(x1, x2) - lo + w,
+                   std::max(y1, y2) - lo + w, colour);
     } else {
         QPainter painter(image_);
         preparePainter(painter);
-        painter.setPen(QPen(pen.color, w, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(x1, y1, x2, y2);
+        painter.setPen(QPen(pen.color, std::max(1, scaledEdge(w, scale_)), Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(viewX(x1), viewY(y1), viewX(x2), viewY(y2));
         painter.end();
-        fillPixels(*image_, x2, y2, x2 + 1, y2 + 1, colour);
+        fillLayout(x2, y2, x2 + 1, y2 + 1, colour);
     }
     changed_();
 }
 
 void Canvas::fillRect(int left, int top, int right, int bottom)
 {
-    fillPixels(*image_, left, top, right, bottom, brush.color.rgb());
+    fillLayout(left, top, right, bottom, brush.color.rgb());
     changed_();
 }
 
@@ -127,13 +150,13 @@ void Canvas::rectangle(int left, int top, int right, int bottom)
     if (right - left < 1 || bottom - top < 1)
         return;
     if (brush.style == BrushStyle::solid)
-        fillPixels(*image_, left, top, right, bottom, brush.color.rgb());
+        fillLayout(left, top, right, bottom, brush.color.rgb());
     const QRgb colour = pen.color.rgb();
     const int w = std::max(pen.width, 1);
-    fillPixels(*image_, left, top, right, top + w, colour);
-    fillPixels(*image_, left, bottom - w, right, bottom, colour);
-    fillPixels(*image_, left, top, left + w, bottom, colour);
-    fillPixels(*image_, right - w, top, right, bottom, colour);
+    fillLayout(left, top, right, top + w, colour);
+    fillLayout(left, bottom - w, right, bottom, colour);
+    fillLayout(left, top, left + w, bottom, colour);
+    fillLayout(right - w, top, right, bottom, colour);
     changed_();
 }
 
@@ -143,22 +166,25 @@ void Canvas::ellipse(int left, int top, int right, int bottom)
         return;
     QPainter painter(image_);
     preparePainter(painter);
-    painter.setPen(QPen(pen.color, std::max(pen.width, 1)));
+    painter.setPen(QPen(pen.color, std::max(1, scaledEdge(std::max(pen.width, 1), scale_))));
     if (brush.style == BrushStyle::solid)
         painter.setBrush(brush.color);
     else
         painter.setBrush(Qt::NoBrush);
     // An aliased QRect outline covers width+1 columns, so the box shrinks by
     // one to keep right and bottom outside the drawn pixels.
-    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    painter.drawEllipse(QRect(viewX(left), viewY(top), viewX(right) - viewX(left) - 1,
+                              viewY(bottom) - viewY(top) - 1));
     changed_();
 }
 
 void Canvas::textOut(int x, int y, const QString& text)
 {
     const QRgb colour = font.color.rgb();
-    for (const QPoint& p : textPixels(font.face, font.height, font.bold, text))
-        fillPixels(*image_, x + p.x(), y + p.y(), x + p.x() + 1, y + p.y() + 1, colour);
+    const int height = scaledEdge(font.height, scale_);
+    const int vx = viewX(x), vy = viewY(y);
+    for (const QPoint& p : textPixels(font.face, height, font.bold, text))
+        fillPixels(*image_, vx + p.x(), vy + p.y(), vx + p.x() + 1, vy + p.y() + 1, colour);
     changed_();
 }
 

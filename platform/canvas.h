@@ -1,12 +1,16 @@
 // A drawing canvas over a QImage with the pixel rules of the classic GDI
 // calls the window code is written against: every operation changes the
 // image at once, nothing is antialiased, and outlines and text land on
-// exactly the pixels stated below.
+// exactly the pixels stated below. Coordinates are layout pixels; at a view
+// scale other than 1 each layout pixel covers the screen pixels of its
+// rounded span, text is drawn at the scaled height and outlines keep their
+// edges, so the picture stays sharp.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -65,8 +69,18 @@ public:
 
     QImage& image() { return *image_; }
 
+    // The view scale and the image's layout position in its window; the
+    // position keeps the image's pixels in step with the window's own.
+    void setView(double scale, QPoint origin);
+
 private:
+    int viewX(int x) const;
+    int viewY(int y) const;
+    void fillLayout(int left, int top, int right, int bottom, QRgb colour);
+
     QImage* image_;
+    double scale_ = 1.0;
+    QPoint origin_;
     std::function<void()> changed_;
 };
 

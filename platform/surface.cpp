@@ -1,5 +1,7 @@
 #include "platform/surface.h"
 
+#include "platform/view_scale.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,8 +29,16 @@ void Surface::fitImage(QSize size)
 
 void Surface::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
-    fitImage(QSize(width, height));
+    bounds_ = QRect(left, top, width, height);
+    rescale();
+}
+
+void Surface::rescale()
+{
+    const QRect view = toView(bounds_);
+    setGeometry(view);
+    fitImage(view.size());
+    canvas_.setView(viewScale(), bounds_.topLeft());
     invalidate();
 }
 
@@ -62,23 +72,31 @@ void Surface::resizeEvent(QResizeEvent* event)
     }
 }
 
+// A screen position inside the surface as a layout position in it.
+QPoint Surface::layoutPoint(const QMouseEvent& event) const
+{
+    const QPoint p = event.position().toPoint();
+    const QPoint origin = toView(bounds_).topLeft();
+    return QPoint(fromView(origin.x() + p.x()) - bounds_.left(), fromView(origin.y() + p.y()) - bounds_.top());
+}
+
 void Surface::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = layoutPoint(*event);
     if (onMouseDown)
         onMouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = layoutPoint(*event);
     if (onMouseMove)
         onMouseMove(event->modifiers(), p.x(), p.y());
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = layoutPoint(*event);
     if (onMouseUp)
         onMouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }

@@ -3,7 +3,12 @@
 #include "Unit1/board_view.h"
 #include "Unit1/window_state.h"
 #include "platform/dialogs.h"
+#include "platform/settings.h"
 #include "platform/shell.h"
+#include "platform/view_scale.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -29,6 +34,11 @@ void restoreSeams()
 {
     platform::useSystemFileChooser();
     platform::useSystemUrlOpener();
+    platform::screenArea() = [](const QWidget&) { return largeScreen; };
+    static QTemporaryDir settingsDir;
+    const QString settings = settingsDir.filePath(QStringLiteral("settings.ini"));
+    QFile::remove(settings);
+    platform::useSettingsFile(settings);
 }
 
 QImage boardImage()

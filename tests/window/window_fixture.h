@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -29,8 +30,11 @@ struct Register {
 
 // Resets model and window state and opens a new window (FormCreate runs).
 std::unique_ptr<unit1::TForm1> freshWindow();
-// Puts the file-dialog and browser seams back to their defaults.
+// Puts the file-dialog and browser seams back to their defaults; the screen
+// is `largeScreen` and the settings an empty file of the test run's own, so
+// every window starts at 100 % and the user's settings stay untouched.
 void restoreSeams();
+inline const QRect largeScreen{0, 0, 4000, 3000};
 
 // The board as the user sees it: any pending full repaint done first.
 QImage boardImage();
