@@ -50,7 +50,8 @@ public:
     QAction* zoomOut;
     QActionGroup* sizeGroup;
 
-    void fit();
+    // `always`: rescale even when the scale stays, for controls built at it.
+    void fit(bool always = false);
     void step(int direction);
 
 protected:
@@ -127,7 +128,7 @@ ViewSize::ViewSize(TForm1* form) : QObject(form), form(form)
     const int remembered = platform::openSettings()->value(settingsKey, 100).toInt();
     chosen = offered(remembered) ? remembered : 100;
     form->installEventFilter(this);
-    fit();
+    fit(true);
 }
 
 ViewSize::~ViewSize()
@@ -142,14 +143,14 @@ void ViewSize::showChosen()
         size->setChecked(size->data().toInt() == chosen);
 }
 
-void ViewSize::fit()
+void ViewSize::fit(bool always)
 {
     const double scale = std::min(chosen / 100.0, fitScale(*form));
     const bool held = scale < chosen / 100.0;  // the screen holds less than chosen
     showChosen();
     zoomIn->setEnabled(!held && chosen < viewSizes[std::size(viewSizes) - 1]);
     zoomOut->setEnabled(scale > viewSizes[0] / 100.0);
-    if (scale == platform::viewScale())
+    if (scale == platform::viewScale() && !always)
         return;
     // What only the old picture showed goes with it: the candidate outline
     // and a hint shown but not carried out.

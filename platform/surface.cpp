@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace platform {
 
 Surface::Surface(QWidget* parent, QColor background)
@@ -33,12 +35,20 @@ void Surface::setBounds(int left, int top, int width, int height)
     rescale();
 }
 
+// Below scale 1 some layout pixels would get no screen pixel at all and thin
+// lines would vanish, so the image stays at layout size and is shown
+// smoothed down instead.
+QSize Surface::imageSize(QSize viewSize) const
+{
+    return viewScale() >= 1.0 ? viewSize : bounds_.size();
+}
+
 void Surface::rescale()
 {
     const QRect view = toView(bounds_);
     setGeometry(view);
-    fitImage(view.size());
-    canvas_.setView(viewScale(), bounds_.topLeft());
+    fitImage(imageSize(view.size()));
+    canvas_.setView(std::max(viewScale(), 1.0), bounds_.topLeft());
     invalidate();
 }
 
@@ -61,13 +71,19 @@ void Surface::paintEvent(QPaintEvent* event)
 {
     flush();
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    if (image_.size() == size()) {
+        painter.drawImage(event->rect(), image_, event->rect());
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), image_);
+    }
 }
 
 void Surface::resizeEvent(QResizeEvent* event)
 {
-    if (image_.size() != event->size()) {
-        fitImage(event->size());
+    const QSize wanted = imageSize(event->size());
+    if (image_.size() != wanted) {
+        fitImage(wanted);
         invalidate();
     }
 }

@@ -2,7 +2,8 @@
 // canvas shows at the next blit, and a full redraw from the owner's model
 // happens only through the paint handler after `invalidate` (or a resize,
 // or the first display). Bounds, drawing and mouse positions are in layout
-// pixels; the image holds the surface at the view scale.
+// pixels; the image holds the surface at the view scale (at layout size
+// below scale 1).
 #pragma once
 
 #include "platform/canvas.h"
@@ -56,6 +57,7 @@ protected:
 
 private:
     void fitImage(QSize size);
+    QSize imageSize(QSize viewSize) const;
     QPoint layoutPoint(const QMouseEvent& event) const;
 
     QColor background_;

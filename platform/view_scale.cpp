@@ -2,8 +2,11 @@
 
 #include "platform/surface.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
@@ -20,9 +23,17 @@ const char* const boundsKey = "layoutBounds";
 const char* const sizeKey = "layoutSize";
 const char* const fontKey = "layoutFontHeight";
 
+// Text grows a little faster than the scale (whole-pixel font sizes and
+// hinting), so away from scale 1 a plain label widens to keep the text it
+// has, within its window.
 void applyBounds(QWidget* widget, const QRect& layout)
 {
-    const QRect view = toView(layout);
+    QRect view = toView(layout);
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label != nullptr && scale != 1.0 && label->frameShape() == QFrame::NoFrame) {
+        const int room = widget->parentWidget() != nullptr ? widget->parentWidget()->width() - view.left() : view.width();
+        view.setWidth(std::max(view.width(), std::min(label->sizeHint().width(), room)));
+    }
     widget->setGeometry(view);
     widget->setFixedSize(view.size());
 }
@@ -34,16 +45,30 @@ void applyFont(QWidget* widget, int layoutHeight)
     widget->setFont(font);
 }
 
+// The style draws a check box's box at a fixed size; at other scales a
+// style sheet sizes it with the text.
+void sizeIndicator(QCheckBox* box)
+{
+    if (scale == 1.0) {
+        box->setStyleSheet(QString());
+        return;
+    }
+    const int side = toView(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box));
+    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
+}
+
 void applyStored(QWidget* widget)
 {
+    if (const QVariant v = widget->property(fontKey); v.isValid())
+        applyFont(widget, v.toInt());
     if (const QVariant v = widget->property(boundsKey); v.isValid())
         applyBounds(widget, v.toRect());
     if (const QVariant v = widget->property(sizeKey); v.isValid())
         widget->setFixedSize(toView(QRect(QPoint(0, 0), v.toSize())).size());
-    if (const QVariant v = widget->property(fontKey); v.isValid())
-        applyFont(widget, v.toInt());
     if (auto* surface = qobject_cast<Surface*>(widget))
         surface->rescale();
+    if (auto* box = qobject_cast<QCheckBox*>(widget); box != nullptr && widget->property(fontKey).isValid())
+        sizeIndicator(box);
 }
 
 QRect systemScreenArea(const QWidget& window)

@@ -115,6 +115,7 @@ private slots:
         const int height100 = digitHeight(boardImage(), unit1::cellPitch);
         unit1::chooseViewSize(percent);
         QCOMPARE(form->size(), scaledWindow(percent));
+        QVERIFY(form->Label3->width() >= form->Label3->sizeHint().width());  // "versie 2.1" whole
         const int pitch = unit1::cellPitch * percent / 100;
         const QImage board = boardImage();
         // Four cells and the closing line, which is two pixels at 200 %.
@@ -235,6 +236,19 @@ private slots:
         const int frame = form->frameGeometry().height() - form->height();
         QVERIFY(cellPixels == 96 || (cellPixels + 1) * TForm1::clientHeight / 48 + frame > screen.height());
         QCOMPARE(command("Inzoomen")->isEnabled(), cellPixels == unit1::cellPitch * chosen / 100 && chosen < 200);
+        // Every grid line of the empty 9 x 9 board still shows, softened
+        // where the view is smaller than the layout.
+        const QImage shown = form->PaintBox1->grab().toImage();
+        const auto darkNear = [&](QPoint p) {
+            for (int d = -1; d <= 1; ++d)
+                if (qGray(shown.pixel(p.x() + d, p.y())) < 160 || qGray(shown.pixel(p.x(), p.y() + d)) < 160)
+                    return true;
+            return false;
+        };
+        for (int line = 1; line < 9; ++line) {
+            QVERIFY(darkNear(onScreen({24, line * unit1::cellPitch})));
+            QVERIFY(darkNear(onScreen({line * unit1::cellPitch, 24})));
+        }
         // Input still lands on the cell shown.
         QVERIFY(smallPuzzleInDigitsMode());
         boardClick(Qt::LeftButton, onScreen(cellPoint(11, 24, 24)));
