@@ -49,10 +49,10 @@ void applyFont(QWidget* widget, int layoutHeight)
 // style sheet sizes it with the text.
 void sizeIndicator(QCheckBox* box)
 {
-    if (scale == 1.0) {
-        box->setStyleSheet(QString());
+    // Measured without the sheet, which would report its own last size.
+    box->setStyleSheet(QString());
+    if (scale == 1.0)
         return;
-    }
     const int side = toView(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box));
     box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
 }

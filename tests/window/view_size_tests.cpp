@@ -161,10 +161,13 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         const auto zoom = [&](Qt::Key key) { QTest::keyClick(form.get(), key, Qt::ControlModifier); };
+        QImage stepped150;
         for (int percent : {125, 150, 200, 200}) {
             zoom(Qt::Key_Plus);
             QCOMPARE(unit1::chosenViewSize(), percent);
             QCOMPARE(form->size(), scaledWindow(percent));
+            if (percent == 150)
+                stepped150 = windowImage();
         }
         QVERIFY(!command("Inzoomen")->isEnabled());
         QVERIFY(command("200 %")->isChecked());
@@ -177,6 +180,9 @@ private slots:
         QVERIFY(!command("Uitzoomen")->isEnabled());
         zoom(Qt::Key_Minus);
         QCOMPARE(form->size(), scaledWindow(100));
+        // A size looks the same however it was reached.
+        unit1::chooseViewSize(150);
+        QCOMPARE(windowImage(), stepped150);
     }
 
     // A hint shown at one size is gone from the picture at another, so the
