@@ -44,6 +44,14 @@ bool inPressArea(int x, int y)
     return x >= 10 && x <= boardWidth() - 10 && y >= 10 && y <= boardHeight() - 10;
 }
 
+// In grid mode a stroke may start anywhere on the board, its frame
+// included, where people start drawing; it still edits walls only inside
+// the stroke area.
+bool inGridPressArea(int x, int y)
+{
+    return x >= 0 && x < boardWidth() && y >= 0 && y < boardHeight();
+}
+
 bool inStrokeArea(int x, int y)
 {
     return x >= 10 && x < boardWidth() - 12 && y >= 10 && y < boardHeight() - 12;
@@ -185,9 +193,9 @@ void dropHover()
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
     pendingHint = 0;
-    if (!inPressArea(x, y))
+    if (gameMode == modeGrid ? !inGridPressArea(x, y) : !inPressArea(x, y))
         return;
-    const byte cell = cellUnder(x, y);
+    const byte cell = gameMode == modeGrid ? 0 : cellUnder(x, y);
     const bool central = isCentral(x, y);
     if (button == Qt::LeftButton) {
         switch (gameMode) {

@@ -126,7 +126,7 @@ void placeBoard()
 
 void frameBoard(const QColor& colour)
 {
-    const QRect board = Form1->PaintBox1->geometry();
+    const QRect board = Form1->PaintBox1->bounds();
     platform::Canvas& canvas = Form1->windowSurface->canvas();
     canvas.pen.color = colour;
     canvas.pen.width = 1;

@@ -7,7 +7,9 @@
 #include "Unit1/colours.h"
 #include "Unit1/undo_history.h"
 #include "Unit1/window_commands.h"
+#include "Unit1/view_size.h"
 #include "platform/keys.h"
+#include "platform/view_scale.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -37,7 +39,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(clientWidth, clientHeight);
+    platform::sizeScaled(this, QSize(clientWidth, clientHeight));
     setFocusPolicy(Qt::StrongFocus);
     // The classic dialog font; fontconfig would turn an unknown face into an
     // arbitrary one, so the metric-compatible substitute is named here.
@@ -45,9 +47,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     dialogFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                             QStringLiteral("Liberation Sans")});
     dialogFont.setPixelSize(11);
-    setFont(dialogFont);
+    platform::fontScaled(this, dialogFont);
 
     createControls();
+    installViewSize(this);
     qApp->installEventFilter(this);
     FormCreate();
     // The commands beyond the buttons, in the order the context menu lists
@@ -60,6 +63,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     addClipboardCommands();
     addCommandSeparator();
     addPictureCommands();
+    addCommandSeparator();
+    addAction(viewSizeAction());
     installContextMenu();
 }
 

@@ -151,10 +151,17 @@ void TForm1::Timer1Timer()
     placeBoard();
 }
 
+// A page that cannot be shown is named on the message line, so the user
+// can open it by hand.
 void TForm1::helpBtnClick()
 {
     setActiveControlNone();
-    platform::openUrl(helpAddress());
+    const QString address = helpAddress();
+    if (platform::openUrl(address))
+        return;
+    const QUrl url(address);
+    setMsg(QStringLiteral("helppagina niet geopend, open zelf: ")
+           + (url.isLocalFile() ? url.toLocalFile() : address));
 }
 
 void TForm1::CheckBox1Click()

@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include "platform/view_scale.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -99,6 +101,23 @@ Canvas::Canvas(QImage* image, std::function<void()> changed)
 
 Canvas::Canvas(QPainter* painter) : painter_(painter), changed_([] {}) {}
 
+void Canvas::setView(double scale, QPoint origin)
+{
+    scale_ = scale;
+    origin_ = origin;
+}
+
+int Canvas::viewX(int x) const
+{
+    return scaledEdge(origin_.x() + x, scale_) - scaledEdge(origin_.x(), scale_);
+}
+
+int Canvas::viewY(int y) const
+{
+    return scaledEdge(origin_.y() + y, scale_) - scaledEdge(origin_.y(), scale_);
+}
+
+// A painter takes layout pixels as they are: its own transform scales them.
 void Canvas::fill(int left, int top, int right, int bottom, const QColor& colour)
 {
     if (painter_ != nullptr) {
@@ -106,13 +125,12 @@ void Canvas::fill(int left, int top, int right, int bottom, const QColor& colour
             painter_->fillRect(QRect(left, top, right - left, bottom - top), colour);
         return;
     }
-    fillPixels(*image_, left, top, right, bottom, colour.rgb());
+    fillPixels(*image_, viewX(left), viewY(top), viewX(right), viewY(bottom), colour.rgb());
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2)
 {
     const int w = std::max(pen.width, 1);
-    const QRgb colour = pen.color.rgb();
     if (x1 == x2 || y1 == y2) {
         const int lo = (w - 1) / 2;  // a wide pen centres on the line
         fill(std::min(x1, x2) - lo, std::min(y1, y2) - lo, std::max(x1, x2) - lo + w,
@@ -123,10 +141,10 @@ void Canvas::line(int x1, int y1, int x2, int y2)
     } else {
         QPainter painter(image_);
         preparePainter(painter);
-        painter.setPen(QPen(pen.color, w, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(x1, y1, x2, y2);
+        painter.setPen(QPen(pen.color, std::max(1, scaledEdge(w, scale_)), Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(viewX(x1), viewY(y1), viewX(x2), viewY(y2));
         painter.end();
-        fillPixels(*image_, x2, y2, x2 + 1, y2 + 1, colour);
+        fill(x2, y2, x2 + 1, y2 + 1, pen.color);
     }
     changed_();
 }
@@ -166,11 +184,12 @@ void Canvas::ellipse(int left, int top, int right, int bottom)
     }
     QPainter painter(image_);
     preparePainter(painter);
-    painter.setPen(QPen(pen.color, w));
+    painter.setPen(QPen(pen.color, std::max(1, scaledEdge(w, scale_))));
     painter.setBrush(fillBrush);
     // An aliased QRect outline covers width+1 columns, so the box shrinks by
     // one to keep right and bottom outside the drawn pixels.
-    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    painter.drawEllipse(QRect(viewX(left), viewY(top), viewX(right) - viewX(left) - 1,
+                              viewY(bottom) - viewY(top) - 1));
     changed_();
 }
 
@@ -185,8 +204,10 @@ void Canvas::textOut(int x, int y, const QString& text)
         return;
     }
     const QRgb colour = font.color.rgb();
-    for (const QPoint& p : textPixels(font.face, font.height, font.bold, text))
-        fillPixels(*image_, x + p.x(), y + p.y(), x + p.x() + 1, y + p.y() + 1, colour);
+    const int height = scaledEdge(font.height, scale_);
+    const int vx = viewX(x), vy = viewY(y);
+    for (const QPoint& p : textPixels(font.face, height, font.bold, text))
+        fillPixels(*image_, vx + p.x(), vy + p.y(), vx + p.x() + 1, vy + p.y() + 1, colour);
     changed_();
 }
 

@@ -1,13 +1,17 @@
 // A drawing canvas over a QImage with the pixel rules of the classic GDI
 // calls the window code is written against: every operation changes the
 // image at once, nothing is antialiased, and outlines and text land on
-// exactly the pixels stated below. A canvas over a QPainter draws the same
+// exactly the pixels stated below. Coordinates are layout pixels; at a view
+// scale other than 1 each layout pixel covers the screen pixels of its
+// rounded span, text is drawn at the scaled height and outlines keep their
+// edges, so the picture stays sharp. A canvas over a QPainter draws the same
 // shapes as vectors, for pictures that are scaled (SVG, print).
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -73,11 +77,19 @@ public:
     // Only for a canvas over an image.
     QImage& image() { return *image_; }
 
+    // The view scale and the image's layout position in its window; the
+    // position keeps the image's pixels in step with the window's own.
+    void setView(double scale, QPoint origin);
+
 private:
+    int viewX(int x) const;
+    int viewY(int y) const;
     void fill(int left, int top, int right, int bottom, const QColor& colour);
 
     QImage* image_ = nullptr;
     QPainter* painter_ = nullptr;
+    double scale_ = 1.0;
+    QPoint origin_;
     std::function<void()> changed_;
 };
 

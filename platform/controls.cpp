@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/view_scale.h"
+
 #include <QMouseEvent>
 
 namespace platform {
@@ -7,8 +9,7 @@ namespace platform {
 void applyLayout(QWidget* widget, const ControlLayout& layout)
 {
     widget->setObjectName(QString::fromLatin1(layout.name));
-    widget->setGeometry(layout.left, layout.top, layout.width, layout.height);
-    widget->setFixedSize(layout.width, layout.height);
+    placeScaled(widget, QRect(layout.left, layout.top, layout.width, layout.height));
     widget->setFocusPolicy(Qt::NoFocus);
     if (!layout.hint.isEmpty())
         widget->setToolTip(layout.hint);
@@ -16,7 +17,7 @@ void applyLayout(QWidget* widget, const ControlLayout& layout)
     QFont font(layout.font.face);
     font.setPixelSize(layout.font.height);
     font.setBold(layout.font.bold);
-    widget->setFont(font);
+    fontScaled(widget, font);
 
     // An invalid colour keeps the system's window-text colour. Only the
     // enabled states get the caption colour, so a disabled control still

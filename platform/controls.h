@@ -25,8 +25,8 @@ struct CaptionFont {
     bool bold = false;
 };
 
-// Name, bounds, caption, tooltip (empty: none) and font shared by all
-// controls.
+// Name, bounds (layout pixels), caption, tooltip (empty: none) and font
+// shared by all controls.
 struct ControlLayout {
     const char* name;
     int left, top, width, height;
@@ -36,7 +36,7 @@ struct ControlLayout {
 };
 
 // Gives `widget` its name, bounds, caption font, colour and tooltip, and
-// keeps it out of the focus chain.
+// keeps it out of the focus chain; bounds and font follow the view scale.
 void applyLayout(QWidget* widget, const ControlLayout& layout);
 
 // Latching button: a click latches it (the others of its group come up,

@@ -1,15 +1,19 @@
 #include "platform/shell.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace platform {
 
 namespace {
 
-void openWithDesktop(const QString& address)
+bool openWithDesktop(const QString& address)
 {
-    QDesktopServices::openUrl(QUrl(address));
+    const QUrl url(address);
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+        return false;
+    return QDesktopServices::openUrl(url);
 }
 
 }  // namespace
@@ -25,9 +29,9 @@ void useSystemUrlOpener()
     urlOpener() = openWithDesktop;
 }
 
-void openUrl(const QString& address)
+bool openUrl(const QString& address)
 {
-    urlOpener()(address);
+    return urlOpener()(address);
 }
 
 }  // namespace platform

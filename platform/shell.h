@@ -1,5 +1,6 @@
 // Opening a web address in the user's default browser, through a
-// replaceable function so tests can see the address without a browser.
+// replaceable function so tests can see the address, and choose whether it
+// opened, without a browser.
 #pragma once
 
 #include <QString>
@@ -8,14 +9,17 @@
 
 namespace platform {
 
-using UrlOpener = std::function<void(const QString& address)>;
+// True when the address was handed to a program that shows it.
+using UrlOpener = std::function<bool(const QString& address)>;
 
 // The opener in use; tests assign their own and restore the default with
 // `useSystemUrlOpener()`.
 UrlOpener& urlOpener();
 void useSystemUrlOpener();
 
-// Hands `address` to the opener; whether it opened is not reported.
-void openUrl(const QString& address);
+// Hands `address` to the opener; false when it could not be opened. The
+// system's opener refuses a file: address whose file does not exist, as
+// the program it starts would only fail later, out of sight.
+bool openUrl(const QString& address);
 
 }  // namespace platform

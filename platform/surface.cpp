@@ -1,7 +1,11 @@
 #include "platform/surface.h"
 
+#include "platform/view_scale.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -27,8 +31,24 @@ void Surface::fitImage(QSize size)
 
 void Surface::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
-    fitImage(QSize(width, height));
+    bounds_ = QRect(left, top, width, height);
+    rescale();
+}
+
+// Below scale 1 some layout pixels would get no screen pixel at all and thin
+// lines would vanish, so the image stays at layout size and is shown
+// smoothed down instead.
+QSize Surface::imageSize(QSize viewSize) const
+{
+    return viewScale() >= 1.0 ? viewSize : bounds_.size();
+}
+
+void Surface::rescale()
+{
+    const QRect view = toView(bounds_);
+    setGeometry(view);
+    fitImage(imageSize(view.size()));
+    canvas_.setView(std::max(viewScale(), 1.0), bounds_.topLeft());
     invalidate();
 }
 
@@ -51,34 +71,48 @@ void Surface::paintEvent(QPaintEvent* event)
 {
     flush();
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    if (image_.size() == size()) {
+        painter.drawImage(event->rect(), image_, event->rect());
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), image_);
+    }
 }
 
 void Surface::resizeEvent(QResizeEvent* event)
 {
-    if (image_.size() != event->size()) {
-        fitImage(event->size());
+    const QSize wanted = imageSize(event->size());
+    if (image_.size() != wanted) {
+        fitImage(wanted);
         invalidate();
     }
 }
 
+// A screen position inside the surface as a layout position in it.
+QPoint Surface::layoutPoint(const QMouseEvent& event) const
+{
+    const QPoint p = event.position().toPoint();
+    const QPoint origin = toView(bounds_).topLeft();
+    return QPoint(fromView(origin.x() + p.x()) - bounds_.left(), fromView(origin.y() + p.y()) - bounds_.top());
+}
+
 void Surface::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = layoutPoint(*event);
     if (onMouseDown)
         onMouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = layoutPoint(*event);
     if (onMouseMove)
         onMouseMove(event->modifiers(), p.x(), p.y());
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = layoutPoint(*event);
     if (onMouseUp)
         onMouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }

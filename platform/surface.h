@@ -1,7 +1,9 @@
 // An image-backed widget: the image is what the user sees, drawing on its
 // canvas shows at the next blit, and a full redraw from the owner's model
 // happens only through the paint handler after `invalidate` (or a resize,
-// or the first display).
+// or the first display). Bounds, drawing and mouse positions are in layout
+// pixels; the image holds the surface at the view scale (at layout size
+// below scale 1).
 #pragma once
 
 #include "platform/canvas.h"
@@ -26,6 +28,10 @@ public:
     // Moves and resizes at once; the image follows the new size (kept
     // contents are undefined) and a full repaint is requested.
     void setBounds(int left, int top, int width, int height);
+    // The bounds last set, in layout pixels.
+    QRect bounds() const { return bounds_; }
+    // Shows the bounds at the current view scale; a full repaint follows.
+    void rescale();
 
     // Requests a full repaint through `onPaint` before the next blit.
     void invalidate();
@@ -51,8 +57,11 @@ protected:
 
 private:
     void fitImage(QSize size);
+    QSize imageSize(QSize viewSize) const;
+    QPoint layoutPoint(const QMouseEvent& event) const;
 
     QColor background_;
+    QRect bounds_;
     QImage image_;
     Canvas canvas_;
     bool invalid_ = true;

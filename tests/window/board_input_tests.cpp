@@ -50,35 +50,73 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
-    void pressOnlyInsideThePressArea_data()
+    // The frame, where people start drawing, arms the pen as the inside does.
+    void gridPressArmsThePenAnywhereOnTheBoard_data()
     {
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
-        QTest::addColumn<bool>("handled");
-        QTest::newRow("x 9") << 9 << 200 << false;
-        QTest::newRow("x 10") << 10 << 200 << true;
-        QTest::newRow("x 423") << 423 << 200 << true;
-        QTest::newRow("x 424") << 424 << 200 << false;
-        QTest::newRow("y 9") << 200 << 9 << false;
-        QTest::newRow("y 10") << 200 << 10 << true;
-        QTest::newRow("y 423") << 200 << 423 << true;
-        QTest::newRow("y 424") << 200 << 424 << false;
+        QTest::newRow("left edge") << 0 << 200;
+        QTest::newRow("x 9") << 9 << 200;
+        QTest::newRow("x 10") << 10 << 200;
+        QTest::newRow("x 424") << 424 << 200;
+        QTest::newRow("right edge") << 432 << 200;
+        QTest::newRow("top edge") << 200 << 0;
+        QTest::newRow("y 9") << 200 << 9;
+        QTest::newRow("bottom edge") << 200 << 432;
+        QTest::newRow("corner") << 432 << 432;
     }
-    void pressOnlyInsideThePressArea()
+    void gridPressArmsThePenAnywhereOnTheBoard()
     {
         QFETCH(int, x);
         QFETCH(int, y);
-        QFETCH(bool, handled);
         unit1::pendingHint = 3;
         boardPress(Qt::LeftButton, {x, y});
         QCOMPARE(unit1::pendingHint, 0);
-        QCOMPARE(unit1::wallPen, handled ? 1 : 0);
+        QCOMPARE(unit1::wallPen, 1);
         boardRelease(Qt::LeftButton, {x, y});
         QCOMPARE(unit1::wallPen, 0);
         boardPress(Qt::RightButton, {x, y});
-        QCOMPARE(unit1::wallPen, handled ? 2 : 0);
+        QCOMPARE(unit1::wallPen, 2);
         boardRelease(Qt::RightButton, {x, y});
         QCOMPARE(unit1::wallPen, 0);
+    }
+
+    // Only the stroke's path inside the stroke area edits walls: the outer
+    // walls stay as they are, whichever pen.
+    void strokeStartedOnTheFrameDrawsTheWall_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("down from the top edge") << QPoint(144, 0) << QPoint(144, 432) << true;
+        QTest::newRow("down from inside the frame") << QPoint(144, 6) << QPoint(144, 432) << true;
+        QTest::newRow("across from the left edge") << QPoint(0, 144) << QPoint(432, 144) << false;
+        QTest::newRow("back from the right edge") << QPoint(432, 144) << QPoint(0, 144) << false;
+    }
+    void strokeStartedOnTheFrameDrawsTheWall()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(bool, vertical);
+        // Cells 3 | 4 in every row, or cells of row 3 over row 4 in every column.
+        const auto drawn = [&] {
+            for (int i = 0; i < 9; ++i) {
+                const int a = vertical ? 3 + 9 * i : 19 + i;
+                const int b = vertical ? a + 1 : a + 9;
+                if (!(cells[a].walls & (vertical ? game_unit::wallRight : game_unit::wallBottom))
+                    || !(cells[b].walls & (vertical ? game_unit::wallLeft : game_unit::wallTop)))
+                    return false;
+            }
+            return true;
+        };
+        boardDrag(Qt::LeftButton, from, to);
+        QVERIFY(drawn());
+        const QImage board = boardImage();
+        // Beside the thin grid line, where only a wall is black.
+        const QPoint beside = vertical ? QPoint(143, 5 * 48 + 24) : QPoint(4 * 48 + 24, 143);
+        QCOMPARE(rgbAt(board, beside.x(), beside.y()), black);
+        boardDrag(Qt::RightButton, from, to);
+        QVERIFY(onlyOuterWalls());
     }
 
     void strokeEditsOneWallZoneInsideTheStrokeArea_data()

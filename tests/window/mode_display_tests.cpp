@@ -156,10 +156,32 @@ private slots:
     void helpButtonOpensTheConfiguredAddress()
     {
         QStringList opened;
-        platform::urlOpener() = [&](const QString& address) { opened << address; };
+        platform::urlOpener() = [&](const QString& address) {
+            opened << address;
+            return true;
+        };
+        unit1::setMsg("teken lijnen, klik DIGIT");
         QTest::mouseClick(form->helpBtn, Qt::LeftButton);
         QCOMPARE(opened, QStringList({QStringLiteral(BROKKEL_HELP_URL)}));
         QVERIFY(!form->helpBtn->hasFocus());
+        QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
+    }
+
+    void helpFailureNamesThePageOnTheMessageLine()
+    {
+        platform::urlOpener() = [](const QString&) { return false; };
+        QTest::mouseClick(form->helpBtn, Qt::LeftButton);
+        const QUrl page(unit1::helpAddress());
+        QVERIFY(page.isLocalFile());
+        QCOMPARE(form->msglabel->text(), "helppagina niet geopend, open zelf: " + page.toLocalFile());
+    }
+
+    void systemOpenerRefusesAMissingPage()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        platform::useSystemUrlOpener();
+        QVERIFY(!platform::openUrl(QUrl::fromLocalFile(root.filePath("missing/index.html")).toString()));
     }
 
     void helpPageFromTheBuildTreeOnlyWhileNotInstalled()

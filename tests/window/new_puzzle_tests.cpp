@@ -150,6 +150,7 @@ private slots:
                            "Plakken\tCtrl+V",
                            "Afbeelding exporteren...\tCtrl+E",
                            "Afdrukken...\tCtrl+P",
+                           "Weergave\t",
                        }));
         seen.clear();
         QTimer::singleShot(0, readMenu);

@@ -187,8 +187,11 @@ private slots:
     void urlOpenerSeamReceivesTheAddress()
     {
         QString opened;
-        platform::urlOpener() = [&](const QString& address) { opened = address; };
-        platform::openUrl("file:///x/index.html");
+        platform::urlOpener() = [&](const QString& address) {
+            opened = address;
+            return true;
+        };
+        QVERIFY(platform::openUrl("file:///x/index.html"));
         QCOMPARE(opened, QString("file:///x/index.html"));
     }
 };

@@ -334,7 +334,7 @@ private slots:
     void shortcutsWorkWhicheverControlWasClickedLast()
     {
         QFETCH(QString, control);
-        platform::urlOpener() = [](const QString&) {};
+        platform::urlOpener() = [](const QString&) { return true; };
         QVERIFY(smallPuzzleInPlayMode());
         unit1::startHistory();
         selectAndType(4, "3");

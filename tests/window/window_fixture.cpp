@@ -4,7 +4,12 @@
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
 #include "platform/dialogs.h"
+#include "platform/settings.h"
 #include "platform/shell.h"
+#include "platform/view_scale.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QFile>
 #include <QTest>
@@ -66,6 +71,11 @@ void restoreSeams()
     platform::useSystemUrlOpener();
     platform::saveQuestion() = [](QWidget*) { return platform::SaveAnswer::discard; };
     platform::useSystemCommandDialogs();
+    platform::screenArea() = [](const QWidget&) { return largeScreen; };
+    static QTemporaryDir settingsDir;
+    const QString settings = settingsDir.filePath(QStringLiteral("settings.ini"));
+    QFile::remove(settings);
+    platform::useSettingsFile(settings);
 }
 
 QImage boardImage()

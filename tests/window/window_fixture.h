@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -34,8 +35,12 @@ std::unique_ptr<unit1::TForm1> freshWindow();
 // platform did not.
 bool activate(unit1::TForm1& form);
 // Puts the file-dialog, browser and command-dialog seams back to their
-// defaults; the save question answers "don't save" without showing a dialog.
+// defaults; the save question answers "don't save" without showing a
+// dialog; the screen is `largeScreen` and the settings an empty file of the
+// test run's own, so every window starts at 100 % and the user's settings
+// stay untouched.
 void restoreSeams();
+inline const QRect largeScreen{0, 0, 4000, 3000};
 
 // The board as the user sees it: any pending full repaint done first.
 QImage boardImage();
