@@ -6,7 +6,7 @@
 #include "Unit1/mode_display.h"
 
 #include "model_load.h"
-#include "suspects.h"
+#include "mistyped_givens.h"
 
 namespace unit1 {
 

@@ -5,7 +5,7 @@
 #include "cli.h"
 #include "options.h"
 #include "solver.h"
-#include "suspect_report.h"
+#include "mistyped_report.h"
 #include "timing.h"
 
 namespace cli {

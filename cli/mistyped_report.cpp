@@ -1,6 +1,6 @@
-#include "suspect_report.h"
+#include "mistyped_report.h"
 
-#include "suspects.h"
+#include "mistyped_givens.h"
 
 namespace cli {
 

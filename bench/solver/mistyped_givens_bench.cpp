@@ -14,7 +14,7 @@
 
 #include "random.h"
 #include "solver.h"
-#include "suspects.h"
+#include "mistyped_givens.h"
 #include "text_format.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include "generate.h"
 #include "random.h"
 #include "solver.h"
-#include "suspects.h"
+#include "mistyped_givens.h"
 #include "test_support.h"
 
 using namespace solver;

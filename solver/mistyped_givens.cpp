@@ -1,4 +1,4 @@
-#include "suspects.h"
+#include "mistyped_givens.h"
 
 #include <algorithm>
 #include <utility>
