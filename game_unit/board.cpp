@@ -1,18 +1,17 @@
 // The board: size, cell records, wall bits and the small set helpers.
 #include "game_unit/game_unit.h"
 
+#include <cstddef>
+
 namespace game_unit {
 
-thread_local constinit byte gridWidth = 9;
-thread_local constinit byte gridHeight = 9;
-thread_local constinit TCell cells[maxCells + 1] = {};
 
 const byte sizeMask[maxMembers + 1] = {0, 0x02, 0x06, 0x0E, 0x1E, 0x3E};
 
 // Worked out afresh on every call, since the size buttons and the file
 // reader change the size at any time; within 4..15 it never exceeds 225.
-byte cellCount() {
-    return static_cast<byte>(gridWidth * gridHeight);
+byte cellCount(const Board& b) {
+    return static_cast<byte>(b.gridWidth * b.gridHeight);
 }
 
 // Bit 0 is not a digit and is never examined; bits 6 and 7 are, so a stray
@@ -35,8 +34,8 @@ byte optionCount(byte mask) {
 
 // A cell touches itself; the last cell of a row does not touch the first cell
 // of the next one although their numbers are adjacent.
-bool touching(byte a, byte b) {
-    const int w = gridWidth;
+bool touching(const Board& board, byte a, byte b) {
+    const int w = board.gridWidth;
     const int rowA = (a - 1) / w, rowB = (b - 1) / w;
     if (rowA - rowB > 1 || rowB - rowA > 1)
         return false;
@@ -46,31 +45,55 @@ bool touching(byte a, byte b) {
 
 // Top and bottom edges are assigned, left and right edges added, so the
 // corners carry both bits. Inner walls are all gone afterwards.
-void setOuterWalls() {
-    const int n = cellCount(), w = gridWidth, h = gridHeight;
+void setOuterWalls(Board& b) {
+    const int n = cellCount(b), w = b.gridWidth, h = b.gridHeight;
     for (int c = 1; c <= n; ++c)
-        cells[c].walls = 0;
+        b.cells[c].walls = 0;
     for (int i = 1; i <= w; ++i) {
-        cells[i].walls = wallTop;
-        cells[n - w + i].walls = wallBottom;
+        b.cells[i].walls = wallTop;
+        b.cells[n - w + i].walls = wallBottom;
     }
     for (int r = 1; r <= h; ++r) {
-        cells[(r - 1) * w + 1].walls |= wallLeft;
-        cells[r * w].walls |= wallRight;
+        b.cells[(r - 1) * w + 1].walls |= wallLeft;
+        b.cells[r * w].walls |= wallRight;
     }
 }
 
 // Keeps the walls; the group tables are left for the next grouping.
-void clearCells() {
-    const int n = cellCount();
+void clearCells(Board& b) {
+    const int n = cellCount(b);
     for (int c = 1; c <= n; ++c) {
-        TCell& cell = cells[c];
+        TCell& cell = b.cells[c];
         cell.digit = 0;
         cell.origin = 0;
         cell.group = 0;
-        cell.marked = 0;
         cell.options = 0;
     }
+}
+
+// Two regions meet across a side exactly where their ids differ; the frame
+// comes from setOuterWalls, so a region on the edge is closed too.
+bool wallsFromRegions(Board& b, int width, int height, std::span<const int> regions) {
+    if (width < 4 || width > maxSide || height < 4 || height > maxSide ||
+        regions.size() != static_cast<std::size_t>(width * height))
+        return false;
+    b.gridWidth = static_cast<byte>(width);
+    b.gridHeight = static_cast<byte>(height);
+    setOuterWalls(b);
+    clearCells(b);
+    const int n = width * height;
+    for (int i = 0; i < n; ++i) {
+        TCell& cell = b.cells[i + 1];
+        if (i % width + 1 < width && regions[i] != regions[i + 1]) {
+            cell.walls |= wallRight;
+            b.cells[i + 2].walls |= wallLeft;
+        }
+        if (i + width < n && regions[i] != regions[i + width]) {
+            cell.walls |= wallBottom;
+            b.cells[i + 1 + width].walls |= wallTop;
+        }
+    }
+    return true;
 }
 
 }  // namespace game_unit

@@ -29,8 +29,8 @@ void addBound(BoundCells& bound, int a, int b) {
 }  // namespace
 
 // Cells without a valid group count only their touching cells.
-void findBoundCells(BoundCells& bound) {
-    const int w = gridWidth, h = gridHeight, n = cellCount();
+void findBoundCells(const Board& b, BoundCells& bound) {
+    const int w = b.gridWidth, h = b.gridHeight, n = cellCount(b);
     for (int c = 1; c <= n; ++c) {
         bound.count[c] = 0;
         const int row = (c - 1) / w, col = (c - 1) % w;
@@ -38,12 +38,12 @@ void findBoundCells(BoundCells& bound) {
             for (int k = col - 1; k <= col + 1; ++k)
                 if (r >= 0 && r < h && k >= 0 && k < w && (r != row || k != col))
                     addBound(bound, c, r * w + k + 1);
-        const int g = cells[c].group;
-        if (!inGroupTable(g) || g > usedGroups())
+        const int g = b.cells[c].group;
+        if (!inGroupTable(g) || g > usedGroups(b))
             continue;
-        const int size = groupSize[g] <= maxMembers ? groupSize[g] : 0;
+        const int size = b.groupSize[g] <= maxMembers ? b.groupSize[g] : 0;
         for (int m = 1; m <= size; ++m) {
-            const int mate = groupMember[m][g];
+            const int mate = b.groupMember[m][g];
             if (mate != c && mate >= 1 && mate <= n)
                 addBound(bound, c, mate);
         }

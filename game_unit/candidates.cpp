@@ -9,91 +9,90 @@ using detail::groupMask;
 
 namespace {
 
-bool validCell(int c) {
-    return c >= 1 && c <= cellCount();
+bool validCell(const Board& b, int c) {
+    return c >= 1 && c <= cellCount(b);
 }
 
 }  // namespace
 
 // Needs valid groups; filled cells get the group mask too, as after leaving
 // grid mode no cell holds a digit yet.
-void initOptions() {
-    const int n = cellCount();
+void initOptions(Board& b) {
+    const int n = cellCount(b);
     for (int c = 1; c <= n; ++c)
-        cells[c].options = groupMask(c);
+        b.cells[c].options = groupMask(b, c);
 }
 
 // Filled cells are never changed, the cell itself included.
-void eliminate(byte cell) {
-    if (!validCell(cell))
+void eliminate(Board& b, byte cell) {
+    if (!validCell(b, cell))
         return;
-    const int n = cellCount();
-    const byte g = cells[cell].group;
-    const byte d = cells[cell].digit;
+    const int n = cellCount(b);
+    const byte g = b.cells[cell].group;
+    const byte d = b.cells[cell].digit;
     for (int i = 1; i <= n; ++i) {
-        if (cells[i].digit != 0)
+        if (b.cells[i].digit != 0)
             continue;
-        if (cells[i].group == g || touching(static_cast<byte>(i), cell))
-            detail::strike(i, d);
+        if (b.cells[i].group == g || touching(b, static_cast<byte>(i), cell))
+            detail::strike(b, i, d);
     }
 }
 
 // Brings back every candidate struck by hand or by a hint.
-void resetOptions() {
-    const int n = cellCount();
+void resetOptions(Board& b) {
+    const int n = cellCount(b);
     for (int c = 1; c <= n; ++c)
-        cells[c].options = cells[c].digit == 0 ? groupMask(c) : detail::digitBit(cells[c].digit);
+        b.cells[c].options = b.cells[c].digit == 0 ? groupMask(b, c) : detail::digitBit(b.cells[c].digit);
     for (int c = 1; c <= n; ++c)
-        if (cells[c].digit != 0)
-            eliminate(static_cast<byte>(c));
+        if (b.cells[c].digit != 0)
+            eliminate(b, static_cast<byte>(c));
 }
 
 // A digit that is not a candidate is refused silently. Placing the digit a
 // cell already holds is accepted and replaces its origin.
-void placeDigit(byte cell, byte digit, byte origin) {
-    if (!validCell(cell))
+void placeDigit(Board& b, byte cell, byte digit, byte origin) {
+    if (!validCell(b, cell))
         return;
     const byte m = detail::digitBit(digit);
-    if ((cells[cell].options & m) == 0)
+    if ((b.cells[cell].options & m) == 0)
         return;
-    cells[cell].origin = origin;
-    cells[cell].digit = digit;
-    cells[cell].options = m;
-    eliminate(cell);
+    b.cells[cell].origin = origin;
+    b.cells[cell].digit = digit;
+    b.cells[cell].options = m;
+    eliminate(b, cell);
 }
 
 // Recomputes the whole board, also when the cell was empty already; the
 // cell's error mark stays.
-void clearCell(byte cell) {
-    if (!validCell(cell))
+void clearCell(Board& b, byte cell) {
+    if (!validCell(b, cell))
         return;
-    cells[cell].digit = 0;
-    cells[cell].origin = 0;
-    resetOptions();
+    b.cells[cell].digit = 0;
+    b.cells[cell].origin = 0;
+    resetOptions(b);
 }
 
 // Leaves every empty cell with its full group mask; the digits that remain
 // are not struck again, so callers follow with resetOptions.
-void clearDigits(byte origin) {
-    const int n = cellCount();
+void clearDigits(Board& b, byte origin) {
+    const int n = cellCount(b);
     for (int c = 1; c <= n; ++c) {
-        TCell& cell = cells[c];
+        TCell& cell = b.cells[c];
         if (cell.digit == 0)
-            cell.options = groupMask(c);
+            cell.options = groupMask(b, c);
         if (cell.origin == origin) {
             cell.digit = 0;
             cell.origin = 0;
-            cell.marked = 0;
-            cell.options = groupMask(c);
+            cell.options = groupMask(b, c);
         }
     }
 }
 
 // Looks at cells 1..N only.
-bool allFilled() {
-    const int n = cellCount();
+bool allFilled(const Board& b) {
+    const int n = cellCount(b);
     for (int c = 1; c <= n; ++c)
-        if (cells[c].digit == 0)
+        if (b.cells[c].digit == 0)
             return false;
     return true;
 }

@@ -1,13 +1,13 @@
-// The puzzle model and its rules: board, groups, candidates, the consistency
-// check and the hint rules with the ladder that runs them. Plain module state,
-// fixed-size and 1-based, shared by every part of the program; no Qt, no
-// allocation. The state is per thread: the user-interface thread holds the
-// window's puzzle, and a worker that grades or generates works on a model of
-// its own.
+// The puzzle model and its rules: the board as a plain value, and the
+// operations on groups, candidates, the consistency check and the hint rules
+// with the ladder that runs them. Every operation takes the board it works
+// on, so a worker can hold boards of its own while the window shows another;
+// fixed-size and 1-based, no Qt, no allocation.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace game_unit {
 
@@ -27,30 +27,41 @@ constexpr byte wallBottom = 8;
 
 constexpr byte allDigits = 0x3E;  // candidate bits 1..5
 
-// One cell; bit d of `options` stands for digit d. Six bytes in this order.
+// One cell; bit d of `options` stands for digit d. The red error circle is
+// the window's view of a cell, not part of the puzzle, and lives there.
 struct TCell {
     byte origin;   // 0 none, 1 given, 2 played
     byte digit;    // 0 empty, else 1..5
     byte options;  // candidate set, bits 1..5
     byte group;    // 0 none, else the group number
     byte walls;    // wallLeft | wallTop | wallRight | wallBottom
-    byte marked;   // 1 while the cell carries a red error circle
 
     bool operator==(const TCell&) const = default;
 };
-static_assert(sizeof(TCell) == 6);
+static_assert(sizeof(TCell) == 5);
 
-extern thread_local constinit byte gridWidth;   // 4..15, start 9
-extern thread_local constinit byte gridHeight;  // 4..15, start 9
-// cells[1..225]; slot 0 is never used. Slots above N keep their contents.
-extern thread_local constinit TCell cells[maxCells + 1];
+// Everything a position is: the size, every cell slot (0..225, those above N
+// included) and the group tables. A new board is the program-start state:
+// 9 x 9, every cell zero, empty group tables. Copying it is the snapshot;
+// bytes only, so two equal positions are equal byte for byte.
+struct Board {
+    byte gridWidth = 9;   // 4..15
+    byte gridHeight = 9;  // 4..15
+    // cells[1..225]; slot 0 is never used. Slots above N keep their contents.
+    TCell cells[maxCells + 1] = {};
+    byte groupCount = 0;                                  // 1..100 when valid
+    byte groupSize[maxGroups + 1] = {};                   // [1..100], full count
+    byte groupMember[maxMembers + 1][maxGroups + 1] = {};  // [k 1..5][g 1..100]
+
+    bool operator==(const Board&) const = default;
+};
 
 // sizeMask[n]: the full candidate set {1..n} of a group of n cells, n = 1..5.
 // sizeMask[0] is 0 and never used by the rules.
 extern const byte sizeMask[maxMembers + 1];
 
 // N = gridWidth * gridHeight, as an unsigned byte (at most 225 in range).
-byte cellCount();
+byte cellCount(const Board& b);
 
 // Lowest d in 1..7 whose bit is set; 0 when none. Bit 0 is never examined.
 byte firstOption(byte mask);
@@ -58,17 +69,19 @@ byte firstOption(byte mask);
 byte optionCount(byte mask);
 // True when rows and columns of a and b each differ by at most 1 (a cell
 // touches itself; the end of one row does not touch the start of the next).
-bool touching(byte a, byte b);
+bool touching(const Board& board, byte a, byte b);
 // Walls of cells 1..N := the board's frame alone.
-void setOuterWalls();
-// Cells 1..N emptied (digit, origin, group, marked, options) but walls kept.
-void clearCells();
+void setOuterWalls(Board& b);
+// Cells 1..N emptied (digit, origin, group, options) but walls kept.
+void clearCells(Board& b);
+// The board takes the size width x height, its frame, and a wall (both
+// halves) wherever two side-by-side cells lie in differing regions; cells are
+// emptied. `regions` holds width * height ids row by row from the top-left;
+// equal ids form one region. False, with the board unchanged, when the size
+// is outside 4..15 or the table has another length.
+bool wallsFromRegions(Board& b, int width, int height, std::span<const int> regions);
 
 // ---------------------------------------------------------------- groups
-
-extern thread_local constinit byte groupCount;                                  // 1..100 when valid
-extern thread_local constinit byte groupSize[maxGroups + 1];                    // [1..100], full count
-extern thread_local constinit byte groupMember[maxMembers + 1][maxGroups + 1];  // [k 1..5][g 1..100]
 
 constexpr byte groupsOk = 0;
 constexpr byte tooManyGroups = 1;
@@ -79,25 +92,25 @@ struct TGroupResult {
     byte badGroup;  // the lowest too-large group, else 0
 };
 
-void fillGroup(byte cell, byte nr);
-TGroupResult makeGroups();
-void buildGroupTable();
+void fillGroup(Board& b, byte cell, byte nr);
+TGroupResult makeGroups(Board& b);
+void buildGroupTable(Board& b);
 
 // ---------------------------------------------------------------- candidates
 
-void initOptions();
-void resetOptions();
-void eliminate(byte cell);
-void placeDigit(byte cell, byte digit, byte origin);
-void clearCell(byte cell);
-void clearDigits(byte origin);
-bool allFilled();
+void initOptions(Board& b);
+void resetOptions(Board& b);
+void eliminate(Board& b, byte cell);
+void placeDigit(Board& b, byte cell, byte digit, byte origin);
+void clearCell(Board& b, byte cell);
+void clearDigits(Board& b, byte origin);
+bool allFilled(const Board& b);
 
 // ---------------------------------------------------------------- check
 
 constexpr std::uint16_t checkEmptyCell = 0x4000;  // + cell
 constexpr std::uint16_t checkGroupMiss = 0x8000;  // + (mask << 8) + group
-std::uint16_t checkPuzzle();
+std::uint16_t checkPuzzle(const Board& b);
 
 // ---------------------------------------------------------------- hint rules
 
@@ -119,10 +132,10 @@ using THintMarks = std::array<THintMark, 7>;
 extern const byte pairs4[6];
 extern const byte pairs5[10];
 
-bool findSingle(TDigitHint& hint);
-bool findOnlyPlace(TDigitHint& hint);
-bool findTouchBlock(THintMarks& marks);
-bool findSubset(THintMarks& marks);
+bool findSingle(const Board& b, TDigitHint& hint);
+bool findOnlyPlace(const Board& b, TDigitHint& hint);
+bool findTouchBlock(const Board& b, THintMarks& marks);
+bool findSubset(const Board& b, THintMarks& marks);
 
 // Kinds of hint, in the order the ladder tries the rules; the solution digit
 // is the last resort, found outside the rules by an exact solver.
@@ -138,54 +151,15 @@ constexpr byte lastRule = hintContradiction;
 // The longest chain of placements a contradiction trial follows.
 constexpr byte maxTrialSteps = 15;
 
-bool findClosedSet(THintMarks& marks);
-bool findContradiction(THintMarks& marks, byte& steps);
+bool findClosedSet(const Board& b, THintMarks& marks);
+bool findContradiction(const Board& b, THintMarks& marks, byte& steps);
 
 // The first finding of rules 1..last in ladder order, written to `place`
 // (kinds 1, 2) or `marks` (kinds 3..6); 0 when none finds anything.
-byte findHint(byte last, TDigitHint& place, THintMarks& marks);
+byte findHint(const Board& b, byte last, TDigitHint& place, THintMarks& marks);
 // Carries out a hint of any kind: placing kinds play the digit (refused when
 // it is no longer a candidate), striking kinds strike every entry's red
 // digits. Kind 0 or an unknown kind does nothing.
-void carryOutHint(byte kind, const TDigitHint& place, const THintMarks& marks);
-
-// ---------------------------------------------------------------- lifecycle
-
-// Puts every table back to its program-start values (9 x 9, all cells zero,
-// empty group tables), so that tests start from a known state.
-void resetModel();
-
-// Everything a position is: the size, every cell slot (0..225, those above N
-// included) and the group tables. Bytes only, so two equal positions are
-// equal byte for byte.
-struct TModel {
-    byte width;
-    byte height;
-    byte groupCount;
-    TCell cells[maxCells + 1];
-    byte groupSize[maxGroups + 1];
-    byte groupMember[maxMembers + 1][maxGroups + 1];
-
-    bool operator==(const TModel&) const = default;
-};
-static_assert(sizeof(TModel) == 3 + 6 * (maxCells + 1) + (maxGroups + 1) * (maxMembers + 2));
-
-// The whole model as it is now.
-TModel saveModel();
-// Puts back a position taken by saveModel, exactly as it was.
-void restoreModel(const TModel& saved);
-
-// Keeps the caller's position across work that uses the model as scratch:
-// the position at construction comes back when the keeper goes out of scope.
-class TModelKeeper {
-public:
-    TModelKeeper() : saved_(saveModel()) {}
-    ~TModelKeeper() { restoreModel(saved_); }
-    TModelKeeper(const TModelKeeper&) = delete;
-    TModelKeeper& operator=(const TModelKeeper&) = delete;
-
-private:
-    TModel saved_;
-};
+void carryOutHint(Board& b, byte kind, const TDigitHint& place, const THintMarks& marks);
 
 }  // namespace game_unit

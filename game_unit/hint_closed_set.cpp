@@ -13,18 +13,18 @@ using detail::BoundCells;
 
 class ClosedSetSearch {
 public:
-    ClosedSetSearch() { detail::findBoundCells(bound_); }
+    explicit ClosedSetSearch(const Board& board) : board_(board) { detail::findBoundCells(board_, bound_); }
 
     // Sets of k members in rising cell order; the first set that strikes
     // something in some cell wins, that cell being the lowest one.
     bool search(int k, THintMarks& marks) {
         k_ = k;
-        const int n = cellCount();
+        const int n = cellCount(board_);
         for (int c = 1; c <= n; ++c) {
             if (!usable(c))
                 continue;
             member_[0] = c;
-            if (extend(1, cells[c].options, marks))
+            if (extend(1, board_.cells[c].options, marks))
                 return true;
         }
         return false;
@@ -33,8 +33,8 @@ public:
 private:
     // An empty cell with 2..k candidates can belong to a set of k.
     bool usable(int c) const {
-        const int count = optionCount(cells[c].options);
-        return cells[c].digit == 0 && count >= 2 && count <= k_;
+        const int count = optionCount(board_.cells[c].options);
+        return board_.cells[c].digit == 0 && count >= 2 && count <= k_;
     }
 
     // Picks member `depth` among the cells bound to the first member, above
@@ -47,7 +47,7 @@ private:
             const int c = bound_.cell[first][i];
             if (c <= member_[depth - 1] || !usable(c))
                 continue;
-            const byte joined = together | cells[c].options;
+            const byte joined = together | board_.cells[c].options;
             if (optionCount(joined) > k_ || !boundToPicked(c, depth))
                 continue;
             member_[depth] = c;
@@ -66,7 +66,7 @@ private:
 
     bool oneGroup() const {
         for (int j = 1; j < k_; ++j)
-            if (cells[member_[j]].group != cells[member_[0]].group)
+            if (board_.cells[member_[j]].group != board_.cells[member_[0]].group)
                 return false;
         return true;
     }
@@ -82,18 +82,18 @@ private:
     // one it is bound to every member holding. Entry 1 is that cell with the
     // struck digits, entries 2..k+1 the members with their candidates.
     bool strikeSomewhere(byte digits, THintMarks& marks) const {
-        const int n = cellCount();
+        const int n = cellCount(board_);
         for (int t = 1; t <= n; ++t) {
-            if (cells[t].digit != 0 || isMember(t) || (cells[t].options & digits) == 0)
+            if (board_.cells[t].digit != 0 || isMember(t) || (board_.cells[t].options & digits) == 0)
                 continue;
             byte struck = 0;
             for (int d = 1; d <= 5; ++d) {
                 const byte bit = detail::digitBit(d);
-                if ((cells[t].options & digits & bit) == 0)
+                if ((board_.cells[t].options & digits & bit) == 0)
                     continue;
                 bool everyHolder = true;
                 for (int j = 0; j < k_ && everyHolder; ++j)
-                    everyHolder = (cells[member_[j]].options & bit) == 0 || detail::isBound(bound_, t, member_[j]);
+                    everyHolder = (board_.cells[member_[j]].options & bit) == 0 || detail::isBound(bound_, t, member_[j]);
                 if (everyHolder)
                     struck |= bit;
             }
@@ -101,12 +101,13 @@ private:
                 continue;
             marks[1] = {static_cast<byte>(t), 0, struck};
             for (int j = 0; j < k_; ++j)
-                marks[j + 2] = {static_cast<byte>(member_[j]), cells[member_[j]].options, 0};
+                marks[j + 2] = {static_cast<byte>(member_[j]), board_.cells[member_[j]].options, 0};
             return true;
         }
         return false;
     }
 
+    const Board& board_;
     BoundCells bound_;
     int member_[4] = {};
     int k_ = 0;
@@ -115,9 +116,9 @@ private:
 }  // namespace
 
 // Sets of two first, then three, then four. The marks list is cleared first.
-bool findClosedSet(THintMarks& marks) {
+bool findClosedSet(const Board& b, THintMarks& marks) {
     detail::clearMarks(marks);
-    ClosedSetSearch search;
+    ClosedSetSearch search(b);
     for (int k = 2; k <= 4; ++k)
         if (search.search(k, marks))
             return true;

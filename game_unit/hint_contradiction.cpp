@@ -14,12 +14,12 @@ namespace {
 
 class Trials {
 public:
-    Trials() {
-        detail::findBoundCells(bound_);
-        const int n = cellCount();
+    explicit Trials(const Board& board) : board_(board) {
+        detail::findBoundCells(board_, bound_);
+        const int n = cellCount(board_);
         for (int c = 1; c <= n; ++c) {
-            baseOpts_[c] = cells[c].options;
-            baseFilled_[c] = cells[c].digit != 0;
+            baseOpts_[c] = board_.cells[c].options;
+            baseFilled_[c] = board_.cells[c].digit != 0;
         }
     }
 
@@ -50,7 +50,7 @@ private:
     static constexpr int stackSize = 256;
 
     void reset() {
-        const int n = cellCount();
+        const int n = cellCount(board_);
         std::memcpy(opts_ + 1, baseOpts_ + 1, n);
         std::memcpy(filled_ + 1, baseFilled_ + 1, n);
         for (int i = 0; i < dirtyCount_; ++i)
@@ -60,7 +60,7 @@ private:
     }
 
     void markDirty(int g) {
-        if (detail::inGroupTable(g) && g <= detail::usedGroups() && !dirty_[g]) {
+        if (detail::inGroupTable(g) && g <= detail::usedGroups(board_) && !dirty_[g]) {
             dirty_[g] = true;
             dirtyList_[dirtyCount_++] = static_cast<byte>(g);
         }
@@ -72,13 +72,13 @@ private:
         const byte bit = detail::digitBit(digit);
         filled_[cell] = true;
         opts_[cell] = bit;
-        markDirty(cells[cell].group);
+        markDirty(board_.cells[cell].group);
         for (int i = 0; i < bound_.count[cell]; ++i) {
             const int b = bound_.cell[cell][i];
             if (filled_[b] || (opts_[b] & bit) == 0)
                 continue;
             opts_[b] &= static_cast<byte>(~bit);
-            markDirty(cells[b].group);
+            markDirty(board_.cells[b].group);
             const int left = optionCount(opts_[b]);
             if (left == 0) {
                 brokenCell_ = b;
@@ -96,10 +96,10 @@ private:
         for (int i = 0; i < dirtyCount_; ++i) {
             const int g = dirtyList_[i];
             dirty_[g] = false;
-            const int n = groupSize[g] <= maxMembers ? groupSize[g] : 0;
+            const int n = board_.groupSize[g] <= maxMembers ? board_.groupSize[g] : 0;
             byte all = 0, seenOnce = 0, seenTwice = 0, placed = 0;
             for (int k = 1; k <= n; ++k) {
-                const int m = groupMember[k][g];
+                const int m = board_.groupMember[k][g];
                 const byte o = opts_[m];
                 all |= o;
                 if (filled_[m]) {
@@ -117,7 +117,7 @@ private:
             }
             const byte onlyPlaces = seenOnce & static_cast<byte>(~seenTwice) & static_cast<byte>(~placed);
             for (int k = 1; k <= n && onlyPlaces != 0; ++k) {
-                const int m = groupMember[k][g];
+                const int m = board_.groupMember[k][g];
                 if (!filled_[m] && (opts_[m] & onlyPlaces) != 0 && optionCount(opts_[m]) > 1 && hidden_ < stackSize) {
                     hiddenCell_[hidden_] = static_cast<byte>(m);
                     hiddenDigit_[hidden_++] = firstOption(opts_[m] & onlyPlaces);
@@ -151,6 +151,7 @@ private:
         cell = 0;
     }
 
+    const Board& board_;
     detail::BoundCells bound_;
     byte baseOpts_[maxCells + 1] = {};
     bool baseFilled_[maxCells + 1] = {};
@@ -171,19 +172,19 @@ private:
 // still have the digit it lost every place for (the struck cell itself gets
 // that digit as a green mark in entry 1). A shorter trial found later
 // replaces the whole list.
-void describe(int c, int x, const Trials& t, THintMarks& marks) {
+void describe(const Board& b, int c, int x, const Trials& t, THintMarks& marks) {
     detail::clearMarks(marks);
     marks[1] = {static_cast<byte>(c), 0, detail::digitBit(x)};
     if (t.brokenCell() != 0) {
-        marks[2] = {static_cast<byte>(t.brokenCell()), cells[t.brokenCell()].options, 0};
+        marks[2] = {static_cast<byte>(t.brokenCell()), b.cells[t.brokenCell()].options, 0};
         return;
     }
     const int g = t.brokenGroup();
     const byte bit = detail::digitBit(t.lostDigit());
     int next = 2;
-    for (int k = 1; k <= groupSize[g] && k <= maxMembers; ++k) {
-        const byte m = groupMember[k][g];
-        if ((cells[m].options & bit) == 0 || cells[m].digit != 0)
+    for (int k = 1; k <= b.groupSize[g] && k <= maxMembers; ++k) {
+        const byte m = b.groupMember[k][g];
+        if ((b.cells[m].options & bit) == 0 || b.cells[m].digit != 0)
             continue;
         if (m == c)
             marks[1].keep |= bit;
@@ -198,24 +199,24 @@ void describe(int c, int x, const Trials& t, THintMarks& marks) {
 // rising; the trial that breaks after the fewest placements wins (the first
 // such on a tie), and `steps` says after how many. A trial longer than
 // maxTrialSteps counts as holding.
-bool findContradiction(THintMarks& marks, byte& steps) {
+bool findContradiction(const Board& b, THintMarks& marks, byte& steps) {
     detail::clearMarks(marks);
-    Trials trials;
-    const int n = cellCount();
+    Trials trials(b);
+    const int n = cellCount(b);
     int limit = maxTrialSteps;
     bool found = false;
     for (int c = 1; c <= n && limit > 0; ++c) {
-        if (cells[c].digit != 0 || optionCount(cells[c].options) < 2)
+        if (b.cells[c].digit != 0 || optionCount(b.cells[c].options) < 2)
             continue;
         for (int d = 1; d <= 5 && limit > 0; ++d) {
-            if ((cells[c].options & detail::digitBit(d)) == 0)
+            if ((b.cells[c].options & detail::digitBit(d)) == 0)
                 continue;
             const int broke = trials.run(c, d, limit);
             if (broke == 0)
                 continue;
             found = true;
             limit = broke - 1;
-            describe(c, d, trials, marks);
+            describe(b, c, d, trials, marks);
         }
     }
     if (!found)

@@ -7,39 +7,39 @@ namespace game_unit {
 
 // Rules past `last` are not tried. Kinds 1 and 2 leave `marks` as it was;
 // the others clear it first.
-byte findHint(byte last, TDigitHint& place, THintMarks& marks) {
+byte findHint(const Board& b, byte last, TDigitHint& place, THintMarks& marks) {
     byte steps = 0;
-    if (last >= hintSingle && findSingle(place))
+    if (last >= hintSingle && findSingle(b, place))
         return hintSingle;
-    if (last >= hintOnlyPlace && findOnlyPlace(place))
+    if (last >= hintOnlyPlace && findOnlyPlace(b, place))
         return hintOnlyPlace;
-    if (last >= hintTouchBlock && findTouchBlock(marks))
+    if (last >= hintTouchBlock && findTouchBlock(b, marks))
         return hintTouchBlock;
-    if (last >= hintSubset && findSubset(marks))
+    if (last >= hintSubset && findSubset(b, marks))
         return hintSubset;
-    if (last >= hintClosedSet && findClosedSet(marks))
+    if (last >= hintClosedSet && findClosedSet(b, marks))
         return hintClosedSet;
-    if (last >= hintContradiction && findContradiction(marks, steps))
+    if (last >= hintContradiction && findContradiction(b, marks, steps))
         return hintContradiction;
     return 0;
 }
 
 // Entries with cell 0 are passed over; a cell number beyond the board is
 // never touched.
-void carryOutHint(byte kind, const TDigitHint& place, const THintMarks& marks) {
+void carryOutHint(Board& b, byte kind, const TDigitHint& place, const THintMarks& marks) {
     switch (kind) {
     case hintSingle:
     case hintOnlyPlace:
     case hintSolution:
-        placeDigit(place.cell, place.digit, 2);
+        placeDigit(b, place.cell, place.digit, 2);
         break;
     case hintTouchBlock:
     case hintSubset:
     case hintClosedSet:
     case hintContradiction:
         for (int i = 1; i <= 6; ++i)
-            if (marks[i].cell >= 1 && marks[i].cell <= cellCount())
-                cells[marks[i].cell].options &= static_cast<byte>(marks[i].remove ^ allDigits);
+            if (marks[i].cell >= 1 && marks[i].cell <= cellCount(b))
+                b.cells[marks[i].cell].options &= static_cast<byte>(marks[i].remove ^ allDigits);
         break;
     default:
         break;

@@ -11,20 +11,20 @@ const byte pairs5[10] = {6, 10, 12, 18, 20, 24, 34, 36, 40, 48};
 
 namespace {
 
-byte opts(int c) {
-    return cells[c].options;
+byte opts(const Board& b, int c) {
+    return b.cells[c].options;
 }
 
 // Looks at groups 1..5 cells large; other sizes have no valid member list.
-int membersOf(int g) {
-    const int n = groupSize[g];
+int membersOf(const Board& b, int g) {
+    const int n = b.groupSize[g];
     return n <= maxMembers ? n : 0;
 }
 
 // The subset of group g whose member bits are set in `chosen` holds exactly
 // `size` digits between them and one of them is still a candidate elsewhere
 // in the group: the chosen members keep those digits, the others lose them.
-bool subsetHint(int g, int n, const byte (&o)[maxMembers + 1], byte chosen, int size, THintMarks& marks) {
+bool subsetHint(const Board& b, int g, int n, const byte (&o)[maxMembers + 1], byte chosen, int size, THintMarks& marks) {
     byte inside = 0, outside = 0;
     for (int k = 1; k <= n; ++k) {
         if (chosen & (1u << k))
@@ -36,25 +36,25 @@ bool subsetHint(int g, int n, const byte (&o)[maxMembers + 1], byte chosen, int 
         return false;
     for (int k = 1; k <= n; ++k) {
         const bool in = (chosen & (1u << k)) != 0;
-        marks[k] = {groupMember[k][g], in ? inside : byte{0}, in ? byte{0} : static_cast<byte>(o[k] & inside)};
+        marks[k] = {b.groupMember[k][g], in ? inside : byte{0}, in ? byte{0} : static_cast<byte>(o[k] & inside)};
     }
     return true;
 }
 
 // Reads the candidate sets of the members of group g once.
-void readMembers(int g, int n, byte (&o)[maxMembers + 1]) {
+void readMembers(const Board& b, int g, int n, byte (&o)[maxMembers + 1]) {
     for (int k = 1; k <= n; ++k)
-        o[k] = opts(groupMember[k][g]);
+        o[k] = opts(b, b.groupMember[k][g]);
 }
 
 }  // namespace
 
 // The lowest empty cell with one candidate. hint is written only on success.
-bool findSingle(TDigitHint& hint) {
-    const int n = cellCount();
+bool findSingle(const Board& b, TDigitHint& hint) {
+    const int n = cellCount(b);
     for (int c = 1; c <= n; ++c) {
-        if (cells[c].digit == 0 && optionCount(opts(c)) == 1) {
-            hint = {static_cast<byte>(c), firstOption(opts(c))};
+        if (b.cells[c].digit == 0 && optionCount(opts(b, c)) == 1) {
+            hint = {static_cast<byte>(c), firstOption(opts(b, c))};
             return true;
         }
     }
@@ -64,17 +64,17 @@ bool findSingle(TDigitHint& hint) {
 // A member of a group of 3..5 cells that alone can take one of the group's
 // digits; groups first, then members. Filled members count with their digit.
 // On a position that fails the check the digit can come out 0.
-bool findOnlyPlace(TDigitHint& hint) {
-    const int groups = detail::usedGroups();
+bool findOnlyPlace(const Board& b, TDigitHint& hint) {
+    const int groups = detail::usedGroups(b);
     for (int g = 1; g <= groups; ++g) {
-        const int n = membersOf(g);
+        const int n = membersOf(b, g);
         if (n < 3)
             continue;
         byte o[maxMembers + 1];
-        readMembers(g, n, o);
+        readMembers(b, g, n, o);
         for (int k = 1; k <= n; ++k) {
-            const int member = groupMember[k][g];
-            if (cells[member].digit != 0)
+            const int member = b.groupMember[k][g];
+            if (b.cells[member].digit != 0)
                 continue;
             byte others = 0;
             for (int j = 1; j <= n; ++j)
@@ -93,34 +93,34 @@ bool findOnlyPlace(TDigitHint& hint) {
 // cells touching c. Cells outer, groups inner; the first pair wins. Entry 1
 // is c with the struck digits, entries 2..n+1 the members of g in order with
 // the digits they still have as the reason (empty for those away from c).
-bool findTouchBlock(THintMarks& marks) {
+bool findTouchBlock(const Board& b, THintMarks& marks) {
     detail::clearMarks(marks);
-    const int n = cellCount();
-    const int groups = detail::usedGroups();
+    const int n = cellCount(b);
+    const int groups = detail::usedGroups(b);
     for (int c = 1; c <= n; ++c) {
-        if (optionCount(opts(c)) <= 1)
+        if (optionCount(opts(b, c)) <= 1)
             continue;
         for (int g = 1; g <= groups; ++g) {
-            if (g == cells[c].group)
+            if (g == b.cells[c].group)
                 continue;
-            const int size = membersOf(g);
+            const int size = membersOf(b, g);
             byte near = 0, away = 0;
             for (int k = 1; k <= size; ++k) {
-                const byte m = groupMember[k][g];
-                if (optionCount(opts(m)) <= 1)
+                const byte m = b.groupMember[k][g];
+                if (optionCount(opts(b, m)) <= 1)
                     continue;
-                if (touching(static_cast<byte>(c), m))
-                    near |= opts(m);
+                if (touching(b, static_cast<byte>(c), m))
+                    near |= opts(b, m);
                 else
-                    away |= opts(m);
+                    away |= opts(b, m);
             }
-            const byte struck = opts(c) & near & (away ^ allDigits);
+            const byte struck = opts(b, c) & near & (away ^ allDigits);
             if (struck == 0)
                 continue;
             marks[1] = {static_cast<byte>(c), 0, struck};
             for (int k = 1; k <= size; ++k) {
-                const byte m = groupMember[k][g];
-                marks[k + 1] = {m, static_cast<byte>(opts(m) & struck), 0};
+                const byte m = b.groupMember[k][g];
+                marks[k + 1] = {m, static_cast<byte>(opts(b, m) & struck), 0};
             }
             return true;
         }
@@ -131,28 +131,28 @@ bool findTouchBlock(THintMarks& marks) {
 // Two members of a 4- or 5-cell group holding just two digits between them,
 // else three members of a 5-cell group holding three. Any pair anywhere
 // outranks every triple; within a phase groups go first, then table order.
-bool findSubset(THintMarks& marks) {
+bool findSubset(const Board& b, THintMarks& marks) {
     detail::clearMarks(marks);
-    const int groups = detail::usedGroups();
+    const int groups = detail::usedGroups(b);
     byte o[maxMembers + 1];
     for (int g = 1; g <= groups; ++g) {
-        const int n = membersOf(g);
+        const int n = membersOf(b, g);
         if (n < 4)
             continue;
-        readMembers(g, n, o);
+        readMembers(b, g, n, o);
         const byte* table = n == 4 ? pairs4 : pairs5;
         const int entries = n == 4 ? 6 : 10;
         for (int p = 0; p < entries; ++p)
-            if (subsetHint(g, n, o, table[p], 2, marks))
+            if (subsetHint(b, g, n, o, table[p], 2, marks))
                 return true;
     }
     // A triple is the complement of a pair among the five members.
     for (int g = 1; g <= groups; ++g) {
-        if (membersOf(g) != 5)
+        if (membersOf(b, g) != 5)
             continue;
-        readMembers(g, 5, o);
+        readMembers(b, g, 5, o);
         for (byte pair : pairs5)
-            if (subsetHint(g, 5, o, static_cast<byte>(pair ^ allDigits), 3, marks))
+            if (subsetHint(b, g, 5, o, static_cast<byte>(pair ^ allDigits), 3, marks))
                 return true;
     }
     return false;

@@ -8,8 +8,8 @@
 namespace game_unit::detail {
 
 // The highest group number that has a slot in the tables.
-inline int usedGroups() {
-    return groupCount <= maxGroups ? groupCount : maxGroups;
+inline int usedGroups(const Board& b) {
+    return b.groupCount <= maxGroups ? b.groupCount : maxGroups;
 }
 
 // True when g names a slot of the group tables.
@@ -24,9 +24,9 @@ inline byte maskOfSize(int n) {
 }
 
 // The full candidate set of the group that cell c belongs to.
-inline byte groupMask(int c) {
-    const int g = cells[c].group;
-    return inGroupTable(g) ? maskOfSize(groupSize[g]) : 0;
+inline byte groupMask(const Board& b, int c) {
+    const int g = b.cells[c].group;
+    return inGroupTable(g) ? maskOfSize(b.groupSize[g]) : 0;
 }
 
 // The candidate bit of digit d; none for a value that is not a digit.
@@ -35,8 +35,8 @@ inline byte digitBit(int d) {
 }
 
 // Strikes digit d from the candidates of cell c; also clears bits 0, 6, 7.
-inline void strike(int c, byte d) {
-    cells[c].options &= static_cast<byte>(digitBit(d) ^ allDigits);
+inline void strike(Board& b, int c, byte d) {
+    b.cells[c].options &= static_cast<byte>(digitBit(d) ^ allDigits);
 }
 
 // Empties entries 1..6 of a marks list.
@@ -54,7 +54,7 @@ struct BoundCells {
 };
 
 // Fills `bound` from the current board and groups.
-void findBoundCells(BoundCells& bound);
+void findBoundCells(const Board& b, BoundCells& bound);
 
 // True when b is among the cells bound to a.
 inline bool isBound(const BoundCells& bound, int a, int b) {
