@@ -1,4 +1,4 @@
-// Mouse on the board and the keyboard.
+// Mouse on the board and the key
 #include "Unit1/board_input.h"
 
 #include "Unit1/TForm1.h"
@@ -15,14 +15,10 @@
 
 namespace unit1 {
 
-using game_unit::cells;
-using game_unit::gridHeight;
-using game_unit::gridWidth;
-
 namespace {
 
 // Mouse positions arrive as window-system ints; far-off points while a
-// button is held must not wrap into the board.
+// button is held must not wrap into the 
 std::int16_t boardCoord(int v)
 {
     return static_cast<std::int16_t>(std::clamp<int>(v, std::numeric_limits<std::int16_t>::min(),
@@ -31,12 +27,12 @@ std::int16_t boardCoord(int v)
 
 int boardWidth()
 {
-    return cellPitch * gridWidth + 1;
+    return cellPitch * board.gridWidth + 1;
 }
 
 int boardHeight()
 {
-    return cellPitch * gridHeight + 1;
+    return cellPitch * board.gridHeight + 1;
 }
 
 bool inPressArea(int x, int y)
@@ -60,7 +56,7 @@ bool inStrokeArea(int x, int y)
 // Only for points inside the press area, where the cell exists.
 byte cellUnder(int x, int y)
 {
-    return static_cast<byte>(x / cellPitch + 1 + (y / cellPitch) * gridWidth);
+    return static_cast<byte>(x / cellPitch + 1 + (y / cellPitch) * board.gridWidth);
 }
 
 bool isCentral(int x, int y)
@@ -97,9 +93,9 @@ bool warningsOn()
 // to strike.
 void strikeHover()
 {
-    if (cells[hoverCell].digit != 0)
+    if (board.cells[hoverCell].digit != 0)
         return;
-    cells[hoverCell].options &= static_cast<byte>((1 << hoverOption) ^ game_unit::allDigits);
+    board.cells[hoverCell].options &= static_cast<byte>((1 << hoverOption) ^ game_unit::allDigits);
     paintCell(hoverCell);
     if (warningsOn() && checkAndReport())
         reportDisagreement();
@@ -126,7 +122,7 @@ void wallStroke(std::int16_t x, std::int16_t y)
     for (const WallZone& zone : wallZones) {
         if (px < zone.pxMin || px > zone.pxMax || py < zone.pyMin || py > zone.pyMax)
             continue;
-        const int step = zone.vertical ? zone.neighbourStep * gridWidth : zone.neighbourStep;
+        const int step = zone.vertical ? zone.neighbourStep * board.gridWidth : zone.neighbourStep;
         editWall(cell, zone.bit);
         editWall(static_cast<byte>(cell + step), zone.neighbourBit);
         return;
@@ -136,9 +132,9 @@ void wallStroke(std::int16_t x, std::int16_t y)
 void editWall(byte cell, byte bit)
 {
     if (wallPen == 2)
-        cells[cell].walls &= static_cast<byte>(bit ^ 15);
+        board.cells[cell].walls &= static_cast<byte>(bit ^ 15);
     else
-        cells[cell].walls = static_cast<byte>((cells[cell].walls & 15) | bit);
+        board.cells[cell].walls = static_cast<byte>((board.cells[cell].walls & 15) | bit);
     drawWalls(cell);
 }
 
@@ -149,23 +145,23 @@ void deleteDigit()
     if (marksShown)
         clearMarks();
     const bool allowed = gameMode == modeGrid || gameMode == modeDigits
-                         || (gameMode == modePlay && cells[selCell].origin == 2);
+                         || (gameMode == modePlay && board.cells[selCell].origin == 2);
     if (!allowed)
         return;
-    game_unit::clearCell(selCell);
+    game_unit::clearCell(board, selCell);
     paintAll();
 }
 
 void playDigit(byte cell, byte digit)
 {
-    game_unit::placeDigit(cell, digit, 2);
+    game_unit::placeDigit(board, cell, digit, 2);
     showPlayedDigit();
 }
 
 void showPlayedDigit()
 {
     paintAll();
-    if (game_unit::allFilled()) {
+    if (game_unit::allFilled(board)) {
         modeCommand(cmdSolved);
         return;
     }
@@ -175,7 +171,7 @@ void showPlayedDigit()
 
 void giveDigit(byte cell, byte digit)
 {
-    game_unit::placeDigit(cell, digit, 1);
+    game_unit::placeDigit(board, cell, digit, 1);
     checkAndReport();
     paintAll();
 }
@@ -184,7 +180,7 @@ void giveDigit(byte cell, byte digit)
 // its cell is then not repainted (the whole board is repainted anyway).
 void dropHover()
 {
-    if (hoverCell != 0 && hoverCell <= game_unit::cellCount())
+    if (hoverCell != 0 && hoverCell <= game_unit::cellCount(board))
         paintCell(hoverCell);
     hoverCell = 0;
     hoverOption = 0;
@@ -260,7 +256,7 @@ void TForm1::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers)
     pendingHint = 0;
     if (selCell == 0)
         return;
-    const int n = game_unit::cellCount();
+    const int n = game_unit::cellCount(board);
     int s = selCell;
     switch (key) {
     case platform::vkBack:
@@ -274,12 +270,12 @@ void TForm1::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers)
             ++s;
         break;
     case platform::vkUp:
-        if (s > gridWidth)
-            s -= gridWidth;
+        if (s > board.gridWidth)
+            s -= board.gridWidth;
         break;
     case platform::vkDown:
-        if (s <= n - gridWidth)
-            s += gridWidth;
+        if (s <= n - board.gridWidth)
+            s += board.gridWidth;
         break;
     case platform::vkDelete:
         deleteDigit();

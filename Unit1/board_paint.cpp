@@ -8,10 +8,6 @@
 
 namespace unit1 {
 
-using game_unit::cells;
-using game_unit::gridHeight;
-using game_unit::gridWidth;
-
 const byte optX[6] = {0, 5, 32, 20, 5, 32};
 const byte optY[6] = {0, 5, 5, 16, 28, 28};
 
@@ -25,7 +21,7 @@ const QString boardFace = QStringLiteral("arial");
 platform::Canvas* pictureCanvas = nullptr;
 const BoardPicture* picture = nullptr;
 
-platform::Canvas& board()
+platform::Canvas& boardCanvas()
 {
     return pictureCanvas != nullptr ? *pictureCanvas : Form1->PaintBox1->canvas();
 }
@@ -45,7 +41,7 @@ struct ShownDigit {
 // for a picture its choice of digits, with a solution digit as played.
 ShownDigit shownDigit(byte cell)
 {
-    const game_unit::TCell& c = cells[cell];
+    const game_unit::TCell& c = board.cells[cell];
     if (picture == nullptr || c.origin == 1 || (c.origin == 2 && picture->playedDigits))
         return {c.digit, c.origin};
     if (picture->solution.size() >= cell)
@@ -57,7 +53,7 @@ ShownDigit shownDigit(byte cell)
 void paintBoardBody()
 {
     drawGrid();
-    const int n = game_unit::cellCount();
+    const int n = game_unit::cellCount(board);
     for (int c = 1; c <= n; ++c) {
         drawWalls(static_cast<byte>(c));
         paintCell(static_cast<byte>(c));
@@ -69,7 +65,7 @@ void paintBoardBody()
 // The board's canvas set for text of `height` pixels in the board's face.
 platform::Canvas& boardText(int height)
 {
-    platform::Canvas& canvas = board();
+    platform::Canvas& canvas = boardCanvas();
     canvas.font.face = boardFace;
     canvas.font.bold = false;
     canvas.font.height = height;
@@ -80,7 +76,7 @@ platform::Canvas& boardText(int height)
 
 platform::Canvas& boardOutlines(const QColor& colour)
 {
-    platform::Canvas& canvas = board();
+    platform::Canvas& canvas = boardCanvas();
     canvas.pen.width = 1;
     canvas.pen.color = colour;
     canvas.brush.style = platform::BrushStyle::clear;
@@ -89,8 +85,8 @@ platform::Canvas& boardOutlines(const QColor& colour)
 
 void cellOrigin(byte cell, std::int16_t& x, std::int16_t& y)
 {
-    x = static_cast<std::int16_t>(((cell - 1) % gridWidth) * cellPitch);
-    y = static_cast<std::int16_t>(((cell - 1) / gridWidth) * cellPitch);
+    x = static_cast<std::int16_t>(((cell - 1) % board.gridWidth) * cellPitch);
+    y = static_cast<std::int16_t>(((cell - 1) / board.gridWidth) * cellPitch);
 }
 
 byte cellAt(std::int16_t x, std::int16_t y)
@@ -103,9 +99,9 @@ byte cellAt(std::int16_t x, std::int16_t y)
     const int row = y / cellPitch;
     if (px < 6 || px > 42 || py < 6 || py > 42)
         return 0;
-    if (col >= gridWidth || row >= gridHeight)
+    if (col >= board.gridWidth || row >= board.gridHeight)
         return 0;
-    return static_cast<byte>(col + 1 + row * gridWidth);
+    return static_cast<byte>(col + 1 + row * board.gridWidth);
 }
 
 QColor windowBackground()
@@ -116,8 +112,8 @@ QColor windowBackground()
 void placeBoard()
 {
     frameBoard(windowBackground());
-    const int width = cellPitch * gridWidth + 1;
-    const int height = cellPitch * gridHeight + 1;
+    const int width = cellPitch * board.gridWidth + 1;
+    const int height = cellPitch * board.gridHeight + 1;
     const int left = boardAreaLeft + (boardAreaSide - 1 - width) / 2;
     const int top = boardAreaTop + (boardAreaSide - 1 - height) / 2;
     Form1->PaintBox1->setBounds(left, top, width, height);
@@ -126,14 +122,14 @@ void placeBoard()
 
 void frameBoard(const QColor& colour)
 {
-    const QRect board = Form1->PaintBox1->bounds();
+    const QRect area = Form1->PaintBox1->bounds();
     platform::Canvas& canvas = Form1->windowSurface->canvas();
     canvas.pen.color = colour;
     canvas.pen.width = 1;
-    const int left = board.left() - 1;
-    const int top = board.top() - 1;
-    const int right = board.left() + board.width();
-    const int bottom = board.top() + board.height();
+    const int left = area.left() - 1;
+    const int top = area.top() - 1;
+    const int right = area.left() + area.width();
+    const int bottom = area.top() + area.height();
     canvas.line(left, top, left, bottom);
     canvas.line(left, bottom, right, bottom);
     canvas.line(right, bottom, right, top);
@@ -142,16 +138,16 @@ void frameBoard(const QColor& colour)
 
 void drawGrid()
 {
-    platform::Canvas& canvas = board();
-    const int width = cellPitch * gridWidth + 1;
-    const int height = cellPitch * gridHeight + 1;
+    platform::Canvas& canvas = boardCanvas();
+    const int width = cellPitch * board.gridWidth + 1;
+    const int height = cellPitch * board.gridHeight + 1;
     canvas.brush.color = clWhite;
     canvas.fillRect(0, 0, width, height);
     canvas.pen.color = clBlack;
     canvas.pen.width = 1;
-    for (int i = 0; i <= gridWidth; ++i)
+    for (int i = 0; i <= board.gridWidth; ++i)
         canvas.line(cellPitch * i, 0, cellPitch * i, height - 1);
-    for (int j = 0; j <= gridHeight; ++j)
+    for (int j = 0; j <= board.gridHeight; ++j)
         canvas.line(0, cellPitch * j, width - 1, cellPitch * j);
 }
 
@@ -162,7 +158,7 @@ void drawWalls(byte cell)
     platform::Canvas& canvas = boardOutlines(clWhite);
     canvas.rectangle(x + 1, y + 1, x + 48, y + 48);
     canvas.pen.color = clBlack;
-    const byte walls = cells[cell].walls;
+    const byte walls = board.cells[cell].walls;
     if (walls & game_unit::wallLeft)
         canvas.line(x + 1, y + 1, x + 1, y + 47);
     if (walls & game_unit::wallTop)
@@ -177,7 +173,7 @@ void blankCell(byte cell)
 {
     std::int16_t x, y;
     cellOrigin(cell, x, y);
-    platform::Canvas& canvas = board();
+    platform::Canvas& canvas = boardCanvas();
     canvas.brush.color = clWhite;
     canvas.fillRect(x + 2, y + 2, x + 47, y + 47);
     if (cell == cursorCell())
@@ -218,7 +214,7 @@ void drawOptions(byte cell)
     cellOrigin(cell, x, y);
     platform::Canvas& canvas = boardText(optionHeight);
     canvas.font.color = clGray;
-    const byte options = cells[cell].options;
+    const byte options = board.cells[cell].options;
     for (int d = 1; d <= 5; ++d) {
         if (options & (1 << d))
             canvas.textOut(x + optX[d], y + optY[d], QString(QChar('0' + d)));
@@ -233,7 +229,7 @@ void markCell(byte cell)
     cellOrigin(cell, x, y);
     platform::Canvas& canvas = boardOutlines(clRed);
     canvas.ellipse(x + 5, y + 5, x + 43, y + 43);
-    cells[cell].marked = 1;
+    marked[cell] = 1;
     marksShown = true;
 }
 
@@ -262,13 +258,13 @@ void paintCell(byte cell)
         drawDigit(cell);
     else if (candidates && gameMode != modeGrid)
         drawOptions(cell);
-    if (cells[cell].marked && (picture == nullptr || picture->marks))
+    if (marked[cell] && (picture == nullptr || picture->marks))
         markCell(cell);
 }
 
 void paintAll()
 {
-    const int n = game_unit::cellCount();
+    const int n = game_unit::cellCount(board);
     for (int c = 1; c <= n; ++c)
         paintCell(static_cast<byte>(c));
 }

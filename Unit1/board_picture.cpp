@@ -1,6 +1,7 @@
 #include "Unit1/board_picture.h"
 
 #include "Unit1/colours.h"
+#include "Unit1/window_state.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -15,7 +16,7 @@ namespace {
 
 QSize boardSize()
 {
-    return {cellPitch * game_unit::gridWidth + 1, cellPitch * game_unit::gridHeight + 1};
+    return {cellPitch * board.gridWidth + 1, cellPitch * board.gridHeight + 1};
 }
 
 // A cell a pencil can write in.

@@ -3,6 +3,7 @@
 
 #include "Unit1/board_view.h"
 #include "Unit1/mode_display.h"
+#include "Unit1/window_state.h"
 #include "game_unit/game_unit.h"
 
 namespace unit1 {
@@ -11,7 +12,7 @@ namespace unit1 {
 // the group: the red circles point them out.
 bool checkAndReport()
 {
-    const std::uint16_t result = game_unit::checkPuzzle();
+    const std::uint16_t result = game_unit::checkPuzzle(board);
     if (result == 0)
         return true;
     const auto low = static_cast<game_unit::byte>(result & 0xFF);

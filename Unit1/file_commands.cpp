@@ -54,13 +54,13 @@ void TForm1::storeBtnClick()
     saveWithDialog();
 }
 
-// The record and the position it holds are taken before the dialog opens; the model never changes. The
+// The record and the position it holds are taken before the dialog opens; the board never changes. The
 // dialog offers the name actually written, prefix included, next time.
 bool TForm1::saveWithDialog()
 {
     SaveDialog1.startNextTo(OpenDialog1);
     const TShownPosition written = capturePosition(captionWithoutMark());
-    const io_unit::TSaveResult result = io_unit::savePuzzle(gameMode, chooseWith(SaveDialog1));
+    const io_unit::TSaveResult result = io_unit::savePuzzle(board, gameMode, chooseWith(SaveDialog1));
     if (result.status != io_unit::saveCancelled)
         SaveDialog1.fileName = fromPath(result.path);
     setMsg(message(io_unit::saveMessage(result.status)));
@@ -110,7 +110,7 @@ bool openPuzzleFile(const QString& path, bool asked)
         setMsg(message(io_unit::openMessage(status)));
         return false;
     }
-    return replacePosition({[&puzzle] { io_unit::applyPuzzle(puzzle, enterOpenedMode); }, name, {}, asked});
+    return replacePosition({[&puzzle] { io_unit::applyPuzzle(puzzle, board, enterOpenedMode); }, name, {}, asked});
 }
 
 }  // namespace unit1

@@ -92,7 +92,7 @@ void applyHint()
     const byte kind = pendingHint;
     if (kind != 0) {
         const game_unit::THintMarks& marks = marksOf(kind);
-        game_unit::carryOutHint(kind, placeOf(kind), marks);
+        game_unit::carryOutHint(board, kind, placeOf(kind), marks);
         if (kind == game_unit::hintSingle || kind == game_unit::hintOnlyPlace || kind == game_unit::hintSolution) {
             showPlayedDigit();
         } else {
@@ -129,9 +129,10 @@ void showHintMarks(game_unit::THintMarks marks)
     }
 }
 
-// Only in play mode. A pending single or only-place hint that fills the
-// last cell ends the game there: the solved message stays and nothing more
-// is searched. Nothing is searched either while the board disagrees with
+// Only in play mode. The ladder runs up to the only place without
+// "opties", to the end with it. A pending single or only-place hint that
+// fills the last cell ends the game there: the solved message stays and
+// nothing more is searched. Nothing is searched either while the board disagrees with
 // the known solution: rules that build on a wrong digit only spread it.
 void TForm1::hintBtnClick()
 {
@@ -145,36 +146,43 @@ void TForm1::hintBtnClick()
     }
     if (!checkAndReport() || reportDisagreement())
         return;
-    if (game_unit::findSingle(hint1)) {
-        offerPlacing(QStringLiteral("enkele optie "), hint1, 1);
+    game_unit::TDigitHint place{};
+    game_unit::THintMarks marks{};
+    byte steps = 0;
+    const byte last = CheckBox1->isChecked() ? game_unit::lastRule : game_unit::hintOnlyPlace;
+    switch (game_unit::findHint(board, last, place, marks, &steps)) {
+    case game_unit::hintSingle:
+        hint1 = place;
+        offerPlacing(QStringLiteral("enkele optie "), hint1, game_unit::hintSingle);
         return;
-    }
-    if (game_unit::findOnlyPlace(hint2)) {
-        offerPlacing(QStringLiteral("enige veld voor optie "), hint2, 2);
+    case game_unit::hintOnlyPlace:
+        hint2 = place;
+        offerPlacing(QStringLiteral("enige veld voor optie "), hint2, game_unit::hintOnlyPlace);
         return;
+    case game_unit::hintTouchBlock:
+        hint3 = marks;
+        offerStriking(QStringLiteral("klik HINT om rode optie(s) te verwijderen"), hint3, game_unit::hintTouchBlock);
+        return;
+    case game_unit::hintSubset:
+        hint4 = marks;
+        offerStriking(QStringLiteral("klik HINT om overbodige opties te verwijderen"), hint4, game_unit::hintSubset);
+        return;
+    case game_unit::hintClosedSet:
+        hint5 = marks;
+        offerStriking(closedSetText(hint5), hint5, game_unit::hintClosedSet);
+        return;
+    case game_unit::hintContradiction:
+        hint6 = marks;
+        offerStriking(contradictionText(steps), hint6, game_unit::hintContradiction);
+        return;
+    default:
+        break;
     }
     if (!CheckBox1->isChecked()) {
         setMsg(QStringLiteral("selecteer OPTIES voor meer hulp"));
         return;
     }
-    if (game_unit::findTouchBlock(hint3)) {
-        offerStriking(QStringLiteral("klik HINT om rode optie(s) te verwijderen"), hint3, 3);
-        return;
-    }
-    if (game_unit::findSubset(hint4)) {
-        offerStriking(QStringLiteral("klik HINT om overbodige opties te verwijderen"), hint4, 4);
-        return;
-    }
-    if (game_unit::findClosedSet(hint5)) {
-        offerStriking(closedSetText(hint5), hint5, game_unit::hintClosedSet);
-        return;
-    }
-    byte steps = 0;
-    if (game_unit::findContradiction(hint6, steps)) {
-        offerStriking(contradictionText(steps), hint6, game_unit::hintContradiction);
-        return;
-    }
-    if (game_unit::allFilled())
+    if (game_unit::allFilled(board))
         setMode(modeSolved);
     else if (findSolutionDigit(hintSolution))
         offerPlacing(QStringLiteral("oplossing: optie "), hintSolution, game_unit::hintSolution);

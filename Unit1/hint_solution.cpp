@@ -2,20 +2,19 @@
 #include "Unit1/hint_solution.h"
 
 #include "Unit1/known_solution.h"
+#include "Unit1/window_state.h"
 
 namespace unit1 {
 
-using game_unit::cells;
-
 bool findSolutionDigit(game_unit::TDigitHint& hint)
 {
-    const SolutionDigits* solution = uniqueSolution();
+    const SolutionDigits* solution = uniqueSolution(board);
     if (solution == nullptr)
         return false;
-    const int n = game_unit::cellCount();
+    const int n = game_unit::cellCount(board);
     for (int c = 1; c <= n; ++c) {
         const byte digit = (*solution)[c];
-        if (cells[c].digit == 0 && digit >= 1 && digit <= 5 && (cells[c].options & (1u << digit)) != 0) {
+        if (board.cells[c].digit == 0 && digit >= 1 && digit <= 5 && (board.cells[c].options & (1u << digit)) != 0) {
             hint = {static_cast<byte>(c), digit};
             return true;
         }

@@ -58,10 +58,10 @@ void workOut(const solver::Puzzle& p)
     }
 }
 
-// The cache, brought up to date with the model.
-const Cache& current()
+// The cache, brought up to date with `board`.
+const Cache& current(const game_unit::Board& board)
 {
-    const solver::Puzzle p = solver::puzzleFromModel();
+    const solver::Puzzle p = solver::puzzleFromBoard(board);
     if (!cache.filled || p.rows != cache.key.rows || p.cols != cache.key.cols || p.regions != cache.key.regions
         || p.givens != cache.key.givens)
         workOut(p);
@@ -70,14 +70,14 @@ const Cache& current()
 
 }  // namespace
 
-SolutionCount solutionCount()
+SolutionCount solutionCount(const game_unit::Board& board)
 {
-    return current().count;
+    return current(board).count;
 }
 
-const SolutionDigits* uniqueSolution()
+const SolutionDigits* uniqueSolution(const game_unit::Board& board)
 {
-    const Cache& c = current();
+    const Cache& c = current(board);
     return c.count == SolutionCount::unique ? &c.digits : nullptr;
 }
 

@@ -22,10 +22,11 @@ enum class SolutionCount {
     unknown,  // groups not built, or the solver gave up within its limit
 };
 
-// How many solutions the current givens and groups have.
-SolutionCount solutionCount();
-// The one solution of the current givens and groups; null when there is not
-// exactly one (none, several or unknown).
-const SolutionDigits* uniqueSolution();
+// How many solutions the givens and groups of `board` have. The answer is
+// kept for the window's thread: call it from there only.
+SolutionCount solutionCount(const game_unit::Board& board);
+// The one solution of the givens and groups of `board`; null when there is
+// not exactly one (none, several or unknown). Valid until the next call.
+const SolutionDigits* uniqueSolution(const game_unit::Board& board);
 
 }  // namespace unit1

@@ -6,8 +6,6 @@
 
 namespace unit1 {
 
-using game_unit::cells;
-
 // Each area is (optX-1, optY, optX+10, optY+16), except that candidate 5
 // reaches one column further right.
 const TRect optRect[6] = {
@@ -21,19 +19,19 @@ const TRect optRect[6] = {
 
 void markGroup(byte group)
 {
-    const int n = game_unit::cellCount();
+    const int n = game_unit::cellCount(board);
     for (int c = 1; c <= n; ++c) {
-        if (cells[c].group == group)
+        if (board.cells[c].group == group)
             markCell(static_cast<byte>(c));
     }
 }
 
 void clearMarks()
 {
-    const int n = game_unit::cellCount();
+    const int n = game_unit::cellCount(board);
     for (int c = 1; c <= n; ++c) {
-        if (cells[c].marked) {
-            cells[c].marked = 0;
+        if (marked[c]) {
+            marked[c] = 0;
             paintCell(static_cast<byte>(c));
         }
     }
@@ -49,10 +47,10 @@ void optionAt(std::int16_t x, std::int16_t y, byte& cell, byte& digit)
         return;
     std::int16_t ox, oy;
     cellOrigin(c, ox, oy);
-    if (cells[c].digit != 0)
+    if (board.cells[c].digit != 0)
         return;
     for (int d = 1; d <= 5; ++d) {
-        if (!(cells[c].options & (1 << d)))
+        if (!(board.cells[c].options & (1 << d)))
             continue;
         const TRect& r = optRect[d];
         if (ox + r.left < x && x < ox + r.right && oy + r.top < y && y < oy + r.bottom) {

@@ -1,6 +1,8 @@
 // The mode buttons, clear and the reset of candidates.
 #include "Unit1/mode_commands.h"
 
+#include <algorithm>
+
 #include "Unit1/TForm1.h"
 #include "Unit1/board_view.h"
 #include "Unit1/check_report.h"
@@ -30,11 +32,21 @@ void leaveGrid()
     }
 }
 
+// The digits of `origin` go, and the circles on their cells with them.
+void clearDigitsOf(byte origin)
+{
+    const int n = game_unit::cellCount(board);
+    for (int c = 1; c <= n; ++c)
+        if (board.cells[c].origin == origin)
+            marked[c] = 0;
+    game_unit::clearDigits(board, origin);
+}
+
 // Played digits go; candidates come back from the digits that stay.
 void clearPlayed()
 {
-    game_unit::clearDigits(2);
-    game_unit::resetOptions();
+    clearDigitsOf(2);
+    game_unit::resetOptions(board);
 }
 
 void clearCommand()
@@ -47,12 +59,12 @@ void clearCommand()
     }
     switch (gameMode) {
     case modeGrid:
-        game_unit::setOuterWalls();
+        game_unit::setOuterWalls(board);
         Form1->PaintBox1->invalidate();
         setMsg(QString());
         break;
     case modeDigits:
-        game_unit::clearDigits(1);
+        clearDigitsOf(1);
         clearPlayed();
         paintAll();
         break;
@@ -73,10 +85,10 @@ bool finishGrid()
 {
     if (marksShown)
         clearMarks();
-    const game_unit::TGroupResult result = game_unit::makeGroups();
+    const game_unit::TGroupResult result = game_unit::makeGroups(board);
     switch (result.kind) {
     case game_unit::groupsOk:
-        game_unit::initOptions();
+        game_unit::initOptions(board);
         paintAll();
         return true;
     case game_unit::tooManyGroups:
@@ -102,7 +114,8 @@ void modeCommand(byte code)
         // the next clear would only take away circles that are not there.
         if (marksShown)
             clearMarks();
-        game_unit::clearCells();
+        game_unit::clearCells(board);
+        std::fill(marked + 1, marked + 1 + game_unit::cellCount(board), byte{0});
         paintAll();
         setMode(modeGrid);
         break;
@@ -170,7 +183,7 @@ void TForm1::optresetBtnClick()
         return;
     if (marksShown)
         clearMarks();
-    game_unit::resetOptions();
+    game_unit::resetOptions(board);
     paintAll();
 }
 

@@ -66,8 +66,8 @@ void setMsg(const QString& text)
 
 void showSize()
 {
-    Form1->StaticText1->setText(QString::number(game_unit::gridWidth));
-    Form1->StaticText2->setText(QString::number(game_unit::gridHeight));
+    Form1->StaticText1->setText(QString::number(board.gridWidth));
+    Form1->StaticText2->setText(QString::number(board.gridHeight));
 }
 
 void enableSizeButtons(bool on)
@@ -98,8 +98,8 @@ void TForm1::FormCreate()
 {
     setMode(modeGrid);
     placeBoard();
-    game_unit::setOuterWalls();
-    game_unit::clearCells();
+    game_unit::setOuterWalls(board);
+    game_unit::clearCells(board);
     setActiveControlNone();
 }
 
@@ -123,31 +123,29 @@ void TForm1::hplusBtnMouseUp(platform::SpeedButton*, Qt::MouseButton, int, int)
 // and the board placed anew.
 void TForm1::Timer1Timer()
 {
-    using game_unit::gridHeight;
-    using game_unit::gridWidth;
     frameBoard(windowBackground());
     switch (sizeAction) {
     case 1:
-        if (gridWidth < game_unit::maxSide)
-            ++gridWidth;
+        if (board.gridWidth < game_unit::maxSide)
+            ++board.gridWidth;
         break;
     case 2:
-        if (gridWidth > 4)
-            --gridWidth;
+        if (board.gridWidth > 4)
+            --board.gridWidth;
         break;
     case 3:
-        if (gridHeight < game_unit::maxSide)
-            ++gridHeight;
+        if (board.gridHeight < game_unit::maxSide)
+            ++board.gridHeight;
         break;
     case 4:
-        if (gridHeight > 4)
-            --gridHeight;
+        if (board.gridHeight > 4)
+            --board.gridHeight;
         break;
     default:
         break;
     }
     showSize();
-    game_unit::setOuterWalls();
+    game_unit::setOuterWalls(board);
     placeBoard();
 }
 

@@ -67,8 +67,7 @@ void finish()
         return;
     }
     replacePosition({[puzzle = result.puzzle] {
-                         std::string why;
-                         solver::loadIntoModel(puzzle, why);
+                         solver::loadIntoBoard(puzzle, board);
                          enterOpenedMode(modePlay);
                      },
                      {},
@@ -80,8 +79,8 @@ void startNewPuzzle()
     if (running)
         return;
     platform::NewPuzzleChoice start = lastChoice;
-    start.width = game_unit::gridWidth;
-    start.height = game_unit::gridHeight;
+    start.width = board.gridWidth;
+    start.height = board.gridHeight;
     const auto choice = platform::newPuzzleAsker()(Form1, start, levelNames());
     if (!choice)
         return;
@@ -107,12 +106,6 @@ void startNewPuzzle()
     auto* watcher = new QFutureWatcher<solver::GenerateResult>(Form1);
     running->watcher = watcher;
     QObject::connect(watcher, &QFutureWatcherBase::finished, Form1, finish);
-    QObject::connect(Form1, &QObject::destroyed, [] {
-        if (running) {
-            *running->cancel = true;
-            running.reset();
-        }
-    });
     // The task holds the flag that `options` points to for as long as it runs.
     watcher->setFuture(QtConcurrent::run([options, flag = running->cancel] { return solver::generate(options); }));
 }
@@ -151,9 +144,17 @@ void cancelNewPuzzle()
     setMsg(QStringLiteral("nieuwe puzzel geannuleerd"));
 }
 
+// A run still going when the window goes is told to stop; its result has
+// nowhere to go.
 void addNewPuzzleCommand()
 {
     addWindowCommand(QStringLiteral("Nieuwe puzzel..."), QKeySequence::New, startNewPuzzle);
+    QObject::connect(Form1, &QObject::destroyed, [] {
+        if (running) {
+            *running->cancel = true;
+            running.reset();
+        }
+    });
 }
 
 }  // namespace unit1

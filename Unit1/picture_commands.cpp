@@ -3,11 +3,10 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/board_picture.h"
+#include "Unit1/known_solution.h"
 #include "Unit1/mode_display.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
-#include "solver/model_load.h"
-#include "solver/solver.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -63,24 +62,23 @@ void exportPicture()
 }
 
 // The digits of the one solution, or nothing when the givens have none or
-// several. A solved position is its own solution.
+// several, or the solver's budget ran out first: the window waits for the
+// answer. A solved position is its own solution.
 std::optional<std::vector<byte>> solutionDigits()
 {
-    const int n = game_unit::cellCount();
+    const int n = game_unit::cellCount(board);
     std::vector<byte> digits;
     if (gameMode == modeSolved) {
         for (int c = 1; c <= n; ++c)
-            digits.push_back(game_unit::cells[c].digit);
+            digits.push_back(board.cells[c].digit);
         return digits;
     }
     if (gameMode == modeGrid)
         return std::nullopt;
-    const solver::Puzzle p = solver::puzzleFromModel();
-    solver::Solver solver(p);
-    const solver::SolveResult result = solver.solve(p.givens);
-    if (result.count != 1)
+    const SolutionDigits* solution = uniqueSolution(board);
+    if (solution == nullptr)
         return std::nullopt;
-    return std::vector<byte>(result.solution.begin(), result.solution.end());
+    return std::vector<byte>(solution->begin() + 1, solution->begin() + 1 + n);
 }
 
 // One printer while the window lives, so that the choices made in the

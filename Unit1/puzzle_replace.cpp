@@ -8,6 +8,9 @@
 #include "Unit1/unsaved_changes.h"
 #include "Unit1/window_state.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace unit1 {
 
 void enterOpenedMode(byte mode)
@@ -29,9 +32,10 @@ bool replacePosition(const IncomingPuzzle& incoming)
     incoming.install();
     pendingHint = 0;
     clearMarks();
-    if (selCell > game_unit::cellCount())
+    // Circles beyond the new board belong to the old puzzle as well.
+    std::fill(std::begin(marked), std::end(marked), byte{0});
+    if (selCell > game_unit::cellCount(board))
         hideCursor();
-    frameBoard(windowBackground());
     placeBoard();
     showSize();
     Form1->setWindowTitle(incoming.fileName.isEmpty()

@@ -1,4 +1,4 @@
-// A position as the window shows it: the whole model and the window state
+// A position as the window shows it: the whole board and the window state
 // that goes with it. What undo, redo and the changed state are made of.
 #pragma once
 
@@ -11,7 +11,7 @@ namespace unit1 {
 using game_unit::byte;
 
 struct TShownPosition {
-    game_unit::TModel model;
+    game_unit::Board board;
     byte mode;       // gameMode
     byte selection;  // selCell
     byte hints;      // hintCount

@@ -4,13 +4,12 @@
 #include "Unit1/board_view.h"
 #include "Unit1/known_solution.h"
 #include "Unit1/mode_display.h"
+#include "Unit1/window_state.h"
 
 #include "model_load.h"
 #include "mistyped_givens.h"
 
 namespace unit1 {
-
-using game_unit::cells;
 
 namespace {
 
@@ -19,9 +18,9 @@ namespace {
 // hold it, so wrong digits are looked for first: they are the cause.
 byte firstWrongDigit(const SolutionDigits& solution)
 {
-    const int n = game_unit::cellCount();
+    const int n = game_unit::cellCount(board);
     for (int c = 1; c <= n; ++c)
-        if (cells[c].digit != 0 && cells[c].digit != solution[c])
+        if (board.cells[c].digit != 0 && board.cells[c].digit != solution[c])
             return static_cast<byte>(c);
     return 0;
 }
@@ -29,9 +28,9 @@ byte firstWrongDigit(const SolutionDigits& solution)
 // Only empty cells: a filled cell's candidates are its digit alone.
 byte firstLostCandidate(const SolutionDigits& solution)
 {
-    const int n = game_unit::cellCount();
+    const int n = game_unit::cellCount(board);
     for (int c = 1; c <= n; ++c)
-        if (cells[c].digit == 0 && !(cells[c].options & (1 << solution[c])))
+        if (board.cells[c].digit == 0 && !(board.cells[c].options & (1 << solution[c])))
             return static_cast<byte>(c);
     return 0;
 }
@@ -50,9 +49,9 @@ void pointAt(byte cell, const QString& text)
 // empty board can be filled the groups themselves are at fault.
 bool givensSolvable()
 {
-    if (solutionCount() != SolutionCount::none)
+    if (solutionCount(board) != SolutionCount::none)
         return true;
-    const solver::SuspectResult suspects = solver::findSuspects(solver::puzzleFromModel());
+    const solver::SuspectResult suspects = solver::findSuspects(solver::puzzleFromBoard(board));
     if (suspects.verdict == solver::SuspectVerdict::regionsBlocked) {
         setMsg(QStringLiteral("geen oplossing, ook zonder cijfers: controleer de groepen"));
         return false;
@@ -65,13 +64,13 @@ bool givensSolvable()
 
 void warnUnlessUnique()
 {
-    if (solutionCount() == SolutionCount::several)
+    if (solutionCount(board) == SolutionCount::several)
         setMsg(QStringLiteral("let op: deze puzzel heeft meer dan één oplossing"));
 }
 
 bool reportDisagreement()
 {
-    const SolutionDigits* solution = uniqueSolution();
+    const SolutionDigits* solution = uniqueSolution(board);
     if (solution == nullptr)
         return false;
     if (const byte cell = firstWrongDigit(*solution)) {

@@ -103,12 +103,11 @@ TextFormRead readTextForm(const QByteArray& input)
 
 void installTextPuzzle(const solver::Puzzle& puzzle)
 {
-    std::string why;
-    solver::loadIntoModel(puzzle, why);
+    solver::loadIntoBoard(puzzle, board);
     bool givens = false;
     for (auto digit : puzzle.givens)
         givens = givens || digit != 0;
-    enterOpenedMode(givens && game_unit::checkPuzzle() == 0 ? modePlay : modeDigits);
+    enterOpenedMode(givens && game_unit::checkPuzzle(board) == 0 ? modePlay : modeDigits);
 }
 
 std::optional<std::string> positionText(QString& why)
@@ -117,10 +116,10 @@ std::optional<std::string> positionText(QString& why)
         why = QStringLiteral("tekstvorm: maak eerst de groepen (klik cijfers)");
         return std::nullopt;
     }
-    solver::Puzzle p = solver::puzzleFromModel();
+    solver::Puzzle p = solver::puzzleFromBoard(board);
     if (gameMode == modeSolved)
         for (int c = 1; c <= p.cellCount(); ++c)
-            p.solution.push_back(game_unit::cells[c].digit);
+            p.solution.push_back(board.cells[c].digit);
     return solver::writeText(p);
 }
 

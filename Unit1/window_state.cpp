@@ -1,6 +1,13 @@
+// The window's puzzle and interface state at program start.
 #include "Unit1/window_state.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace unit1 {
+
+game_unit::Board board;
+byte marked[game_unit::maxCells + 1] = {};
 
 byte gameMode = 0;
 byte sizeAction = 0;
@@ -22,6 +29,8 @@ game_unit::TDigitHint hintSolution{};
 
 void resetWindowState()
 {
+    board = {};
+    std::fill(std::begin(marked), std::end(marked), 0);
     gameMode = 0;
     sizeAction = 0;
     hintCount = 0;

@@ -1,5 +1,5 @@
-// The interface state of the window module: plain module variables, as the
-// board, the commands and the input handlers all read and write them.
+// The window's puzzle and its interface state: plain module variables that
+// the board view, the commands and the input handlers reach directly.
 #pragma once
 
 #include "game_unit/game_unit.h"
@@ -12,6 +12,13 @@ constexpr byte modeGrid = 0;
 constexpr byte modeDigits = 1;
 constexpr byte modePlay = 2;
 constexpr byte modeSolved = 3;
+
+// The puzzle the window shows, alive for the whole run. Only the window's
+// own commands write it; work on other puzzles uses boards of its own.
+extern game_unit::Board board;
+// marked[c] is 1 while cell c carries a red error circle; slots above N keep
+// theirs, as the cells do.
+extern byte marked[game_unit::maxCells + 1];
 
 extern byte gameMode;     // 0 grid, 1 digits, 2 play, 3 solved; only setMode writes it
 extern byte sizeAction;   // Tag of the size button being held, 1..4
@@ -31,7 +38,8 @@ extern game_unit::THintMarks hint5;         // closed set
 extern game_unit::THintMarks hint6;         // contradiction
 extern game_unit::TDigitHint hintSolution;  // the last resort's digit
 
-// Puts every variable above back to its program-start value.
+// Puts every variable above back to its program-start value, the board
+// included.
 void resetWindowState();
 
 }  // namespace unit1

@@ -20,7 +20,7 @@ bool isPuzzleFile(const std::string& path) {
 
 namespace {
 
-// A puzzle file's model as a solver puzzle: groups from the stored numbers,
+// A puzzle file's board as a solver puzzle: groups from the stored numbers,
 // or from the walls for a file saved in grid mode; only given digits count.
 bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& error) {
     io_unit::TPuzzle file{};
@@ -29,16 +29,16 @@ bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& erro
         error = path + ": " + std::string(io_unit::openMessage(status));
         return false;
     }
-    gu::resetModel();
-    io_unit::applyPuzzle(file, {});
+    gu::Board board;
+    io_unit::applyPuzzle(file, board, {});
     if (file.mode == 0) {
-        const gu::TGroupResult g = gu::makeGroups();
+        const gu::TGroupResult g = gu::makeGroups(board);
         if (g.kind != gu::groupsOk) {
             error = path + ": " + (g.kind == gu::tooManyGroups ? "meer dan 100 groepen" : "een groep van meer dan 5 cellen");
             return false;
         }
     }
-    p = solver::puzzleFromModel();
+    p = solver::puzzleFromBoard(board);
     if (const std::string why = solver::shapeProblem(p); !why.empty()) {
         error = path + ": " + why;
         return false;
@@ -116,12 +116,12 @@ bool writePuzzleFile(const solver::Puzzle& p, const std::string& path, std::stri
     }
     written = puzzleFileName(path);
     if (namesAFolder(path, error) || namesAFolder(written, error)) return false;
-    std::string why;
-    if (!solver::loadIntoModel(p, why)) {
-        error = "het venster kan deze puzzel niet bevatten: " + why;
+    gu::Board board;
+    if (const solver::ModelProblem problem = solver::loadIntoBoard(p, board); !problem.fits()) {
+        error = "het venster kan deze puzzel niet bevatten: " + problem.why;
         return false;
     }
-    if (io_unit::writePuzzle(written, 1) != io_unit::saveOk) {
+    if (io_unit::writePuzzle(written, board, 1) != io_unit::saveOk) {
         error = written + ": " + std::string(io_unit::saveMessage(io_unit::saveWriteError));
         return false;
     }

@@ -155,8 +155,9 @@ bool findClosedSet(const Board& b, THintMarks& marks);
 bool findContradiction(const Board& b, THintMarks& marks, byte& steps);
 
 // The first finding of rules 1..last in ladder order, written to `place`
-// (kinds 1, 2) or `marks` (kinds 3..6); 0 when none finds anything.
-byte findHint(const Board& b, byte last, TDigitHint& place, THintMarks& marks);
+// (kinds 1, 2) or `marks` (kinds 3..6); 0 when none finds anything. For a
+// contradiction, `trialSteps` (when given) gets the length of its trial.
+byte findHint(const Board& b, byte last, TDigitHint& place, THintMarks& marks, byte* trialSteps = nullptr);
 // Carries out a hint of any kind: placing kinds play the digit (refused when
 // it is no longer a candidate), striking kinds strike every entry's red
 // digits. Kind 0 or an unknown kind does nothing.

@@ -7,7 +7,7 @@ namespace game_unit {
 
 // Rules past `last` are not tried. Kinds 1 and 2 leave `marks` as it was;
 // the others clear it first.
-byte findHint(const Board& b, byte last, TDigitHint& place, THintMarks& marks) {
+byte findHint(const Board& b, byte last, TDigitHint& place, THintMarks& marks, byte* trialSteps) {
     byte steps = 0;
     if (last >= hintSingle && findSingle(b, place))
         return hintSingle;
@@ -19,8 +19,11 @@ byte findHint(const Board& b, byte last, TDigitHint& place, THintMarks& marks) {
         return hintSubset;
     if (last >= hintClosedSet && findClosedSet(b, marks))
         return hintClosedSet;
-    if (last >= hintContradiction && findContradiction(b, marks, steps))
+    if (last >= hintContradiction && findContradiction(b, marks, steps)) {
+        if (trialSteps != nullptr)
+            *trialSteps = steps;
         return hintContradiction;
+    }
     return 0;
 }
 

@@ -38,10 +38,11 @@ bool readStart(const fs::path& name, std::uint8_t* out, std::size_t count) {
     return ok;
 }
 
-byte readRecordFile(TFileKind kind, const fs::path& name) {
+byte readRecordFile(TFileKind kind, const fs::path& name, TFileRecords& records) {
+    records = {};
     std::uint8_t bytes[newBytes];
     if (!readStart(name, bytes, detail::recordBytes(kind))) return openReadError;
-    detail::takeRecord(kind, bytes);
+    detail::takeRecord(kind, bytes, records);
     return openOk;
 }
 
@@ -107,41 +108,45 @@ byte writeWhole(const fs::path& target, std::span<const std::uint8_t> bytes) {
     return replaceFile(target, bytes.data(), bytes.size()) ? saveOk : saveWriteError;
 }
 
-byte readNewFile(const fs::path& name) { return readRecordFile(TFileKind::current, name); }
+byte readNewFile(const fs::path& name, TFileRecords& records) {
+    return readRecordFile(TFileKind::current, name, records);
+}
 
-byte readOldFile(const fs::path& name) { return readRecordFile(TFileKind::older, name); }
+byte readOldFile(const fs::path& name, TFileRecords& records) {
+    return readRecordFile(TFileKind::older, name, records);
+}
 
 byte readPuzzle(const fs::path& path, TPuzzle& puzzle) {
-    detail::clearRecords();
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return openNotFound;
     const TFileKind kind = kindOfName(path);
     if (kind == TFileKind::none) return openBadName;
-    const byte status = kind == TFileKind::current ? readNewFile(path) : readOldFile(path);
+    TFileRecords records;
+    const byte status = kind == TFileKind::current ? readNewFile(path, records) : readOldFile(path, records);
     if (status != openOk) return status;
-    return detail::checkRecord(kind, puzzle);
+    return detail::checkRecord(kind, records, puzzle);
 }
 
-byte writePuzzle(const fs::path& target, byte gameMode) {
-    return writeWhole(target, encodeModel(gameMode));
+byte writePuzzle(const fs::path& target, const game_unit::Board& board, byte gameMode) {
+    return writeWhole(target, encodeBoard(board, gameMode));
 }
 
-TSaveResult savePuzzle(byte gameMode, const TChooseFile& choose) {
-    // The record is taken before the dialog runs; the model is never changed.
-    const auto record = encodeModel(gameMode);
+TSaveResult savePuzzle(const game_unit::Board& board, byte gameMode, const TChooseFile& choose) {
+    // The record is taken before the dialog runs, which may let the window
+    // paint but never lets the board change under it.
+    const auto record = encodeBoard(board, gameMode);
     const std::optional<fs::path> chosen = choose ? choose() : std::nullopt;
     if (!chosen) return {saveCancelled, {}};
     fs::path path = withSavePrefix(*chosen);
     return {writeWhole(path, record), std::move(path)};
 }
 
-TLoadResult loadPuzzle(const TSetMode& setMode, const TChooseFile& choose) {
-    detail::clearRecords();
+TLoadResult loadPuzzle(game_unit::Board& board, const TSetMode& setMode, const TChooseFile& choose) {
     const std::optional<fs::path> chosen = choose ? choose() : std::nullopt;
     if (!chosen) return {true, openOk, {}};
     TPuzzle puzzle;
     const byte status = readPuzzle(*chosen, puzzle);
-    if (status == openOk) applyPuzzle(puzzle, setMode);
+    if (status == openOk) applyPuzzle(puzzle, board, setMode);
     return {false, status, *chosen};
 }
 

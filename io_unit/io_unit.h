@@ -4,7 +4,7 @@
 // 1..150) is only read. The file name's last component tells the kind.
 //
 // Everything read from a file is outside input: a record is checked in full
-// into a TPuzzle before anything of the model changes, and a record that the
+// into a TPuzzle before anything of the caller's board changes, and a record that the
 // model could not hold is refused with its own status. No Qt here; the
 // window passes its dialogs in through the TChooseFile seam.
 #pragma once
@@ -38,9 +38,12 @@ constexpr word fileId(const char (&id)[5]) {
 constexpr word newFileId = fileId("brox");
 constexpr word oldFileId = fileId("brok");
 
-// Scratch records of one command; each command clears them before use.
-extern word fileRec[newWords];
-extern word oldRec[oldWords];
+// The scratch records of one command, a value of its own: a current
+// record, and an older one that is copied into it once read.
+struct TFileRecords {
+    word fileRec[newWords] = {};
+    word oldRec[oldWords] = {};
+};
 
 // Statuses of saving.
 constexpr byte saveOk = 0;
@@ -76,8 +79,8 @@ std::filesystem::path withSavePrefix(const std::filesystem::path& path);
 // ------------------------------------------------------------ records
 
 // A checked record, ready to go into the model: width and height 4..15,
-// mode 0..3, cells[1..width*height] within the cell table's ranges and
-// `marked` 0. Slots above N are zero and never applied.
+// mode 0..3, cells[1..width*height] within the cell table's ranges. Slots
+// above N are zero and never applied.
 struct TPuzzle {
     byte width;
     byte height;
@@ -85,40 +88,39 @@ struct TPuzzle {
     game_unit::TCell cells[game_unit::maxCells + 1];
 };
 
-// The current model (cells 1..N, the rest zero) and gameMode as a current
-// record; the words are left in fileRec. The model is not changed.
-std::array<std::uint8_t, newBytes> encodeModel(byte gameMode);
+// The board (cells 1..N, the rest zero) and gameMode as a current record.
+std::array<std::uint8_t, newBytes> encodeBoard(const game_unit::Board& board, byte gameMode);
 
 // Takes the first record of `bytes` as a record of `kind` (current or
-// older) into fileRec, then checks it into `puzzle`. Gives openOk,
+// older), then checks it into `puzzle`. Gives openOk,
 // openReadError (fewer bytes than one record), openBadId or openDamaged;
-// bytes after the first record are ignored. Never touches the model.
+// bytes after the first record are ignored. Touches no board.
 byte decodeRecord(TFileKind kind, std::span<const std::uint8_t> bytes, TPuzzle& puzzle);
 
-// Puts a checked puzzle into the model: size, then setMode(mode) (may be
-// empty), then cells 1..N with `marked` 0; cells above N keep their
-// contents. In modes 1..3 the group tables are rebuilt from the stored group
-// numbers; in grid mode they are left alone.
-void applyPuzzle(const TPuzzle& puzzle, const std::function<void(byte)>& setMode);
+// Puts a checked puzzle into `board`: size, then setMode(mode) (may be
+// empty), then cells 1..N; cells above N keep their contents. In modes 1..3
+// the group tables are rebuilt from the stored group numbers; in grid mode
+// they are left alone.
+void applyPuzzle(const TPuzzle& puzzle, game_unit::Board& board, const std::function<void(byte)>& setMode);
 
 // ------------------------------------------------------------ files
 
-// Reads the first current record of the file into fileRec: openOk, or
-// openReadError when it cannot be opened or holds fewer than 908 bytes.
-byte readNewFile(const std::filesystem::path& name);
-// The same for an older record into oldRec, copied into fileRec words
-// 0..151 with words 152..226 zero.
-byte readOldFile(const std::filesystem::path& name);
+// Reads the first current record of the file into records.fileRec: openOk,
+// or openReadError when it cannot be opened or holds fewer than 908 bytes.
+byte readNewFile(const std::filesystem::path& name, TFileRecords& records);
+// The same for an older record into records.oldRec, copied into fileRec
+// words 0..151 with words 152..226 zero.
+byte readOldFile(const std::filesystem::path& name, TFileRecords& records);
 
 // Existence, name, reading, ID and content checks in that order, into
-// `puzzle`: openOk..openDamaged. Never touches the model.
+// `puzzle`: openOk..openDamaged. Touches no board.
 byte readPuzzle(const std::filesystem::path& path, TPuzzle& puzzle);
 
-// Writes the current model with gameMode as a current record to exactly
+// Writes the board with gameMode as a current record to exactly
 // `target` (no prefix added): saveOk or saveWriteError. The record goes to a
 // temporary file in the target's folder that replaces the target only once
 // it is complete, so a failure leaves any earlier file as it was.
-byte writePuzzle(const std::filesystem::path& target, byte gameMode);
+byte writePuzzle(const std::filesystem::path& target, const game_unit::Board& board, byte gameMode);
 
 // Writes `bytes` to exactly `target` the same way: a temporary file beside
 // it that replaces it once complete (a link is written through). saveOk or
@@ -137,8 +139,8 @@ struct TSaveResult {
 };
 
 // Builds the record, asks for a file, gives its last component the "brox_"
-// prefix and writes it. The model is never changed.
-TSaveResult savePuzzle(byte gameMode, const TChooseFile& choose);
+// prefix and writes it. The board is only read.
+TSaveResult savePuzzle(const game_unit::Board& board, byte gameMode, const TChooseFile& choose);
 
 struct TLoadResult {
     bool cancelled;              // the choice was cancelled: nothing happened
@@ -148,7 +150,7 @@ struct TLoadResult {
 
 // Asks for a file and reads it (readPuzzle). Only when every check passed is
 // it applied (applyPuzzle, which calls setMode after the size is set and
-// before the cells are filled); otherwise the model is as it was.
-TLoadResult loadPuzzle(const TSetMode& setMode, const TChooseFile& choose);
+// before the cells are filled) to `board`; otherwise the board is as it was.
+TLoadResult loadPuzzle(game_unit::Board& board, const TSetMode& setMode, const TChooseFile& choose);
 
 }  // namespace io_unit

@@ -1,5 +1,5 @@
-// The record itself: packing the model into words, unpacking bytes into the
-// scratch records, and the checks that decide whether the model can take a
+// The record itself: packing a board into words, unpacking bytes into the
+// scratch records, and the checks that decide whether a board can take a
 // record. Words are little-endian on every host: bytes are shifted
 // explicitly, never copied as words.
 #include <algorithm>
@@ -11,9 +11,6 @@
 namespace io_unit {
 
 using namespace game_unit;
-
-word fileRec[newWords];
-word oldRec[oldWords];
 
 namespace {
 
@@ -76,22 +73,20 @@ std::size_t recordBytes(TFileKind kind) {
     }
 }
 
-void clearRecords() {
-    std::fill(std::begin(fileRec), std::end(fileRec), 0);
-    std::fill(std::begin(oldRec), std::end(oldRec), 0);
-}
-
-void takeRecord(TFileKind kind, const std::uint8_t* bytes) {
+void takeRecord(TFileKind kind, const std::uint8_t* bytes, TFileRecords& records) {
+    word* fileRec = records.fileRec;
+    word* oldRec = records.oldRec;
     if (kind == TFileKind::current) {
         for (std::size_t i = 0; i < newWords; ++i) fileRec[i] = wordAt(bytes + 4 * i);
         return;
     }
     for (std::size_t i = 0; i < oldWords; ++i) oldRec[i] = wordAt(bytes + 4 * i);
-    std::copy(std::begin(oldRec), std::end(oldRec), fileRec);
+    std::copy(oldRec, oldRec + oldWords, fileRec);
     std::fill(fileRec + oldWords, fileRec + newWords, 0);
 }
 
-byte checkRecord(TFileKind kind, TPuzzle& puzzle) {
+byte checkRecord(TFileKind kind, const TFileRecords& records, TPuzzle& puzzle) {
+    const word* fileRec = records.fileRec;
     if (fileRec[0] != (kind == TFileKind::current ? newFileId : oldFileId)) return openBadId;
 
     std::memset(&puzzle, 0, sizeof puzzle);
@@ -112,7 +107,6 @@ byte checkRecord(TFileKind kind, TPuzzle& puzzle) {
         cell.group = byte(w >> 16);
         cell.origin = byte(w >> 24) & 0x0F;
         cell.digit = byte(w >> 28);
-        cell.marked = 0;
         if (!cellInRange(cell)) return openDamaged;
     }
     if (puzzle.mode != 0 && !groupsInRange(puzzle, n)) return openDamaged;
@@ -121,13 +115,13 @@ byte checkRecord(TFileKind kind, TPuzzle& puzzle) {
 
 }  // namespace detail
 
-std::array<std::uint8_t, newBytes> encodeModel(byte gameMode) {
-    detail::clearRecords();
+std::array<std::uint8_t, newBytes> encodeBoard(const Board& board, byte gameMode) {
+    word fileRec[newWords] = {};
     fileRec[0] = newFileId;
-    fileRec[1] = word(gridHeight) | word(gridWidth) << 8 | word(gameMode) << 16;
-    const int n = std::min<int>(cellCount(), maxCells);
+    fileRec[1] = word(board.gridHeight) | word(board.gridWidth) << 8 | word(gameMode) << 16;
+    const int n = std::min<int>(cellCount(board), maxCells);
     for (int c = 1; c <= n; ++c) {
-        const TCell& cell = cells[c];
+        const TCell& cell = board.cells[c];
         fileRec[1 + c] = word(cell.digit) << 28 | word(cell.origin) << 24 |
                          word(cell.group) << 16 | word(cell.options) << 8 | word(cell.walls);
     }
@@ -137,20 +131,20 @@ std::array<std::uint8_t, newBytes> encodeModel(byte gameMode) {
 }
 
 byte decodeRecord(TFileKind kind, std::span<const std::uint8_t> bytes, TPuzzle& puzzle) {
-    detail::clearRecords();
     if (kind == TFileKind::none) return openBadName;
     if (bytes.size() < detail::recordBytes(kind)) return openReadError;
-    detail::takeRecord(kind, bytes.data());
-    return detail::checkRecord(kind, puzzle);
+    TFileRecords records;
+    detail::takeRecord(kind, bytes.data(), records);
+    return detail::checkRecord(kind, records, puzzle);
 }
 
-void applyPuzzle(const TPuzzle& puzzle, const std::function<void(byte)>& setMode) {
-    gridWidth = puzzle.width;
-    gridHeight = puzzle.height;
+void applyPuzzle(const TPuzzle& puzzle, Board& board, const std::function<void(byte)>& setMode) {
+    board.gridWidth = puzzle.width;
+    board.gridHeight = puzzle.height;
     if (setMode) setMode(puzzle.mode);
     const int n = puzzle.width * puzzle.height;
-    for (int c = 1; c <= n; ++c) cells[c] = puzzle.cells[c];
-    if (puzzle.mode != 0) buildGroupTable();
+    for (int c = 1; c <= n; ++c) board.cells[c] = puzzle.cells[c];
+    if (puzzle.mode != 0) buildGroupTable(board);
 }
 
 }  // namespace io_unit

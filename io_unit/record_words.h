@@ -1,5 +1,4 @@
-// Shared by the record code and the file code: the scratch records and the
-// step from raw bytes to checked puzzle. Not part of the public interface.
+// Shared by the record code and the file code: the step from raw bytes to checked puzzle. Not part of the public interface.
 #pragma once
 
 #include <cstddef>
@@ -12,16 +11,14 @@ namespace io_unit::detail {
 // Bytes in one record of the kind (current or older); 0 for none.
 std::size_t recordBytes(TFileKind kind);
 
-// fileRec and oldRec all zero.
-void clearRecords();
 
 // One whole record of `kind` taken from little-endian bytes: a current one
 // into fileRec, an older one into oldRec and then into fileRec words
 // 0..151 (words 152..226 zero). `bytes` holds recordBytes(kind) bytes.
-void takeRecord(TFileKind kind, const std::uint8_t* bytes);
+void takeRecord(TFileKind kind, const std::uint8_t* bytes, TFileRecords& records);
 
 // fileRec checked against the ID of `kind` and the model's limits, into
 // `puzzle`: openOk, openBadId or openDamaged.
-byte checkRecord(TFileKind kind, TPuzzle& puzzle);
+byte checkRecord(TFileKind kind, const TFileRecords& records, TPuzzle& puzzle);
 
 }  // namespace io_unit::detail

@@ -43,7 +43,7 @@ GenerateResult generate(const GenerateOptions& opt);
 // what is left is minimal: no given can go. For the levels rules12,
 // rules34, closedSets and contradiction a given only goes while the rules up
 // to the level's hardest (2, 4, 5, 6) still solve the puzzle, so the result
-// is minimal for that level. Loads game_unit's model for those levels.
+// is minimal for that level, graded on boards of its own.
 void reduceToMinimal(Puzzle& p, Random& rng, Level level = Level::any);
 
 }  // namespace solver

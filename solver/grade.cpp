@@ -9,11 +9,12 @@ namespace solver {
 
 namespace gu = game_unit;
 
-// The grader plays in the model; the caller's position comes back on return.
+// The grader plays on a board of its own.
 GradeResult grade(const Puzzle& p) {
-    const gu::TModelKeeper keep;
     GradeResult r;
-    if (!loadIntoModel(p, r.why)) {
+    gu::Board b;
+    r.why = loadIntoBoard(p, b).why;
+    if (!r.why.empty()) {
         r.outcome = GradeOutcome::doesNotFit;
         return r;
     }
@@ -21,18 +22,18 @@ GradeResult grade(const Puzzle& p) {
     // number of steps is bounded by the candidates on the board.
     const int limit = 6 * gu::maxCells;
     while (r.steps <= limit) {
-        if (gu::checkPuzzle() != 0) {
+        if (gu::checkPuzzle(b) != 0) {
             r.outcome = GradeOutcome::checkFailed;
             return r;
         }
         gu::TDigitHint place{};
         gu::THintMarks marks{};
-        const int rule = gu::findHint(gu::lastRule, place, marks);
+        const int rule = gu::findHint(b, gu::lastRule, place, marks);
         if (rule == 0) {
-            r.outcome = gu::allFilled() ? GradeOutcome::solved : GradeOutcome::stuck;
+            r.outcome = gu::allFilled(b) ? GradeOutcome::solved : GradeOutcome::stuck;
             return r;
         }
-        gu::carryOutHint(static_cast<gu::byte>(rule), place, marks);
+        gu::carryOutHint(b, static_cast<gu::byte>(rule), place, marks);
         ++r.steps;
         ++r.perRule[rule];
         r.hardestRule = std::max(r.hardestRule, rule);

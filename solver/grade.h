@@ -26,8 +26,8 @@ struct GradeResult {
     std::string why;                  // reason when it does not fit
 };
 
-// Runs the rules on the puzzle until they are done, using game_unit's model
-// as scratch; the model is as it was before when the grade comes back.
+// Runs the rules on the puzzle until they are done, on a board of its own;
+// safe to call from any thread.
 GradeResult grade(const Puzzle& p);
 
 // Difficulty classes by the hardest rule needed: rules 1-2, rules 3-4,

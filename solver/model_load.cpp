@@ -25,67 +25,42 @@ ModelProblem modelFit(const Puzzle& p) {
 
 std::string modelProblem(const Puzzle& p) { return modelFit(p).why; }
 
-namespace {
-
-ModelProblem loadModel(const Puzzle& p) {
-    ModelProblem problem = modelFit(p);
-    gu::resetModel();
-    if (problem.kind != ModelFit::fits) return problem;
-    gu::gridWidth = static_cast<gu::byte>(p.cols);
-    gu::gridHeight = static_cast<gu::byte>(p.rows);
-    gu::setOuterWalls();
+// Built on a board of its own, so a refusal at any step leaves the
+// caller's board untouched.
+ModelProblem loadIntoBoard(const Puzzle& p, gu::Board& board) {
+    if (ModelProblem problem = modelFit(p); !problem.fits()) return problem;
+    gu::Board b;
+    gu::wallsFromRegions(b, p.cols, p.rows, p.regions);
+    if (gu::makeGroups(b).kind != gu::groupsOk) return {ModelFit::shape, 0, "de muren geven geen geldige groepen"};
+    gu::initOptions(b);
+    gu::resetOptions(b);
     const int n = p.cellCount();
-    for (int c = 0; c < n; ++c) {
-        const int col = c % p.cols;
-        if (col + 1 < p.cols && p.regions[c + 1] != p.regions[c]) {
-            gu::cells[c + 1].walls |= gu::wallRight;
-            gu::cells[c + 2].walls |= gu::wallLeft;
-        }
-        if (c + p.cols < n && p.regions[c + p.cols] != p.regions[c]) {
-            gu::cells[c + 1].walls |= gu::wallBottom;
-            gu::cells[c + 1 + p.cols].walls |= gu::wallTop;
-        }
-    }
-    if (gu::makeGroups().kind != gu::groupsOk) {
-        gu::resetModel();
-        return {ModelFit::shape, 0, "de muren geven geen geldige groepen"};
-    }
-    gu::initOptions();
-    gu::resetOptions();
     for (int c = 0; c < n; ++c) {
         if (!p.givens[c]) continue;
         const auto cell = static_cast<gu::byte>(c + 1);
-        gu::placeDigit(cell, p.givens[c], 1);
-        if (gu::cells[cell].digit != p.givens[c]) {
-            gu::resetModel();
+        gu::placeDigit(b, cell, p.givens[c], 1);
+        if (b.cells[cell].digit != p.givens[c])
             return {ModelFit::clash, c,
                     "gegeven cijfer " + std::to_string(p.givens[c]) + " in rij " + std::to_string(c / p.cols + 1) +
                         ", kolom " + std::to_string(c % p.cols + 1) + " botst met een ander gegeven cijfer"};
-        }
     }
+    board = b;
     return {};
 }
 
-}  // namespace
-
-bool loadIntoModel(const Puzzle& p, std::string& why) {
-    why = loadModel(p).why;
-    return why.empty();
-}
-
 ModelProblem loadProblem(const Puzzle& p) {
-    const gu::TModelKeeper keep;
-    return loadModel(p);
+    gu::Board scratch;
+    return loadIntoBoard(p, scratch);
 }
 
-Puzzle puzzleFromModel() {
+Puzzle puzzleFromBoard(const gu::Board& board) {
     Puzzle p;
-    p.rows = gu::gridHeight;
-    p.cols = gu::gridWidth;
+    p.rows = board.gridHeight;
+    p.cols = board.gridWidth;
     const int n = p.cellCount();
     for (int c = 1; c <= n; ++c) {
-        p.regions.push_back(gu::cells[c].group);
-        p.givens.push_back(gu::cells[c].origin == 1 ? gu::cells[c].digit : 0);
+        p.regions.push_back(board.cells[c].group);
+        p.givens.push_back(board.cells[c].origin == 1 ? board.cells[c].digit : 0);
     }
     return p;
 }

@@ -1,6 +1,6 @@
-// Fuzzes opening a puzzle file from its name and bytes to the model and the
+// Fuzzes opening a puzzle file from its name and bytes to a board and the
 // rules that run on a loaded puzzle. Any crash, sanitizer report or broken
-// promise (a refused record that changed the model, a loaded puzzle that our
+// promise (a refused record that changed the board, a loaded puzzle that our
 // own save would not give back) aborts.
 //
 // Input: byte 0 chooses the file name and how the rest becomes the content.
@@ -15,7 +15,7 @@
 //              mode bytes.
 // The remaining bytes are patches of three bytes each (offset low, offset
 // high, value); an offset past the record's end makes the file longer. So
-// small inputs reach the deep checks and the model, and the values the
+// small inputs reach the deep checks and the board, and the values the
 // checks compare show up in the input as they are.
 #include <cstdlib>
 #include <cstring>
@@ -38,20 +38,15 @@ void require(bool ok) {
 // A puzzle whose rows are cut into groups of at most five cells, with a few
 // digits placed, saved in `mode`.
 Bytes savedPuzzle(int width, int height, byte mode) {
-    resetModel();
-    gridWidth = byte(width);
-    gridHeight = byte(height);
-    setOuterWalls();
-    for (int c = 1; c <= width * height; ++c) {
-        const int col = (c - 1) % width, row = (c - 1) / width;
-        if (col % 5 == 4 && col + 1 < width) cells[c].walls |= wallRight, cells[c + 1].walls |= wallLeft;
-        if (row + 1 < height) cells[c].walls |= wallBottom, cells[c + width].walls |= wallTop;
-    }
-    require(makeGroups().kind == groupsOk);
-    initOptions();
-    placeDigit(1, 1, 1);
-    placeDigit(byte(width + 3), 3, 2);
-    const auto record = encodeModel(mode);
+    std::vector<int> regions;
+    for (int i = 0; i < width * height; ++i) regions.push_back(i / width * 16 + i % width / 5);
+    Board board;
+    require(wallsFromRegions(board, width, height, regions));
+    require(makeGroups(board).kind == groupsOk);
+    initOptions(board);
+    placeDigit(board, 1, 1, 1);
+    placeDigit(board, byte(width + 3), 3, 2);
+    const auto record = encodeBoard(board, mode);
     return Bytes(record.begin(), record.end());
 }
 
@@ -61,16 +56,16 @@ Bytes olderFrom(Bytes record) {
     return record;
 }
 
-void runRules() {
-    checkPuzzle();
+void runRules(Board& board) {
+    checkPuzzle(board);
     TDigitHint hint{};
-    if (findSingle(hint) || findOnlyPlace(hint)) {
-        if (hint.digit >= 1 && hint.digit <= 5) placeDigit(hint.cell, hint.digit, 2);
+    if (findSingle(board, hint) || findOnlyPlace(board, hint)) {
+        if (hint.digit >= 1 && hint.digit <= 5) placeDigit(board, hint.cell, hint.digit, 2);
     }
     THintMarks marks{};
-    findTouchBlock(marks);
-    findSubset(marks);
-    checkPuzzle();
+    findTouchBlock(board, marks);
+    findSubset(board, marks);
+    checkPuzzle(board);
 }
 
 }  // namespace
@@ -114,30 +109,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         content.assign(data + at, data + size);
     }
 
-    resetModel();
-    setOuterWalls();
-    const TModel before = saveModel();
+    Board board;
+    setOuterWalls(board);
+    const Board before = board;
     TPuzzle puzzle;
     const byte status = decodeRecord(kind, content, puzzle);
     if (status != openOk) {
         require(status == openReadError || status == openBadId || status == openDamaged);
-        require(saveModel() == before);
+        require(board == before);
         return 0;
     }
 
     byte mode = 0xFF;
-    applyPuzzle(puzzle, [&](byte m) {
-        require(gridWidth == puzzle.width && gridHeight == puzzle.height);
+    applyPuzzle(puzzle, board, [&](byte m) {
+        require(board.gridWidth == puzzle.width && board.gridHeight == puzzle.height);
         mode = m;
     });
     require(mode <= 3);
 
-    // What was loaded is a model our own save writes and reads back as is.
-    const auto again = encodeModel(mode);
+    // What was loaded is a board our own save writes and reads back as is.
+    const auto again = encodeBoard(board, mode);
     TPuzzle reread;
     require(decodeRecord(TFileKind::current, again, reread) == openOk);
     require(std::memcmp(&puzzle, &reread, sizeof puzzle) == 0);
 
-    if (mode != 0) runRules();
+    if (mode != 0) runRules(board);
     return 0;
 }
