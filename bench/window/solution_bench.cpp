@@ -2,6 +2,7 @@
 // the board against the kept solution (its key compared, every cell
 // looked at), and working the solution out when the givens have changed.
 #include "Unit1/known_solution.h"
+#include "Unit1/window_state.h"
 #include "Unit1/solution_report.h"
 #include "game_unit/game_unit.h"
 
@@ -12,8 +13,6 @@
 
 namespace {
 
-using game_unit::cells;
-
 // A generated 15 x 15 puzzle with every other empty cell played right.
 solver::Puzzle halfPlayed()
 {
@@ -22,18 +21,17 @@ solver::Puzzle halfPlayed()
     options.cols = 15;
     options.seed = 7;
     const solver::Puzzle p = solver::generate(options).puzzle;
-    std::string why;
-    solver::loadIntoModel(p, why);
+    solver::loadIntoBoard(p, unit1::board);
     for (int c = 0; c < p.cellCount(); c += 2)
         if (!p.givens[c])
-            game_unit::placeDigit(static_cast<game_unit::byte>(c + 1), p.solution[c], 2);
+            game_unit::placeDigit(unit1::board, static_cast<game_unit::byte>(c + 1), p.solution[c], 2);
     return p;
 }
 
 void compareBeforeHint(benchmark::State& state)
 {
     halfPlayed();
-    if (unit1::uniqueSolution() == nullptr)
+    if (unit1::uniqueSolution(unit1::board) == nullptr)
         state.SkipWithError("the generated puzzle is not unique");
     for (auto _ : state)
         benchmark::DoNotOptimize(unit1::reportDisagreement());
@@ -49,10 +47,10 @@ void workOutAfterChange(benchmark::State& state)
     while (!p.givens[given])
         ++given;
     for (auto _ : state) {
-        cells[given + 1].origin = 2;
-        benchmark::DoNotOptimize(unit1::uniqueSolution());
-        cells[given + 1].origin = 1;
-        benchmark::DoNotOptimize(unit1::uniqueSolution());
+        unit1::board.cells[given + 1].origin = 2;
+        benchmark::DoNotOptimize(unit1::uniqueSolution(unit1::board));
+        unit1::board.cells[given + 1].origin = 1;
+        benchmark::DoNotOptimize(unit1::uniqueSolution(unit1::board));
     }
 }
 BENCHMARK(workOutAfterChange)->Unit(benchmark::kMicrosecond);

@@ -15,32 +15,31 @@
 namespace {
 
 using game_unit::byte;
-using game_unit::cells;
 
 void fillBoard(unit1::TForm1& form)
 {
-    game_unit::gridWidth = 15;
-    game_unit::gridHeight = 15;
-    game_unit::setOuterWalls();
-    game_unit::clearCells();
+    unit1::board.gridWidth = 15;
+    unit1::board.gridHeight = 15;
+    game_unit::setOuterWalls(unit1::board);
+    game_unit::clearCells(unit1::board);
     for (int c = 1; c <= 225; ++c) {
         // Vertical walls every third column and horizontal ones every fifth
         // row, so the wall code has work in most cells.
         if (c % 3 == 0 && c % 15 != 0) {
-            cells[c].walls |= game_unit::wallRight;
-            cells[c + 1].walls |= game_unit::wallLeft;
+            unit1::board.cells[c].walls |= game_unit::wallRight;
+            unit1::board.cells[c + 1].walls |= game_unit::wallLeft;
         }
         if (((c - 1) / 15) % 5 == 4 && c <= 210) {
-            cells[c].walls |= game_unit::wallBottom;
-            cells[c + 15].walls |= game_unit::wallTop;
+            unit1::board.cells[c].walls |= game_unit::wallBottom;
+            unit1::board.cells[c + 15].walls |= game_unit::wallTop;
         }
-        cells[c].options = game_unit::allDigits;
+        unit1::board.cells[c].options = game_unit::allDigits;
         if (c % 11 == 0) {
-            cells[c].digit = byte(1 + c % 5);
-            cells[c].origin = byte(1 + c % 2);
+            unit1::board.cells[c].digit = byte(1 + c % 5);
+            unit1::board.cells[c].origin = byte(1 + c % 2);
         }
         if (c % 17 == 0)
-            cells[c].marked = 1;
+            unit1::marked[c] = 1;
     }
     unit1::placeBoard();
     unit1::setMode(unit1::modeDigits);
@@ -82,7 +81,7 @@ void undoAndRedo(benchmark::State& state)
     fillBoard(form);
     unit1::startHistory();
     unit1::selectCell(17);
-    game_unit::placeDigit(17, game_unit::firstOption(cells[17].options), 2);
+    game_unit::placeDigit(unit1::board, 17, game_unit::firstOption(unit1::board.cells[17].options), 2);
     unit1::settleChange();
     for (auto _ : state) {
         unit1::undoChange();

@@ -13,8 +13,6 @@
 
 namespace window_test {
 
-using game_unit::cells;
-
 namespace {
 
 QWindow* window()
@@ -104,11 +102,11 @@ void typeText(const char* text)
 void addWall(byte a, byte b)
 {
     if (b == a + 1) {
-        cells[a].walls |= game_unit::wallRight;
-        cells[b].walls |= game_unit::wallLeft;
+        unit1::board.cells[a].walls |= game_unit::wallRight;
+        unit1::board.cells[b].walls |= game_unit::wallLeft;
     } else {
-        cells[a].walls |= game_unit::wallBottom;
-        cells[b].walls |= game_unit::wallTop;
+        unit1::board.cells[a].walls |= game_unit::wallBottom;
+        unit1::board.cells[b].walls |= game_unit::wallTop;
     }
 }
 
@@ -159,7 +157,7 @@ bool smallPuzzleInPlayMode()
     if (!smallPuzzleInDigitsMode())
         return false;
     for (byte c = 1; c <= 3; ++c)
-        game_unit::placeDigit(c, smallSolution[c], 1);
+        game_unit::placeDigit(unit1::board, c, smallSolution[c], 1);
     unit1::modeCommand(unit1::cmdPlay);
     return unit1::gameMode == unit1::modePlay;
 }

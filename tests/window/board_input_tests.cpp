@@ -17,7 +17,6 @@
 #include <vector>
 
 using namespace window_test;
-using game_unit::cells;
 using unit1::TForm1;
 
 namespace {
@@ -31,7 +30,7 @@ int bluePixels()
 void wallsOf(byte (&walls)[game_unit::maxCells + 1])
 {
     for (int c = 0; c <= game_unit::maxCells; ++c)
-        walls[c] = cells[c].walls;
+        walls[c] = unit1::board.cells[c].walls;
 }
 
 const char* solvedText = "Puzzel is opgelost. Gefeliciteerd !";
@@ -103,8 +102,8 @@ private slots:
             for (int i = 0; i < 9; ++i) {
                 const int a = vertical ? 3 + 9 * i : 19 + i;
                 const int b = vertical ? a + 1 : a + 9;
-                if (!(cells[a].walls & (vertical ? game_unit::wallRight : game_unit::wallBottom))
-                    || !(cells[b].walls & (vertical ? game_unit::wallLeft : game_unit::wallTop)))
+                if (!(unit1::board.cells[a].walls & (vertical ? game_unit::wallRight : game_unit::wallBottom))
+                    || !(unit1::board.cells[b].walls & (vertical ? game_unit::wallLeft : game_unit::wallTop)))
                     return false;
             }
             return true;
@@ -168,7 +167,7 @@ private slots:
             byte expected = before[c];
             if (c == cell) expected |= byte(bit);
             if (c == neighbour) expected |= byte(neighbourBit);
-            QCOMPARE(cells[c].walls, expected);
+            QCOMPARE(unit1::board.cells[c].walls, expected);
         }
         if (cell == 0)
             return;
@@ -177,7 +176,7 @@ private slots:
         form->PaintBox1MouseMove({}, x, y);
         boardRelease(Qt::RightButton, start);
         for (int c = 1; c <= 81; ++c)
-            QCOMPARE(cells[c].walls, before[c]);
+            QCOMPARE(unit1::board.cells[c].walls, before[c]);
     }
 
     void pressWithoutMovingChangesNoWall()
@@ -209,9 +208,9 @@ private slots:
         boardDrag(Qt::LeftButton, {x, 10}, {x, 420});
         for (int row = 0; row < 9; ++row) {
             const int left = 3 + 9 * row;
-            QCOMPARE(bool(cells[left].walls & game_unit::wallRight), drawn);
-            QCOMPARE(bool(cells[left + 1].walls & game_unit::wallLeft), drawn);
-            QCOMPARE(cells[left].walls & ~game_unit::wallRight, row == 0 ? game_unit::wallTop : row == 8 ? game_unit::wallBottom : 0);
+            QCOMPARE(bool(unit1::board.cells[left].walls & game_unit::wallRight), drawn);
+            QCOMPARE(bool(unit1::board.cells[left + 1].walls & game_unit::wallLeft), drawn);
+            QCOMPARE(unit1::board.cells[left].walls & ~game_unit::wallRight, row == 0 ? game_unit::wallTop : row == 8 ? game_unit::wallBottom : 0);
         }
         QImage board = boardImage();
         for (int y = 1; y <= 47; y += 23)
@@ -220,8 +219,8 @@ private slots:
 
         boardDrag(Qt::RightButton, {x, 10}, {x, 420});
         for (int row = 0; row < 9; ++row) {
-            QVERIFY(!(cells[3 + 9 * row].walls & game_unit::wallRight));
-            QVERIFY(!(cells[4 + 9 * row].walls & game_unit::wallLeft));
+            QVERIFY(!(unit1::board.cells[3 + 9 * row].walls & game_unit::wallRight));
+            QVERIFY(!(unit1::board.cells[4 + 9 * row].walls & game_unit::wallLeft));
         }
         board = boardImage();
         QCOMPARE(rgbAt(board, 143, 200), 0xFFFFFFu);
@@ -286,17 +285,17 @@ private slots:
     {
         QVERIFY(smallPuzzleInDigitsMode());
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-        cells[16].options = 0;  // the check will find it
+        unit1::board.cells[16].options = 0;  // the check will find it
         unit1::pendingHint = 1;
         boardMove(cellPoint(6, 25, 25));
         boardClick(Qt::LeftButton, cellPoint(6, 25, 25));
-        QCOMPARE(cells[6].digit, 3);
-        QCOMPARE(cells[6].origin, 1);
+        QCOMPARE(unit1::board.cells[6].digit, 3);
+        QCOMPARE(unit1::board.cells[6].origin, 1);
         QCOMPARE(unit1::selCell, 1);
         QCOMPARE(unit1::hoverCell, 0);
         QCOMPARE(unit1::pendingHint, 0);
         QCOMPARE(form->msglabel->text(), QString("geen opties in veld "));
-        QCOMPARE(cells[16].marked, 1);
+        QCOMPARE(unit1::marked[16], 1);
         QCOMPARE(bluePixels(), 0);
     }
 
@@ -306,17 +305,17 @@ private slots:
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         const QPoint p = cellPoint(6, 25, 25);
         boardMove(p);
-        const byte options = cells[6].options;
+        const byte options = unit1::board.cells[6].options;
         boardPress(Qt::RightButton, p);
         boardRelease(Qt::RightButton, p);
-        QCOMPARE(cells[6].options, options);
+        QCOMPARE(unit1::board.cells[6].options, options);
         QCOMPARE(unit1::hoverCell, 0);
         QCOMPARE(bluePixels(), 0);
         // The next left press, without a move, is a plain click: candidate 3
         // lies in the centre, so it selects the cell.
         boardPress(Qt::LeftButton, p);
         boardRelease(Qt::LeftButton, p);
-        QCOMPARE(cells[6].digit, 0);
+        QCOMPARE(unit1::board.cells[6].digit, 0);
         QCOMPARE(unit1::selCell, 6);
     }
 
@@ -332,16 +331,16 @@ private slots:
         QVERIFY(smallPuzzleInPlayMode());
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         form->warningbox->setChecked(warnings);
-        cells[16].options = 0x04;  // only 2 left, top right
+        unit1::board.cells[16].options = 0x04;  // only 2 left, top right
         unit1::paintCell(16);
         const QPoint p = cellPoint(16, 36, 12);
         boardMove(p);
         QCOMPARE(unit1::hoverOption, 2);
         boardClick(Qt::RightButton, p);
-        QCOMPARE(cells[16].options, 0);
-        QCOMPARE(cells[16].digit, 0);
+        QCOMPARE(unit1::board.cells[16].options, 0);
+        QCOMPARE(unit1::board.cells[16].digit, 0);
         QCOMPARE(form->msglabel->text(), QString(warnings ? "geen opties in veld " : "zoek oplossing.."));
-        QCOMPARE(cells[16].marked, warnings ? 1 : 0);
+        QCOMPARE(unit1::marked[16], warnings ? 1 : 0);
         QCOMPARE(countColour(boardImage(), cellBox(16), red) > 100, warnings);
         QCOMPARE(countColour(boardImage(), cellBox(16), gray), 0);
     }
@@ -358,11 +357,11 @@ private slots:
         boardMove(p);
         QCOMPARE(unit1::hoverOption, 5);
         typeText("5");
-        QCOMPARE(cells[6].digit, 5);
+        QCOMPARE(unit1::board.cells[6].digit, 5);
         boardClick(Qt::RightButton, p);
-        QCOMPARE(cells[6].options, 1 << 5);
+        QCOMPARE(unit1::board.cells[6].options, 1 << 5);
         QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
-        QCOMPARE(cells[6].marked, 0);
+        QCOMPARE(unit1::marked[6], 0);
         QCOMPARE(unit1::hoverCell, 0);
     }
 
@@ -395,7 +394,7 @@ private slots:
         unit1::selectCell(1);
         boardClick(Qt::LeftButton, cellPoint(6, px, py));
         QCOMPARE(unit1::selCell, selects ? 6 : 1);
-        QCOMPARE(cells[6].digit, 0);
+        QCOMPARE(unit1::board.cells[6].digit, 0);
         boardClick(Qt::MiddleButton, cellPoint(7, 24, 24));
         QCOMPARE(unit1::selCell, selects ? 6 : 1);
     }
@@ -425,13 +424,13 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, to);
         QVERIFY(smallPuzzleInPlayMode());
-        game_unit::placeDigit(5, 3, 2);
+        game_unit::placeDigit(unit1::board, 5, 3, 2);
         unit1::selectCell(byte(from));
         unit1::pendingHint = 4;
         typeKey(Qt::Key(key));
         QCOMPARE(unit1::selCell, to);
         QCOMPARE(unit1::pendingHint, 0);
-        QCOMPARE(cells[5].digit, 3);  // backspace deletes nothing
+        QCOMPARE(unit1::board.cells[5].digit, 3);  // backspace deletes nothing
         const QImage board = boardImage();
         QCOMPARE(rgbAt(board, cellPoint(byte(to), 2, 24).x(), cellPoint(byte(to), 2, 24).y()), fuchsia);
         QCOMPARE(countColour(board, wholeBoard(board), fuchsia), countColour(board, cellBox(byte(to)), fuchsia));
@@ -447,10 +446,10 @@ private slots:
         QVERIFY(form->warningbox->isChecked());
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         QTest::keyClick(form->CheckBox1, '4');
-        QCOMPARE(cells[2].digit, 4);
+        QCOMPARE(unit1::board.cells[2].digit, 4);
         QTest::keyClick(form->clearBtn, Qt::Key_Space);
         QCOMPARE(unit1::selCell, 3);
-        QCOMPARE(cells[2].digit, 4);
+        QCOMPARE(unit1::board.cells[2].digit, 4);
     }
 
     void keysDoNothingWithoutASelection()
@@ -479,20 +478,20 @@ private slots:
         QFETCH(int, cell);
         QFETCH(bool, removed);
         QVERIFY(smallPuzzleInPlayMode());
-        game_unit::placeDigit(7, 1, 2);
-        cells[16].options = 0x04;  // struck by hand: a deletion brings it back
+        game_unit::placeDigit(unit1::board, 7, 1, 2);
+        unit1::board.cells[16].options = 0x04;  // struck by hand: a deletion brings it back
         if (mode != 2)
             unit1::gameMode = byte(mode);
         unit1::markCell(10);
         unit1::selectCell(byte(cell));
         typeKey(Qt::Key_Delete);
-        QCOMPARE(cells[cell].digit == 0, removed);
+        QCOMPARE(unit1::board.cells[cell].digit == 0, removed);
         QCOMPARE(unit1::selCell, cell);
-        QCOMPARE(cells[10].marked, 0);
+        QCOMPARE(unit1::marked[10], 0);
         QVERIFY(!unit1::marksShown);
         QCOMPARE(redPixels(), 0);
         if (removed)
-            QCOMPARE(cells[16].options & 0x04, 0x04);
+            QCOMPARE(unit1::board.cells[16].options & 0x04, 0x04);
     }
 
     void typedDigitsByMode_data()
@@ -521,8 +520,8 @@ private slots:
         unit1::selectCell(4);
         unit1::pendingHint = 1;
         typeText(typed.toLatin1().constData());
-        QCOMPARE(cells[4].digit, digit);
-        QCOMPARE(cells[4].origin, origin);
+        QCOMPARE(unit1::board.cells[4].digit, digit);
+        QCOMPARE(unit1::board.cells[4].origin, origin);
         QCOMPARE(unit1::pendingHint, 0);
         typeKey(Qt::Key_Down);  // moving still works
         QCOMPARE(unit1::selCell, 8);
@@ -550,11 +549,11 @@ private slots:
             unit1::setMode(1);
         form->warningbox->setChecked(warnings);
         const QString message = form->msglabel->text();
-        cells[15].options = 0;
+        unit1::board.cells[15].options = 0;
         unit1::selectCell(4);
         typeText(typed.toLatin1().constData());
         QCOMPARE(form->msglabel->text(), checked ? QString("geen opties in veld ") : message);
-        QCOMPARE(cells[15].marked, checked ? 1 : 0);
+        QCOMPARE(unit1::marked[15], checked ? 1 : 0);
     }
 
     void lastPlayedDigitSolvesWithoutACheck_data()
@@ -572,8 +571,8 @@ private slots:
         form->warningbox->setChecked(true);
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         for (byte c = 4; c <= 15; ++c)
-            game_unit::placeDigit(c, smallSolution[c], 2);
-        cells[5].options = 0;  // a check would report this
+            game_unit::placeDigit(unit1::board, c, smallSolution[c], 2);
+        unit1::board.cells[5].options = 0;  // a check would report this
         unit1::hintCount = byte(hints);
         unit1::paintAll();
         unit1::selectCell(16);
@@ -583,11 +582,11 @@ private slots:
         } else {
             typeText("2");
         }
-        QCOMPARE(cells[16].digit, 2);
+        QCOMPARE(unit1::board.cells[16].digit, 2);
         QCOMPARE(unit1::gameMode, 3);
         QCOMPARE(form->msglabel->text(),
                  hints ? QString(solvedText) + " (2 hints)" : QString(solvedText));
-        QCOMPARE(cells[5].marked, 0);
+        QCOMPARE(unit1::marked[5], 0);
         QVERIFY(!unit1::marksShown);
     }
 
@@ -595,10 +594,10 @@ private slots:
     {
         QVERIFY(smallPuzzleInDigitsMode());
         for (byte c = 1; c <= 15; ++c)
-            game_unit::placeDigit(c, smallSolution[c], 1);
+            game_unit::placeDigit(unit1::board, c, smallSolution[c], 1);
         unit1::selectCell(16);
         typeText("2");
-        QCOMPARE(cells[16].digit, 2);
+        QCOMPARE(unit1::board.cells[16].digit, 2);
         QCOMPARE(unit1::gameMode, 1);
     }
 
@@ -629,7 +628,7 @@ private slots:
         // nothing: no stale highlight is left to act on.
         boardPress(Qt::LeftButton, cellPoint(6, 40, 24));
         boardRelease(Qt::LeftButton, cellPoint(6, 40, 24));
-        QCOMPARE(cells[6].digit, 0);
+        QCOMPARE(unit1::board.cells[6].digit, 0);
     }
 };
 

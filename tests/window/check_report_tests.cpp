@@ -14,7 +14,6 @@
 #include <vector>
 
 using namespace window_test;
-using game_unit::cells;
 using unit1::TForm1;
 
 namespace {
@@ -80,13 +79,13 @@ private slots:
             form = freshWindow();
             QVERIFY(smallPuzzleInDigitsMode());
             for (const Strike& s : test.strikes)
-                cells[s.cell].options = s.options;
+                unit1::board.cells[s.cell].options = s.options;
             QVERIFY2(!unit1::checkAndReport(), test.name);
             QVERIFY2(form->msglabel->text() == QString(test.message), test.name);
             const QImage board = boardImage();
             for (byte c = 1; c <= 16; ++c) {
                 const bool expected = std::find(test.circled.begin(), test.circled.end(), c) != test.circled.end();
-                QVERIFY2(cells[c].marked == (expected ? 1 : 0), test.name);
+                QVERIFY2(unit1::marked[c] == (expected ? 1 : 0), test.name);
                 QVERIFY2(showsCircle(board, c) == expected, test.name);
                 if (!expected)
                     QVERIFY2(countColour(board, cellBox(c), red) == 0, test.name);

@@ -20,7 +20,6 @@
 #include <vector>
 
 using namespace window_test;
-using game_unit::cells;
 using unit1::TForm1;
 
 namespace {
@@ -45,7 +44,7 @@ struct ScriptedDialogs {
 };
 
 struct Snapshot {
-    game_unit::TModel model;
+    game_unit::Board model;
     byte mode;
     QString caption, line, sizeX, sizeY;
     QRect board;
@@ -55,7 +54,7 @@ struct Snapshot {
     static Snapshot take()
     {
         Snapshot s;
-        s.model = game_unit::saveModel();
+        s.model = unit1::board;
         s.mode = unit1::gameMode;
         s.caption = unit1::Form1->windowTitle();
         s.line = message();
@@ -72,10 +71,10 @@ struct Snapshot {
 // what a file holds.
 void verifySameCells(const Snapshot& s)
 {
-    QCOMPARE(game_unit::gridWidth, s.model.width);
-    QCOMPARE(game_unit::gridHeight, s.model.height);
-    for (int c = 1; c <= game_unit::cellCount(); ++c)
-        QVERIFY2(cells[c] == s.model.cells[c], qPrintable(QString::number(c)));
+    QCOMPARE(unit1::board.gridWidth, s.model.gridWidth);
+    QCOMPARE(unit1::board.gridHeight, s.model.gridHeight);
+    for (int c = 1; c <= game_unit::cellCount(unit1::board); ++c)
+        QVERIFY2(unit1::board.cells[c] == s.model.cells[c], qPrintable(QString::number(c)));
 }
 
 }  // namespace
@@ -125,7 +124,7 @@ private slots:
         unit1::hideCursor();
         unit1::paintAll();
         const Snapshot played = Snapshot::take();
-        const byte groups = game_unit::groupCount;
+        const byte groups = unit1::board.groupCount;
         unit1::markCell(3);
 
         save(inDir(QStringLiteral("spel")));
@@ -136,7 +135,7 @@ private slots:
         unit1::modeCommand(unit1::cmdGrid);
         resize(9, 7);
         unit1::showSize();
-        game_unit::groupCount = 0;
+        unit1::board.groupCount = 0;
         const QRect oldBoard = form->PaintBox1->geometry();
         boardImage();
 
@@ -146,7 +145,7 @@ private slots:
         verifySameCells(played);
         QCOMPARE(unit1::gameMode, unit1::modePlay);
         QVERIFY(form->playBtn->latched());
-        QCOMPARE(game_unit::groupCount, groups);
+        QCOMPARE(unit1::board.groupCount, groups);
         QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:brox_spel"));
         QCOMPARE(form->StaticText1->text(), QStringLiteral("5"));
@@ -203,13 +202,13 @@ private slots:
 
             unit1::modeCommand(unit1::cmdGrid);
             resize(6, 6);
-            game_unit::groupCount = 0;
+            unit1::board.groupCount = 0;
             unit1::hintCount = 9;
             open(inDir(name));
             QCOMPARE(unit1::gameMode, mode);
             QCOMPARE(message(), texts[mode]);
             QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:") + name);
-            QCOMPARE(game_unit::groupCount, mode == unit1::modeGrid ? 0 : 4);
+            QCOMPARE(unit1::board.groupCount, mode == unit1::modeGrid ? 0 : 4);
             const platform::LatchButton* latched[4] = {form->gridBtn, form->digitBtn, form->playBtn,
                                                        form->playBtn};
             QVERIFY(latched[mode]->latched());
@@ -305,9 +304,9 @@ private slots:
         open(inDir(QStringLiteral("brox_ander")));
         QCOMPARE(unit1::pendingHint, 0);
         QCOMPARE(unit1::hintCount, 0);
-        QVERIFY(cells[1].options & 2);
+        QVERIFY(unit1::board.cells[1].options & 2);
         pressHint();
-        QCOMPARE(cells[1].digit, 0);
+        QCOMPARE(unit1::board.cells[1].digit, 0);
         QCOMPARE(message(), QStringLiteral("enkele optie 1"));
         QCOMPARE(unit1::hintCount, 1);
     }

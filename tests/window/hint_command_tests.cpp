@@ -21,7 +21,6 @@
 #include <vector>
 
 using namespace window_test;
-using game_unit::cells;
 using unit1::TForm1;
 
 namespace {
@@ -55,7 +54,7 @@ void verifyFrames(const game_unit::THintMarks& marks)
     const QImage board = boardImage();
     int reds = 0;
     int greens = 0;
-    for (int c = 1; c <= game_unit::cellCount(); ++c) {
+    for (int c = 1; c <= game_unit::cellCount(unit1::board); ++c) {
         byte keep = 0;
         byte remove = 0;
         for (int i = 1; i <= 6; ++i) {
@@ -99,8 +98,8 @@ void verifyNoFrames()
 std::array<byte, game_unit::maxCells + 1> optionsNow()
 {
     std::array<byte, game_unit::maxCells + 1> options{};
-    for (int c = 1; c <= game_unit::cellCount(); ++c)
-        options[c] = cells[c].options;
+    for (int c = 1; c <= game_unit::cellCount(unit1::board); ++c)
+        options[c] = unit1::board.cells[c].options;
     return options;
 }
 
@@ -135,14 +134,14 @@ int pressUntilDone(int limit = 1000)
 bool rulesFinish()
 {
     for (;;) {
-        if (game_unit::checkPuzzle() != 0)
+        if (game_unit::checkPuzzle(unit1::board) != 0)
             return false;
         game_unit::TDigitHint place{};
         game_unit::THintMarks marks{};
-        const byte kind = game_unit::findHint(game_unit::lastRule, place, marks);
+        const byte kind = game_unit::findHint(unit1::board, game_unit::lastRule, place, marks);
         if (kind == 0)
-            return game_unit::allFilled();
-        game_unit::carryOutHint(kind, place, marks);
+            return game_unit::allFilled(unit1::board);
+        game_unit::carryOutHint(unit1::board, kind, place, marks);
     }
 }
 
@@ -156,7 +155,7 @@ void keepForHelp(const char* name)
 }
 
 // The digits of the puzzle's one solution, by cell number from 1.
-std::vector<int> solutionOf(const test_support::PuzzleText& p)
+std::vector<int> solutionOf(const solver::Puzzle& p)
 {
     solver::Puzzle s;
     s.rows = p.rows;
@@ -218,7 +217,7 @@ private slots:
             QCOMPARE(message(), QStringLiteral("vorige melding"));
             QCOMPARE(unit1::pendingHint, 1);
             QCOMPARE(unit1::hintCount, 7);
-            QCOMPARE(cells[10].digit, 0);
+            QCOMPARE(unit1::board.cells[10].digit, 0);
         }
     }
 
@@ -230,15 +229,15 @@ private slots:
         QCOMPARE(unit1::selCell, 10);
         QCOMPARE(unit1::pendingHint, 1);
         QCOMPARE(unit1::hintCount, 1);
-        QCOMPARE(cells[10].digit, 0);
+        QCOMPARE(unit1::board.cells[10].digit, 0);
         std::int16_t x, y;
         unit1::cellOrigin(10, x, y);
         QCOMPARE(rgbAt(boardImage(), x + 2, y + 2), fuchsia);
         verifyNoFrames();
 
         pressHint();
-        QCOMPARE(cells[10].digit, 1);
-        QCOMPARE(cells[10].origin, 2);
+        QCOMPARE(unit1::board.cells[10].digit, 1);
+        QCOMPARE(unit1::board.cells[10].origin, 2);
         QVERIFY(message().startsWith(QStringLiteral("enkele optie ")));
         QCOMPARE(unit1::pendingHint, 1);
         QCOMPARE(unit1::selCell, unit1::hint1.cell);
@@ -254,12 +253,12 @@ private slots:
         QCOMPARE(unit1::selCell, 1);
         QCOMPARE(unit1::pendingHint, 2);
         QCOMPARE(unit1::hintCount, 1);
-        QCOMPARE(cells[1].digit, 0);
+        QCOMPARE(unit1::board.cells[1].digit, 0);
         verifyNoFrames();
 
         pressHint();
-        QCOMPARE(cells[1].digit, 1);
-        QCOMPARE(cells[1].origin, 2);
+        QCOMPARE(unit1::board.cells[1].digit, 1);
+        QCOMPARE(unit1::board.cells[1].origin, 2);
         QCOMPARE(unit1::hintCount, 2);
         QVERIFY(unit1::pendingHint != 0);
     }
@@ -301,7 +300,7 @@ private slots:
         tickOptions();
         // The player strikes 3 and 4 in cells 2 and 6.
         for (byte c : {2, 6}) {
-            cells[c].options = bit(1) | bit(2);
+            unit1::board.cells[c].options = bit(1) | bit(2);
             unit1::paintCell(c);
         }
         const auto before = optionsNow();
@@ -381,9 +380,9 @@ private slots:
         verifyFrames(expected);
 
         pressHint();
-        QCOMPARE(cells[1].options, 0);
+        QCOMPARE(unit1::board.cells[1].options, 0);
         QCOMPARE(message(), QStringLiteral("geen opties in veld "));
-        QCOMPARE(cells[1].marked, 1);
+        QCOMPARE(unit1::marked[1], 1);
         QCOMPARE(unit1::pendingHint, 0);
         QCOMPARE(unit1::hintCount, 1);
         const QImage board = boardImage();
@@ -403,7 +402,7 @@ private slots:
         QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(x + 24, y + 24));
         QCOMPARE(unit1::pendingHint, 0);
         pressHint();
-        QCOMPARE(cells[10].digit, 0);
+        QCOMPARE(unit1::board.cells[10].digit, 0);
         QCOMPARE(message(), QStringLiteral("enkele optie 1"));
         QCOMPARE(unit1::hintCount, 2);
     }
@@ -415,7 +414,7 @@ private slots:
         pressHint();
         QCOMPARE(unit1::hintCount, 250);
         pressHint();
-        QCOMPARE(cells[10].digit, 1);
+        QCOMPARE(unit1::board.cells[10].digit, 1);
         QCOMPARE(unit1::pendingHint, 1);
         QCOMPARE(unit1::hintCount, 250);
         pressUntilDone();
@@ -444,8 +443,8 @@ private slots:
         QCOMPARE(unit1::gameMode, unit1::modeSolved);
         QCOMPARE(message(), solvedText(22));
         for (int c = 1; c <= puzzle.cellCount(); ++c) {
-            QCOMPARE(int(cells[c].digit), puzzle.solutionAt(c));
-            QCOMPARE(int(cells[c].origin), puzzle.given(c) != 0 ? 1 : 2);
+            QCOMPARE(int(unit1::board.cells[c].digit), int(puzzle.solution[c - 1]));
+            QCOMPARE(int(unit1::board.cells[c].origin), int(puzzle.givens[c - 1]) != 0 ? 1 : 2);
         }
     }
 
@@ -459,8 +458,8 @@ private slots:
         int solved = 0;
         for (const QString& file : files) {
             const auto puzzle = test_support::readPuzzleFile(file.toStdString());
-            QVERIFY2(puzzle && puzzle->hasSolution(), qPrintable(file));
-            const auto loaded = test_support::loadPuzzle(*puzzle);
+            QVERIFY2(puzzle && !puzzle->solution.empty(), qPrintable(file));
+            const auto loaded = test_support::loadPuzzle(unit1::board, *puzzle);
             QVERIFY2(loaded.givensPlaced, qPrintable(file));
             const bool finishes = rulesFinish();
 
@@ -472,7 +471,7 @@ private slots:
             QVERIFY2(unit1::gameMode == unit1::modeSolved, qPrintable(file));
             ++solved;
             for (int c = 1; c <= puzzle->cellCount(); ++c)
-                QVERIFY2(int(cells[c].digit) == puzzle->solutionAt(c), qPrintable(file));
+                QVERIFY2(int(unit1::board.cells[c].digit) == int(puzzle->solution[c - 1]), qPrintable(file));
             QVERIFY2(message().startsWith(QStringLiteral("Puzzel is opgelost. Gefeliciteerd ! (")),
                      qPrintable(file));
         }
@@ -488,7 +487,7 @@ private slots:
         tickOptions();
         const byte pair = bit(1) | bit(2);
         for (byte c : {1, 3}) {
-            cells[c].options = pair;
+            unit1::board.cells[c].options = pair;
             unit1::paintCell(c);
         }
         pressHint();
@@ -498,9 +497,9 @@ private slots:
         verifyFrames(expected);
         pressHint();
         for (byte c : {2, 4, 5})
-            QCOMPARE(cells[c].options, static_cast<byte>(game_unit::allDigits & ~pair));
-        QCOMPARE(cells[1].options, pair);
-        QCOMPARE(cells[3].options, pair);
+            QCOMPARE(unit1::board.cells[c].options, static_cast<byte>(game_unit::allDigits & ~pair));
+        QCOMPARE(unit1::board.cells[1].options, pair);
+        QCOMPARE(unit1::board.cells[3].options, pair);
     }
 
     // Cells 2 and 3 in two groups, both {1, 2} and touching: cell 6 touches
@@ -511,7 +510,7 @@ private slots:
         tickOptions();
         const byte pair = bit(1) | bit(2);
         for (byte c : {2, 3}) {
-            cells[c].options = pair;
+            unit1::board.cells[c].options = pair;
             unit1::paintCell(c);
         }
         const auto before = optionsNow();
@@ -570,7 +569,7 @@ private slots:
         pressUntilDone();
         QCOMPARE(unit1::gameMode, unit1::modeSolved);
         for (int c = 1; c <= puzzle.cellCount(); ++c)
-            QCOMPARE(int(cells[c].digit), solution[c]);
+            QCOMPARE(int(unit1::board.cells[c].digit), solution[c]);
     }
 
     // Where no technique helps on a puzzle with one solution, the hint
@@ -584,18 +583,18 @@ private slots:
         tickOptions();
         QVERIFY(!rulesFinish());
         unit1::paintAll();
-        QCOMPARE(game_unit::checkPuzzle(), 0);
+        QCOMPARE(game_unit::checkPuzzle(unit1::board), 0);
         pressHint();
         QCOMPARE(unit1::pendingHint, game_unit::hintSolution);
         const byte cell = unit1::selCell;
         QVERIFY(cell != 0);
-        QCOMPARE(int(cells[cell].digit), 0);
+        QCOMPARE(int(unit1::board.cells[cell].digit), 0);
         QCOMPARE(message(), QStringLiteral("oplossing: optie ") + QString::number(solution[cell]));
         for (int c = 1; c < cell; ++c)
-            QVERIFY(cells[c].digit != 0);
+            QVERIFY(unit1::board.cells[c].digit != 0);
         pressHint();
-        QCOMPARE(int(cells[cell].digit), solution[cell]);
-        QCOMPARE(int(cells[cell].origin), 2);
+        QCOMPARE(int(unit1::board.cells[cell].digit), solution[cell]);
+        QCOMPARE(int(unit1::board.cells[cell].origin), 2);
     }
 
     // Without a unique solution there is no last resort.

@@ -8,6 +8,7 @@
 #include "Unit1/mode_commands.h"
 #include "Unit1/mode_display.h"
 #include "Unit1/window_state.h"
+#include "solver/text_format.h"
 
 #include <QDir>
 #include <QTest>
@@ -16,33 +17,33 @@
 
 namespace window_test {
 
-test_support::PuzzleText parsed(std::string_view text)
+solver::Puzzle parsed(std::string_view text)
 {
-    auto puzzle = test_support::parsePuzzleText(text);
-    if (!puzzle)
+    solver::TextReadResult read = solver::readText(text);
+    if (!read.ok)
         throw std::invalid_argument("puzzle text does not parse");
-    return *puzzle;
+    return read.puzzle;
 }
 
-bool enterGivens(const test_support::PuzzleText& puzzle)
+bool enterGivens(const solver::Puzzle& puzzle)
 {
     if (unit1::gameMode != unit1::modeGrid)
         unit1::modeCommand(unit1::cmdGrid);
-    test_support::setWallsFromRegions(puzzle);
+    game_unit::wallsFromRegions(unit1::board, puzzle.cols, puzzle.rows, puzzle.regions);
     unit1::placeBoard();
     unit1::showSize();
     unit1::modeCommand(unit1::cmdDigits);
     if (unit1::gameMode != unit1::modeDigits)
         return false;
     for (int c = 1; c <= puzzle.cellCount(); ++c) {
-        if (puzzle.given(c) != 0)
-            unit1::giveDigit(static_cast<byte>(c), static_cast<byte>(puzzle.given(c)));
+        if (int(puzzle.givens[c - 1]) != 0)
+            unit1::giveDigit(static_cast<byte>(c), static_cast<byte>(int(puzzle.givens[c - 1])));
     }
     boardImage();
     return true;
 }
 
-bool enterPuzzle(const test_support::PuzzleText& puzzle)
+bool enterPuzzle(const solver::Puzzle& puzzle)
 {
     if (!enterGivens(puzzle))
         return false;

@@ -106,14 +106,14 @@ constexpr std::string_view wholePuzzle = R"(5 5
 2 4 1 3 1
 )";
 
-test_support::PuzzleText parsed(std::string_view text);
+solver::Puzzle parsed(std::string_view text);
 
 // Draws the puzzle's walls on a board of its size and enters its givens in
 // digits mode, all through the window's commands; the board is painted in
 // full. False when digits mode was not reached.
-bool enterGivens(const test_support::PuzzleText& puzzle);
+bool enterGivens(const solver::Puzzle& puzzle);
 // As enterGivens, then "zoek..". False when play mode was not reached.
-bool enterPuzzle(const test_support::PuzzleText& puzzle);
+bool enterPuzzle(const solver::Puzzle& puzzle);
 bool enterPuzzle(std::string_view text);
 // As enterGivens, then play mode straight away, as a puzzle saved in play
 // mode opens: also for puzzles that "zoek.." refuses.

@@ -17,7 +17,6 @@
 #include <set>
 
 using namespace window_test;
-using game_unit::cells;
 using unit1::TForm1;
 
 Q_DECLARE_METATYPE(std::set<int>)
@@ -31,7 +30,7 @@ const QString wrongDigit = QStringLiteral("fout: dit cijfer klopt niet");
 const QString lostCandidate = QStringLiteral("fout: de juiste optie is hier weggestreept");
 
 // The puzzle with the given of `cell` changed to `digit` (0 removes it).
-test_support::PuzzleText altered(std::string_view text, int cell, int digit)
+solver::Puzzle altered(std::string_view text, int cell, int digit)
 {
     auto puzzle = parsed(text);
     if (cell != 0)
@@ -42,8 +41,8 @@ test_support::PuzzleText altered(std::string_view text, int cell, int digit)
 std::set<int> markedCells()
 {
     std::set<int> marked;
-    for (int c = 1; c <= game_unit::cellCount(); ++c)
-        if (cells[c].marked)
+    for (int c = 1; c <= game_unit::cellCount(unit1::board); ++c)
+        if (unit1::marked[c])
             marked.insert(c);
     return marked;
 }
@@ -52,7 +51,7 @@ std::set<int> markedCells()
 bool circledOnBoard(const std::set<int>& expected)
 {
     const QImage board = boardImage();
-    for (int c = 1; c <= game_unit::cellCount(); ++c) {
+    for (int c = 1; c <= game_unit::cellCount(unit1::board); ++c) {
         const bool red = countColour(board, cellBox(static_cast<byte>(c)), window_test::red) > 0;
         if (red != (expected.count(c) == 1))
             return false;
@@ -82,19 +81,19 @@ struct Choice {
 // The first empty cell from `from` on and a candidate of it other than its
 // solution digit after which the position still passes the check: a wrong
 // digit only the solution can tell.
-Choice wrongButUnseen(const test_support::PuzzleText& puzzle, int from = 1)
+Choice wrongButUnseen(const solver::Puzzle& puzzle, int from = 1)
 {
     for (int c = from; c <= puzzle.cellCount(); ++c) {
-        if (cells[c].digit != 0)
+        if (unit1::board.cells[c].digit != 0)
             continue;
         for (int d = 1; d <= 5; ++d) {
-            if (d == puzzle.solutionAt(c) || !(cells[c].options & (1 << d)))
+            if (d == int(puzzle.solution[c - 1]) || !(unit1::board.cells[c].options & (1 << d)))
                 continue;
             game_unit::TCell saved[game_unit::maxCells + 1];
-            std::copy(std::begin(cells), std::end(cells), saved);
-            game_unit::placeDigit(static_cast<byte>(c), static_cast<byte>(d), 2);
-            const bool passes = game_unit::checkPuzzle() == 0;
-            std::copy(std::begin(saved), std::end(saved), std::begin(cells));
+            std::copy(std::begin(unit1::board.cells), std::end(unit1::board.cells), saved);
+            game_unit::placeDigit(unit1::board, static_cast<byte>(c), static_cast<byte>(d), 2);
+            const bool passes = game_unit::checkPuzzle(unit1::board) == 0;
+            std::copy(std::begin(saved), std::end(saved), std::begin(unit1::board.cells));
             if (passes)
                 return {static_cast<byte>(c), static_cast<byte>(d)};
         }
@@ -105,8 +104,8 @@ Choice wrongButUnseen(const test_support::PuzzleText& puzzle, int from = 1)
 int digitsOnBoard()
 {
     int n = 0;
-    for (int c = 1; c <= game_unit::cellCount(); ++c)
-        n += cells[c].digit != 0 ? 1 : 0;
+    for (int c = 1; c <= game_unit::cellCount(unit1::board); ++c)
+        n += unit1::board.cells[c].digit != 0 ? 1 : 0;
     return n;
 }
 
@@ -159,7 +158,7 @@ private slots:
         const std::string puzzleText = text.toStdString();
         QVERIFY(enterGivens(altered(puzzleText, cell, digit)));
         if (cell != 0)
-            QCOMPARE(int(cells[cell].digit), digit);
+            QCOMPARE(int(unit1::board.cells[cell].digit), digit);
         clickPlay();
         QCOMPARE(unit1::gameMode, unit1::modeDigits);
         QVERIFY(form->digitBtn->isChecked());
@@ -182,7 +181,7 @@ private slots:
         clickPlay();
         QCOMPARE(unit1::gameMode, unit1::modePlay);
         QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
-        QVERIFY(unit1::uniqueSolution() != nullptr);
+        QVERIFY(unit1::uniqueSolution(unit1::board) != nullptr);
     }
 
     // With several solutions there is no solution to hold digits against:
@@ -194,9 +193,9 @@ private slots:
         QCOMPARE(unit1::gameMode, unit1::modePlay);
         QCOMPARE(message(), several);
         QVERIFY(markedCells().empty());
-        QVERIFY(unit1::uniqueSolution() == nullptr);
+        QVERIFY(unit1::uniqueSolution(unit1::board) == nullptr);
         typeAt(1, 1);  // not the published puzzle's digit there
-        QCOMPARE(int(cells[1].digit), 1);
+        QCOMPARE(int(unit1::board.cells[1].digit), 1);
         pressHint();
         QVERIFY(message() != wrongDigit);
         QCOMPARE(unit1::hintCount, 1);
@@ -221,12 +220,12 @@ private slots:
             const Choice later = wrongButUnseen(puzzle, puzzle.cellCount() / 2);
             QVERIFY(later.cell != 0);
             typeAt(later.cell, later.digit);
-            QCOMPARE(cells[later.cell].digit, later.digit);
+            QCOMPARE(unit1::board.cells[later.cell].digit, later.digit);
         }
         const Choice first = wrongButUnseen(puzzle);
-        QVERIFY(first.cell != 0 && first.cell < game_unit::cellCount() / 2);
+        QVERIFY(first.cell != 0 && first.cell < game_unit::cellCount(unit1::board) / 2);
         typeAt(first.cell, first.digit);
-        QCOMPARE(cells[first.cell].digit, first.digit);
+        QCOMPARE(unit1::board.cells[first.cell].digit, first.digit);
         const int digits = digitsOnBoard();
         for (int press = 0; press < 2; ++press) {
             pressHint();
@@ -254,7 +253,7 @@ private slots:
         QCOMPARE(form->warningbox->isChecked(), warnings);
         const Choice wrong = wrongButUnseen(puzzle);
         typeAt(wrong.cell, wrong.digit);
-        QCOMPARE(cells[wrong.cell].digit, wrong.digit);
+        QCOMPARE(unit1::board.cells[wrong.cell].digit, wrong.digit);
         if (warnings) {
             verifyNamed(wrong.cell, wrongDigit);
         } else {
@@ -267,7 +266,7 @@ private slots:
         QVERIFY(enterPuzzle(puzzle));
         form->warningbox->setChecked(warnings);
         const byte cell = wrong.cell;
-        typeAt(cell, puzzle.solutionAt(cell));
+        typeAt(cell, int(puzzle.solution[cell - 1]));
         QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
         QVERIFY(markedCells().empty());
     }
@@ -280,15 +279,15 @@ private slots:
         QVERIFY(enterPuzzle(puzzle));
         std::array<byte, game_unit::maxCells + 1> before{};
         for (int c = 1; c <= puzzle.cellCount(); ++c)
-            before[c] = cells[c].options;
+            before[c] = unit1::board.cells[c].options;
         const Choice wrong = wrongButUnseen(puzzle);
         typeAt(wrong.cell, wrong.digit);
         pressHint();
         verifyNamed(wrong.cell, wrongDigit);
         typeKey(Qt::Key_Delete);
-        QCOMPARE(cells[wrong.cell].digit, 0);
+        QCOMPARE(unit1::board.cells[wrong.cell].digit, 0);
         for (int c = 1; c <= puzzle.cellCount(); ++c)
-            QCOMPARE(cells[c].options, before[c]);
+            QCOMPARE(unit1::board.cells[c].options, before[c]);
         QVERIFY(markedCells().empty());
         pressHint();
         QVERIFY(message().startsWith(QStringLiteral("enkele optie ")));
@@ -313,14 +312,14 @@ private slots:
         form->warningbox->setChecked(warnings);
         byte cell = 0;
         for (int c = 1; c <= puzzle.cellCount() && cell == 0; ++c)
-            if (cells[c].digit == 0 && game_unit::optionCount(cells[c].options) >= 2)
+            if (unit1::board.cells[c].digit == 0 && game_unit::optionCount(unit1::board.cells[c].options) >= 2)
                 cell = static_cast<byte>(c);
         QVERIFY(cell != 0);
-        const int d = puzzle.solutionAt(cell);
+        const int d = int(puzzle.solution[cell - 1]);
         const QPoint over = cellPoint(cell, unit1::optX[d] + 4, unit1::optY[d] + 8);
         boardMove(over);
         boardClick(Qt::RightButton, over);
-        QVERIFY(!(cells[cell].options & (1 << d)));
+        QVERIFY(!(unit1::board.cells[cell].options & (1 << d)));
         if (warnings) {
             verifyNamed(cell, lostCandidate);
         } else {
@@ -345,7 +344,7 @@ private slots:
         int named = 0;
         for (const QString& file : files) {
             const auto puzzle = test_support::readPuzzleFile(file.toStdString());
-            QVERIFY2(puzzle && puzzle->hasSolution(), qPrintable(file));
+            QVERIFY2(puzzle && !puzzle->solution.empty(), qPrintable(file));
             form = freshWindow();
             QVERIFY2(enterPuzzle(*puzzle), qPrintable(file));
             QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
@@ -353,13 +352,13 @@ private slots:
             std::vector<Choice> choices;
             for (int c = 1; c <= puzzle->cellCount(); ++c)
                 for (int d = 1; d <= 5; ++d)
-                    if (cells[c].digit == 0 && d != puzzle->solutionAt(c) && (cells[c].options & (1 << d)))
+                    if (unit1::board.cells[c].digit == 0 && d != int(puzzle->solution[c - 1]) && (unit1::board.cells[c].options & (1 << d)))
                         choices.push_back({static_cast<byte>(c), static_cast<byte>(d)});
             QVERIFY2(!choices.empty(), qPrintable(file));
             const Choice wrong = choices[random() % choices.size()];
             typeAt(wrong.cell, wrong.digit);
             const int digits = digitsOnBoard();
-            const bool checkFails = game_unit::checkPuzzle() != 0;
+            const bool checkFails = game_unit::checkPuzzle(unit1::board) != 0;
             pressHint();
             QVERIFY2(digitsOnBoard() == digits, qPrintable(file));
             if (checkFails) {
@@ -377,7 +376,7 @@ private slots:
                     break;
             }
             for (int c = 1; c <= puzzle->cellCount(); ++c)
-                QVERIFY2(cells[c].digit == 0 || cells[c].digit == puzzle->solutionAt(c), qPrintable(file));
+                QVERIFY2(unit1::board.cells[c].digit == 0 || unit1::board.cells[c].digit == int(puzzle->solution[c - 1]), qPrintable(file));
         }
         qInfo("%d of %lld wrong digits named; the others failed the check at once", named,
               static_cast<long long>(files.size()));

@@ -7,7 +7,6 @@
 #include <QTest>
 
 using namespace window_test;
-using game_unit::cells;
 using unit1::TForm1;
 
 namespace {
@@ -45,11 +44,11 @@ private slots:
     void circleIsDrawnRecordedAndSurvivesRepaints()
     {
         boardImage();
-        cells[41].digit = 4;
-        cells[41].origin = 2;
+        unit1::board.cells[41].digit = 4;
+        unit1::board.cells[41].origin = 2;
         unit1::paintCell(41);
         unit1::markCell(41);
-        QCOMPARE(cells[41].marked, 1);
+        QCOMPARE(unit1::marked[41], 1);
         QVERIFY(unit1::marksShown);
         verifyCircle(boardImage(), 41);
         QVERIFY(countColour(boardImage(), cellBox(41, 5, 42), black) > 40);
@@ -69,8 +68,8 @@ private slots:
         unit1::markCell(3);
         unit1::markCell(80);
         unit1::clearMarks();
-        QCOMPARE(cells[3].marked, 0);
-        QCOMPARE(cells[80].marked, 0);
+        QCOMPARE(unit1::marked[3], 0);
+        QCOMPARE(unit1::marked[80], 0);
         QVERIFY(!unit1::marksShown);
         QCOMPARE(countColour(boardImage(), {0, 0, 433, 433}, red), 0);
 
@@ -84,13 +83,13 @@ private slots:
     {
         boardImage();
         for (byte c : {10, 11, 20})
-            cells[c].group = 7;
-        cells[12].group = 8;
+            unit1::board.cells[c].group = 7;
+        unit1::board.cells[12].group = 8;
         unit1::markGroup(7);
         const QImage board = boardImage();
         for (byte c : {10, 11, 20})
             verifyCircle(board, c);
-        QCOMPARE(cells[12].marked, 0);
+        QCOMPARE(unit1::marked[12], 0);
         QCOMPARE(countColour(board, cellBox(12, 0, 48), red), 0);
 
         unit1::marksShown = false;
@@ -124,7 +123,7 @@ private slots:
         QFETCH(int, py);
         QFETCH(int, options);
         QFETCH(int, digit);
-        cells[11].options = byte(options);  // origin (48, 48)
+        unit1::board.cells[11].options = byte(options);  // origin (48, 48)
         byte cell = 99, found = 99;
         unit1::optionAt(std::int16_t(48 + px), std::int16_t(48 + py), cell, found);
         QCOMPARE(int(found), digit);
@@ -133,8 +132,8 @@ private slots:
 
     void optionAtIgnoresACellWithADigit()
     {
-        cells[11].options = 0x3E;
-        cells[11].digit = 2;
+        unit1::board.cells[11].options = 0x3E;
+        unit1::board.cells[11].digit = 2;
         byte cell = 99, digit = 99;
         unit1::optionAt(48 + 10, 48 + 10, cell, digit);
         QCOMPARE(cell, 0);

@@ -16,7 +16,6 @@
 #include <vector>
 
 using namespace window_test;
-using game_unit::cells;
 using unit1::TForm1;
 
 namespace {
@@ -24,14 +23,14 @@ namespace {
 int markedCount()
 {
     int n = 0;
-    for (int c = 1; c <= game_unit::cellCount(); ++c)
-        n += cells[c].marked;
+    for (int c = 1; c <= game_unit::cellCount(unit1::board); ++c)
+        n += unit1::marked[c];
     return n;
 }
 
 void allInnerWalls()
 {
-    const int w = game_unit::gridWidth, n = game_unit::cellCount();
+    const int w = unit1::board.gridWidth, n = game_unit::cellCount(unit1::board);
     for (int c = 1; c <= n; ++c) {
         if (c % w != 0)
             addWall(byte(c), byte(c + 1));
@@ -49,12 +48,12 @@ void click(QWidget* control)
 void playSome()
 {
     for (byte c = 4; c <= 8; ++c)
-        game_unit::placeDigit(c, smallSolution[c], 2);
+        game_unit::placeDigit(unit1::board, c, smallSolution[c], 2);
     unit1::paintAll();
 }
 
 struct Snapshot {
-    game_unit::TModel model = game_unit::saveModel();
+    game_unit::Board model = unit1::board;
     QString message = unit1::Form1->msglabel->text();
     byte mode = unit1::gameMode;
     byte sel = unit1::selCell;
@@ -83,22 +82,22 @@ private slots:
             QTest::mouseRelease(form->hminBtn, Qt::LeftButton);
             click(form->vminBtn);
         }
-        QCOMPARE(game_unit::gridWidth, 4);
-        QCOMPARE(game_unit::gridHeight, 4);
+        QCOMPARE(unit1::board.gridWidth, 4);
+        QCOMPARE(unit1::board.gridHeight, 4);
         QVERIFY(!form->Timer1->enabled());
         click(form->CheckBox1);
         QVERIFY(form->CheckBox1->isChecked());
 
         drawSmallWalls();
         for (byte c = 1; c <= 16; ++c)
-            QCOMPARE(cells[c].walls, smallWallsOf(c));
+            QCOMPARE(unit1::board.cells[c].walls, smallWallsOf(c));
 
         click(form->digitBtn);
         QCOMPARE(unit1::gameMode, 1);
-        QCOMPARE(game_unit::groupCount, 4);
+        QCOMPARE(unit1::board.groupCount, 4);
         for (byte c = 1; c <= 16; ++c) {
-            QCOMPARE(cells[c].group, smallGroups[c]);
-            QCOMPARE(cells[c].options, game_unit::sizeMask[game_unit::groupSize[smallGroups[c]]]);
+            QCOMPARE(unit1::board.cells[c].group, smallGroups[c]);
+            QCOMPARE(unit1::board.cells[c].options, game_unit::sizeMask[unit1::board.groupSize[smallGroups[c]]]);
         }
         QCOMPARE(unit1::selCell, 1);
         QCOMPARE(form->msglabel->text(), QString("cijfers toevoegen(?), klik PLAY"));
@@ -113,8 +112,8 @@ private slots:
         typeKey(Qt::Key_Space);
         typeText("4");
         for (byte c = 1; c <= 3; ++c) {
-            QCOMPARE(cells[c].digit, smallSolution[c]);
-            QCOMPARE(cells[c].origin, 1);
+            QCOMPARE(unit1::board.cells[c].digit, smallSolution[c]);
+            QCOMPARE(unit1::board.cells[c].origin, 1);
             QVERIFY(countColour(boardImage(), cellBox(c), maroon) > 20);
         }
 
@@ -128,8 +127,8 @@ private slots:
             typeKey(Qt::Key_Right);
             QCOMPARE(unit1::selCell, c);
             typeText(QByteArray(1, char('0' + smallSolution[c])).constData());
-            QCOMPARE(cells[c].digit, smallSolution[c]);
-            QCOMPARE(cells[c].origin, 2);
+            QCOMPARE(unit1::board.cells[c].digit, smallSolution[c]);
+            QCOMPARE(unit1::board.cells[c].origin, 2);
             QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
         }
         // The last digit by a click on its candidate: candidate 2 sits top right.
@@ -137,7 +136,7 @@ private slots:
         QCOMPARE(unit1::hoverCell, 16);
         QCOMPARE(unit1::hoverOption, 2);
         boardClick(Qt::LeftButton, cellPoint(16, 36, 12));
-        QCOMPARE(cells[16].digit, 2);
+        QCOMPARE(unit1::board.cells[16].digit, 2);
         QCOMPARE(unit1::gameMode, 3);
         QCOMPARE(form->msglabel->text(), QString("Puzzel is opgelost. Gefeliciteerd !"));
         QVERIFY(form->playBtn->latched());
@@ -167,7 +166,7 @@ private slots:
         resize(byte(width), byte(height));
         if (everyWall)
             allInnerWalls();
-        const game_unit::TModel before = game_unit::saveModel();
+        const game_unit::Board before = unit1::board;
 
         click(byPlay ? form->playBtn : form->digitBtn);
         QCOMPARE(unit1::gameMode, 0);
@@ -184,7 +183,7 @@ private slots:
         QVERIFY(!form->playBtn->latched());
         QVERIFY(form->hplusBtn->isEnabled());
         for (int c = 1; c <= width * height; ++c)
-            QCOMPARE(cells[c].walls, before.cells[c].walls);
+            QCOMPARE(unit1::board.cells[c].walls, before.cells[c].walls);
     }
 
     void tooLargeGroupAboveSixtyThreeIsCircledLikeTheFirst()
@@ -198,10 +197,10 @@ private slots:
         click(form->digitBtn);
         QCOMPARE(unit1::gameMode, 0);
         QCOMPARE(form->msglabel->text(), QString("fout: groep > 5"));
-        QCOMPARE(cells[64].group, 64);
+        QCOMPARE(unit1::board.cells[64].group, 64);
         QCOMPARE(markedCount(), 225 - 63);
-        QCOMPARE(cells[63].marked, 0);
-        QCOMPARE(cells[225].marked, 1);
+        QCOMPARE(unit1::marked[63], 0);
+        QCOMPARE(unit1::marked[225], 1);
         const QImage board = boardImage();
         QCOMPARE(countColour(board, cellBox(63), red), 0);
         QVERIFY(countColour(board, cellBox(225), red) > 100);
@@ -230,13 +229,13 @@ private slots:
     {
         QVERIFY(smallPuzzleInDigitsMode());
         for (byte c : {9, 10, 11})
-            cells[c].options = 0x0C;
+            unit1::board.cells[c].options = 0x0C;
         click(form->playBtn);
         QCOMPARE(unit1::gameMode, 1);
         QCOMPARE(form->msglabel->text(), QString("optie 1 mist in groep "));
         QCOMPARE(markedCount(), 3);
         for (byte c : {9, 10, 11})
-            QCOMPARE(cells[c].marked, 1);
+            QCOMPARE(unit1::marked[c], 1);
         QVERIFY(form->digitBtn->latched());
         QVERIFY(!form->playBtn->latched());
     }
@@ -281,7 +280,7 @@ private slots:
         QFETCH(int, mode);
         QVERIFY(smallPuzzleInPlayMode());
         playSome();
-        cells[16].options &= ~0x08;  // struck by hand
+        unit1::board.cells[16].options &= ~0x08;  // struck by hand
         if (mode == 3)
             unit1::setMode(3);
         unit1::selectCell(9);
@@ -291,9 +290,9 @@ private slots:
         QVERIFY(form->digitBtn->latched());
         QCOMPARE(form->msglabel->text(), QString("cijfers toevoegen(?), klik PLAY"));
         for (byte c = 1; c <= 16; ++c)
-            QCOMPARE(cells[c].digit, c <= 3 ? smallSolution[c] : 0);
-        QCOMPARE(cells[16].options, 0x1E);
-        QCOMPARE(cells[4].options, 0x0E);  // beside the given 4
+            QCOMPARE(unit1::board.cells[c].digit, c <= 3 ? smallSolution[c] : 0);
+        QCOMPARE(unit1::board.cells[16].options, 0x1E);
+        QCOMPARE(unit1::board.cells[4].options, 0x0E);  // beside the given 4
     }
 
     void roosterEmptiesEveryCellAndKeepsTheWalls()
@@ -307,11 +306,11 @@ private slots:
         QVERIFY(form->gridBtn->latched());
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
         for (byte c = 1; c <= 16; ++c) {
-            QCOMPARE(cells[c].walls, smallWallsOf(c));
-            QCOMPARE(cells[c].digit, 0);
-            QCOMPARE(cells[c].options, 0);
-            QCOMPARE(cells[c].group, 0);
-            QCOMPARE(cells[c].marked, 0);
+            QCOMPARE(unit1::board.cells[c].walls, smallWallsOf(c));
+            QCOMPARE(unit1::board.cells[c].digit, 0);
+            QCOMPARE(unit1::board.cells[c].options, 0);
+            QCOMPARE(unit1::board.cells[c].group, 0);
+            QCOMPARE(unit1::marked[c], 0);
         }
         QCOMPARE(redPixels(), 0);
         // No circle is left, so the next clear clears the walls at once.
@@ -324,16 +323,16 @@ private slots:
     {
         // Grid mode: the walls go back to the frame, cells and message aside.
         setSmallWalls();
-        cells[5].digit = 3;
-        cells[5].options = 0x08;
-        cells[5].group = 2;
+        unit1::board.cells[5].digit = 3;
+        unit1::board.cells[5].options = 0x08;
+        unit1::board.cells[5].group = 2;
         unit1::setMsg("bericht");
         click(form->clearBtn);
         QVERIFY(onlyOuterWalls());
         QCOMPARE(form->msglabel->text(), QString());
-        QCOMPARE(cells[5].digit, 3);
-        QCOMPARE(cells[5].options, 0x08);
-        QCOMPARE(cells[5].group, 2);
+        QCOMPARE(unit1::board.cells[5].digit, 3);
+        QCOMPARE(unit1::board.cells[5].options, 0x08);
+        QCOMPARE(unit1::board.cells[5].group, 2);
         const QImage board = boardImage();
         QCOMPARE(rgbAt(board, 145, 20), 0xFFFFFFu);  // the wall 3 | 4 is gone
         QCOMPARE(rgbAt(board, 144, 20), 0u);
@@ -346,8 +345,8 @@ private slots:
         click(form->clearBtn);
         QCOMPARE(unit1::gameMode, 1);
         for (byte c = 1; c <= 16; ++c) {
-            QCOMPARE(cells[c].digit, 0);
-            QCOMPARE(cells[c].options, game_unit::sizeMask[game_unit::groupSize[smallGroups[c]]]);
+            QCOMPARE(unit1::board.cells[c].digit, 0);
+            QCOMPARE(unit1::board.cells[c].options, game_unit::sizeMask[unit1::board.groupSize[smallGroups[c]]]);
         }
 
         // Play mode and solved: the played digits go, play mode again.
@@ -355,7 +354,7 @@ private slots:
             form = freshWindow();
             QVERIFY(smallPuzzleInPlayMode());
             playSome();
-            cells[16].options &= ~0x08;
+            unit1::board.cells[16].options &= ~0x08;
             if (mode == 3)
                 unit1::setMode(3);
             unit1::setMsg("bericht");
@@ -364,8 +363,8 @@ private slots:
             QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
             QVERIFY(form->playBtn->latched());
             for (byte c = 1; c <= 16; ++c)
-                QCOMPARE(cells[c].digit, c <= 3 ? smallSolution[c] : 0);
-            QCOMPARE(cells[16].options, 0x1E);
+                QCOMPARE(unit1::board.cells[c].digit, c <= 3 ? smallSolution[c] : 0);
+            QCOMPARE(unit1::board.cells[16].options, 0x1E);
         }
     }
 
@@ -403,8 +402,8 @@ private slots:
         QCOMPARE(markedCount(), 0);
         QCOMPARE(redPixels(), 0);
         for (byte c = 1; c <= 16; ++c) {
-            QCOMPARE(cells[c].digit, before.model.cells[c].digit);
-            QCOMPARE(cells[c].walls, before.model.cells[c].walls);
+            QCOMPARE(unit1::board.cells[c].digit, before.model.cells[c].digit);
+            QCOMPARE(unit1::board.cells[c].walls, before.model.cells[c].walls);
         }
         if (mode == 1)
             QCOMPARE(unit1::selCell, 1);
@@ -417,30 +416,30 @@ private slots:
         if (mode == 0)
             QVERIFY(onlyOuterWalls());
         else
-            QCOMPARE(cells[5].digit, 0);
+            QCOMPARE(unit1::board.cells[5].digit, 0);
     }
 
     void resetOptsBringsStruckCandidatesBackOnlyInPlayMode()
     {
         QVERIFY(smallPuzzleInPlayMode());
         playSome();
-        const byte full = cells[12].options;
+        const byte full = unit1::board.cells[12].options;
         for (int mode : {0, 1, 3}) {
-            cells[12].options = 0x02;
+            unit1::board.cells[12].options = 0x02;
             unit1::gameMode = byte(mode);
             const Snapshot before;
             click(form->optresetBtn);
             QVERIFY(Snapshot() == before);
         }
         unit1::setMode(2);
-        cells[12].options = 0x02;
+        unit1::board.cells[12].options = 0x02;
         unit1::markCell(12);
         click(form->optresetBtn);
-        QCOMPARE(cells[12].options, full);
+        QCOMPARE(unit1::board.cells[12].options, full);
         QCOMPARE(markedCount(), 0);
         QVERIFY(!unit1::marksShown);
         QCOMPARE(redPixels(), 0);
-        QCOMPARE(cells[5].digit, smallSolution[5]);
+        QCOMPARE(unit1::board.cells[5].digit, smallSolution[5]);
     }
 
     void everyCommandDropsAShownHint()

@@ -14,7 +14,6 @@
 #include <QUrl>
 
 using namespace window_test;
-using game_unit::cells;
 using unit1::TForm1;
 
 namespace {
@@ -128,7 +127,7 @@ private slots:
     void optiesRepaintsOnlyOutsideGridMode()
     {
         for (int c = 1; c <= 81; ++c)
-            cells[c].options = 0x3E;
+            unit1::board.cells[c].options = 0x3E;
         boardImage();
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         QVERIFY(form->CheckBox1->isChecked());
@@ -214,8 +213,8 @@ private slots:
 
     void showSizeWritesBothCounts()
     {
-        game_unit::gridWidth = 12;
-        game_unit::gridHeight = 5;
+        unit1::board.gridWidth = 12;
+        unit1::board.gridHeight = 5;
         unit1::showSize();
         QCOMPARE(form->StaticText1->text(), QString("12"));
         QCOMPARE(form->StaticText2->text(), QString("5"));

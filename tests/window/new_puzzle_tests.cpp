@@ -8,6 +8,8 @@
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
 #include "solver/generate.h"
+#include "solver/grade.h"
+#include "solver/mistyped_givens.h"
 #include "solver/model_load.h"
 
 #include <QAction>
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent>
 
 using namespace window_test;
 using unit1::TForm1;
@@ -87,7 +90,7 @@ private slots:
 
         const solver::GenerateResult expected = solver::generate(unit1::generateOptions(7, 6, 1, 4242));
         QVERIFY(expected.ok);
-        const solver::Puzzle shown = solver::puzzleFromModel();
+        const solver::Puzzle shown = solver::puzzleFromBoard(unit1::board);
         QCOMPARE(shown.cols, 7);
         QCOMPARE(shown.rows, 6);
         QVERIFY(shown.givens == expected.puzzle.givens);
@@ -116,10 +119,42 @@ private slots:
         QCOMPARE(message(), QStringLiteral("nieuwe puzzel geannuleerd"));
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
-        QCOMPARE(game_unit::gridWidth, 4);
+        QCOMPARE(unit1::board.gridWidth, 4);
         QCOMPARE(boardImage(), before);
         QCOMPARE(message(), QStringLiteral("nieuwe puzzel geannuleerd"));
         QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // Workers hold boards of their own: while the window's generation, a
+    // grade and a suspect search run at once, the window keeps handling
+    // events and its board stays exactly as it was until the new puzzle is
+    // handed over.
+    void windowBoardUntouchedWhileWorkersRun()
+    {
+        QVERIFY(enterPuzzle(wholePuzzle));
+        pressHint();
+        pressHint();
+        const game_unit::Board before = unit1::board;
+        solver::Puzzle mistyped = solver::puzzleFromBoard(before);
+        mistyped.givens[0] = mistyped.givens[0] == 1 ? 2 : 1;
+        answerNewPuzzle(15, 15, 3, 5);
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(unit1::newPuzzleRunning());
+        QFuture<solver::GradeResult> grade =
+            QtConcurrent::run([p = solver::puzzleFromBoard(before)] { return solver::grade(p); });
+        QFuture<solver::SuspectResult> suspects =
+            QtConcurrent::run([mistyped] { return solver::findSuspects(mistyped); });
+        while (unit1::newPuzzleRunning() || !grade.isFinished() || !suspects.isFinished()) {
+            QVERIFY(unit1::board == before);
+            QTest::qWait(5);
+            if (!unit1::newPuzzleRunning())
+                break;
+        }
+        grade.waitForFinished();
+        suspects.waitForFinished();
+        QCOMPARE(grade.result().outcome, solver::GradeOutcome::solved);
+        QVERIFY(suspects.result().solves > 0);
+        QCOMPARE(unit1::board.gridWidth, 15);
     }
 
     // A right click on the free area lists every command with its shortcut;

@@ -10,7 +10,6 @@
 #include <QTest>
 
 using namespace window_test;
-using game_unit::cells;
 using unit1::TForm1;
 
 namespace {
@@ -83,8 +82,8 @@ private slots:
     void sharedWallShowsThreePixelsWideAndGoesAgain()
     {
         boardImage();
-        cells[40].walls |= game_unit::wallRight;
-        cells[41].walls |= game_unit::wallLeft;
+        unit1::board.cells[40].walls |= game_unit::wallRight;
+        unit1::board.cells[41].walls |= game_unit::wallLeft;
         unit1::drawWalls(40);
         unit1::drawWalls(41);
         QImage board = boardImage();
@@ -97,8 +96,8 @@ private slots:
         QVERIFY(isWhite(board, line - 2, 4 * 48 + 20));
         QVERIFY(isWhite(board, line + 2, 4 * 48 + 20));
 
-        cells[40].walls = 0;
-        cells[41].walls = 0;
+        unit1::board.cells[40].walls = 0;
+        unit1::board.cells[41].walls = 0;
         unit1::drawWalls(40);
         unit1::drawWalls(41);
         board = boardImage();
@@ -146,8 +145,8 @@ private slots:
     {
         QFETCH(int, origin);
         QFETCH(uint, colour);
-        cells[41].digit = 3;
-        cells[41].origin = byte(origin);
+        unit1::board.cells[41].digit = 3;
+        unit1::board.cells[41].origin = byte(origin);
         unit1::paintCell(41);
         const QImage board = boardImage();
         const Box inside = cellBox(41, 2, 46);
@@ -165,8 +164,8 @@ private slots:
     void digitInTheSelectedCellKeepsTheCursor()
     {
         unit1::selectCell(41);
-        cells[41].digit = 5;
-        cells[41].origin = 2;
+        unit1::board.cells[41].digit = 5;
+        unit1::board.cells[41].origin = 2;
         unit1::paintCell(41);
         const QImage board = boardImage();
         for (int i = 2; i <= 4; ++i)
@@ -186,7 +185,7 @@ private slots:
         QFETCH(int, options);
         unit1::setMode(1);
         form->CheckBox1->setChecked(true);
-        cells[41].options = byte(options);
+        unit1::board.cells[41].options = byte(options);
         unit1::paintCell(41);
         const QImage board = boardImage();
         const Box contents = cellBox(41, 5, 43);
@@ -208,7 +207,7 @@ private slots:
     void candidatesShowOnlyWhenTickedOutsideGridMode()
     {
         for (int c = 1; c <= 81; ++c)
-            cells[c].options = 0x3E;
+            unit1::board.cells[c].options = 0x3E;
         // Grid mode: nothing, ticked or not.
         form->CheckBox1->setChecked(true);
         unit1::paintAll();
@@ -227,9 +226,9 @@ private slots:
     void paintAllLeavesGridAndWallsAlone()
     {
         boardImage();
-        cells[41].walls = game_unit::wallTop;  // changed in the model only
-        cells[41].digit = 2;
-        cells[41].origin = 1;
+        unit1::board.cells[41].walls = game_unit::wallTop;  // changed in the model only
+        unit1::board.cells[41].digit = 2;
+        unit1::board.cells[41].origin = 1;
         unit1::paintAll();
         const QImage board = boardImage();
         std::int16_t x, y;
@@ -241,9 +240,9 @@ private slots:
 
     void fullRepaintRedrawsFrameGridWallsContentsAndCursor()
     {
-        cells[41].walls = game_unit::wallTop;
-        cells[41].digit = 2;
-        cells[41].origin = 1;
+        unit1::board.cells[41].walls = game_unit::wallTop;
+        unit1::board.cells[41].digit = 2;
+        unit1::board.cells[41].origin = 1;
         unit1::setMode(1);
         unit1::selectCell(41);
         // Scribble over the board, then ask for the repaint.

@@ -15,7 +15,6 @@
 #include <QTest>
 
 using namespace window_test;
-using game_unit::cells;
 using unit1::TForm1;
 
 class PictureTests : public QObject {
@@ -61,7 +60,7 @@ private slots:
     void exportedPngIsTheBoardAsDrawn()
     {
         playSome();
-        QVERIFY(cells[10].digit != 0);
+        QVERIFY(unit1::board.cells[10].digit != 0);
         const QImage shown = boardImage().convertToFormat(QImage::Format_RGB32);
         exportTo(QStringLiteral("bord.png"), true);
         QCOMPARE(message(), QStringLiteral("afbeelding opgeslagen: bord.png"));
@@ -89,7 +88,7 @@ private slots:
         const QByteArray text = file.readAll();
         int digits = 0;
         for (int c = 1; c <= 16; ++c)
-            digits += cells[c].digit != 0;
+            digits += unit1::board.cells[c].digit != 0;
         QCOMPARE(int(text.count(">1<") + text.count(">2<") + text.count(">3<") + text.count(">4<")), digits);
     }
 
@@ -123,11 +122,11 @@ private slots:
         const auto puzzle = parsed(singlesPuzzle);
         unit1::BoardPicture solved = puzzleOnly;
         for (int c = 1; c <= 16; ++c)
-            solved.solution.push_back(static_cast<byte>(puzzle.solutionAt(c)));
+            solved.solution.push_back(static_cast<byte>(int(puzzle.solution[c - 1])));
         const QImage full = unit1::boardImage(solved);
         for (byte c = 1; c <= 16; ++c) {
             const Box inner = cellBox(c, 6, 42);
-            const bool given = puzzle.given(c) != 0;
+            const bool given = int(puzzle.givens[c - 1]) != 0;
             QCOMPARE(countColour(blank, inner, maroon) > 0, given);
             QCOMPARE(countColour(blank, inner, black), 0);
             QCOMPARE(countColour(full, inner, black) > 0, !given);

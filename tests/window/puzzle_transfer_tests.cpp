@@ -27,7 +27,6 @@
 #include <optional>
 
 using namespace window_test;
-using game_unit::cells;
 using unit1::TForm1;
 
 namespace {
@@ -41,8 +40,8 @@ struct Position {
 
     static Position take()
     {
-        return {std::vector<game_unit::TCell>(cells + 1, cells + 1 + game_unit::cellCount()),
-                game_unit::gridWidth, game_unit::gridHeight, unit1::gameMode,
+        return {std::vector<game_unit::TCell>(unit1::board.cells + 1, unit1::board.cells + 1 + game_unit::cellCount(unit1::board)),
+                unit1::board.gridWidth, unit1::board.gridHeight, unit1::gameMode,
                 unit1::Form1->windowTitle(), boardImage()};
     }
     bool operator==(const Position& o) const
@@ -59,7 +58,7 @@ struct Position {
 // The givens of the model and its groups, numbered by first appearance.
 std::pair<std::vector<std::uint8_t>, std::vector<int>> givensAndGroups()
 {
-    const solver::Puzzle p = solver::puzzleFromModel();
+    const solver::Puzzle p = solver::puzzleFromBoard(unit1::board);
     return {p.givens, byFirstAppearance(p.regions)};
 }
 
@@ -118,12 +117,12 @@ private slots:
         QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:eenvoudig.txt"));
         const auto puzzle = parsed(singlesPuzzle);
-        QCOMPARE(game_unit::gridWidth, 4);
+        QCOMPARE(unit1::board.gridWidth, 4);
         for (int c = 1; c <= 16; ++c) {
-            QCOMPARE(int(cells[c].digit), puzzle.given(c));
-            QCOMPARE(int(cells[c].origin), puzzle.given(c) != 0 ? 1 : 0);
+            QCOMPARE(int(unit1::board.cells[c].digit), int(puzzle.givens[c - 1]));
+            QCOMPARE(int(unit1::board.cells[c].origin), int(puzzle.givens[c - 1]) != 0 ? 1 : 0);
         }
-        QCOMPARE(game_unit::groupCount, 4);
+        QCOMPARE(unit1::board.groupCount, 4);
         QCOMPARE(boardImage().width(), 4 * 48 + 1);
 
         // As an editor may save it: a byte-order mark and CR LF line ends.
@@ -224,7 +223,7 @@ private slots:
         QVERIFY(solved.ok);
         const auto expected = parsed(singlesPuzzle);
         for (int c = 1; c <= 16; ++c)
-            QCOMPARE(int(solved.puzzle.solution[c - 1]), expected.solutionAt(c));
+            QCOMPARE(int(solved.puzzle.solution[c - 1]), int(expected.solution[c - 1]));
     }
 
     // Grid mode has no groups yet, and a puzzle-file prefix would make the

@@ -124,7 +124,7 @@ private slots:
         unit1::startHistory();
         if (changed)
             boardDrag(Qt::LeftButton, cellPoint(1, 45, 20), cellPoint(13, 45, 20));
-        const game_unit::TModel before = game_unit::saveModel();
+        const game_unit::Board before = unit1::board;
         const std::size_t changes = unit1::undoCount();
         QCOMPARE(changes, std::size_t(changed ? 1 : 0));
         if (answer >= 0)
@@ -145,7 +145,7 @@ private slots:
         } else {
             // Neither the open dialog nor anything else came.
             QCOMPARE(script.dialogs.size(), std::size_t(answer == int(SaveAnswer::save) ? 1 : 0));
-            QVERIFY(game_unit::saveModel() == before);
+            QVERIFY(unit1::board == before);
             QCOMPARE(unit1::gameMode, unit1::modeGrid);
             QCOMPARE(unit1::undoCount(), changes);
             QCOMPARE(caption(), QStringLiteral("brokkel-helper*"));
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(script.questions, answer >= 0 ? 1 : 0);
         QCOMPARE(QFileInfo::exists(inDir(QStringLiteral("brox_bij sluiten"))), answer == int(SaveAnswer::save));
         if (!closes)
-            QCOMPARE(game_unit::gridWidth, byte(10));
+            QCOMPARE(unit1::board.gridWidth, byte(10));
     }
 
     void captionMarksUnsavedChangesUntilSavedOrUndone()

@@ -83,9 +83,9 @@ private slots:
         QVERIFY(!form->Timer1->enabled());
         QCOMPARE(form->Timer1->interval(), 333);
         // The 9 x 9 board carries its frame walls and nothing else.
-        QCOMPARE(game_unit::cells[1].walls, game_unit::wallLeft | game_unit::wallTop);
-        QCOMPARE(game_unit::cells[41].walls, 0);
-        QCOMPARE(game_unit::cells[81].walls, game_unit::wallRight | game_unit::wallBottom);
+        QCOMPARE(unit1::board.cells[1].walls, game_unit::wallLeft | game_unit::wallTop);
+        QCOMPARE(unit1::board.cells[41].walls, 0);
+        QCOMPARE(unit1::board.cells[81].walls, game_unit::wallRight | game_unit::wallBottom);
     }
 
     void windowHasFixedClientSizeWithoutMaximise()

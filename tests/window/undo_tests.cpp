@@ -19,7 +19,6 @@
 #include <random>
 
 using namespace window_test;
-using game_unit::cells;
 using unit1::TForm1;
 
 namespace {
@@ -28,7 +27,7 @@ namespace {
 // 1..N cleared (circles are dropped on undo), mode, selection, message,
 // size display and the latched mode button.
 struct Shown {
-    game_unit::TModel model;
+    game_unit::Board model;
     byte mode, selection;
     QString message, width, height;
     bool gridLatched, digitLatched, playLatched, sizeButtons;
@@ -40,11 +39,9 @@ Shown shown()
 {
     QCoreApplication::processEvents();
     const TForm1& form = *unit1::Form1;
-    Shown s{game_unit::saveModel(), unit1::gameMode, unit1::selCell, form.msglabel->text(),
+    Shown s{unit1::board, unit1::gameMode, unit1::selCell, form.msglabel->text(),
             form.StaticText1->text(), form.StaticText2->text(), form.gridBtn->latched(),
             form.digitBtn->latched(), form.playBtn->latched(), form.hplusBtn->isEnabled()};
-    for (int c = 1; c <= game_unit::cellCount(); ++c)
-        s.model.cells[c].marked = 0;
     return s;
 }
 
@@ -93,7 +90,7 @@ void tickOptions()
 void playSmall(byte from, byte to)
 {
     for (byte c = from; c <= to; ++c)
-        game_unit::placeDigit(c, smallSolution[c], 2);
+        game_unit::placeDigit(unit1::board, c, smallSolution[c], 2);
     unit1::paintAll();
 }
 
@@ -136,7 +133,7 @@ bool playWithOptions()
 const std::vector<ChangeCase>& changeCases()
 {
     static const std::vector<ChangeCase> cases = {
-        {"wall stroke over four cells", gridStart,
+        {"wall stroke over four unit1::board.cells", gridStart,
          [] { boardDrag(Qt::LeftButton, cellPoint(1, 45, 20), cellPoint(28, 45, 20)); }},
         {"size step", gridStart, [] { click(unit1::Form1->hminBtn); }},
         {"size held through repeats", gridStart,
@@ -156,7 +153,7 @@ const std::vector<ChangeCase>& changeCases()
              if (!smallPuzzleInDigitsMode())
                  return false;
              for (byte c = 1; c <= 3; ++c)
-                 game_unit::placeDigit(c, smallSolution[c], 1);
+                 game_unit::placeDigit(unit1::board, c, smallSolution[c], 1);
              return true;
          },
          [] { click(unit1::Form1->playBtn); }},
@@ -179,8 +176,8 @@ const std::vector<ChangeCase>& changeCases()
          [] {
              if (!playWithOptions())
                  return false;
-             cells[10].options &= ~game_unit::byte(1 << 2);
-             cells[11].options &= ~game_unit::byte(1 << 4);
+             unit1::board.cells[10].options &= ~game_unit::byte(1 << 2);
+             unit1::board.cells[11].options &= ~game_unit::byte(1 << 4);
              unit1::paintAll();
              return true;
          },
@@ -262,8 +259,8 @@ private slots:
         QCOMPARE(unit1::gameMode, unit1::modePlay);
         QVERIFY(form->playBtn->latched());
         QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
-        QCOMPARE(cells[16].digit, byte(0));
-        QCOMPARE(cells[15].digit, smallSolution[15]);
+        QCOMPARE(unit1::board.cells[16].digit, byte(0));
+        QCOMPARE(unit1::board.cells[15].digit, smallSolution[15]);
         // Play goes on: the digit can be placed again.
         selectAndType(16, "2");
         QCOMPARE(unit1::gameMode, unit1::modeSolved);
@@ -275,16 +272,16 @@ private slots:
         unit1::startHistory();
         boardClick(Qt::RightButton, candidate(4, 3));
         boardClick(Qt::RightButton, candidate(12, 1));
-        const byte struck4 = cells[4].options, struck12 = cells[12].options;
+        const byte struck4 = unit1::board.cells[4].options, struck12 = unit1::board.cells[12].options;
         QVERIFY(!(struck4 & (1 << 3)));
         click(form->optresetBtn);
         click(form->digitBtn);
-        QVERIFY(cells[4].options & (1 << 3));
+        QVERIFY(unit1::board.cells[4].options & (1 << 3));
         undoKey();
         undoKey();
         QCOMPARE(unit1::gameMode, unit1::modePlay);
-        QCOMPARE(cells[4].options, struck4);
-        QCOMPARE(cells[12].options, struck12);
+        QCOMPARE(unit1::board.cells[4].options, struck4);
+        QCOMPARE(unit1::board.cells[12].options, struck12);
         // The struck candidates are not drawn: the board shows the model.
         const QImage board = boardImage();
         unit1::paintAll();
@@ -304,10 +301,10 @@ private slots:
         QCOMPARE(unit1::redoCount(), std::size_t(0));
         redoKey(true);
         QVERIFY(shown() == now);
-        QCOMPARE(cells[5].digit, byte(0));
+        QCOMPARE(unit1::board.cells[5].digit, byte(0));
         undoKey();
         undoKey();
-        QCOMPARE(cells[4].digit, byte(0));
+        QCOMPARE(unit1::board.cells[4].digit, byte(0));
     }
 
     // Moving the selection, ticking a box or showing a hint changes nothing
@@ -345,9 +342,9 @@ private slots:
         // Clear is itself a change, undone first.
         for (std::size_t i = unit1::undoCount(); i > 0; --i)
             undoKey();
-        QCOMPARE(cells[4].digit, byte(0));
+        QCOMPARE(unit1::board.cells[4].digit, byte(0));
         redoKey(false);
-        QCOMPARE(cells[4].digit, byte(3));
+        QCOMPARE(unit1::board.cells[4].digit, byte(3));
     }
 
     void theCommandsAreWindowActionsInDutch()
@@ -385,9 +382,9 @@ private slots:
         for (std::size_t i = 0; i < unit1::historyDepth; ++i)
             undoKey();
         // The position after the changes that were dropped: odd, so one wider.
-        QCOMPARE(game_unit::gridWidth, byte(10));
+        QCOMPARE(unit1::board.gridWidth, byte(10));
         undoKey();
-        QCOMPARE(game_unit::gridWidth, byte(10));
+        QCOMPARE(unit1::board.gridWidth, byte(10));
         QCOMPARE(unit1::redoCount(), unit1::historyDepth);
     }
 
@@ -398,7 +395,7 @@ private slots:
         QVERIFY(smallPuzzleInPlayMode());
         click(form->warningbox);
         unit1::startHistory();
-        const game_unit::TModel start = game_unit::saveModel();
+        const game_unit::Board start = unit1::board;
         const byte startMode = unit1::gameMode;
         std::mt19937 random(20261217);
         auto pick = [&random](int n) { return int(random() % unsigned(n)); };
@@ -407,20 +404,20 @@ private slots:
         for (int step = 0; step < 400; ++step) {
             if (unit1::gameMode == unit1::modeGrid && pick(3) == 0) {
                 // Back to the puzzle's grid, as a user draws it anew.
-                while (game_unit::gridWidth != 4)
-                    click(game_unit::gridWidth > 4 ? form->hminBtn : form->hplusBtn);
-                while (game_unit::gridHeight != 4)
-                    click(game_unit::gridHeight > 4 ? form->vminBtn : form->vplusBtn);
+                while (unit1::board.gridWidth != 4)
+                    click(unit1::board.gridWidth > 4 ? form->hminBtn : form->hplusBtn);
+                while (unit1::board.gridHeight != 4)
+                    click(unit1::board.gridHeight > 4 ? form->vminBtn : form->vplusBtn);
                 drawSmallWalls();
                 click(form->digitBtn);
                 continue;
             }
-            const byte cell = byte(1 + pick(game_unit::cellCount()));
+            const byte cell = byte(1 + pick(game_unit::cellCount(unit1::board)));
             switch (pick(12)) {
             case 0:
             case 1: {
                 // Mostly a candidate, as a user types.
-                const byte options = cells[cell].options;
+                const byte options = unit1::board.cells[cell].options;
                 const int d = pick(4) != 0 && options != 0 ? game_unit::firstOption(options) : 1 + pick(5);
                 selectAndType(cell, digits[d - 1]);
                 break;
@@ -447,9 +444,9 @@ private slots:
                 break;
             case 8: {
                 // A wall stroke along part of a column line.
-                const int col = pick(game_unit::gridWidth);
+                const int col = pick(unit1::board.gridWidth);
                 boardDrag(pick(2) == 0 ? Qt::LeftButton : Qt::RightButton, cellPoint(byte(1 + col), 44, 20),
-                          cellPoint(byte(1 + col + game_unit::gridWidth * pick(game_unit::gridHeight)), 44, 20));
+                          cellPoint(byte(1 + col + unit1::board.gridWidth * pick(unit1::board.gridHeight)), 44, 20));
                 break;
             }
             case 9: {
@@ -470,7 +467,7 @@ private slots:
         QVERIFY(changes > 100);
         for (std::size_t i = 0; i < changes; ++i)
             undoKey();
-        QVERIFY(game_unit::saveModel() == start);
+        QVERIFY(unit1::board == start);
         QCOMPARE(unit1::gameMode, startMode);
         for (std::size_t i = 0; i < changes; ++i)
             redoKey(i % 2 == 0);

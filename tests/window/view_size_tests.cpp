@@ -16,7 +16,6 @@
 #include <QTest>
 
 using namespace window_test;
-using game_unit::cells;
 using unit1::TForm1;
 
 namespace {
@@ -142,15 +141,15 @@ private slots:
         // A stroke down the line between cells 1 and 2, started on the frame.
         boardDrag(Qt::LeftButton, onScreen({48, 0}), onScreen({48, 190}));
         for (byte c : {1, 5, 9, 13})
-            QVERIFY(cells[c].walls & game_unit::wallRight);
+            QVERIFY(unit1::board.cells[c].walls & game_unit::wallRight);
         boardDrag(Qt::RightButton, onScreen({48, 0}), onScreen({48, 190}));
-        QVERIFY(!(cells[5].walls & game_unit::wallRight));
+        QVERIFY(!(unit1::board.cells[5].walls & game_unit::wallRight));
 
         QVERIFY(smallPuzzleInDigitsMode());
         boardClick(Qt::LeftButton, onScreen(cellPoint(6, 24, 24)));
         QCOMPARE(unit1::selCell, 6);
         typeText("3");
-        QCOMPARE(cells[6].digit, 3);
+        QCOMPARE(unit1::board.cells[6].digit, 3);
         // The pixel just left of the centre square selects nothing.
         boardClick(Qt::LeftButton, onScreen(cellPoint(7, 15, 24)));
         QCOMPARE(unit1::selCell, 6);

@@ -26,7 +26,6 @@ std::vector<std::function<std::unique_ptr<QObject>()>>& registry()
 
 std::unique_ptr<unit1::TForm1> freshWindow()
 {
-    game_unit::resetModel();
     unit1::resetWindowState();
     restoreSeams();
     auto form = std::make_unique<unit1::TForm1>();
@@ -92,9 +91,9 @@ QImage windowImage()
 
 void resize(byte width, byte height)
 {
-    game_unit::gridWidth = width;
-    game_unit::gridHeight = height;
-    game_unit::setOuterWalls();
+    unit1::board.gridWidth = width;
+    unit1::board.gridHeight = height;
+    game_unit::setOuterWalls(unit1::board);
     unit1::placeBoard();
 }
 
@@ -150,7 +149,7 @@ int redPixels()
 
 bool onlyOuterWalls()
 {
-    const int w = game_unit::gridWidth, h = game_unit::gridHeight;
+    const int w = unit1::board.gridWidth, h = unit1::board.gridHeight;
     for (int c = 1; c <= w * h; ++c) {
         const int col = (c - 1) % w, row = (c - 1) / w;
         byte expected = 0;
@@ -158,7 +157,7 @@ bool onlyOuterWalls()
         if (row == 0) expected |= game_unit::wallTop;
         if (col == w - 1) expected |= game_unit::wallRight;
         if (row == h - 1) expected |= game_unit::wallBottom;
-        if (game_unit::cells[c].walls != expected)
+        if (unit1::board.cells[c].walls != expected)
             return false;
     }
     return true;

@@ -1,4 +1,4 @@
-// What every window test needs: a fresh model, fresh window state and a new
+// What every window test needs: a fresh board, fresh window state and a new
 // window per test, the rendered images, and a registry so that one program
 // runs every test class.
 #pragma once
@@ -29,7 +29,7 @@ struct Register {
     Register() { registry().push_back([] { return std::make_unique<T>(); }); }
 };
 
-// Resets model and window state and opens a new window (FormCreate runs).
+// Resets the board and window state and opens a new window (FormCreate runs).
 std::unique_ptr<unit1::TForm1> freshWindow();
 // Makes the window the active one, which shortcuts need; false when the
 // platform did not.
