@@ -13,6 +13,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,60 +35,46 @@ const Band kBands[] = {
 };
 
 // Walls wherever neighbouring cells lie in different regions.
-void drawBoard() {
-    resetModel();
-    int region[15][15];
-    int row = 0;
+void drawBoard(Board& board) {
+    std::vector<int> regions;
     for (int b = 0; b < static_cast<int>(std::size(kBands)); ++b)
-        for (int i = 0; i < kBands[b].rows; ++i, ++row)
+        for (int i = 0; i < kBands[b].rows; ++i)
             for (int col = 0; col < 15; ++col)
-                region[row][col] = b * 100 + kBands[b].letters[col];
-    gridWidth = gridHeight = 15;
-    setOuterWalls();
-    for (int r = 0; r < 15; ++r)
-        for (int col = 0; col < 15; ++col) {
-            const int c = r * 15 + col + 1;
-            if (col < 14 && region[r][col] != region[r][col + 1]) {
-                cells[c].walls |= wallRight;
-                cells[c + 1].walls |= wallLeft;
-            }
-            if (r < 14 && region[r][col] != region[r + 1][col]) {
-                cells[c].walls |= wallBottom;
-                cells[c + 15].walls |= wallTop;
-            }
-        }
+                regions.push_back(b * 100 + kBands[b].letters[col]);
+    board = Board{};
+    wallsFromRegions(board, 15, 15, regions);
 }
 
 enum class Position { empty, fewDigits, smallGroupsFilled };
 
-bool setUp(Position position, benchmark::State& state) {
-    drawBoard();
-    const TGroupResult groups = makeGroups();
-    if (groups.kind != groupsOk || groupCount != 100) {
+bool setUp(Board& b, Position position, benchmark::State& state) {
+    drawBoard(b);
+    const TGroupResult groups = makeGroups(b);
+    if (groups.kind != groupsOk || b.groupCount != 100) {
         state.SkipWithError("board does not have 100 valid groups");
         return false;
     }
-    initOptions();
+    initOptions(b);
     if (position == Position::fewDigits) {
         // Digits above 2 in the row of fives (cells 76..90) and the row of
         // fours (136..150): the pairs around them keep both candidates.
-        placeDigit(78, 3, 1);
-        placeDigit(83, 5, 1);
-        placeDigit(88, 4, 1);
-        placeDigit(141, 4, 1);
+        placeDigit(b, 78, 3, 1);
+        placeDigit(b, 83, 5, 1);
+        placeDigit(b, 88, 4, 1);
+        placeDigit(b, 141, 4, 1);
     }
     if (position == Position::smallGroupsFilled) {
         // Member k of every group of one to three cells holds digit k; the
         // candidates are set directly, as no digits can complete this board.
-        for (int g = 1; g <= groupCount; ++g)
-            for (int k = 1; k <= groupSize[g] && groupSize[g] <= 3; ++k) {
-                TCell& cell = cells[groupMember[k][g]];
+        for (int g = 1; g <= b.groupCount; ++g)
+            for (int k = 1; k <= b.groupSize[g] && b.groupSize[g] <= 3; ++k) {
+                TCell& cell = b.cells[b.groupMember[k][g]];
                 cell.digit = static_cast<byte>(k);
                 cell.origin = 1;
                 cell.options = static_cast<byte>(1u << k);
             }
     }
-    if (checkPuzzle() != 0) {
+    if (checkPuzzle(b) != 0) {
         state.SkipWithError("position fails the check");
         return false;
     }
@@ -95,58 +82,63 @@ bool setUp(Position position, benchmark::State& state) {
 }
 
 void BM_checkPuzzle(benchmark::State& state) {
-    if (!setUp(static_cast<Position>(state.range(0)), state))
+    Board b;
+    if (!setUp(b, static_cast<Position>(state.range(0)), state))
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(checkPuzzle());
+        benchmark::DoNotOptimize(checkPuzzle(b));
 }
 
-template <bool (*rule)(TDigitHint&)>
+template <bool (*rule)(const Board&, TDigitHint&)>
 void BM_digitRule(benchmark::State& state) {
-    if (!setUp(static_cast<Position>(state.range(0)), state))
+    Board b;
+    if (!setUp(b, static_cast<Position>(state.range(0)), state))
         return;
     TDigitHint hint{};
     bool found = false;
     for (auto _ : state) {
-        found = rule(hint);
+        found = rule(b, hint);
         benchmark::DoNotOptimize(hint);
     }
     state.SetLabel(found ? "finds cell " + std::to_string(hint.cell) : "finds nothing");
 }
 
-template <bool (*rule)(THintMarks&)>
+template <bool (*rule)(const Board&, THintMarks&)>
 void BM_markRule(benchmark::State& state) {
-    if (!setUp(static_cast<Position>(state.range(0)), state))
+    Board b;
+    if (!setUp(b, static_cast<Position>(state.range(0)), state))
         return;
     THintMarks marks{};
     bool found = false;
     for (auto _ : state) {
-        found = rule(marks);
+        found = rule(b, marks);
         benchmark::DoNotOptimize(marks);
     }
     state.SetLabel(found ? "finds cell " + std::to_string(marks[1].cell) : "finds nothing");
 }
 
 // The contradiction rule in the shape of the other marking rules.
-bool contradiction(THintMarks& marks) {
+bool contradiction(const Board& b, THintMarks& marks) {
     byte steps = 0;
-    return findContradiction(marks, steps);
+    return findContradiction(b, marks, steps);
 }
 
 void BM_resetOptions(benchmark::State& state) {
-    if (!setUp(static_cast<Position>(state.range(0)), state))
+    Board b;
+    if (!setUp(b, static_cast<Position>(state.range(0)), state))
         return;
     for (auto _ : state) {
-        resetOptions();
+        resetOptions(b);
         benchmark::ClobberMemory();
     }
 }
 
 void BM_makeGroups(benchmark::State& state) {
-    if (!setUp(Position::empty, state))
+    Board b;
+    if (!setUp(b, Position::empty, state))
         return;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(makeGroups());
+        benchmark::DoNotOptimize(makeGroups(b));
         benchmark::ClobberMemory();
     }
 }

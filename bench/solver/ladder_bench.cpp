@@ -89,21 +89,21 @@ double searchTime(Search search) {
     return best;
 }
 
-// Times rules 5 and 6 on the position in the model when it is open and the
+// Times rules 5 and 6 on the position of a board when it is open and the
 // four first rules find nothing there; keeps the slowest search that finds
 // nothing, and the slowest of all, for each.
 struct SearchTimes {
     double worstEmpty[2] = {}, worstAny[2] = {};
     int emptyPositions[2] = {};
 
-    void measure() {
+    void measure(const gu::Board& b) {
         gu::TDigitHint place{};
         gu::THintMarks marks{};
-        if (gu::allFilled() || gu::findHint(gu::hintSubset, place, marks) != 0) return;
+        if (gu::allFilled(b) || gu::findHint(b, gu::hintSubset, place, marks) != 0) return;
         gu::byte steps = 0;
         bool found[2] = {};
-        const double t[2] = {searchTime([&] { return found[0] = gu::findClosedSet(marks); }),
-                             searchTime([&] { return found[1] = gu::findContradiction(marks, steps); })};
+        const double t[2] = {searchTime([&] { return found[0] = gu::findClosedSet(b, marks); }),
+                             searchTime([&] { return found[1] = gu::findContradiction(b, marks, steps); })};
         for (int r = 0; r < 2; ++r) {
             worstAny[r] = std::max(worstAny[r], t[r]);
             if (found[r]) continue;
@@ -126,17 +126,17 @@ void BM_worstSearch15x15(benchmark::State& state) {
             if (!made.ok) continue;
             solver::Puzzle bare = made.puzzle;
             std::fill(bare.givens.begin(), bare.givens.end(), 0);
-            std::string why;
-            if (!solver::loadIntoModel(bare, why)) continue;
-            times.measure();
-            if (!solver::loadIntoModel(made.puzzle, why)) continue;
-            for (int step = 0; step < 2000 && gu::checkPuzzle() == 0; ++step) {
-                times.measure();
+            gu::Board b;
+            if (!solver::loadIntoBoard(bare, b).fits()) continue;
+            times.measure(b);
+            if (!solver::loadIntoBoard(made.puzzle, b).fits()) continue;
+            for (int step = 0; step < 2000 && gu::checkPuzzle(b) == 0; ++step) {
+                times.measure(b);
                 gu::TDigitHint place{};
                 gu::THintMarks marks{};
-                const gu::byte kind = gu::findHint(gu::lastRule, place, marks);
+                const gu::byte kind = gu::findHint(b, gu::lastRule, place, marks);
                 if (kind == 0) break;
-                gu::carryOutHint(kind, place, marks);
+                gu::carryOutHint(b, kind, place, marks);
             }
         }
     }

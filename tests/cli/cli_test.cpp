@@ -109,10 +109,11 @@ TEST_F(Cli, solveNamesTheSuspectGivensOfAPuzzleWithoutSolution) {
 }
 
 TEST_F(Cli, solveTakesGridModeFilesByTheirWallsAndTimes) {
-    std::string why;
-    ASSERT_TRUE(solver::loadIntoModel(solver::readText(unique).puzzle, why)) << why;
+    game_unit::Board board;
+    const solver::ModelProblem loaded = solver::loadIntoBoard(solver::readText(unique).puzzle, board);
+    ASSERT_TRUE(loaded.fits()) << loaded.why;
     const fs::path file = dir / "brox_grid";
-    ASSERT_EQ(io_unit::writePuzzle(file, 0), io_unit::saveOk);
+    ASSERT_EQ(io_unit::writePuzzle(file, board, 0), io_unit::saveOk);
     const Outcome r = brokkel({"solve", "--time", "--repeat", "3", file.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find("uniek\n") + 6), std::string(solution) + "uniek\n");

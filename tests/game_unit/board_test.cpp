@@ -28,90 +28,67 @@ TEST_F(BoardTest, touchingCoversTheEightNeighboursAndTheCellItselfOnly) {
         {81, 71, true}, {18, 19, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(touching(c.a, c.b), c.touch) << int(c.a) << " / " << int(c.b);
+        EXPECT_EQ(touching(b, c.a, c.b), c.touch) << int(c.a) << " / " << int(c.b);
 }
 
 TEST_F(BoardTest, touchingFollowsTheCurrentWidth) {
-    gridWidth = 4;
-    EXPECT_TRUE(touching(4, 8));   // last column, rows 0 and 1
-    EXPECT_FALSE(touching(4, 5));  // end of row 0, start of row 1
-    EXPECT_TRUE(touching(1, 6));
+    b.gridWidth = 4;
+    EXPECT_TRUE(touching(b, 4, 8));   // last column, rows 0 and 1
+    EXPECT_FALSE(touching(b, 4, 5));  // end of row 0, start of row 1
+    EXPECT_TRUE(touching(b, 1, 6));
 }
 
 TEST_F(BoardTest, setOuterWallsLeavesOnlyTheFrameOnASmallBoard) {
-    gridWidth = gridHeight = 4;
+    b.gridWidth = b.gridHeight = 4;
     for (int c = 1; c <= 16; ++c)
-        cells[c].walls = 0x0F;
-    setOuterWalls();
+        b.cells[c].walls = 0x0F;
+    setOuterWalls(b);
     const byte expected[16] = {3, 2, 2, 6, 1, 0, 0, 4, 1, 0, 0, 4, 9, 8, 8, 12};
     for (int c = 1; c <= 16; ++c)
-        EXPECT_EQ(cells[c].walls, expected[c - 1]) << "cell " << c;
+        EXPECT_EQ(b.cells[c].walls, expected[c - 1]) << "cell " << c;
 }
 
 TEST_F(BoardTest, setOuterWallsOnTheLargestBoardFramesTheBottomRow) {
-    gridWidth = gridHeight = 15;
-    setOuterWalls();
-    EXPECT_EQ(cells[211].walls, 9);
-    EXPECT_EQ(cells[225].walls, 12);
+    b.gridWidth = b.gridHeight = 15;
+    setOuterWalls(b);
+    EXPECT_EQ(b.cells[211].walls, 9);
+    EXPECT_EQ(b.cells[225].walls, 12);
     for (int c = 212; c <= 224; ++c)
-        EXPECT_EQ(cells[c].walls, wallBottom) << "cell " << c;
-    EXPECT_EQ(cells[113].walls, 0);
+        EXPECT_EQ(b.cells[c].walls, wallBottom) << "cell " << c;
+    EXPECT_EQ(b.cells[113].walls, 0);
 }
 
 TEST_F(BoardTest, setOuterWallsTouchesNoOtherFieldAndNoSlotAboveTheBoard) {
-    gridWidth = 5;
-    gridHeight = 4;
-    cells[7] = {2, 3, bits({3}), 4, 0x0F, 1};
-    cells[21] = {1, 1, 1, 1, 0x0F, 1};
-    setOuterWalls();
-    EXPECT_EQ(cells[7].walls, 0);
-    EXPECT_EQ(cells[7].origin, 2);
-    EXPECT_EQ(cells[7].digit, 3);
-    EXPECT_EQ(cells[7].options, bits({3}));
-    EXPECT_EQ(cells[7].group, 4);
-    EXPECT_EQ(cells[7].marked, 1);
-    EXPECT_EQ(cells[21].walls, 0x0F);
+    b.gridWidth = 5;
+    b.gridHeight = 4;
+    b.cells[7] = {2, 3, bits({3}), 4, 0x0F};
+    b.cells[21] = {1, 1, 1, 1, 0x0F};
+    setOuterWalls(b);
+    EXPECT_EQ(b.cells[7].walls, 0);
+    EXPECT_EQ(b.cells[7].origin, 2);
+    EXPECT_EQ(b.cells[7].digit, 3);
+    EXPECT_EQ(b.cells[7].options, bits({3}));
+    EXPECT_EQ(b.cells[7].group, 4);
+    EXPECT_EQ(b.cells[21].walls, 0x0F);
 }
 
 TEST_F(BoardTest, clearCellsEmptiesCellsButKeepsWallsAndLeavesTheRestAlone) {
-    gridWidth = gridHeight = 4;
+    b.gridWidth = b.gridHeight = 4;
     for (int c = 1; c <= 17; ++c)
-        cells[c] = {2, 4, bits({4}), 3, static_cast<byte>(c % 16), 1};
-    groupCount = 7;
-    groupSize[3] = 4;
-    clearCells();
+        b.cells[c] = {2, 4, bits({4}), 3, static_cast<byte>(c % 16)};
+    b.groupCount = 7;
+    b.groupSize[3] = 4;
+    clearCells(b);
     for (int c = 1; c <= 16; ++c) {
-        EXPECT_EQ(cells[c].walls, c % 16);
-        EXPECT_EQ(cells[c].origin, 0);
-        EXPECT_EQ(cells[c].digit, 0);
-        EXPECT_EQ(cells[c].options, 0);
-        EXPECT_EQ(cells[c].group, 0);
-        EXPECT_EQ(cells[c].marked, 0);
+        EXPECT_EQ(b.cells[c].walls, c % 16);
+        EXPECT_EQ(b.cells[c].origin, 0);
+        EXPECT_EQ(b.cells[c].digit, 0);
+        EXPECT_EQ(b.cells[c].options, 0);
+        EXPECT_EQ(b.cells[c].group, 0);
     }
-    EXPECT_EQ(cells[17].digit, 4);  // above N: kept for when the board grows
-    EXPECT_EQ(groupCount, 7);
-    EXPECT_EQ(groupSize[3], 4);
-}
-
-TEST_F(BoardTest, resetModelRestoresTheProgramStartState) {
-    gridWidth = 12;
-    gridHeight = 5;
-    cells[1] = {1, 1, 2, 1, 3, 1};
-    cells[225].walls = 8;
-    groupCount = 9;
-    groupSize[100] = 3;
-    groupMember[5][100] = 200;
-    resetModel();
-    EXPECT_EQ(gridWidth, 9);
-    EXPECT_EQ(gridHeight, 9);
-    EXPECT_EQ(cellCount(), 81);
-    for (int c = 0; c <= maxCells; ++c) {
-        const TCell& cell = cells[c];
-        EXPECT_EQ(cell.origin | cell.digit | cell.options | cell.group | cell.walls | cell.marked, 0);
-    }
-    EXPECT_EQ(groupCount, 0);
-    EXPECT_EQ(groupSize[100], 0);
-    EXPECT_EQ(groupMember[5][100], 0);
+    EXPECT_EQ(b.cells[17].digit, 4);  // above N: kept for when the board grows
+    EXPECT_EQ(b.groupCount, 7);
+    EXPECT_EQ(b.groupSize[3], 4);
 }
 
 TEST(SizeMask, holdsTheDigitsOneToNOfEachGroupSize) {

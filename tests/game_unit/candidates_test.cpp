@@ -17,37 +17,37 @@ const std::vector<std::string> kMixed = {
 using CandidatesTest = ModelTest;
 
 TEST_F(CandidatesTest, withoutDigitsEveryCellGetsItsGroupMask) {
-    startDigits(kMixed);
+    startDigits(b, kMixed);
     for (int c = 1; c <= 24; ++c)
-        cells[c].options = 0;
-    resetOptions();
-    EXPECT_EQ(cells[1].options, 2);    // one cell: digit 1 only
-    EXPECT_EQ(cells[2].options, 14);   // three cells
-    EXPECT_EQ(cells[5].options, 62);   // five cells
-    EXPECT_EQ(cells[9].options, 30);   // four cells
-    EXPECT_EQ(cells[20].options, 6);   // two cells
+        b.cells[c].options = 0;
+    resetOptions(b);
+    EXPECT_EQ(b.cells[1].options, 2);    // one cell: digit 1 only
+    EXPECT_EQ(b.cells[2].options, 14);   // three cells
+    EXPECT_EQ(b.cells[5].options, 62);   // five cells
+    EXPECT_EQ(b.cells[9].options, 30);   // four cells
+    EXPECT_EQ(b.cells[20].options, 6);   // two cells
 }
 
 TEST_F(CandidatesTest, digitOutsideTheGroupSizeIsRefused) {
-    startDigits(kMixed);
-    const TCell before = cells[3];
-    placeDigit(3, 4, 2);
-    EXPECT_EQ(cells[3].digit, 0);
-    EXPECT_EQ(cells[3].origin, 0);
-    EXPECT_EQ(cells[3].options, before.options);
-    EXPECT_EQ(cells[7].options, 62);  // nothing struck around it
+    startDigits(b, kMixed);
+    const TCell before = b.cells[3];
+    placeDigit(b, 3, 4, 2);
+    EXPECT_EQ(b.cells[3].digit, 0);
+    EXPECT_EQ(b.cells[3].origin, 0);
+    EXPECT_EQ(b.cells[3].options, before.options);
+    EXPECT_EQ(b.cells[7].options, 62);  // nothing struck around it
 }
 
 // Cell 10 (group of 9, 10, 13, 14) gets a 2: struck from the rest of its
 // group and from every empty cell around it, whatever their group; a filled
 // neighbour and cells farther away keep theirs.
 TEST_F(CandidatesTest, placedDigitIsStruckFromItsGroupAndTouchingEmptyCells) {
-    startDigits(kMixed);
-    placeDigit(6, 1, 1);
-    placeDigit(10, 2, 2);
-    ASSERT_EQ(cells[10].digit, 2);
-    EXPECT_EQ(cells[10].origin, 2);
-    EXPECT_EQ(cells[10].options, bits({2}));
+    startDigits(b, kMixed);
+    placeDigit(b, 6, 1, 1);
+    placeDigit(b, 10, 2, 2);
+    ASSERT_EQ(b.cells[10].digit, 2);
+    EXPECT_EQ(b.cells[10].origin, 2);
+    EXPECT_EQ(b.cells[10].options, bits({2}));
     const struct { int cell; byte options; } cases[] = {
         {9, bits({3, 4})},          // own group, touching; beside the 1 too
         {13, bits({1, 3, 4})},      // own group
@@ -62,113 +62,105 @@ TEST_F(CandidatesTest, placedDigitIsStruckFromItsGroupAndTouchingEmptyCells) {
         {4, bits({1, 2, 3})},       // far away
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cells[c.cell].options, c.options) << "cell " << c.cell;
+        EXPECT_EQ(b.cells[c.cell].options, c.options) << "cell " << c.cell;
 }
 
 TEST_F(CandidatesTest, sameDigitAgainReplacesTheOriginAndAnotherIsRefused) {
-    startDigits(kMixed);
-    placeDigit(2, 3, 1);
-    placeDigit(2, 3, 2);
-    EXPECT_EQ(cells[2].digit, 3);
-    EXPECT_EQ(cells[2].origin, 2);
-    placeDigit(2, 1, 1);
-    EXPECT_EQ(cells[2].digit, 3);
-    EXPECT_EQ(cells[2].origin, 2);
-    EXPECT_EQ(cells[2].options, bits({3}));
+    startDigits(b, kMixed);
+    placeDigit(b, 2, 3, 1);
+    placeDigit(b, 2, 3, 2);
+    EXPECT_EQ(b.cells[2].digit, 3);
+    EXPECT_EQ(b.cells[2].origin, 2);
+    placeDigit(b, 2, 1, 1);
+    EXPECT_EQ(b.cells[2].digit, 3);
+    EXPECT_EQ(b.cells[2].origin, 2);
+    EXPECT_EQ(b.cells[2].options, bits({3}));
 }
 
 TEST_F(CandidatesTest, digitValuesOutsideOneToFiveAreRefused) {
-    startDigits(kMixed);
+    startDigits(b, kMixed);
     for (byte d : {byte{0}, byte{6}, byte{7}, byte{8}, byte{200}}) {
-        cells[5].options = 0xFF;
-        placeDigit(5, d, 2);
-        EXPECT_EQ(cells[5].digit, 0) << int(d);
+        b.cells[5].options = 0xFF;
+        placeDigit(b, 5, d, 2);
+        EXPECT_EQ(b.cells[5].digit, 0) << int(d);
     }
 }
 
 // Whatever order the digits came in, a full recount gives the same sets as
 // the upkeep of each placing.
 TEST_F(CandidatesTest, resetOptionsAgreesWithTheUpkeepOfPlacing) {
-    startDigits(kMixed);
+    startDigits(b, kMixed);
     const struct { int cell, digit; } placed[] = {{1, 1}, {7, 4}, {16, 1}, {22, 2}, {9, 1}, {24, 1}};
     for (const auto& p : placed) {
-        placeDigit(static_cast<byte>(p.cell), static_cast<byte>(p.digit), 1);
-        ASSERT_EQ(cells[p.cell].digit, p.digit) << "cell " << p.cell;
+        placeDigit(b, static_cast<byte>(p.cell), static_cast<byte>(p.digit), 1);
+        ASSERT_EQ(b.cells[p.cell].digit, p.digit) << "cell " << p.cell;
     }
     byte kept[25];
     for (int c = 1; c <= 24; ++c)
-        kept[c] = cells[c].options;
-    resetOptions();
+        kept[c] = b.cells[c].options;
+    resetOptions(b);
     for (int c = 1; c <= 24; ++c)
-        EXPECT_EQ(cells[c].options, kept[c]) << "cell " << c;
+        EXPECT_EQ(b.cells[c].options, kept[c]) << "cell " << c;
 }
 
-TEST_F(CandidatesTest, clearCellRecomputesEveryCandidateSetAndKeepsTheMark) {
-    startDigits(kMixed);
-    placeDigit(10, 2, 2);
-    cells[10].marked = 1;
-    cells[20].options = bits({1});  // struck by hand
-    clearCell(10);
-    EXPECT_EQ(cells[10].digit, 0);
-    EXPECT_EQ(cells[10].origin, 0);
-    EXPECT_EQ(cells[10].marked, 1);
-    EXPECT_EQ(cells[10].options, 30);
-    EXPECT_EQ(cells[9].options, 30);
-    EXPECT_EQ(cells[20].options, bits({1, 2}));
+TEST_F(CandidatesTest, clearCellRecomputesEveryCandidateSet) {
+    startDigits(b, kMixed);
+    placeDigit(b, 10, 2, 2);
+    b.cells[20].options = bits({1});  // struck by hand
+    clearCell(b, 10);
+    EXPECT_EQ(b.cells[10].digit, 0);
+    EXPECT_EQ(b.cells[10].origin, 0);
+    EXPECT_EQ(b.cells[10].options, 30);
+    EXPECT_EQ(b.cells[9].options, 30);
+    EXPECT_EQ(b.cells[20].options, bits({1, 2}));
 
-    cells[20].options = bits({1});
-    clearCell(3);  // an empty cell: the board is recomputed all the same
-    EXPECT_EQ(cells[20].options, bits({1, 2}));
+    b.cells[20].options = bits({1});
+    clearCell(b, 3);  // an empty cell: the board is recomputed all the same
+    EXPECT_EQ(b.cells[20].options, bits({1, 2}));
 }
 
 TEST_F(CandidatesTest, clearDigitsRemovesOneOriginAndLeavesEmptyCellsFull) {
-    startDigits(kMixed);
-    placeDigit(2, 1, 1);   // given
-    placeDigit(10, 2, 2);  // played
-    placeDigit(24, 1, 2);  // played
-    cells[2].marked = 1;
-    cells[10].marked = 1;
-    cells[11].marked = 1;
-    clearDigits(2);
-    EXPECT_EQ(cells[2].digit, 1);
-    EXPECT_EQ(cells[2].origin, 1);
-    EXPECT_EQ(cells[2].options, bits({1}));
-    EXPECT_EQ(cells[2].marked, 1);
-    EXPECT_EQ(cells[10].digit, 0);
-    EXPECT_EQ(cells[10].origin, 0);
-    EXPECT_EQ(cells[10].marked, 0);
-    EXPECT_EQ(cells[10].options, 30);
-    EXPECT_EQ(cells[11].marked, 1);  // empty already: mark stays
-    EXPECT_EQ(cells[3].options, 14);  // beside the given 1, until resetOptions
-    EXPECT_EQ(cells[24].options, 14);
-    resetOptions();
-    EXPECT_EQ(cells[3].options, bits({2, 3}));
+    startDigits(b, kMixed);
+    placeDigit(b, 2, 1, 1);   // given
+    placeDigit(b, 10, 2, 2);  // played
+    placeDigit(b, 24, 1, 2);  // played
+    clearDigits(b, 2);
+    EXPECT_EQ(b.cells[2].digit, 1);
+    EXPECT_EQ(b.cells[2].origin, 1);
+    EXPECT_EQ(b.cells[2].options, bits({1}));
+    EXPECT_EQ(b.cells[10].digit, 0);
+    EXPECT_EQ(b.cells[10].origin, 0);
+    EXPECT_EQ(b.cells[10].options, 30);
+    EXPECT_EQ(b.cells[3].options, 14);  // beside the given 1, until resetOptions
+    EXPECT_EQ(b.cells[24].options, 14);
+    resetOptions(b);
+    EXPECT_EQ(b.cells[3].options, bits({2, 3}));
 }
 
 TEST_F(CandidatesTest, allFilledNeedsEveryCellOfTheBoardOnly) {
-    gridWidth = gridHeight = 4;
+    b.gridWidth = b.gridHeight = 4;
     for (int empty = 1; empty <= 16; ++empty) {
         for (int c = 1; c <= 16; ++c)
-            cells[c].digit = c == empty ? 0 : 1;
-        EXPECT_FALSE(allFilled()) << "cell " << empty;
+            b.cells[c].digit = c == empty ? 0 : 1;
+        EXPECT_FALSE(allFilled(b)) << "cell " << empty;
     }
-    cells[16].digit = 1;
-    cells[17].digit = 0;
-    EXPECT_TRUE(allFilled());
+    b.cells[16].digit = 1;
+    b.cells[17].digit = 0;
+    EXPECT_TRUE(allFilled(b));
 }
 
 TEST_F(CandidatesTest, eliminateLeavesFilledCellsAndDistantCellsAlone) {
-    startDigits(kMixed);
-    cells[10].digit = 3;
-    cells[10].origin = 2;
-    cells[10].options = bits({3});
-    cells[11].digit = 3;  // a clash the check does not look for
-    cells[11].options = bits({3});
-    eliminate(10);
-    EXPECT_EQ(cells[10].options, bits({3}));
-    EXPECT_EQ(cells[11].options, bits({3}));
-    EXPECT_EQ(cells[9].options, bits({1, 2, 4}));
-    EXPECT_EQ(cells[3].options, 14);  // two rows above
+    startDigits(b, kMixed);
+    b.cells[10].digit = 3;
+    b.cells[10].origin = 2;
+    b.cells[10].options = bits({3});
+    b.cells[11].digit = 3;  // a clash the check does not look for
+    b.cells[11].options = bits({3});
+    eliminate(b, 10);
+    EXPECT_EQ(b.cells[10].options, bits({3}));
+    EXPECT_EQ(b.cells[11].options, bits({3}));
+    EXPECT_EQ(b.cells[9].options, bits({1, 2, 4}));
+    EXPECT_EQ(b.cells[3].options, 14);  // two rows above
 }
 
 }  // namespace

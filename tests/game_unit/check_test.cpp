@@ -11,12 +11,12 @@ class CheckTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        startDigits(kBands);
+        startDigits(b, kBands);
     }
 };
 
 TEST_F(CheckTest, openPositionPasses) {
-    EXPECT_EQ(checkPuzzle(), 0);
+    EXPECT_EQ(checkPuzzle(b), 0);
 }
 
 // Each row is the one above shifted by two, so no digit meets itself
@@ -27,63 +27,63 @@ TEST_F(CheckTest, completeCorrectBoardPasses) {
         for (int col = 0; col < 5; ++col) {
             const int c = row * 5 + col + 1;
             const int d = first[(col + 2 * row) % 5];
-            placeDigit(static_cast<byte>(c), static_cast<byte>(d), 2);
-            ASSERT_EQ(cells[c].digit, d) << "cell " << c;
+            placeDigit(b, static_cast<byte>(c), static_cast<byte>(d), 2);
+            ASSERT_EQ(b.cells[c].digit, d) << "cell " << c;
         }
-    ASSERT_TRUE(allFilled());
-    EXPECT_EQ(checkPuzzle(), 0);
+    ASSERT_TRUE(allFilled(b));
+    EXPECT_EQ(checkPuzzle(b), 0);
 }
 
 TEST_F(CheckTest, lowestEmptyCellIsReported) {
-    cells[30].options = 0;
-    cells[12].options = 0;
-    EXPECT_EQ(checkPuzzle(), checkEmptyCell + 12);
+    b.cells[30].options = 0;
+    b.cells[12].options = 0;
+    EXPECT_EQ(checkPuzzle(b), checkEmptyCell + 12);
 }
 
 TEST_F(CheckTest, emptyCellOutranksAGroupThatMissesADigit) {
     for (int c = 11; c <= 15; ++c)
-        cells[c].options &= static_cast<byte>(~bits({4}));
-    cells[40].options = 0;
-    EXPECT_EQ(checkPuzzle(), checkEmptyCell + 40);
+        b.cells[c].options &= static_cast<byte>(~bits({4}));
+    b.cells[40].options = 0;
+    EXPECT_EQ(checkPuzzle(b), checkEmptyCell + 40);
 }
 
 // Group 5 misses a digit too, but group 3 comes first and carries both of
 // its missing digits.
 TEST_F(CheckTest, lowestGroupIsReportedWithAllItsMissingDigits) {
     for (int c = 11; c <= 15; ++c)
-        cells[c].options = bits({1, 2, 4});
+        b.cells[c].options = bits({1, 2, 4});
     for (int c = 21; c <= 25; ++c)
-        cells[c].options = bits({1, 2, 3, 4});
-    EXPECT_EQ(checkPuzzle(), checkGroupMiss + (0x28 << 8) + 3);
+        b.cells[c].options = bits({1, 2, 3, 4});
+    EXPECT_EQ(checkPuzzle(b), checkGroupMiss + (0x28 << 8) + 3);
 }
 
 TEST_F(CheckTest, placedDigitCountsForItsGroup) {
-    placeDigit(13, 5, 2);
-    ASSERT_EQ(cells[13].digit, 5);
-    EXPECT_EQ(checkPuzzle(), 0);
-    cells[13].options = bits({1});  // the 5 is gone from the whole row
-    EXPECT_EQ(checkPuzzle(), checkGroupMiss + (bits({5}) << 8) + 3);
+    placeDigit(b, 13, 5, 2);
+    ASSERT_EQ(b.cells[13].digit, 5);
+    EXPECT_EQ(checkPuzzle(b), 0);
+    b.cells[13].options = bits({1});  // the 5 is gone from the whole row
+    EXPECT_EQ(checkPuzzle(b), checkGroupMiss + (bits({5}) << 8) + 3);
 }
 
 TEST_F(CheckTest, placedDigitsAreNotComparedWithEachOther) {
     for (int c : {1, 6}) {
-        cells[c].digit = 1;
-        cells[c].options = bits({1});
+        b.cells[c].digit = 1;
+        b.cells[c].options = bits({1});
     }
-    EXPECT_EQ(checkPuzzle(), 0);
+    EXPECT_EQ(checkPuzzle(b), 0);
 }
 
 TEST_F(CheckTest, checkChangesNothing) {
-    cells[17].options = 0;
-    const TModel before = saveModel();
-    checkPuzzle();
-    EXPECT_TRUE(saveModel() == before);
+    b.cells[17].options = 0;
+    const Board before = b;
+    checkPuzzle(b);
+    EXPECT_TRUE(b == before);
 }
 
 TEST_F(ModelTest, singleCellGroupWithoutCandidateIsReportedAsEmptyCell) {
-    startDigits({"abbb", "cccc", "ddec", "ddef"});
-    cells[1].options = 0;
-    EXPECT_EQ(checkPuzzle(), checkEmptyCell + 1);
+    startDigits(b, {"abbb", "cccc", "ddec", "ddef"});
+    b.cells[1].options = 0;
+    EXPECT_EQ(checkPuzzle(b), checkEmptyCell + 1);
 }
 
 }  // namespace

@@ -20,21 +20,21 @@ THintMarks scribbled() {
 // ------------------------------------------------------------ rule 1
 
 TEST_F(HintRulesTest, singleFindsNothingWhenEveryEmptyCellHasChoices) {
-    startDigits(kRowsOfFive);
-    placeDigit(7, 3, 1);  // a filled cell has one candidate but is no hint
+    startDigits(b, kRowsOfFive);
+    placeDigit(b, 7, 3, 1);  // a filled cell has one candidate but is no hint
     TDigitHint hint{77, 7};
-    EXPECT_FALSE(findSingle(hint));
+    EXPECT_FALSE(findSingle(b, hint));
     EXPECT_EQ(hint.cell, 77);
     EXPECT_EQ(hint.digit, 7);
 }
 
 TEST_F(HintRulesTest, singleReportsTheLowestCell) {
-    startDigits(kRowsOfFive);
-    placeDigit(7, 3, 1);
-    cells[30].options = bits({4});
-    cells[12].options = bits({2});
+    startDigits(b, kRowsOfFive);
+    placeDigit(b, 7, 3, 1);
+    b.cells[30].options = bits({4});
+    b.cells[12].options = bits({2});
     TDigitHint hint{};
-    ASSERT_TRUE(findSingle(hint));
+    ASSERT_TRUE(findSingle(b, hint));
     EXPECT_EQ(hint.cell, 12);
     EXPECT_EQ(hint.digit, 2);
 }
@@ -42,20 +42,20 @@ TEST_F(HintRulesTest, singleReportsTheLowestCell) {
 // ------------------------------------------------------------ rule 2
 
 TEST_F(HintRulesTest, onlyPlaceTakesTheFirstQualifyingMember) {
-    startDigits(kRowsOfFour);
-    setMembers(1, {bits({1, 2}), bits({1, 2}), bits({1, 2, 3}), bits({1, 2, 4})});
+    startDigits(b, kRowsOfFour);
+    setMembers(b, 1, {bits({1, 2}), bits({1, 2}), bits({1, 2, 3}), bits({1, 2, 4})});
     TDigitHint hint{};
-    ASSERT_TRUE(findOnlyPlace(hint));
+    ASSERT_TRUE(findOnlyPlace(b, hint));
     EXPECT_EQ(hint.cell, 3);  // member 4 would qualify too, with digit 4
     EXPECT_EQ(hint.digit, 3);
 }
 
 TEST_F(HintRulesTest, onlyPlaceScansGroupsInOrder) {
-    startDigits(kRowsOfFour);
-    setMembers(3, {bits({1, 2}), bits({1, 2}), bits({1, 2, 3}), bits({1, 2, 4})});
-    setMembers(2, {bits({1, 2, 3}), bits({1, 2, 3}), bits({1, 2, 3}), bits({1, 2, 3, 4})});
+    startDigits(b, kRowsOfFour);
+    setMembers(b, 3, {bits({1, 2}), bits({1, 2}), bits({1, 2, 3}), bits({1, 2, 4})});
+    setMembers(b, 2, {bits({1, 2, 3}), bits({1, 2, 3}), bits({1, 2, 3}), bits({1, 2, 3, 4})});
     TDigitHint hint{};
-    ASSERT_TRUE(findOnlyPlace(hint));
+    ASSERT_TRUE(findOnlyPlace(b, hint));
     EXPECT_EQ(hint.cell, 8);
     EXPECT_EQ(hint.digit, 4);
 }
@@ -63,21 +63,21 @@ TEST_F(HintRulesTest, onlyPlaceScansGroupsInOrder) {
 // The filled member is passed over as a place but its digit counts for the
 // others: without it member 4 would see only {1, 2}.
 TEST_F(HintRulesTest, onlyPlaceCountsFilledMembersWithTheirDigit) {
-    startDigits(kRowsOfFour);
-    setMembers(1, {bits({4}), bits({1, 2}), bits({1, 2}), bits({1, 2, 3})});
-    cells[1].digit = 4;
-    cells[1].origin = 1;
+    startDigits(b, kRowsOfFour);
+    setMembers(b, 1, {bits({4}), bits({1, 2}), bits({1, 2}), bits({1, 2, 3})});
+    b.cells[1].digit = 4;
+    b.cells[1].origin = 1;
     TDigitHint hint{};
-    ASSERT_TRUE(findOnlyPlace(hint));
+    ASSERT_TRUE(findOnlyPlace(b, hint));
     EXPECT_EQ(hint.cell, 4);
     EXPECT_EQ(hint.digit, 3);
 }
 
 TEST_F(HintRulesTest, onlyPlaceWorksInFiveCellGroups) {
-    startDigits(kRowsOfFive);
-    setMembers(4, {bits({1, 2, 3, 4}), bits({1, 2, 3, 4}), bits({1, 2, 3, 4}), bits({1, 2, 3, 4}), 62});
+    startDigits(b, kRowsOfFive);
+    setMembers(b, 4, {bits({1, 2, 3, 4}), bits({1, 2, 3, 4}), bits({1, 2, 3, 4}), bits({1, 2, 3, 4}), 62});
     TDigitHint hint{};
-    ASSERT_TRUE(findOnlyPlace(hint));
+    ASSERT_TRUE(findOnlyPlace(b, hint));
     EXPECT_EQ(hint.cell, 20);
     EXPECT_EQ(hint.digit, 5);
 }
@@ -85,11 +85,11 @@ TEST_F(HintRulesTest, onlyPlaceWorksInFiveCellGroups) {
 // In a group of one or two cells every member would "qualify"; those
 // groups are left to rule 1.
 TEST_F(HintRulesTest, onlyPlaceNeverReportsOneOrTwoCellGroups) {
-    startDigits({"abbc", "dddc", "eeee", "ffgg"});
-    setMembers(2, {bits({1, 2}), bits({2})});
-    setMembers(3, {bits({1}), bits({1, 2})});
+    startDigits(b, {"abbc", "dddc", "eeee", "ffgg"});
+    setMembers(b, 2, {bits({1, 2}), bits({2})});
+    setMembers(b, 3, {bits({1}), bits({1, 2})});
     TDigitHint hint{77, 7};
-    EXPECT_FALSE(findOnlyPlace(hint));
+    EXPECT_FALSE(findOnlyPlace(b, hint));
     EXPECT_EQ(hint.cell, 77);
 }
 
@@ -101,102 +101,102 @@ TEST_F(HintRulesTest, onlyPlaceNeverReportsOneOrTwoCellGroups) {
 //   f f e e
 const std::vector<std::string> kTouchLayout = {"abbc", "abcc", "ddde", "ffee"};
 
-void setTouchExample() {
-    decideAll();
-    cells[1].options = bits({1, 2});
-    cells[2].options = bits({1, 3});     // touches cell 1
-    cells[3].options = bits({2, 3});     // does not
-    cells[6].options = bits({1, 2, 3});  // touches cell 1
+void setTouchExample(Board& b) {
+    decideAll(b);
+    b.cells[1].options = bits({1, 2});
+    b.cells[2].options = bits({1, 3});     // touches cell 1
+    b.cells[3].options = bits({2, 3});     // does not
+    b.cells[6].options = bits({1, 2, 3});  // touches cell 1
 }
 
 // Cell 2 against group 1 is a finding too, but cells are scanned first.
 TEST_F(HintRulesTest, touchBlockStrikesWhatTheOtherGroupCanOnlyPlaceNearby) {
-    startDigits(kTouchLayout);
-    setTouchExample();
+    startDigits(b, kTouchLayout);
+    setTouchExample(b);
     THintMarks marks = scribbled();
-    ASSERT_TRUE(findTouchBlock(marks));
+    ASSERT_TRUE(findTouchBlock(b, marks));
     expectMarks(marks, {{1, 0, bits({1})}, {2, bits({1}), 0}, {3, 0, 0}, {6, bits({1}), 0}});
     EXPECT_EQ(marks[0].cell, 9);  // entry 0 is not the rule's
 }
 
 TEST_F(HintRulesTest, touchBlockWithFiveCellGroupFillsSixEntriesAndALaterSmallerOneClearsThem) {
-    startDigits({"aaab", "cccc", "ddec", "ddef"});
-    decideAll();
-    cells[1].options = bits({1, 2});
-    setMembers(3, {bits({1, 2}), bits({1, 3}), bits({2, 3, 4, 5}), bits({2, 3, 4, 5}), bits({2, 3, 4, 5})});
+    startDigits(b, {"aaab", "cccc", "ddec", "ddef"});
+    decideAll(b);
+    b.cells[1].options = bits({1, 2});
+    setMembers(b, 3, {bits({1, 2}), bits({1, 3}), bits({2, 3, 4, 5}), bits({2, 3, 4, 5}), bits({2, 3, 4, 5})});
     THintMarks marks = scribbled();
-    ASSERT_TRUE(findTouchBlock(marks));
+    ASSERT_TRUE(findTouchBlock(b, marks));
     expectMarks(marks, {{1, 0, bits({1})}, {5, bits({1}), 0}, {6, bits({1}), 0}, {7, 0, 0}, {8, 0, 0}, {12, 0, 0}});
 
-    resetModel();
-    startDigits(kTouchLayout);
-    setTouchExample();
-    ASSERT_TRUE(findTouchBlock(marks));
+    b = Board{};
+    startDigits(b, kTouchLayout);
+    setTouchExample(b);
+    ASSERT_TRUE(findTouchBlock(b, marks));
     EXPECT_EQ(marks[5].cell, 0);
     EXPECT_EQ(marks[6].cell, 0);
 }
 
 TEST_F(HintRulesTest, touchBlockIgnoresTheCellsOwnGroupAndDecidedMembers) {
-    startDigits(kTouchLayout);
-    decideAll();
-    cells[1].options = bits({1, 2});
-    cells[5].options = bits({1, 2});  // own group, touching
-    cells[2].options = bits({1});     // decided: takes no part
+    startDigits(b, kTouchLayout);
+    decideAll(b);
+    b.cells[1].options = bits({1, 2});
+    b.cells[5].options = bits({1, 2});  // own group, touching
+    b.cells[2].options = bits({1});     // decided: takes no part
     THintMarks marks = scribbled();
-    EXPECT_FALSE(findTouchBlock(marks));
+    EXPECT_FALSE(findTouchBlock(b, marks));
     expectMarks(marks, {});
 }
 
 // ------------------------------------------------------------ rule 4
 
 TEST_F(HintRulesTest, subsetPairInAFiveCellGroup) {
-    startDigits(kRowsOfFive);
-    decideAll();
-    setMembers(1, {bits({2, 4}), bits({1, 2, 4}), bits({2, 4}), bits({3, 5}), bits({1, 3, 5})});
+    startDigits(b, kRowsOfFive);
+    decideAll(b);
+    setMembers(b, 1, {bits({2, 4}), bits({1, 2, 4}), bits({2, 4}), bits({3, 5}), bits({1, 3, 5})});
     THintMarks marks = scribbled();
-    ASSERT_TRUE(findSubset(marks));
+    ASSERT_TRUE(findSubset(b, marks));
     expectMarks(marks, {{1, bits({2, 4}), 0}, {2, 0, bits({2, 4})}, {3, bits({2, 4}), 0}, {4, 0, 0}, {5, 0, 0}});
 }
 
 // Members 1 and 2 hold {1, 2} but nobody else can take either: nothing to
 // strike, so the search goes on to the pair of members 3 and 4.
 TEST_F(HintRulesTest, subsetPairWithNothingToStrikeIsSkipped) {
-    startDigits(kRowsOfFive);
-    decideAll();
-    setMembers(1, {bits({1, 2}), bits({1, 2}), bits({3, 4}), bits({3, 4}), bits({3, 4, 5})});
+    startDigits(b, kRowsOfFive);
+    decideAll(b);
+    setMembers(b, 1, {bits({1, 2}), bits({1, 2}), bits({3, 4}), bits({3, 4}), bits({3, 4, 5})});
     THintMarks marks = scribbled();
-    ASSERT_TRUE(findSubset(marks));
+    ASSERT_TRUE(findSubset(b, marks));
     expectMarks(marks, {{1, 0, 0}, {2, 0, 0}, {3, bits({3, 4}), 0}, {4, bits({3, 4}), 0}, {5, 0, bits({3, 4})}});
 }
 
 TEST_F(HintRulesTest, subsetInAFourCellGroupFillsFourEntries) {
-    startDigits(kRowsOfFour);
-    decideAll();
-    setMembers(2, {bits({1, 3}), bits({1, 2, 3, 4}), bits({1, 3}), bits({1, 2, 3, 4})});
+    startDigits(b, kRowsOfFour);
+    decideAll(b);
+    setMembers(b, 2, {bits({1, 3}), bits({1, 2, 3, 4}), bits({1, 3}), bits({1, 2, 3, 4})});
     THintMarks marks = scribbled();
-    ASSERT_TRUE(findSubset(marks));
+    ASSERT_TRUE(findSubset(b, marks));
     expectMarks(marks, {{5, bits({1, 3}), 0}, {6, 0, bits({1, 3})}, {7, bits({1, 3}), 0}, {8, 0, bits({1, 3})}});
 }
 
 const std::initializer_list<byte> kTriple = {bits({1, 2}), bits({1, 3}), bits({2, 3}), 62, 62};
 
 TEST_F(HintRulesTest, subsetTripleKeepsAllThreeDigitsOnEachOfItsMembers) {
-    startDigits(kRowsOfFive);
-    decideAll();
-    setMembers(2, kTriple);
+    startDigits(b, kRowsOfFive);
+    decideAll(b);
+    setMembers(b, 2, kTriple);
     THintMarks marks = scribbled();
-    ASSERT_TRUE(findSubset(marks));
+    ASSERT_TRUE(findSubset(b, marks));
     const byte t = bits({1, 2, 3});
     expectMarks(marks, {{6, t, 0}, {7, t, 0}, {8, t, 0}, {9, 0, t}, {10, 0, t}});
 }
 
 TEST_F(HintRulesTest, subsetPairInALaterGroupOutranksATriple) {
-    startDigits(kRowsOfFive);
-    decideAll();
-    setMembers(2, kTriple);
-    setMembers(9, {bits({2, 4}), bits({1, 2, 4}), bits({2, 4}), bits({3, 5}), bits({1, 3, 5})});
+    startDigits(b, kRowsOfFive);
+    decideAll(b);
+    setMembers(b, 2, kTriple);
+    setMembers(b, 9, {bits({2, 4}), bits({1, 2, 4}), bits({2, 4}), bits({3, 5}), bits({1, 3, 5})});
     THintMarks marks = scribbled();
-    ASSERT_TRUE(findSubset(marks));
+    ASSERT_TRUE(findSubset(b, marks));
     EXPECT_EQ(marks[1].cell, 41);
     EXPECT_EQ(marks[1].keep, bits({2, 4}));
 }
@@ -204,21 +204,21 @@ TEST_F(HintRulesTest, subsetPairInALaterGroupOutranksATriple) {
 // Members 3, 4, 5 and members 1, 2, 3 both hold three digits; the first
 // comes first in search order.
 TEST_F(HintRulesTest, subsetTriplesAreSearchedInTableOrder) {
-    startDigits(kRowsOfFive);
-    decideAll();
-    setMembers(1, {bits({1, 2}), bits({1, 2, 3}), bits({3}), bits({4, 5}), bits({3, 4, 5})});
+    startDigits(b, kRowsOfFive);
+    decideAll(b);
+    setMembers(b, 1, {bits({1, 2}), bits({1, 2, 3}), bits({3}), bits({4, 5}), bits({3, 4, 5})});
     THintMarks marks = scribbled();
-    ASSERT_TRUE(findSubset(marks));
+    ASSERT_TRUE(findSubset(b, marks));
     const byte t = bits({3, 4, 5});
     expectMarks(marks, {{1, 0, 0}, {2, 0, bits({3})}, {3, t, 0}, {4, t, 0}, {5, t, 0}});
 }
 
 TEST_F(HintRulesTest, subsetSeeksNoTriplesInFourCellGroups) {
-    startDigits(kRowsOfFour);
-    decideAll();
-    setMembers(1, {bits({1, 2}), bits({1, 3}), bits({2, 3}), bits({1, 2, 3, 4})});
+    startDigits(b, kRowsOfFour);
+    decideAll(b);
+    setMembers(b, 1, {bits({1, 2}), bits({1, 3}), bits({2, 3}), bits({1, 2, 3, 4})});
     THintMarks marks = scribbled();
-    EXPECT_FALSE(findSubset(marks));
+    EXPECT_FALSE(findSubset(b, marks));
     expectMarks(marks, {});
 }
 

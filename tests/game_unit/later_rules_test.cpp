@@ -2,7 +2,9 @@
 // order in which the ladder tries the rules, and the one function that
 // carries out every kind of hint.
 #include "model_fixture.h"
+#include "support/puzzle_text.h"
 #include "support/technique_puzzles.h"
+#include "text_format.h"
 
 namespace game_unit_test {
 namespace {
@@ -15,20 +17,20 @@ using LaterRulesTest = ModelTest;
 //   d d e e
 const std::vector<std::string> kClosedLayout = {"abbc", "aabc", "ddec", "ddee"};
 
-void emptyWith(int cell, byte mask) {
-    cells[cell].digit = 0;
-    cells[cell].origin = 0;
-    cells[cell].options = mask;
+void emptyWith(Board& b, int cell, byte mask) {
+    b.cells[cell].digit = 0;
+    b.cells[cell].origin = 0;
+    b.cells[cell].options = mask;
 }
 
 // Every cell holds a 1, so that only the cells a test empties take part
 // (the closed set rule never looks at filled cells or checks their digits).
-void fillEverything() {
-    const int n = cellCount();
+void fillEverything(Board& b) {
+    const int n = cellCount(b);
     for (int c = 1; c <= n; ++c) {
-        cells[c].digit = 1;
-        cells[c].origin = 1;
-        cells[c].options = bits({1});
+        b.cells[c].digit = 1;
+        b.cells[c].origin = 1;
+        b.cells[c].options = bits({1});
     }
 }
 
@@ -56,14 +58,14 @@ TEST_F(LaterRulesTest, closedSetStrikesFromTheLowestCellBoundToEveryHolder) {
     };
     for (const ClosedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        resetModel();
-        startDigits(kClosedLayout);
-        fillEverything();
+        b = Board{};
+        startDigits(b, kClosedLayout);
+        fillEverything(b);
         for (auto [cell, mask] : c.empty)
-            emptyWith(cell, mask);
+            emptyWith(b, cell, mask);
         THintMarks marks;
         marks.fill({9, 9, 9});
-        EXPECT_EQ(findClosedSet(marks), !c.expected.empty());
+        EXPECT_EQ(findClosedSet(b, marks), !c.expected.empty());
         for (std::size_t i = 0; i < 6; ++i) {
             const THintMark e = i < c.expected.size() ? c.expected[i] : THintMark{0, 0, 0};
             EXPECT_EQ(marks[i + 1].cell, e.cell) << "entry " << i + 1;
@@ -76,49 +78,49 @@ TEST_F(LaterRulesTest, closedSetStrikesFromTheLowestCellBoundToEveryHolder) {
 // Two-cell groups, every cell {1, 2}: placing 1 in cell 1 takes 1 from both
 // cells of the group below it at once.
 TEST_F(LaterRulesTest, contradictionNamesTheGroupThatLostADigit) {
-    startDigits({"aabb", "ccdd", "eeff", "gghh"});
+    startDigits(b, {"aabb", "ccdd", "eeff", "gghh"});
     THintMarks marks;
     byte steps = 0;
-    ASSERT_TRUE(findContradiction(marks, steps));
+    ASSERT_TRUE(findContradiction(b, marks, steps));
     EXPECT_EQ(steps, 1);
     expectMarks(marks, {{1, 0, bits({1})}, {5, bits({1}), 0}, {6, bits({1}), 0}});
 }
 
 // Four 2 x 2 groups without givens: every trial can go on, nothing breaks.
 TEST_F(LaterRulesTest, contradictionFindsNothingWhereEveryTrialHolds) {
-    startDigits({"aabb", "aabb", "ccdd", "ccdd"});
+    startDigits(b, {"aabb", "aabb", "ccdd", "ccdd"});
     THintMarks marks;
     marks.fill({9, 9, 9});
     byte steps = 77;
-    EXPECT_FALSE(findContradiction(marks, steps));
+    EXPECT_FALSE(findContradiction(b, marks, steps));
     EXPECT_EQ(steps, 77);
     expectMarks(marks, {});
 }
 
 // What rule k alone finds on the current position.
-bool ruleFinds(int k, TDigitHint& place, THintMarks& marks) {
+bool ruleFinds(const Board& b, int k, TDigitHint& place, THintMarks& marks) {
     byte steps = 0;
     switch (k) {
-    case 1: return findSingle(place);
-    case 2: return findOnlyPlace(place);
-    case 3: return findTouchBlock(marks);
-    case 4: return findSubset(marks);
-    case 5: return findClosedSet(marks);
-    default: return findContradiction(marks, steps);
+    case 1: return findSingle(b, place);
+    case 2: return findOnlyPlace(b, place);
+    case 3: return findTouchBlock(b, marks);
+    case 4: return findSubset(b, marks);
+    case 5: return findClosedSet(b, marks);
+    default: return findContradiction(b, marks, steps);
     }
 }
 
 // A contradiction's reason is one cell with all its candidates green, or
 // members of one group, each with the same one digit green.
-void expectCoherentReason(const THintMarks& marks) {
+void expectCoherentReason(const Board& b, const THintMarks& marks) {
     ASSERT_NE(marks[2].cell, 0);
-    if (marks[3].cell == 0 && marks[2].keep == cells[marks[2].cell].options && marks[1].keep == 0)
+    if (marks[3].cell == 0 && marks[2].keep == b.cells[marks[2].cell].options && marks[1].keep == 0)
         return;
     const byte digit = marks[2].keep;
     EXPECT_EQ(optionCount(digit), 1);
     for (int i = 2; i <= 6 && marks[i].cell != 0; ++i) {
         EXPECT_EQ(marks[i].keep, digit) << "entry " << i;
-        EXPECT_EQ(cells[marks[i].cell].group, cells[marks[2].cell].group) << "entry " << i;
+        EXPECT_EQ(b.cells[marks[i].cell].group, b.cells[marks[2].cell].group) << "entry " << i;
     }
 }
 
@@ -126,9 +128,9 @@ void expectCoherentReason(const THintMarks& marks) {
 // allowed, the ladder reports what the lowest rule that finds something
 // finds; a rule past the last allowed is never used.
 TEST_F(LaterRulesTest, ladderTakesTheLowestRuleThatFindsSomething) {
-    const auto p = test_support::parsePuzzleText(test_support::contradictionPuzzle);
-    ASSERT_TRUE(p);
-    ASSERT_TRUE(test_support::loadPuzzle(*p).givensPlaced);
+    const solver::TextReadResult text = solver::readText(test_support::contradictionPuzzle);
+    ASSERT_TRUE(text.ok) << text.message;
+    ASSERT_TRUE(test_support::loadPuzzle(b, text.puzzle).givensPlaced);
     int used[lastRule + 1] = {};
     for (int step = 0; step < 500; ++step) {
         for (byte last = 1; last <= lastRule; ++last) {
@@ -136,9 +138,9 @@ TEST_F(LaterRulesTest, ladderTakesTheLowestRuleThatFindsSomething) {
             THintMarks marks{}, expectedMarks{};
             byte expected = 0;
             for (int k = 1; k <= last && expected == 0; ++k)
-                if (ruleFinds(k, expectedPlace, expectedMarks))
+                if (ruleFinds(b, k, expectedPlace, expectedMarks))
                     expected = static_cast<byte>(k);
-            ASSERT_EQ(findHint(last, place, marks), expected) << "step " << step << ", last " << int(last);
+            ASSERT_EQ(findHint(b, last, place, marks), expected) << "step " << step << ", last " << int(last);
             if (expected == hintSingle || expected == hintOnlyPlace) {
                 EXPECT_EQ(place.cell, expectedPlace.cell);
                 EXPECT_EQ(place.digit, expectedPlace.digit);
@@ -151,15 +153,15 @@ TEST_F(LaterRulesTest, ladderTakesTheLowestRuleThatFindsSomething) {
         }
         TDigitHint place{};
         THintMarks marks{};
-        const byte kind = findHint(lastRule, place, marks);
+        const byte kind = findHint(b, lastRule, place, marks);
         if (kind == 0)
             break;
         ++used[kind];
         if (kind == hintContradiction)
-            expectCoherentReason(marks);
-        carryOutHint(kind, place, marks);
+            expectCoherentReason(b, marks);
+        carryOutHint(b, kind, place, marks);
     }
-    EXPECT_TRUE(allFilled());
+    EXPECT_TRUE(allFilled(b));
     EXPECT_GT(used[hintContradiction], 0);
 }
 
@@ -167,16 +169,16 @@ TEST_F(LaterRulesTest, ladderTakesTheLowestRuleThatFindsSomething) {
 // fifth and sixth; the green ones stay.
 TEST_F(LaterRulesTest, carryOutStrikesTheRedDigitsOfEveryEntry) {
     for (byte kind : {hintTouchBlock, hintSubset, hintClosedSet, hintContradiction}) {
-        resetModel();
-        startDigits({"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee"});
+        b = Board{};
+        startDigits(b, {"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee"});
         THintMarks marks{};
         for (int i = 1; i <= 6; ++i)
             marks[i] = {static_cast<byte>(i + 1), bits({5}), bits({i % 4 + 1})};
-        carryOutHint(kind, {}, marks);
+        carryOutHint(b, kind, {}, marks);
         for (int i = 1; i <= 6; ++i) {
-            EXPECT_EQ(cells[i + 1].options, sizeMask[5] & ~marks[i].remove) << "kind " << int(kind) << " entry " << i;
+            EXPECT_EQ(b.cells[i + 1].options, sizeMask[5] & ~marks[i].remove) << "kind " << int(kind) << " entry " << i;
         }
-        EXPECT_EQ(cells[1].options, sizeMask[5]);
+        EXPECT_EQ(b.cells[1].options, sizeMask[5]);
     }
 }
 
@@ -184,24 +186,24 @@ TEST_F(LaterRulesTest, carryOutStrikesTheRedDigitsOfEveryEntry) {
 // kind 0 and unknown kinds change nothing.
 TEST_F(LaterRulesTest, carryOutPlacesOnlyACandidateDigit) {
     for (byte kind : {hintSingle, hintOnlyPlace, hintSolution}) {
-        resetModel();
-        startDigits({"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee"});
-        carryOutHint(kind, {7, 3}, {});
-        EXPECT_EQ(cells[7].digit, 3);
-        EXPECT_EQ(cells[7].origin, 2);
-        EXPECT_EQ(cells[8].options & bits({3}), 0);
-        cells[9].options = bits({1, 2});
-        carryOutHint(kind, {9, 4}, {});
-        EXPECT_EQ(cells[9].digit, 0);
+        b = Board{};
+        startDigits(b, {"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee"});
+        carryOutHint(b, kind, {7, 3}, {});
+        EXPECT_EQ(b.cells[7].digit, 3);
+        EXPECT_EQ(b.cells[7].origin, 2);
+        EXPECT_EQ(b.cells[8].options & bits({3}), 0);
+        b.cells[9].options = bits({1, 2});
+        carryOutHint(b, kind, {9, 4}, {});
+        EXPECT_EQ(b.cells[9].digit, 0);
     }
     for (byte kind : {byte{0}, byte{8}}) {
-        resetModel();
-        startDigits({"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee"});
+        b = Board{};
+        startDigits(b, {"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee"});
         THintMarks marks{};
         marks[1] = {1, 0, bits({1})};
-        carryOutHint(kind, {2, 1}, marks);
-        EXPECT_EQ(cells[1].options, sizeMask[5]);
-        EXPECT_EQ(cells[2].digit, 0);
+        carryOutHint(b, kind, {2, 1}, marks);
+        EXPECT_EQ(b.cells[1].options, sizeMask[5]);
+        EXPECT_EQ(b.cells[2].digit, 0);
     }
 }
 

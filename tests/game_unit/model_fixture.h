@@ -1,9 +1,8 @@
 // Shared set-up for the model tests: boards drawn as rows of region letters,
-// and a fixture that starts every test from the program-start state.
+// and a fixture whose board starts in the program-start state.
 #pragma once
 
 #include "game_unit/game_unit.h"
-#include "support/puzzle_text.h"
 
 #include <gtest/gtest.h>
 
@@ -25,64 +24,59 @@ constexpr byte bits(std::initializer_list<int> digits) {
 
 // Rows of equal length; equal characters in neighbouring cells share a
 // region. Sets size and walls, no groups.
-inline void drawRegions(const std::vector<std::string>& rows) {
-    test_support::PuzzleText p;
-    p.rows = static_cast<int>(rows.size());
-    p.cols = static_cast<int>(rows.front().size());
+inline void drawRegions(Board& b, const std::vector<std::string>& rows) {
+    std::vector<int> regions;
     for (const std::string& row : rows)
-        for (char ch : row) {
-            p.regions.push_back(ch);
-            p.givens.push_back(0);
-        }
-    test_support::setWallsFromRegions(p);
+        regions.insert(regions.end(), row.begin(), row.end());
+    ASSERT_TRUE(wallsFromRegions(b, static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), regions));
 }
 
 // Draws the regions, builds the groups and gives every cell its
 // candidates; the grouping must succeed.
-inline void startDigits(const std::vector<std::string>& rows) {
-    drawRegions(rows);
-    const TGroupResult r = makeGroups();
+inline void startDigits(Board& b, const std::vector<std::string>& rows) {
+    drawRegions(b, rows);
+    const TGroupResult r = makeGroups(b);
     ASSERT_EQ(r.kind, groupsOk);
-    initOptions();
+    initOptions(b);
 }
 
 // Puts a wall (both halves) between two neighbouring cells.
-inline void wallBetween(int a, int b) {
-    if (a > b)
-        std::swap(a, b);
-    if (b == a + 1) {
-        cells[a].walls |= wallRight;
-        cells[b].walls |= wallLeft;
+inline void wallBetween(Board& b, int first, int second) {
+    if (first > second)
+        std::swap(first, second);
+    if (second == first + 1) {
+        b.cells[first].walls |= wallRight;
+        b.cells[second].walls |= wallLeft;
     } else {
-        cells[a].walls |= wallBottom;
-        cells[b].walls |= wallTop;
+        b.cells[first].walls |= wallBottom;
+        b.cells[second].walls |= wallTop;
     }
 }
 
-// Every inner wall of the current board.
-inline void wallEverywhere() {
-    const int w = gridWidth, n = w * gridHeight;
+// Every inner wall of the board.
+inline void wallEverywhere(Board& b) {
+    const int w = b.gridWidth, n = w * b.gridHeight;
     for (int c = 1; c <= n; ++c) {
         if (c % w != 0)
-            wallBetween(c, c + 1);
+            wallBetween(b, c, c + 1);
         if (c + w <= n)
-            wallBetween(c, c + w);
+            wallBetween(b, c, c + w);
     }
 }
 
 // Gives every cell 1..N the single candidate 1, so it takes no part in
 // the rules; tests then set the candidates they reason about.
-inline void decideAll() {
-    const int n = gridWidth * gridHeight;
+inline void decideAll(Board& b) {
+    const int n = b.gridWidth * b.gridHeight;
     for (int c = 1; c <= n; ++c)
-        cells[c].options = bits({1});
+        b.cells[c].options = bits({1});
 }
 
 // Candidate sets of the members of group g, in member order.
-inline void setMembers(int g, std::initializer_list<byte> masks) {
+inline void setMembers(Board& b, int g, std::initializer_list<byte> masks) {
     int k = 1;
     for (byte m : masks)
-        cells[groupMember[k++][g]].options = m;
+        b.cells[b.groupMember[k++][g]].options = m;
 }
 
 // Entries 1.. of the list are exactly `expected`; the rest are all zero.
@@ -101,11 +95,10 @@ inline void expectMarks(const THintMarks& marks, std::initializer_list<THintMark
     }
 }
 
-// Every test starts from the program-start state and leaves it behind.
+// Every test starts from a board in the program-start state.
 class ModelTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetModel(); }
-    void TearDown() override { resetModel(); }
+    Board b;
 };
 
 }  // namespace game_unit_test

@@ -3,6 +3,8 @@
 // digit of the solution, or leave a position that fails the check.
 #include "model_fixture.h"
 #include "support/ladder_check.h"
+#include "support/puzzle_text.h"
+#include "text_format.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,13 +15,13 @@
 namespace game_unit_test {
 namespace {
 
-using test_support::PuzzleText;
+using solver::Puzzle;
 
 // Counts the solutions of the text form up to `limit` by plain backtracking,
 // without the model, so that a fixture is known to be a proper puzzle.
 class BruteForce {
 public:
-    explicit BruteForce(const PuzzleText& p) : p_(p), grid_(p.givens) {
+    explicit BruteForce(const Puzzle& p) : p_(p), grid_(p.givens) {
         for (int r : p.regions)
             ++size_[r];
     }
@@ -29,7 +31,7 @@ public:
         search(0);
         return found_;
     }
-    const std::vector<int>& firstSolution() const { return first_; }
+    const std::vector<std::uint8_t>& firstSolution() const { return first_; }
 
 private:
     bool allowed(int i, int d) const {
@@ -59,39 +61,39 @@ private:
         for (int d = 1; d <= size_.at(p_.regions[i]); ++d) {
             if (!allowed(i, d))
                 continue;
-            grid_[i] = d;
+            grid_[i] = static_cast<std::uint8_t>(d);
             search(i + 1);
             grid_[i] = 0;
         }
     }
 
-    const PuzzleText& p_;
-    std::vector<int> grid_;
+    const Puzzle& p_;
+    std::vector<std::uint8_t> grid_;
     std::map<int, int> size_;
-    std::vector<int> first_;
+    std::vector<std::uint8_t> first_;
     int limit_ = 0;
     int found_ = 0;
 };
 
-// Runs the ladder on the loaded puzzle, every step checked against its
-// solution; a fault is reported under the puzzle's name.
-test_support::LadderRun runRules(const PuzzleText& p, const std::string& name, byte last = lastRule) {
-    const test_support::LadderRun run = test_support::runLadder([&](int c) { return p.solutionAt(c); }, last);
+// Runs the ladder on the puzzle loaded into `b`, every step checked against
+// its solution; a fault is reported under the puzzle's name.
+test_support::LadderRun runRules(Board& b, const Puzzle& p, const std::string& name, byte last = lastRule) {
+    const test_support::LadderRun run = test_support::runLadder(b, [&](int c) { return p.solution[c - 1]; }, last);
     if (!run.sound)
         ADD_FAILURE() << name << ": " << run.fault;
     return run;
 }
 
-// Loads the puzzle and checks that every digit of its solution is still a
-// candidate after the givens, before the rules start.
-bool loadAndVerify(const PuzzleText& p, const std::string& name) {
-    const test_support::LoadResult loaded = test_support::loadPuzzle(p);
+// Loads the puzzle into `b` and checks that every digit of its solution is
+// still a candidate after the givens, before the rules start.
+bool loadAndVerify(Board& b, const Puzzle& p, const std::string& name) {
+    const test_support::LoadResult loaded = test_support::loadPuzzle(b, p);
     if (loaded.groups.kind != groupsOk || !loaded.givensPlaced) {
         ADD_FAILURE() << name << ": does not load (groups " << int(loaded.groups.kind) << ")";
         return false;
     }
     for (int c = 1; c <= p.cellCount(); ++c)
-        if ((cells[c].options & (1u << p.solutionAt(c))) == 0) {
+        if ((b.cells[c].options & (1u << p.solution[c - 1])) == 0) {
             ADD_FAILURE() << name << ": solution digit not a candidate in cell " << c;
             return false;
         }
@@ -197,19 +199,21 @@ class OwnPuzzles : public ModelTest, public ::testing::WithParamInterface<OwnPuz
 
 TEST_P(OwnPuzzles, rulesSolveThePuzzleSoundly) {
     const OwnPuzzle& own = GetParam();
-    const auto p = test_support::parsePuzzleText(own.text);
-    ASSERT_TRUE(p && p->hasSolution());
-    BruteForce brute(*p);
+    const solver::TextReadResult text = solver::readText(own.text);
+    ASSERT_TRUE(text.ok) << text.message;
+    const Puzzle& p = text.puzzle;
+    ASSERT_FALSE(p.solution.empty());
+    BruteForce brute(p);
     ASSERT_EQ(brute.count(2), 1) << "not a proper puzzle";
-    ASSERT_EQ(brute.firstSolution(), p->solution);
-    ASSERT_TRUE(loadAndVerify(*p, own.name));
-    const test_support::LadderRun four = runRules(*p, own.name, hintSubset);
+    ASSERT_EQ(brute.firstSolution(), p.solution);
+    ASSERT_TRUE(loadAndVerify(b, p, own.name));
+    const test_support::LadderRun four = runRules(b, p, own.name, hintSubset);
     EXPECT_TRUE(four.sound);
     EXPECT_EQ(four.finished, own.rulesFinish);
     // The later rules take over where the four stop.
-    resetModel();
-    ASSERT_TRUE(loadAndVerify(*p, own.name));
-    const test_support::LadderRun all = runRules(*p, own.name);
+    b = Board{};
+    ASSERT_TRUE(loadAndVerify(b, p, own.name));
+    const test_support::LadderRun all = runRules(b, p, own.name);
     EXPECT_TRUE(all.sound);
     EXPECT_TRUE(all.finished);
 }
@@ -236,14 +240,14 @@ TEST_F(ModelTest, rulesAreSoundOnPublishedPuzzles) {
     for (const auto& file : files) {
         const std::string name = file.filename().string();
         const auto p = test_support::readPuzzleFile(file);
-        if (!p || !p->hasSolution()) {
+        if (!p || p->solution.empty()) {
             ADD_FAILURE() << name << ": unreadable or without solution";
             continue;
         }
-        resetModel();
-        if (!loadAndVerify(*p, name))
+        b = Board{};
+        if (!loadAndVerify(b, *p, name))
             continue;
-        const test_support::LadderRun run = runRules(*p, name);
+        const test_support::LadderRun run = runRules(b, *p, name);
         EXPECT_TRUE(run.finished) << name << ": the hint rules get stuck";
         finished += run.finished ? 1 : 0;
     }

@@ -1,5 +1,5 @@
-// Records with the right ID but values the model cannot hold are refused
-// with their own status, and the model stays exactly as it was.
+// Records with the right ID but values a board cannot hold are refused
+// with their own status, and the board stays exactly as it was.
 #include "support.h"
 
 #include <functional>
@@ -13,11 +13,11 @@ using namespace io_unit;
 // Byte i (0 walls, 1 options, 2 group, 3 origin + digit << 4) of cell c.
 std::uint8_t& cellByte(Bytes& record, int c, int i) { return record[4 * (1 + c) + i]; }
 
-TEST_F(IoTest, damagedRecordsAreRefusedAndLeaveTheModelAlone) {
+TEST_F(IoTest, damagedRecordsAreRefusedAndLeaveTheBoardAlone) {
     // 9 x 9, each row cut into a group of five and one of four: groups 1..18.
-    stripedPuzzle(9, 9, true);
-    const Bytes valid = currentRecord(2);
-    ASSERT_EQ(groupCount, 18);
+    stripedPuzzle(b, 9, 9, true);
+    const Bytes valid = currentRecord(b, 2);
+    ASSERT_EQ(b.groupCount, 18);
 
     const struct {
         const char* name;
@@ -60,21 +60,21 @@ TEST_F(IoTest, damagedRecordsAreRefusedAndLeaveTheModelAlone) {
         EXPECT_EQ(decodeRecord(TFileKind::current, record, puzzle), openDamaged);
 
         writeFile(dir / "brox_damaged", record);
-        stripedPuzzle(6, 4, true);
-        const game_unit::TModel before = game_unit::saveModel();
+        stripedPuzzle(b, 6, 4, true);
+        const Board before = b;
         int modeCalls = 0;
         const TLoadResult load =
-            loadPuzzle([&](byte) { ++modeCalls; }, pick(dir / "brox_damaged"));
+            loadPuzzle(b, [&](byte) { ++modeCalls; }, pick(dir / "brox_damaged"));
         EXPECT_EQ(load.status, openDamaged);
         EXPECT_EQ(modeCalls, 0);
-        EXPECT_TRUE(game_unit::saveModel() == before);
+        EXPECT_TRUE(b == before);
     }
 }
 
 // The group rules hold outside grid mode only: in grid mode the groups are
 // rebuilt from the walls before anything reads them.
 TEST_F(IoTest, groupRulesAreCheckedOnlyOutsideGridMode) {
-    stripedPuzzle(9, 9, false);
+    stripedPuzzle(b, 9, 9, false);
     const struct {
         const char* name;
         std::function<void(Bytes&)> damage;
@@ -86,7 +86,7 @@ TEST_F(IoTest, groupRulesAreCheckedOnlyOutsideGridMode) {
     for (const auto& c : cases) {
         for (byte mode : {0, 1, 2, 3}) {
             SCOPED_TRACE(testing::Message() << c.name << ", mode " << int(mode));
-            Bytes record = currentRecord(mode);
+            Bytes record = currentRecord(b, mode);
             c.damage(record);
             TPuzzle puzzle;
             EXPECT_EQ(decodeRecord(TFileKind::current, record, puzzle),
@@ -98,15 +98,15 @@ TEST_F(IoTest, groupRulesAreCheckedOnlyOutsideGridMode) {
 // An older record stores cells 1..150 only: a larger board has cells without
 // a group, which only grid mode can take.
 TEST_F(IoTest, olderRecordOfMoreThan150CellsIsRefusedOutsideGridMode) {
-    stripedPuzzle(15, 12, true);
+    stripedPuzzle(b, 15, 12, true);
     for (byte mode : {1, 2, 3}) {
         SCOPED_TRACE(int(mode));
-        writeFile(dir / "brok_large", olderRecord(mode));
-        stripedPuzzle(6, 4, true);
-        const game_unit::TModel before = game_unit::saveModel();
-        EXPECT_EQ(loadPuzzle(nullptr, pick(dir / "brok_large")).status, openDamaged);
-        EXPECT_TRUE(game_unit::saveModel() == before);
-        stripedPuzzle(15, 12, true);
+        writeFile(dir / "brok_large", olderRecord(b, mode));
+        stripedPuzzle(b, 6, 4, true);
+        const Board before = b;
+        EXPECT_EQ(loadPuzzle(b, nullptr, pick(dir / "brok_large")).status, openDamaged);
+        EXPECT_TRUE(b == before);
+        stripedPuzzle(b, 15, 12, true);
     }
 }
 

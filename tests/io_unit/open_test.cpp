@@ -1,4 +1,4 @@
-// The open command's statuses, each with its cause, and the model left as it
+// The open command's statuses, each with its cause, and the board left as it
 // was by every open that does not succeed.
 #include "support.h"
 
@@ -14,9 +14,9 @@ Bytes withExtra(Bytes bytes, std::size_t extra) {
 }
 
 TEST_F(IoTest, openStatusNamesTheFirstProblemFound) {
-    stripedPuzzle(9, 9, true);
-    const Bytes current = currentRecord(2);
-    const Bytes older = olderRecord(2);
+    stripedPuzzle(b, 9, 9, true);
+    const Bytes current = currentRecord(b, 2);
+    const Bytes older = olderRecord(b, 2);
     Bytes currentWithOldId = current;
     std::memcpy(currentWithOldId.data(), "brok", 4);
 
@@ -40,22 +40,22 @@ TEST_F(IoTest, openStatusNamesTheFirstProblemFound) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        stripedPuzzle(9, 9, true);
+        stripedPuzzle(b, 9, 9, true);
         const fs::path path = dir / c.file;
         if (c.content) writeFile(path, *c.content);
-        stripedPuzzle(6, 4, false);  // a different model that a failure must keep
-        const game_unit::TModel before = game_unit::saveModel();
+        stripedPuzzle(b, 6, 4, true);  // a different board that a failure must keep
+        const Board before = b;
         int modeCalls = 0;
-        const TLoadResult load = loadPuzzle([&](byte) { ++modeCalls; }, pick(path));
+        const TLoadResult load = loadPuzzle(b, [&](byte) { ++modeCalls; }, pick(path));
         EXPECT_FALSE(load.cancelled);
         EXPECT_EQ(load.status, c.status);
         EXPECT_EQ(load.path, path);
         if (c.status == openOk) {
-            EXPECT_EQ(gridWidth, 9);
+            EXPECT_EQ(b.gridWidth, 9);
             EXPECT_EQ(modeCalls, 1);
         } else {
             EXPECT_EQ(modeCalls, 0);
-            EXPECT_TRUE(game_unit::saveModel() == before);
+            EXPECT_TRUE(b == before);
         }
         fs::remove(path);
     }
@@ -63,38 +63,40 @@ TEST_F(IoTest, openStatusNamesTheFirstProblemFound) {
 
 TEST_F(IoTest, folderWithAPuzzleNameIsNotAFile) {
     fs::create_directory(dir / "brox_folder");
-    EXPECT_EQ(loadPuzzle(nullptr, pick(dir / "brox_folder")).status, openNotFound);
-    EXPECT_EQ(readNewFile(dir / "brox_folder"), openReadError);
+    EXPECT_EQ(loadPuzzle(b, nullptr, pick(dir / "brox_folder")).status, openNotFound);
+    TFileRecords records;
+    EXPECT_EQ(readNewFile(dir / "brox_folder", records), openReadError);
 }
 
 TEST_F(IoTest, cancelledOpenChangesNothing) {
-    stripedPuzzle(6, 4, true);
-    const game_unit::TModel before = game_unit::saveModel();
+    stripedPuzzle(b, 6, 4, true);
+    const Board before = b;
     int modeCalls = 0;
-    const TLoadResult load = loadPuzzle([&](byte) { ++modeCalls; }, pick(std::nullopt));
+    const TLoadResult load = loadPuzzle(b, [&](byte) { ++modeCalls; }, pick(std::nullopt));
     EXPECT_TRUE(load.cancelled);
     EXPECT_EQ(modeCalls, 0);
-    EXPECT_TRUE(game_unit::saveModel() == before);
+    EXPECT_TRUE(b == before);
 }
 
 TEST_F(IoTest, readersFillTheScratchRecords) {
-    stripedPuzzle(9, 9, true);
-    const Bytes current = currentRecord(2);
+    stripedPuzzle(b, 9, 9, true);
+    const Bytes current = currentRecord(b, 2);
     writeFile(dir / "brox_a", current);
-    writeFile(dir / "brok_a", olderRecord(2));
+    writeFile(dir / "brok_a", olderRecord(b, 2));
 
-    std::fill(std::begin(fileRec), std::end(fileRec), 0xDEADBEEF);
-    ASSERT_EQ(readOldFile(dir / "brok_a"), openOk);
-    EXPECT_EQ(oldRec[0], oldFileId);
-    EXPECT_EQ(fileRec[0], oldFileId);
-    EXPECT_EQ(fileRec[151], oldRec[151]);
-    EXPECT_EQ(fileRec[152], 0u);
-    EXPECT_EQ(fileRec[226], 0u);
+    TFileRecords records;
+    std::fill(std::begin(records.fileRec), std::end(records.fileRec), 0xDEADBEEF);
+    ASSERT_EQ(readOldFile(dir / "brok_a", records), openOk);
+    EXPECT_EQ(records.oldRec[0], oldFileId);
+    EXPECT_EQ(records.fileRec[0], oldFileId);
+    EXPECT_EQ(records.fileRec[151], records.oldRec[151]);
+    EXPECT_EQ(records.fileRec[152], 0u);
+    EXPECT_EQ(records.fileRec[226], 0u);
 
-    ASSERT_EQ(readNewFile(dir / "brox_a"), openOk);
-    EXPECT_EQ(fileRec[0], newFileId);
-    EXPECT_EQ(fileRec[1], 0x00020909u);
-    EXPECT_EQ(fileRec[2], cellWord(current, 1));
+    ASSERT_EQ(readNewFile(dir / "brox_a", records), openOk);
+    EXPECT_EQ(records.fileRec[0], newFileId);
+    EXPECT_EQ(records.fileRec[1], 0x00020909u);
+    EXPECT_EQ(records.fileRec[2], cellWord(current, 1));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ using namespace game_unit;
 using namespace io_unit;
 
 TEST_F(IoTest, saveWritesThePrefixedNameInTheChosenFolder) {
-    stripedPuzzle(9, 9, true);
-    const Bytes expected = currentRecord(2);
+    stripedPuzzle(b, 9, 9, true);
+    const Bytes expected = currentRecord(b, 2);
     const struct {
         const char* chosen;
         const char* written;
@@ -25,7 +25,7 @@ TEST_F(IoTest, saveWritesThePrefixedNameInTheChosenFolder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
-        const TSaveResult save = savePuzzle(2, pick(dir / c.chosen));
+        const TSaveResult save = savePuzzle(b, 2, pick(dir / c.chosen));
         EXPECT_EQ(save.status, saveOk);
         EXPECT_EQ(save.path, dir / c.written);
         EXPECT_EQ(readFile(dir / c.written), expected);
@@ -34,8 +34,8 @@ TEST_F(IoTest, saveWritesThePrefixedNameInTheChosenFolder) {
 }
 
 TEST_F(IoTest, cancelledSaveWritesNothing) {
-    formCreate();
-    const TSaveResult save = savePuzzle(0, pick(std::nullopt));
+    formCreate(b);
+    const TSaveResult save = savePuzzle(b, 0, pick(std::nullopt));
     EXPECT_EQ(save.status, saveCancelled);
     EXPECT_TRUE(save.path.empty());
     EXPECT_TRUE(listing(dir).empty());
@@ -44,9 +44,9 @@ TEST_F(IoTest, cancelledSaveWritesNothing) {
 TEST_F(IoTest, saveReplacesAnEarlierFileAndKeepsItsPermissions) {
     writeFile(dir / "brox_p", Bytes(2000, 0x55));
     ::chmod((dir / "brox_p").c_str(), 0640);
-    stripedPuzzle(6, 5, true);
-    ASSERT_EQ(savePuzzle(1, pick(dir / "p")).status, saveOk);
-    EXPECT_EQ(readFile(dir / "brox_p"), currentRecord(1));
+    stripedPuzzle(b, 6, 5, true);
+    ASSERT_EQ(savePuzzle(b, 1, pick(dir / "p")).status, saveOk);
+    EXPECT_EQ(readFile(dir / "brox_p"), currentRecord(b, 1));
     EXPECT_EQ(fs::status(dir / "brox_p").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(listing(dir), std::vector<std::string>{"brox_p"});
@@ -56,10 +56,10 @@ TEST_F(IoTest, saveThroughALinkUpdatesTheLinkedFile) {
     fs::create_directory(dir / "real");
     writeFile(dir / "real" / "brox_target", Bytes(908, 0));
     fs::create_symlink(dir / "real" / "brox_target", dir / "brox_link");
-    stripedPuzzle(6, 5, true);
-    ASSERT_EQ(savePuzzle(2, pick(dir / "brox_link")).status, saveOk);
+    stripedPuzzle(b, 6, 5, true);
+    ASSERT_EQ(savePuzzle(b, 2, pick(dir / "brox_link")).status, saveOk);
     EXPECT_TRUE(fs::is_symlink(dir / "brox_link"));
-    EXPECT_EQ(readFile(dir / "real" / "brox_target"), currentRecord(2));
+    EXPECT_EQ(readFile(dir / "real" / "brox_target"), currentRecord(b, 2));
 }
 
 // Write failures: the target cannot be replaced, its folder is missing, or
@@ -69,12 +69,12 @@ TEST_F(IoTest, failedSaveLeavesTheEarlierFileWholeAndNoLeftovers) {
     const Bytes earlier(908, 0x77);
     writeFile(dir / "brox_kept", earlier);
     fs::create_directory(dir / "brox_folder");
-    stripedPuzzle(9, 9, true);
+    stripedPuzzle(b, 9, 9, true);
 
-    EXPECT_EQ(savePuzzle(2, pick(dir / "folder")).status, saveWriteError);
+    EXPECT_EQ(savePuzzle(b, 2, pick(dir / "folder")).status, saveWriteError);
     EXPECT_TRUE(fs::is_directory(dir / "brox_folder"));
 
-    EXPECT_EQ(savePuzzle(2, pick(dir / "missing" / "p")).status, saveWriteError);
+    EXPECT_EQ(savePuzzle(b, 2, pick(dir / "missing" / "p")).status, saveWriteError);
     EXPECT_FALSE(fs::exists(dir / "missing"));
 
     struct rlimit old;
@@ -83,7 +83,7 @@ TEST_F(IoTest, failedSaveLeavesTheEarlierFileWholeAndNoLeftovers) {
     struct rlimit small = old;
     small.rlim_cur = 100;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const byte status = savePuzzle(2, pick(dir / "kept")).status;
+    const byte status = savePuzzle(b, 2, pick(dir / "kept")).status;
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(status, saveWriteError);
@@ -94,9 +94,9 @@ TEST_F(IoTest, failedSaveLeavesTheEarlierFileWholeAndNoLeftovers) {
 }
 
 TEST_F(IoTest, writePuzzleUsesTheExactPath) {
-    stripedPuzzle(4, 4, false);
-    EXPECT_EQ(writePuzzle(dir / "plain.dat", 1), saveOk);
-    EXPECT_EQ(readFile(dir / "plain.dat"), currentRecord(1));
+    stripedPuzzle(b, 4, 4, false);
+    EXPECT_EQ(writePuzzle(dir / "plain.dat", b, 1), saveOk);
+    EXPECT_EQ(readFile(dir / "plain.dat"), currentRecord(b, 1));
 }
 
 }  // namespace

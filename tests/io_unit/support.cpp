@@ -10,43 +10,29 @@ namespace io_test {
 
 using namespace game_unit;
 
-void formCreate() {
-    resetModel();
-    setOuterWalls();
-    clearCells();
+void formCreate(Board& b) {
+    b = Board{};
+    setOuterWalls(b);
+    clearCells(b);
 }
 
-void stripedPuzzle(int width, int height, bool withPlay) {
-    resetModel();
-    gridWidth = byte(width);
-    gridHeight = byte(height);
-    setOuterWalls();
-    for (int r = 0; r < height; ++r) {
-        for (int col = 0; col < width; ++col) {
-            const int c = r * width + col + 1;
-            if (col % 5 == 4 && col + 1 < width) {
-                cells[c].walls |= wallRight;
-                cells[c + 1].walls |= wallLeft;
-            }
-            if (r + 1 < height) {
-                cells[c].walls |= wallBottom;
-                cells[c + width].walls |= wallTop;
-            }
-        }
-    }
-    ASSERT_EQ(makeGroups().kind, groupsOk);
-    initOptions();
+void stripedPuzzle(Board& b, int width, int height, bool withPlay) {
+    b = Board{};
+    std::vector<int> regions;
+    for (int r = 0; r < height; ++r)
+        for (int col = 0; col < width; ++col) regions.push_back(r * 100 + col / 5);
+    ASSERT_TRUE(wallsFromRegions(b, width, height, regions));
+    ASSERT_EQ(makeGroups(b).kind, groupsOk);
+    initOptions(b);
     if (!withPlay) return;
-    placeDigit(1, 1, 1);
-    placeDigit(byte(width + 3), 3, 2);
-    cells[cellCount()].options &= byte(~(1 << 2));
-    cells[2].marked = 1;
-    ASSERT_EQ(cells[1].digit, 1);
-    ASSERT_EQ(cells[width + 3].digit, 3);
+    placeDigit(b, 1, 1, 1);
+    placeDigit(b, byte(width + 3), 3, 2);
+    b.cells[cellCount(b)].options &= byte(~(1 << 2));
+    ASSERT_EQ(b.cells[1].digit, 1);
+    ASSERT_EQ(b.cells[width + 3].digit, 3);
 }
 
 void IoTest::SetUp() {
-    resetModel();
     char tmpl[] = "/tmp/io_unit_test_XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
     dir = tmpl;
@@ -61,13 +47,13 @@ io_unit::TChooseFile IoTest::pick(std::optional<fs::path> path) {
     return [path] { return path; };
 }
 
-Bytes IoTest::currentRecord(byte mode) {
-    const auto record = io_unit::encodeModel(mode);
+Bytes IoTest::currentRecord(const Board& board, byte mode) {
+    const auto record = io_unit::encodeBoard(board, mode);
     return Bytes(record.begin(), record.end());
 }
 
-Bytes IoTest::olderRecord(byte mode) {
-    Bytes record = currentRecord(mode);
+Bytes IoTest::olderRecord(const Board& board, byte mode) {
+    Bytes record = currentRecord(board, mode);
     record.resize(io_unit::oldBytes);
     std::memcpy(record.data(), "brok", 4);
     return record;

@@ -1,4 +1,4 @@
-// Fixtures shared by the puzzle-file tests: a fresh model and a private
+// Fixtures shared by the puzzle-file tests: a fresh board and a private
 // folder per test, boards in typical states, and file helpers.
 #pragma once
 
@@ -20,25 +20,26 @@ using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
 
 // The board as the window leaves it at start: 9 x 9, frame only, all empty.
-void formCreate();
-// A width x height board with every row cut into runs of at most five
-// cells, groups built, candidates given; a few digits given and played, one
-// candidate struck and one cell marked when `withPlay` is set.
-void stripedPuzzle(int width, int height, bool withPlay);
+void formCreate(game_unit::Board& b);
+// `b` becomes a new width x height board with every row cut into runs of at
+// most five cells, groups built, candidates given; a few digits given and
+// played and one candidate struck when `withPlay` is set.
+void stripedPuzzle(game_unit::Board& b, int width, int height, bool withPlay);
 
 class IoTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    fs::path dir;  // a fresh folder for this test
+    fs::path dir;         // a fresh folder for this test
+    game_unit::Board b;  // the board the commands work on
 
     // A seam that always picks `path`, or cancels when it is nullopt.
     static io_unit::TChooseFile pick(std::optional<fs::path> path);
-    // The model saved in `mode` as a current record, as bytes.
-    static Bytes currentRecord(game_unit::byte mode);
+    // The board saved in `mode` as a current record, as bytes.
+    static Bytes currentRecord(const game_unit::Board& board, game_unit::byte mode);
     // The same record in the older layout: first 608 bytes, ID "brok".
-    static Bytes olderRecord(game_unit::byte mode);
+    static Bytes olderRecord(const game_unit::Board& board, game_unit::byte mode);
     static void writeFile(const fs::path& path, const Bytes& bytes);
     static Bytes readFile(const fs::path& path);
     // Cell word c (1..225) of a record set to `value`.

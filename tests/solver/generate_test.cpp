@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <set>
-#include <thread>
 
 #include "game_unit/game_unit.h"
 #include "generate.h"
@@ -47,20 +46,21 @@ void expectSound(const Puzzle& p, bool minimal) {
         }
     }
 
-    std::string why;
-    ASSERT_TRUE(loadIntoModel(p, why)) << why;
-    const auto bytes = io_unit::encodeModel(1);
-    game_unit::resetModel();
+    game_unit::Board saved;
+    const ModelProblem loaded = loadIntoBoard(p, saved);
+    ASSERT_TRUE(loaded.fits()) << loaded.why;
+    const auto bytes = io_unit::encodeBoard(saved, 1);
     io_unit::TPuzzle file{};
     ASSERT_EQ(io_unit::decodeRecord(io_unit::TFileKind::current, bytes, file), io_unit::openOk);
     EXPECT_EQ(file.mode, 1);
-    io_unit::applyPuzzle(file, {});
-    const Puzzle back = puzzleFromModel();
+    game_unit::Board opened;
+    io_unit::applyPuzzle(file, opened, {});
+    const Puzzle back = puzzleFromBoard(opened);
     EXPECT_EQ(back.rows, p.rows);
     EXPECT_EQ(back.cols, p.cols);
     EXPECT_EQ(back.givens, p.givens);
     EXPECT_EQ(groupsOf(back.regions), groupsOf(p.regions));
-    EXPECT_EQ(game_unit::checkPuzzle(), 0);
+    EXPECT_EQ(game_unit::checkPuzzle(opened), 0);
 }
 
 TEST(Generate, puzzlesAreUniqueMinimalAndOpenInTheWindow) {
@@ -130,10 +130,11 @@ TEST(Generate, ladderStepsAreSoundOnPuzzlesOfEveryLevel) {
             ASSERT_TRUE(g.ok) << g.why;
             SCOPED_TRACE(std::string(levelName(level)) + " " + std::to_string(rows) + "x" + std::to_string(cols) +
                          " seed " + std::to_string(opt.seed));
-            std::string why;
-            ASSERT_TRUE(loadIntoModel(g.puzzle, why)) << why;
+            game_unit::Board board;
+            const ModelProblem loaded = loadIntoBoard(g.puzzle, board);
+            ASSERT_TRUE(loaded.fits()) << loaded.why;
             const test_support::LadderRun run =
-                test_support::runLadder([&](int c) { return int(g.puzzle.solution[c - 1]); });
+                test_support::runLadder(board, [&](int c) { return int(g.puzzle.solution[c - 1]); });
             EXPECT_TRUE(run.sound) << run.fault;
             if (level != Level::any) {
                 EXPECT_TRUE(run.finished);
@@ -150,24 +151,6 @@ TEST(Generate, stopsWhenCancelled) {
     EXPECT_FALSE(g.ok);
     EXPECT_TRUE(g.cancelled);
     EXPECT_EQ(g.attempts, 0);
-}
-
-// The window generates on a worker thread while it paints its own model:
-// grading there must leave this thread's model as it is.
-TEST(Generate, workerThreadLeavesTheCallersModel) {
-    game_unit::resetModel();
-    game_unit::gridWidth = 5;
-    game_unit::cells[7].digit = 3;
-    GenerateOptions opt;
-    opt.level = Level::rules12;
-    opt.seed = 7;
-    GenerateResult g;
-    std::thread([&] { g = generate(opt); }).join();
-    ASSERT_TRUE(g.ok);
-    EXPECT_EQ(game_unit::gridWidth, 5);
-    EXPECT_EQ(game_unit::gridHeight, 9);
-    EXPECT_EQ(game_unit::cells[7].digit, 3);
-    game_unit::resetModel();
 }
 
 TEST(Generate, refusesSizesTheWindowCannotHold) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game_unit/game_unit.h"
 #include "grade.h"
 #include "support/technique_puzzles.h"
 #include "text_format.h"
@@ -90,28 +89,6 @@ TEST(Grade, filledPuzzleNeedsNoRule) {
     EXPECT_EQ(g.outcome, GradeOutcome::solved);
     EXPECT_EQ(g.hardestRule, 0);
     EXPECT_EQ(g.steps, 0);
-}
-
-// Every way out of the grader, a finished grade or a refusal, gives back the
-// position that was in the model, as the window may grade the user's puzzle.
-TEST(Grade, leavesTheCallersPositionUntouched) {
-    game_unit::resetModel();
-    game_unit::gridWidth = 6;
-    game_unit::setOuterWalls();
-    game_unit::cells[3] = {2, 4, 0, 7, 5, 1};
-    game_unit::cells[200].options = 0x12;
-    game_unit::groupCount = 3;
-    game_unit::groupMember[2][3] = 9;
-    const game_unit::TModel before = game_unit::saveModel();
-    for (const auto& fixture : fixtures) {
-        TextReadResult t = readText(fixture.text);
-        ASSERT_TRUE(t.ok);
-        grade(t.puzzle);
-        EXPECT_TRUE(game_unit::saveModel() == before) << fixture.text;
-        t.puzzle.givens[0] = 9;  // does not fit
-        grade(t.puzzle);
-        EXPECT_TRUE(game_unit::saveModel() == before);
-    }
 }
 
 TEST(Grade, contradictionsAndPuzzlesTheWindowCannotHold) {

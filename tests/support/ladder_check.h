@@ -1,4 +1,4 @@
-// Steps through the position in the model with the hint ladder, each finding
+// Steps through the position on a board with the hint ladder, each finding
 // carried out by the one function the window uses, and checks every step
 // against a known solution: no wrong digit, no struck solution digit, no
 // finding that changes nothing, no position that fails the check.
@@ -17,10 +17,10 @@ struct LadderRun {
     std::string fault;           // what went wrong when not sound
 };
 
-// solutionAt(cell) gives the solution's digit of cell 1..N. Rules past
-// `last` are not used.
+// solutionAt(cell) gives the solution's digit of cell 1..N of `board`,
+// which is played on to the end. Rules past `last` are not used.
 template <typename Solution>
-LadderRun runLadder(const Solution& solutionAt, game_unit::byte last = game_unit::lastRule) {
+LadderRun runLadder(game_unit::Board& board, const Solution& solutionAt, game_unit::byte last = game_unit::lastRule) {
     using namespace game_unit;
     LadderRun run;
     auto fail = [&](const std::string& what) {
@@ -29,11 +29,11 @@ LadderRun runLadder(const Solution& solutionAt, game_unit::byte last = game_unit
         return run;
     };
     for (;;) {
-        if (const std::uint16_t result = checkPuzzle(); result != 0)
+        if (const std::uint16_t result = checkPuzzle(board); result != 0)
             return fail("check fails with " + std::to_string(result));
         TDigitHint place{};
         THintMarks marks{};
-        const byte kind = findHint(last, place, marks);
+        const byte kind = findHint(board, last, place, marks);
         if (kind == 0)
             break;
         ++run.applied[kind];
@@ -42,8 +42,8 @@ LadderRun runLadder(const Solution& solutionAt, game_unit::byte last = game_unit
             if (place.digit != solutionAt(place.cell))
                 return fail(where + " places " + std::to_string(place.digit) + " in cell " +
                             std::to_string(place.cell));
-            carryOutHint(kind, place, marks);
-            if (cells[place.cell].digit != place.digit)
+            carryOutHint(board, kind, place, marks);
+            if (board.cells[place.cell].digit != place.digit)
                 return fail(where + " digit refused in cell " + std::to_string(place.cell));
             continue;
         }
@@ -54,13 +54,13 @@ LadderRun runLadder(const Solution& solutionAt, game_unit::byte last = game_unit
                 continue;
             if (m.remove & (1u << solutionAt(m.cell)))
                 return fail(where + " strikes the solution's digit in cell " + std::to_string(m.cell));
-            struck = struck || (cells[m.cell].options & m.remove) != 0;
+            struck = struck || (board.cells[m.cell].options & m.remove) != 0;
         }
         if (!struck)
             return fail(where + " strikes nothing");
-        carryOutHint(kind, place, marks);
+        carryOutHint(board, kind, place, marks);
     }
-    run.finished = allFilled();
+    run.finished = allFilled(board);
     return run;
 }
 
