@@ -9,6 +9,7 @@
 #include "Unit1/unsaved_changes.h"
 #include "Unit1/window_state.h"
 #include "io_unit/io_unit.h"
+#include "solver/text_format.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -96,7 +97,7 @@ bool openPuzzleFile(const QString& path, bool asked)
             setMsg(message(io_unit::openMessage(io_unit::openReadError)));
             return false;
         }
-        const TextFormRead read = readTextForm(text.read(textFormMaxBytes + 1));
+        const TextFormRead read = readTextForm(text.read(qint64(solver::maxTextBytes) + 1));
         if (read.kind == TextFormKind::refused) {
             setMsg(read.message);
             return false;

@@ -6,41 +6,10 @@
 #include "solver/model_load.h"
 #include "solver/text_format.h"
 
-#include <QList>
 
 namespace unit1 {
 
 namespace {
-
-// The first line that is not blank, split at blanks; nothing when all are.
-QList<QByteArray> firstLineWords(const QByteArray& bytes)
-{
-    for (const QByteArray& line : bytes.split('\n')) {
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (!(words.size() == 1 && words.front().isEmpty()))
-            return words;
-    }
-    return {};
-}
-
-bool isNumber(const QByteArray& word)
-{
-    if (word.isEmpty())
-        return false;
-    for (char ch : word)
-        if (ch < '0' || ch > '9')
-            return false;
-    return true;
-}
-
-QString sideLimit(const QByteArray& rows, const QByteArray& cols)
-{
-    const auto shown = [](const QByteArray& word) {
-        return word.size() > 6 ? QStringLiteral("...") : QString::fromLatin1(word);
-    };
-    return QStringLiteral("past niet: het venster houdt 4..15 cellen per kant, deze puzzel is %1 x %2")
-        .arg(shown(cols), shown(rows));
-}
 
 // The Dutch reason why a read puzzle does not go into the window; empty
 // when it does.
@@ -51,12 +20,9 @@ QString limitMessage(const solver::Puzzle& p)
     case solver::ModelFit::fits:
         return {};
     case solver::ModelFit::side:
-        return sideLimit(QByteArray::number(p.rows), QByteArray::number(p.cols));
     case solver::ModelFit::groupCount:
-        return QStringLiteral("past niet: het venster houdt hoogstens 100 groepen");
     case solver::ModelFit::groupCells:
-        return QStringLiteral("past niet: een groep heeft hoogstens 5 cellen, groep %1 heeft er meer")
-            .arg(problem.where);
+        return QStringLiteral("past niet: ") + QString::fromStdString(problem.why);
     case solver::ModelFit::clash:
         return QStringLiteral("gegeven cijfers botsen in rij %1, kolom %2")
             .arg(problem.where / p.cols + 1)
@@ -69,24 +35,24 @@ QString limitMessage(const solver::Puzzle& p)
 
 }  // namespace
 
-// Editors on some desktops start a text with a byte-order mark and end its
-// lines with CR LF; both are taken.
-TextFormRead readTextForm(const QByteArray& input)
+// Text without the header is not the text form at all; with it, the size
+// is held against the window's limits before the rest is read, so that a
+// text far too large is named for its size.
+TextFormRead readTextForm(const QByteArray& bytes)
 {
     TextFormRead result;
-    if (input.size() > textFormMaxBytes)
-        return result;
-    const QByteArray bytes = input.startsWith("\xEF\xBB\xBF") ? input.mid(3) : input;
-    const QList<QByteArray> head = firstLineWords(bytes);
-    if (head.size() != 2 || !isNumber(head[0]) || !isNumber(head[1]))
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const solver::TextHeader header = solver::readHeader(text);
+    if (!header.found)
         return result;
     result.kind = TextFormKind::refused;
-    const auto side = [](const QByteArray& word) { return word.size() <= 2 && word.toInt() >= 4 && word.toInt() <= 15; };
-    if (!side(head[0]) || !side(head[1])) {
-        result.message = sideLimit(head[0], head[1]);
+    const auto side = [](long long n) { return n >= game_unit::minSide && n <= game_unit::maxSide; };
+    if (!side(header.rows) || !side(header.cols)) {
+        result.message =
+            QStringLiteral("past niet: ") + QString::fromStdString(solver::sideProblem(header.rows, header.cols));
         return result;
     }
-    const solver::TextReadResult read = solver::readText(std::string_view(bytes.constData(), bytes.size()));
+    const solver::TextReadResult read = solver::readText(text);
     if (!read.ok) {
         result.message = QStringLiteral("tekstvorm beschadigd in regel %1: %2")
                              .arg(read.line)

@@ -13,12 +13,8 @@
 
 namespace unit1 {
 
-// More bytes than any puzzle of the window needs, however generously
-// spaced; longer input is not taken for the text form.
-constexpr qsizetype textFormMaxBytes = 1 << 20;
-
 enum class TextFormKind {
-    notText,  // does not start with a line "rows cols": not the text form
+    notText,  // does not start with a line "rows cols" (after a byte-order mark)
     refused,  // the text form, but damaged or beyond the window's limits
     ok,
 };
@@ -29,8 +25,9 @@ struct TextFormRead {
     QString message;        // when refused: the Dutch reason
 };
 
-// Reads any bytes. A puzzle that is ok loads into the model without fail;
-// nothing of the model is touched here.
+// Reads any bytes with the program's one text reader, so the window takes
+// what the command line takes, up to the same length. A puzzle that is ok
+// loads into a board without fail; no board is touched here.
 TextFormRead readTextForm(const QByteArray& bytes);
 
 // Puts a puzzle that read ok into the model and enters play mode when it

@@ -34,7 +34,8 @@ bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& erro
     if (file.mode == 0) {
         const gu::TGroupResult g = gu::makeGroups(board);
         if (g.kind != gu::groupsOk) {
-            error = path + ": " + (g.kind == gu::tooManyGroups ? "meer dan 100 groepen" : "een groep van meer dan 5 cellen");
+            error = path + ": " + solver::limitText(g.kind == gu::tooManyGroups ? solver::ModelFit::groupCount
+                                                                                 : solver::ModelFit::groupCells);
             return false;
         }
     }

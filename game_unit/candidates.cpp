@@ -62,8 +62,7 @@ void placeDigit(Board& b, byte cell, byte digit, byte origin) {
     eliminate(b, cell);
 }
 
-// Recomputes the whole board, also when the cell was empty already; the
-// cell's error mark stays.
+// Recomputes the whole board, also when the cell was empty already.
 void clearCell(Board& b, byte cell) {
     if (!validCell(b, cell))
         return;

@@ -13,6 +13,7 @@ namespace game_unit {
 
 using byte = std::uint8_t;
 
+constexpr int minSide = 4;
 constexpr int maxSide = 15;
 constexpr int maxCells = 225;  // 15 x 15
 constexpr int maxGroups = 100;

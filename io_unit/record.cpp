@@ -14,8 +14,6 @@ using namespace game_unit;
 
 namespace {
 
-constexpr int minSide = 4;
-
 word wordAt(const std::uint8_t* p) {
     return word(p[0]) | word(p[1]) << 8 | word(p[2]) << 16 | word(p[3]) << 24;
 }

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "game_unit/game_unit.h"
+#include "model_load.h"
 #include "solver.h"
 
 namespace solver {
 
 namespace {
 
-constexpr int maxGroupCells = 5;
-constexpr int maxGroups = 100;
+constexpr int maxGroupCells = game_unit::maxMembers;
+constexpr int maxGroups = game_unit::maxGroups;
 
 // Most random partitions of a larger board admit no filling at all (every
 // 2 x 2 square needs four different digits, so half the cells need digits
@@ -154,8 +156,9 @@ void reduceToMinimal(Puzzle& p, Random& rng, Level level) {
 
 GenerateResult generate(const GenerateOptions& opt) {
     GenerateResult res;
-    if (opt.rows < 4 || opt.cols < 4 || opt.rows > 15 || opt.cols > 15) {
-        res.why = "het venster houdt 4..15 velden in elke richting";
+    if (opt.rows < game_unit::minSide || opt.cols < game_unit::minSide || opt.rows > game_unit::maxSide ||
+        opt.cols > game_unit::maxSide) {
+        res.why = sideProblem(opt.rows, opt.cols);
         return res;
     }
     Random rng(opt.seed);

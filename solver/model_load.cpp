@@ -8,18 +8,47 @@ namespace solver {
 
 namespace gu = game_unit;
 
+namespace {
+
+struct LimitWords {
+    ModelFit kind;
+    std::string text;
+};
+
+const LimitWords limits[] = {
+    {ModelFit::side, "het venster houdt " + std::to_string(gu::minSide) + ".." + std::to_string(gu::maxSide) +
+                         " cellen per kant"},
+    {ModelFit::groupCount, "het venster houdt hoogstens " + std::to_string(gu::maxGroups) + " groepen"},
+    {ModelFit::groupCells, "een groep heeft hoogstens " + std::to_string(gu::maxMembers) + " cellen"},
+};
+
+}  // namespace
+
+std::string limitText(ModelFit kind) {
+    for (const LimitWords& limit : limits)
+        if (limit.kind == kind) return limit.text;
+    return {};
+}
+
+std::string sideProblem(long long rows, long long cols) {
+    const auto shown = [](long long n) { return n < 0 ? std::string("...") : std::to_string(n); };
+    return limitText(ModelFit::side) + ", deze puzzel is " + shown(cols) + " x " + shown(rows);
+}
+
 // Connected regions are already a shape rule, so walls can describe every
 // region that passes.
 ModelProblem modelFit(const Puzzle& p) {
     if (std::string why = shapeProblem(p); !why.empty()) return {ModelFit::shape, 0, why};
-    if (p.rows < 4 || p.cols < 4 || p.rows > gu::maxSide || p.cols > gu::maxSide)
-        return {ModelFit::side, 0, "het venster neemt 4..15 cellen in elke richting"};
+    if (p.rows < gu::minSide || p.cols < gu::minSide || p.rows > gu::maxSide || p.cols > gu::maxSide)
+        return {ModelFit::side, 0, sideProblem(p.rows, p.cols)};
     std::map<int, int> size;
     for (int id : p.regions) ++size[id];
     if (size.size() > static_cast<std::size_t>(gu::maxGroups))
-        return {ModelFit::groupCount, 0, "het venster neemt hoogstens 100 groepen"};
+        return {ModelFit::groupCount, 0, limitText(ModelFit::groupCount)};
     for (auto [id, s] : size)
-        if (s > gu::maxMembers) return {ModelFit::groupCells, id, "groep " + std::to_string(id) + " heeft meer dan 5 cellen"};
+        if (s > gu::maxMembers)
+            return {ModelFit::groupCells, id,
+                    limitText(ModelFit::groupCells) + ", groep " + std::to_string(id) + " heeft er meer"};
     return {};
 }
 

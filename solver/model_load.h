@@ -21,6 +21,14 @@ struct ModelProblem {
     bool fits() const { return kind == ModelFit::fits; }
 };
 
+// The board's limits in words, one entry a limit (side, groupCount,
+// groupCells); empty for the other kinds. Every part that names a limit
+// takes its words from here.
+std::string limitText(ModelFit kind);
+// The side limit with the size that broke it, as "... , deze puzzel is
+// cols x rows"; a size given as -1 (beyond counting) shows as "...".
+std::string sideProblem(long long rows, long long cols);
+
 // Size and groups against the window's model; givens are not looked at.
 ModelProblem modelFit(const Puzzle& p);
 // Empty when the puzzle fits the window's model, else the reason.

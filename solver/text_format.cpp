@@ -53,6 +53,42 @@ std::string quoted(std::string_view t) {
     return "\"" + s + "\"";
 }
 
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view withoutMark(std::string_view text) {
+    return text.substr(0, 3) == byteOrderMark ? text.substr(3) : text;
+}
+
+// Lines that are not blank, numbered from 1 in the whole text.
+std::vector<Line> contentLines(std::string_view text) {
+    std::vector<Line> lines;
+    int lineNo = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        ++lineNo;
+        std::string_view s = text.substr(pos, end - pos);
+        if (!blank(s)) lines.push_back({lineNo, s});
+        pos = end + 1;
+    }
+    return lines;
+}
+
+// The header from the first content line; the words are numbers or not.
+TextHeader headerOf(const Line& head) {
+    TextHeader h;
+    h.line = head.number;
+    const auto t = tokens(head.text);
+    if (t.size() != 2) return h;
+    const long long rows = number(t[0], 1000000), cols = number(t[1], 1000000);
+    if (rows == -1 || cols == -1) return h;
+    h.found = true;
+    h.rows = rows < 0 ? -1 : rows;
+    h.cols = cols < 0 ? -1 : cols;
+    return h;
+}
+
 struct Reader {
     TextReadResult result;
 
@@ -98,23 +134,17 @@ struct Reader {
             return fail(static_cast<int>(lineOfLimit),
                         "tekst te lang: meer dan " + std::to_string(maxTextBytes) + " tekens");
         }
-        std::vector<Line> lines;
-        int lineNo = 0;
-        std::size_t pos = 0;
-        while (pos <= text.size()) {
-            std::size_t end = text.find('\n', pos);
-            if (end == std::string_view::npos) end = text.size();
-            ++lineNo;
-            std::string_view s = text.substr(pos, end - pos);
-            if (!blank(s)) lines.push_back({lineNo, s});
-            pos = end + 1;
-        }
+        const std::vector<Line> lines = contentLines(withoutMark(text));
         if (lines.empty()) return fail(1, "leeg bestand: verwacht een regel \"rijen kolommen\"");
         std::size_t at = 0;
         const Line& head = lines[at++];
-        auto t = tokens(head.text);
-        if (t.size() != 2) return fail(head.number, "verwacht een regel \"rijen kolommen\"");
-        const long long rows = ::solver::number(t[0], 1000000), cols = ::solver::number(t[1], 1000000);
+        const TextHeader header = headerOf(head);
+        if (!header.found) {
+            return fail(head.number, tokens(head.text).size() != 2
+                                         ? "verwacht een regel \"rijen kolommen\""
+                                         : "verwacht een regel \"rijen kolommen\" met twee getallen");
+        }
+        const long long rows = header.rows, cols = header.cols;
         if (rows < 0 || cols < 0) return fail(head.number, "verwacht een regel \"rijen kolommen\" met twee getallen");
         if (rows < 1 || cols < 1 || rows > maxSide || cols > maxSide) return fail(head.number, sizeMessage());
         Puzzle& p = result.puzzle;
@@ -158,6 +188,11 @@ struct Reader {
 };
 
 }  // namespace
+
+TextHeader readHeader(std::string_view text) {
+    const std::vector<Line> lines = contentLines(withoutMark(text.substr(0, maxTextBytes)));
+    return lines.empty() ? TextHeader{} : headerOf(lines.front());
+}
 
 TextReadResult readText(std::string_view text) {
     Reader r;

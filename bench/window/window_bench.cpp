@@ -12,27 +12,21 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 using game_unit::byte;
 
 void fillBoard(unit1::TForm1& form)
 {
-    unit1::board.gridWidth = 15;
-    unit1::board.gridHeight = 15;
-    game_unit::setOuterWalls(unit1::board);
-    game_unit::clearCells(unit1::board);
+    // Regions three columns wide and five rows high, so the wall code has
+    // work in most cells.
+    std::vector<int> regions;
+    for (int i = 0; i < 225; ++i)
+        regions.push_back(i / 75 * 5 + i % 15 / 3);
+    game_unit::wallsFromRegions(unit1::board, 15, 15, regions);
     for (int c = 1; c <= 225; ++c) {
-        // Vertical walls every third column and horizontal ones every fifth
-        // row, so the wall code has work in most cells.
-        if (c % 3 == 0 && c % 15 != 0) {
-            unit1::board.cells[c].walls |= game_unit::wallRight;
-            unit1::board.cells[c + 1].walls |= game_unit::wallLeft;
-        }
-        if (((c - 1) / 15) % 5 == 4 && c <= 210) {
-            unit1::board.cells[c].walls |= game_unit::wallBottom;
-            unit1::board.cells[c + 15].walls |= game_unit::wallTop;
-        }
         unit1::board.cells[c].options = game_unit::allDigits;
         if (c % 11 == 0) {
             unit1::board.cells[c].digit = byte(1 + c % 5);

@@ -64,6 +64,16 @@ TEST_F(Cli, solvePrintsTheGridAndSaysUnique) {
     EXPECT_EQ(r.err, "");
 }
 
+// Text saved by an editor that starts with a byte-order mark and ends its
+// lines with CR LF is the same puzzle, as it is for the window.
+TEST_F(Cli, solveTakesATextWithByteOrderMarkAndCrLf) {
+    std::string text = "\xEF\xBB\xBF";
+    for (const char* p = unique; *p; ++p) text += *p == '\n' ? std::string("\r\n") : std::string(1, *p);
+    const Outcome r = brokkel({"solve", write("a.txt", text)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, std::string(solution) + "uniek\n");
+}
+
 TEST_F(Cli, solveExitsNonZeroUnlessUnique) {
     std::string several = unique;
     several[4] = '0';  // the first given
@@ -226,7 +236,9 @@ TEST_F(Cli, convertRoundTripsAndRefusesWhatTheWindowCannotHold) {
     const Outcome big = brokkel({"convert", write("big.txt", "2 5\n0 0 0 0 0\n0 0 0 0 0\n1 1 1 1 1\n2 2 2 2 2\n"),
                              (dir / "big").string()});
     EXPECT_EQ(big.status, 2);
-    EXPECT_NE(big.err.find("het venster kan deze puzzel niet bevatten"), std::string::npos);
+    EXPECT_NE(big.err.find("het venster kan deze puzzel niet bevatten: het venster houdt 4..15 cellen per kant, deze puzzel is 5 x 2"),
+              std::string::npos)
+        << big.err;
     EXPECT_FALSE(fs::exists(dir / "brox_big"));
 }
 

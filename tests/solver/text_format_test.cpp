@@ -134,3 +134,26 @@ TEST(TextFormat, arbitraryBytesNeverCrash) {
 }
 
 }  // namespace
+
+// Editors on some desktops start a text with a byte-order mark and end its
+// lines with CR LF: the puzzle reads as without them, and a fault keeps its
+// line. The header alone tells the text form from other text.
+TEST(TextFormat, byteOrderMarkAndCrLfAreTaken) {
+    const std::string plain = "2 3\n1 0 0\n0 0 0\n1 1 2\n1 3 2\n";
+    std::string marked = "\xEF\xBB\xBF";
+    for (char ch : plain) marked += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    const TextReadResult a = readText(plain), b = readText(marked);
+    ASSERT_TRUE(a.ok) << a.message;
+    ASSERT_TRUE(b.ok) << b.message;
+    EXPECT_EQ(b.puzzle.givens, a.puzzle.givens);
+    EXPECT_EQ(b.puzzle.regions, a.puzzle.regions);
+    const TextReadResult bad = readText("\xEF\xBB\xBF" "2 3\r\n1 0 0\r\n0 x 0\r\n");
+    EXPECT_EQ(bad.line, 3);
+
+    EXPECT_TRUE(readHeader(marked).found);
+    EXPECT_EQ(readHeader(marked).rows, 2);
+    EXPECT_EQ(readHeader("\n\n 99 7 \n").line, 3);
+    EXPECT_EQ(readHeader("99999999999 7\n").rows, -1);
+    EXPECT_FALSE(readHeader("dit is geen puzzel\n").found);
+    EXPECT_FALSE(readHeader("\xEF\xBB").found);
+}

@@ -77,6 +77,13 @@ class PuzzleTransferTests : public QObject {
 
     QString inDir(const QString& name) const { return dir->filePath(name); }
 
+    // The text followed by blanks on a last line, one byte longer than the
+    // longest text the program reads.
+    static QByteArray padded(const QByteArray& text)
+    {
+        return text + QByteArray(qsizetype(solver::maxTextBytes) + 1 - text.size(), ' ');
+    }
+
     void open(const QString& path)
     {
         answers.push_back(path);
@@ -183,6 +190,10 @@ private slots:
                               + QByteArray("3 3 4 4\n").repeated(2),
              "gegeven cijfers botsen in rij 2, kolom 2"},
             {"kort.txt", "4 4\n0 0 0 0\n0 0 0 0\n\n0 0 x 0\n", "tekstvorm beschadigd in regel 5: geen getal in de gegeven cijfers: \"x\""},
+            // One byte past the command line's limit, as far as the window reads.
+            {"lang.txt", padded("4 4\n" + QByteArray("0 0 0 0\n").repeated(4) + QByteArray("1 1 2 2\n").repeated(2)
+                                + QByteArray("3 3 4 4\n").repeated(2)),
+             "tekstvorm beschadigd in regel 10: tekst te lang: meer dan 393216 tekens"},
             {"notities.txt", "boodschappen: brood, kaas\n", "foute filename"},
             {"plaatje.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11), "foute filename"},
             {"niets", "", "foute filename"},
