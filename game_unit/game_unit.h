@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -61,16 +62,43 @@ struct Board {
 // sizeMask[0] is 0 and never used by the rules.
 extern const byte sizeMask[maxMembers + 1];
 
-// N = gridWidth * gridHeight, as an unsigned byte (at most 225 in range).
-byte cellCount(const Board& b);
+// The small helpers below are called in the innermost loops of every rule,
+// so they are inline.
 
-// Lowest d in 1..7 whose bit is set; 0 when none. Bit 0 is never examined.
-byte firstOption(byte mask);
-// Number of set bits among bits 1..5.
-byte optionCount(byte mask);
+// N = gridWidth * gridHeight, as an unsigned byte (at most 225 in range).
+// Worked out afresh on every call, since the size buttons and the file
+// reader change the size at any time.
+inline byte cellCount(const Board& b) {
+    return static_cast<byte>(b.gridWidth * b.gridHeight);
+}
+
+// Lowest d in 1..7 whose bit is set; 0 when none. Bit 0 is never examined,
+// bits 6 and 7 are, so a stray high bit still yields a non-zero answer.
+inline byte firstOption(byte mask) {
+    const unsigned above = mask & 0xFEu;
+    return above == 0 ? byte{0} : static_cast<byte>(std::countr_zero(above));
+}
+
+// Number of set bits among bits 1..5; stray bits 0, 6 and 7 are ignored.
+// A table rather than std::popcount, which without a processor flag is a
+// library call.
+inline byte optionCount(byte mask) {
+    static constexpr byte counts[32] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4,
+                                        1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4, 3, 4, 4, 5};
+    return counts[(mask >> 1) & 31];
+}
+
 // True when rows and columns of a and b each differ by at most 1 (a cell
-// touches itself; the end of one row does not touch the start of the next).
-bool touching(const Board& board, byte a, byte b);
+// touches itself; the last cell of a row does not touch the first cell of
+// the next one although their numbers are adjacent).
+inline bool touching(const Board& board, byte a, byte b) {
+    const int w = board.gridWidth;
+    const int rowA = (a - 1) / w, rowB = (b - 1) / w;
+    if (rowA - rowB > 1 || rowB - rowA > 1)
+        return false;
+    const int colA = (a - 1) % w, colB = (b - 1) % w;
+    return colA - colB <= 1 && colB - colA <= 1;
+}
 // Walls of cells 1..N := the board's frame alone.
 void setOuterWalls(Board& b);
 // Cells 1..N emptied (digit, origin, group, options) but walls kept.

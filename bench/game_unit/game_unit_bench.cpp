@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ void drawBoard(Board& board) {
     wallsFromRegions(board, 15, 15, regions);
 }
 
+// Each benchmark keeps its board on the heap, as the window keeps its board
+// in static storage: a 1.8 KB board on the stack right beside the frames of
+// the rule being timed shifts sub-microsecond timings by up to half, which
+// hides what the rule itself costs.
 enum class Position { empty, fewDigits, smallGroupsFilled };
 
 bool setUp(Board& b, Position position, benchmark::State& state) {
@@ -82,7 +87,8 @@ bool setUp(Board& b, Position position, benchmark::State& state) {
 }
 
 void BM_checkPuzzle(benchmark::State& state) {
-    Board b;
+    const auto owner = std::make_unique<Board>();
+    Board& b = *owner;
     if (!setUp(b, static_cast<Position>(state.range(0)), state))
         return;
     for (auto _ : state)
@@ -91,7 +97,8 @@ void BM_checkPuzzle(benchmark::State& state) {
 
 template <bool (*rule)(const Board&, TDigitHint&)>
 void BM_digitRule(benchmark::State& state) {
-    Board b;
+    const auto owner = std::make_unique<Board>();
+    Board& b = *owner;
     if (!setUp(b, static_cast<Position>(state.range(0)), state))
         return;
     TDigitHint hint{};
@@ -105,7 +112,8 @@ void BM_digitRule(benchmark::State& state) {
 
 template <bool (*rule)(const Board&, THintMarks&)>
 void BM_markRule(benchmark::State& state) {
-    Board b;
+    const auto owner = std::make_unique<Board>();
+    Board& b = *owner;
     if (!setUp(b, static_cast<Position>(state.range(0)), state))
         return;
     THintMarks marks{};
@@ -124,7 +132,8 @@ bool contradiction(const Board& b, THintMarks& marks) {
 }
 
 void BM_resetOptions(benchmark::State& state) {
-    Board b;
+    const auto owner = std::make_unique<Board>();
+    Board& b = *owner;
     if (!setUp(b, static_cast<Position>(state.range(0)), state))
         return;
     for (auto _ : state) {
@@ -134,7 +143,8 @@ void BM_resetOptions(benchmark::State& state) {
 }
 
 void BM_makeGroups(benchmark::State& state) {
-    Board b;
+    const auto owner = std::make_unique<Board>();
+    Board& b = *owner;
     if (!setUp(b, Position::empty, state))
         return;
     for (auto _ : state) {
