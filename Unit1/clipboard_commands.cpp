@@ -11,19 +11,23 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QList>
 #include <QMimeData>
+#include <QUrl>
 
 namespace unit1 {
 
 namespace {
 
 // The one local file a drag or the clipboard carries; empty for none or
-// several.
+// several. The list is asked for once: each ask goes to the data's owner
+// again, which may by then have gone or handed over something else.
 QString singleLocalFile(const QMimeData* data)
 {
-    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1)
+    if (data == nullptr)
         return {};
-    return data->urls().front().toLocalFile();
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 ? urls.front().toLocalFile() : QString();
 }
 
 // Text form where there are groups, and always the board as it is shown.
@@ -41,7 +45,8 @@ void copyPuzzle()
     setMsg(text ? QStringLiteral("puzzel gekopieerd") : QStringLiteral("afbeelding gekopieerd; ") + why);
 }
 
-// A copied file opens as a dropped one; text must be the text form.
+// A copied file opens as a dropped one; text must be the text form. Each
+// kind of content is taken from the clipboard once and then worked on.
 void pastePuzzle()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -49,7 +54,8 @@ void pastePuzzle()
         openPuzzleFile(file);
         return;
     }
-    const TextFormRead read = readTextForm(data != nullptr ? data->text().toUtf8() : QByteArray());
+    const QString text = data != nullptr ? data->text() : QString();
+    const TextFormRead read = readTextForm(text.toUtf8());
     switch (read.kind) {
     case TextFormKind::notText:
         setMsg(QStringLiteral("geen puzzel in tekstvorm op het klembord"));

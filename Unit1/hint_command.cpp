@@ -129,6 +129,16 @@ void showHintMarks(game_unit::THintMarks marks)
     }
 }
 
+void showPendingHint()
+{
+    const game_unit::THintMarks& marks = marksOf(pendingHint);
+    for (int i = 1; i <= 6; ++i)
+        if (marks[i].cell != 0) {
+            showHintMarks(marks);
+            return;
+        }
+}
+
 // Only in play mode. The ladder runs up to the only place without
 // "opties", to the end with it. A pending single or only-place hint that
 // fills the last cell ends the game there: the solved message stays and

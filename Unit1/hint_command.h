@@ -14,5 +14,9 @@ void applyHint();
 // board, red over green; entries with cell 0 are passed over. Nothing keeps
 // the frames: any repaint of a cell wipes them.
 void showHintMarks(game_unit::THintMarks marks);
+// Draws again the frames of a striking hint that is shown and not yet
+// carried out, after a full repaint of the board wiped them; nothing for a
+// placing hint, whose cell is the selection, or when none is pending.
+void showPendingHint();
 
 }  // namespace unit1

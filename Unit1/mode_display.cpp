@@ -59,9 +59,14 @@ void setMode(byte m)
     }
 }
 
+// The line has a fixed width; a text longer than it shows whole in the
+// line's tooltip.
 void setMsg(const QString& text)
 {
-    Form1->msglabel->setText(text);
+    platform::Label* line = Form1->msglabel;
+    line->setText(text);
+    const bool fits = line->fontMetrics().horizontalAdvance(text) <= line->contentsRect().width();
+    line->setToolTip(fits ? QString() : text);
 }
 
 void showSize()

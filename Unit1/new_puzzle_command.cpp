@@ -5,6 +5,7 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/mode_display.h"
 #include "Unit1/puzzle_replace.h"
+#include "Unit1/unsaved_changes.h"
 #include "Unit1/window_commands.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
@@ -36,6 +37,10 @@ struct Run {
     QPointer<QProgressDialog> progress;
     QString level;
     std::uint64_t seed = 0;
+    // The puzzle and mode the user agreed to give up; changes made while the
+    // window stayed usable are asked about again when the new one arrives.
+    game_unit::Board agreedBoard;
+    byte agreedMode = 0;
 };
 
 std::unique_ptr<Run> running;
@@ -50,8 +55,11 @@ void endRun()
         running->watcher->disconnect();
         running->watcher->deleteLater();
     }
-    if (running->progress)
+    if (running->progress) {
+        // Hidden at once: a question that follows must not sit under it.
+        running->progress->hide();
         running->progress->deleteLater();
+    }
     running.reset();
     Form1->unsetCursor();
 }
@@ -61,6 +69,7 @@ void finish()
     const solver::GenerateResult result = running->watcher->result();
     const QString level = running->level;
     const std::uint64_t seed = running->seed;
+    const bool asked = running->agreedBoard == board && running->agreedMode == gameMode;
     endRun();
     if (!result.ok) {
         setMsg(QStringLiteral("geen puzzel gevonden: %1, seed %2; probeer een andere seed").arg(level).arg(seed));
@@ -71,7 +80,8 @@ void finish()
                          enterOpenedMode(modePlay);
                      },
                      {},
-                     QStringLiteral("(%1, seed %2)").arg(level).arg(seed)});
+                     QStringLiteral("(%1, seed %2)").arg(level).arg(seed),
+                     asked});
 }
 
 void startNewPuzzle()
@@ -86,18 +96,23 @@ void startNewPuzzle()
         return;
     lastChoice = *choice;
     lastChoice.seed.reset();
+    if (!mayDiscardChanges())
+        return;
     const std::uint64_t seed = choice->seed ? *choice->seed : QRandomGenerator::global()->bounded(1000000000u);
     const int level = std::clamp(choice->level, 0, levelCount - 1);
     running = std::make_unique<Run>();
     running->level = QString::fromUtf8(levels[level].name);
     running->seed = seed;
+    running->agreedBoard = board;
+    running->agreedMode = gameMode;
     solver::GenerateOptions options = generateOptions(choice->width, choice->height, level, seed);
     options.cancel = running->cancel.get();
 
     auto* progress = new QProgressDialog(QStringLiteral("Nieuwe puzzel wordt gemaakt..."),
                                          QStringLiteral("Annuleren"), 0, 0, Form1);
     progress->setWindowTitle(QStringLiteral("Nieuwe puzzel"));
-    progress->setWindowModality(Qt::WindowModal);
+    // Not modal: the window stays usable while the worker runs.
+    progress->setWindowModality(Qt::NonModal);
     progress->setMinimumDuration(300);
     progress->setValue(0);
     QObject::connect(progress, &QProgressDialog::canceled, progress, [] { cancelNewPuzzle(); });

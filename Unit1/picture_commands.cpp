@@ -3,6 +3,7 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/board_picture.h"
+#include "Unit1/file_writing.h"
 #include "Unit1/known_solution.h"
 #include "Unit1/mode_display.h"
 #include "Unit1/window_state.h"
@@ -40,8 +41,11 @@ void exportPicture()
         return;
     lastExport = *choice;
     QString path = choice->path;
-    QFileInfo info(path);
-    if (info.suffix().isEmpty())
+    if (!namesAFile(path)) {
+        setMsg(QStringLiteral("afbeelding niet opgeslagen: geef een bestandsnaam, geen map"));
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
     BoardPicture shown;
     shown.candidates = choice->candidates;

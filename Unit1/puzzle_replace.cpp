@@ -4,6 +4,7 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/board_view.h"
 #include "Unit1/mode_display.h"
+#include "Unit1/new_puzzle_command.h"
 #include "Unit1/undo_history.h"
 #include "Unit1/unsaved_changes.h"
 #include "Unit1/window_state.h"
@@ -29,6 +30,9 @@ bool replacePosition(const IncomingPuzzle& incoming)
 {
     if (!incoming.asked && !mayDiscardChanges())
         return false;
+    // A new puzzle still being made would replace this one when it comes.
+    if (newPuzzleRunning())
+        cancelNewPuzzle();
     incoming.install();
     pendingHint = 0;
     clearMarks();

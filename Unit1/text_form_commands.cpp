@@ -2,6 +2,7 @@
 #include "Unit1/window_commands.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/file_writing.h"
 #include "Unit1/mode_display.h"
 #include "Unit1/text_form.h"
 #include "io_unit/io_unit.h"
@@ -35,6 +36,10 @@ void saveAsText()
     if (!dialog.execute())
         return;
     QString path = dialog.fileName;
+    if (!namesAFile(path)) {
+        setMsg(QStringLiteral("tekstvorm niet opgeslagen: geef een bestandsnaam, geen map"));
+        return;
+    }
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
     const QString name = QFileInfo(path).fileName();

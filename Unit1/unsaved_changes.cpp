@@ -3,6 +3,7 @@
 #include "Unit1/unsaved_changes.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/new_puzzle_command.h"
 #include "Unit1/shown_position.h"
 #include "Unit1/undo_history.h"
 
@@ -82,12 +83,15 @@ bool mayDiscardChanges()
     }
 }
 
+// A new puzzle still being made is given up once the window may close.
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (mayDiscardChanges())
+    if (mayDiscardChanges()) {
+        cancelNewPuzzle();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 }  // namespace unit1

@@ -2,6 +2,7 @@
 #include "Unit1/view_size.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/hint_command.h"
 #include "Unit1/board_input.h"
 #include "Unit1/board_view.h"
 #include "Unit1/window_state.h"
@@ -152,13 +153,15 @@ void ViewSize::fit(bool always)
     zoomOut->setEnabled(scale > viewSizes[0] / 100.0);
     if (scale == platform::viewScale() && !always)
         return;
-    // What only the old picture showed goes with it: the candidate outline
-    // and a hint shown but not carried out.
+    // The candidate outline goes with the old picture; a hint shown but not
+    // carried out stays, so the next press carries it out, and its frames
+    // are drawn again on the board at its new size.
     dropHover();
-    pendingHint = 0;
     platform::setViewScale(scale);
     platform::rescaleWindow(form);
     keepOnScreen(*form);
+    form->PaintBox1->flush();
+    showPendingHint();
 }
 
 // One size up or down from what is shown; a size the screen cannot hold is

@@ -219,6 +219,18 @@ private slots:
         QCOMPARE(form->StaticText1->text(), QString("12"));
         QCOMPARE(form->StaticText2->text(), QString("5"));
     }
+
+    // The message line keeps the text as given; one longer than the line
+    // shows whole in its tooltip, a short one has none.
+    void longMessageShowsWholeInTheTooltip()
+    {
+        const QString longText = QStringLiteral("tekstvorm beschadigd in regel 12: ") + QString(120, QLatin1Char('x'));
+        unit1::setMsg(longText);
+        QCOMPARE(form->msglabel->text(), longText);
+        QCOMPARE(form->msglabel->toolTip(), longText);
+        unit1::setMsg(QStringLiteral("puzzle opgeslagen"));
+        QCOMPARE(form->msglabel->toolTip(), QString());
+    }
 };
 
 static Register<ModeDisplayTests> registerModeDisplayTests;

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QPrinter>
 #include <QSvgRenderer>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +75,19 @@ private slots:
         QVERIFY(countColour(shown, wholeBoard(shown), gray) > 0);
         QCOMPARE(countColour(bare, wholeBoard(bare), maroon), countColour(shown, wholeBoard(shown), maroon));
         QCOMPARE(countColour(bare, wholeBoard(bare), red), countColour(shown, wholeBoard(shown), red));
+    }
+
+    // A name without a file part (one ending in a slash) is refused;
+    // nothing, not even a hidden ".png", is written into the folder.
+    void exportToAFolderIsRefused()
+    {
+        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("werk")));
+        for (const QString& name : {QStringLiteral("werk/"), QStringLiteral("werk/.")}) {
+            exportTo(name, false);
+            QCOMPARE(message(), QStringLiteral("afbeelding niet opgeslagen: geef een bestandsnaam, geen map"));
+            QVERIFY(QDir(dir->filePath(QStringLiteral("werk")))
+                        .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        }
     }
 
     // The SVG is a drawing of the board's size holding every digit shown.

@@ -69,6 +69,29 @@ QByteArray bytesOf(std::string_view text)
 
 }  // namespace
 
+// Data whose owner names one file the first time it is asked, and nothing
+// after, as an owner that stops answering does.
+class AnswersOnce : public QMimeData {
+public:
+    explicit AnswersOnce(QUrl url) : url_(std::move(url)) {}
+    bool hasFormat(const QString& format) const override { return format == uriList(); }
+    QStringList formats() const override { return {uriList()}; }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override
+    {
+        if (format != uriList() || answered_)
+            return {};
+        answered_ = true;
+        return QVariantList{QVariant(url_)};
+    }
+
+private:
+    static QString uriList() { return QStringLiteral("text/uri-list"); }
+    QUrl url_;
+    mutable bool answered_ = false;
+};
+
 class PuzzleTransferTests : public QObject {
     Q_OBJECT
     std::unique_ptr<TForm1> form;
@@ -281,6 +304,24 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(message(), QStringLiteral("geen puzzel in tekstvorm op het klembord"));
         QVERIFY(Position::take() == before);
+    }
+
+    // The clipboard's owner may answer once and then be gone: paste and drop
+    // take the list of files once and work on that.
+    void clipboardAskedOnceForItsFiles()
+    {
+        writeFile(inDir(QStringLiteral("eenmaal.txt")), bytesOf(onlyPlacePuzzle));
+        const QUrl url = QUrl::fromLocalFile(inDir(QStringLiteral("eenmaal.txt")));
+        QApplication::clipboard()->setMimeData(new AnswersOnce(url));
+        QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:eenmaal.txt"));
+
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        AnswersOnce dropped(url);
+        QDropEvent drop(QPoint(400, 40), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:eenmaal.txt"));
     }
 
     // A dragged file is taken, and dropping it opens it as "open" does.

@@ -1,12 +1,15 @@
 // The question before unsaved changes are lost, on open and on close, with
 // the question and the file dialogs answered by scripts; the changed state
-// in the caption; a new history for an opened puzzle.
+// in the caption; a new history for an opened puzzle; a new puzzle asks
+// before it is made, and closing gives up one still being made.
 #include "board_driver.h"
 #include "window_fixture.h"
 
+#include "Unit1/new_puzzle_command.h"
 #include "Unit1/undo_history.h"
 #include "Unit1/unsaved_changes.h"
 #include "Unit1/window_state.h"
+#include "platform/command_dialogs.h"
 #include "platform/dialogs.h"
 
 #include <QFileInfo>
@@ -178,6 +181,53 @@ private slots:
         QCOMPARE(QFileInfo::exists(inDir(QStringLiteral("brox_bij sluiten"))), answer == int(SaveAnswer::save));
         if (!closes)
             QCOMPARE(unit1::board.gridWidth, byte(10));
+    }
+
+    // A new puzzle asks about unsaved changes before it is made, not when
+    // it arrives; "cancel" makes nothing. Once agreed, the made puzzle
+    // replaces the position without a second question.
+    void newPuzzleAsksBeforeItIsMade_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("cancel") << int(SaveAnswer::cancel) << false;
+        QTest::newRow("don't save") << int(SaveAnswer::discard) << true;
+    }
+    void newPuzzleAsksBeforeItIsMade()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, made);
+        QVERIFY(activate(*form));
+        click(form->hplusBtn);
+        script.answer = SaveAnswer(answer);
+        platform::newPuzzleAsker() = [](QWidget*, const platform::NewPuzzleChoice&, const QStringList&) {
+            return std::optional<platform::NewPuzzleChoice>({5, 5, 0, 7});
+        };
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(script.questions, 1);
+        QCOMPARE(unit1::newPuzzleRunning(), made);
+        QTRY_VERIFY_WITH_TIMEOUT(!unit1::newPuzzleRunning(), 60000);
+        QCOMPARE(script.questions, 1);
+        QCOMPARE(unit1::board.gridWidth, byte(made ? 5 : 10));
+    }
+
+    // Closing while a new puzzle is being made asks as any close does, then
+    // gives the puzzle up and closes; the progress window blocks nothing.
+    void closeDuringNewPuzzleCloses()
+    {
+        QVERIFY(activate(*form));
+        platform::newPuzzleAsker() = [](QWidget*, const platform::NewPuzzleChoice&, const QStringList&) {
+            return std::optional<platform::NewPuzzleChoice>({15, 15, 3, 11});
+        };
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(unit1::newPuzzleRunning());
+        click(form->hminBtn);
+        QCOMPARE(unit1::board.gridWidth, byte(8));
+        script.answer = SaveAnswer::discard;
+        QVERIFY(form->close());
+        QCOMPARE(script.questions, 1);
+        QVERIFY(!form->isVisible());
+        QVERIFY(!unit1::newPuzzleRunning());
     }
 
     void captionMarksUnsavedChangesUntilSavedOrUndone()

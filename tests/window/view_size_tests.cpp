@@ -2,6 +2,7 @@
 // take input where they are shown, the size is remembered, and a screen too
 // small for the window shows it whole, smaller.
 #include "board_driver.h"
+#include "hint_play.h"
 #include "window_fixture.h"
 
 #include "Unit1/board_view.h"
@@ -184,13 +185,30 @@ private slots:
         QCOMPARE(windowImage(), stepped150);
     }
 
-    // A hint shown at one size is gone from the picture at another, so the
-    // next press searches anew instead of carrying out an unseen hint.
-    void changingTheSizeDropsAShownHint()
+    // A hint shown at one size is still shown at the next, its frames drawn
+    // again where the board now is, and the next press carries it out.
+    void aShownHintStaysAcrossSizes()
     {
-        unit1::pendingHint = 1;
-        unit1::chooseViewSize(125);
-        QCOMPARE(unit1::pendingHint, 0);
+        QVERIFY(enterPuzzle(touchPuzzle));
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        pressHint();
+        QCOMPARE(unit1::pendingHint, game_unit::hintTouchBlock);
+        const auto redAt = [] {
+            const QImage shown = boardImage();
+            return countColour(shown, wholeBoard(shown), red);
+        };
+        const int red100 = redAt();
+        QVERIFY(red100 > 0);
+        for (int percent : {200, 100}) {
+            unit1::chooseViewSize(percent);
+            QCOMPARE(unit1::pendingHint, game_unit::hintTouchBlock);
+            QCOMPARE(redAt() > red100, percent == 200);
+            QVERIFY(redAt() > 0);
+        }
+        QCOMPARE(redAt(), red100);
+        const byte before = unit1::board.cells[6].options;
+        pressHint();
+        QCOMPARE(unit1::board.cells[6].options, byte(before & ~(1 << 1)));
     }
 
     void chosenSizeIsRememberedForTheNextWindow()

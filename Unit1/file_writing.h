@@ -1,0 +1,14 @@
+// Files the window writes besides puzzle files: the text form, exported
+// pictures and printed PDF files. Each goes through one careful write.
+#pragma once
+
+#include <QString>
+
+namespace unit1 {
+
+// False for a name without a file part: empty, ending in a slash, "." or
+// "..", or naming a folder. Such a name must not become a hidden file such
+// as "folder/.png".
+bool namesAFile(const QString& path);
+
+}  // namespace unit1
