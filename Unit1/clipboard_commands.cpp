@@ -64,7 +64,7 @@ void pastePuzzle()
         setMsg(read.message);
         break;
     case TextFormKind::ok:
-        replacePosition({[puzzle = read.puzzle] { installTextPuzzle(puzzle); }, {}, {}});
+        replacePosition(incomingText(read.puzzle, {}, false));
         break;
     }
 }

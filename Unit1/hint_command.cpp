@@ -142,8 +142,10 @@ void showPendingHint()
 // Only in play mode. The ladder runs up to the only place without
 // "opties", to the end with it. A pending single or only-place hint that
 // fills the last cell ends the game there: the solved message stays and
-// nothing more is searched. Nothing is searched either while the board disagrees with
-// the known solution: rules that build on a wrong digit only spread it.
+// nothing more is searched. Nothing is searched either on givens without a
+// solution, however the puzzle came in (said as "zoek.." says it), or while
+// the board disagrees with the known solution: rules that build on a wrong
+// digit only spread it.
 void TForm1::hintBtnClick()
 {
     setActiveControlNone();
@@ -154,7 +156,7 @@ void TForm1::hintBtnClick()
         if (gameMode != modePlay)
             return;
     }
-    if (!checkAndReport() || reportDisagreement())
+    if (!checkAndReport() || !givensSolvable() || reportDisagreement())
         return;
     game_unit::TDigitHint place{};
     game_unit::THintMarks marks{};

@@ -45,6 +45,8 @@ bool replacePosition(const IncomingPuzzle& incoming)
     Form1->setWindowTitle(incoming.fileName.isEmpty()
                               ? QStringLiteral("brokkel-helper")
                               : QStringLiteral("brokkel-helper:") + incoming.fileName);
+    if (incoming.arrived)
+        incoming.arrived();
     if (!incoming.note.isEmpty())
         setMsg(Form1->msglabel->text() + QLatin1Char(' ') + incoming.note);
     startHistory();

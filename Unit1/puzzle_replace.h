@@ -20,6 +20,9 @@ struct IncomingPuzzle {
     QString fileName;  // shown in the caption; empty for a puzzle without a file
     QString note;      // added to the mode's message line; may be empty
     bool asked = false;  // the user already agreed that unsaved changes may go
+    // Runs once the new puzzle is shown, before its history starts: the
+    // check a puzzle from outside goes through. May be empty.
+    std::function<void()> arrived;
 };
 
 // Replaces the position by `incoming` once unsaved changes may go (asked

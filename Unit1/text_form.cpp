@@ -1,10 +1,13 @@
 // Reading the text form into the window and writing the position as text.
 #include "Unit1/text_form.h"
 
+#include "Unit1/mode_commands.h"
 #include "Unit1/puzzle_replace.h"
 #include "Unit1/window_state.h"
 #include "solver/model_load.h"
 #include "solver/text_format.h"
+
+#include <algorithm>
 
 
 namespace unit1 {
@@ -67,13 +70,19 @@ TextFormRead readTextForm(const QByteArray& bytes)
     return result;
 }
 
-void installTextPuzzle(const solver::Puzzle& puzzle)
+IncomingPuzzle incomingText(const solver::Puzzle& puzzle, const QString& fileName, bool asked)
 {
-    solver::loadIntoBoard(puzzle, board);
-    bool givens = false;
-    for (auto digit : puzzle.givens)
-        givens = givens || digit != 0;
-    enterOpenedMode(givens && game_unit::checkPuzzle(board) == 0 ? modePlay : modeDigits);
+    IncomingPuzzle incoming;
+    incoming.install = [puzzle] {
+        solver::loadIntoBoard(puzzle, board);
+        enterOpenedMode(modeDigits);
+    };
+    incoming.fileName = fileName;
+    incoming.asked = asked;
+    const bool givens = std::any_of(puzzle.givens.begin(), puzzle.givens.end(), [](auto d) { return d != 0; });
+    if (givens)
+        incoming.arrived = [] { modeCommand(cmdPlay); };
+    return incoming;
 }
 
 std::optional<std::string> positionText(QString& why)

@@ -3,6 +3,7 @@
 // messages, and the position as text.
 #pragma once
 
+#include "Unit1/puzzle_replace.h"
 #include "solver/puzzle.h"
 
 #include <QByteArray>
@@ -30,9 +31,11 @@ struct TextFormRead {
 // loads into a board without fail; no board is touched here.
 TextFormRead readTextForm(const QByteArray& bytes);
 
-// Puts a puzzle that read ok into the model and enters play mode when it
-// has givens that pass the check, else digits mode.
-void installTextPuzzle(const solver::Puzzle& puzzle);
+// A puzzle that read ok, ready to replace the position: it opens in digits
+// mode and, when it has givens, goes on through the same check as "zoek..":
+// play mode when the givens have a solution (with the warning when they
+// have several), else digits mode with the suspect givens circled.
+IncomingPuzzle incomingText(const solver::Puzzle& puzzle, const QString& fileName, bool asked);
 
 // The position as text form: givens and groups, with the solution once
 // solved. Nothing in grid mode, whose groups are not made yet; `why` then

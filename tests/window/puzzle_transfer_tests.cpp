@@ -136,6 +136,75 @@ private slots:
         restoreSeams();
     }
 
+    // However a puzzle arrives, it goes through the check of "zoek..": one
+    // solution gives play mode, none keeps digits mode with the suspect
+    // givens circled, several give play mode with the warning.
+    void arrivingPuzzleIsCheckedAsZoekChecks_data()
+    {
+        QTest::addColumn<int>("way");  // 0 open, 1 paste, 2 drop
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QList<int>>("circled");
+        const QByteArray unique = bytesOf(singlesPuzzle);
+        const QByteArray none = "4 4\n4 0 0 2\n0 2 3 0\n0 0 0 0\n4 0 0 0\n1 1 4 4\n1 1 4 4\n3 3 2 2\n3 3 2 2\n";
+        const QByteArray several = "4 4\n1 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n1 1 2 2\n1 1 2 2\n3 3 4 4\n3 3 4 4\n";
+        const char* ways[] = {"open", "paste", "drop"};
+        for (int way = 0; way < 3; ++way) {
+            QTest::addRow("%s, one solution", ways[way])
+                << way << unique << int(unit1::modePlay) << QStringLiteral("zoek oplossing..") << QList<int>{};
+            QTest::addRow("%s, no solution", ways[way])
+                << way << none << int(unit1::modeDigits) << QStringLiteral("geen oplossing: controleer de gegeven cijfers")
+                << QList<int>{1, 13};
+            QTest::addRow("%s, several", ways[way])
+                << way << several << int(unit1::modePlay)
+                << QStringLiteral("let op: deze puzzel heeft meer dan één oplossing") << QList<int>{};
+        }
+    }
+    void arrivingPuzzleIsCheckedAsZoekChecks()
+    {
+        QFETCH(int, way);
+        QFETCH(QByteArray, text);
+        QFETCH(int, mode);
+        QFETCH(QString, said);
+        QFETCH(QList<int>, circled);
+        const QString path = inDir(QStringLiteral("binnen.txt"));
+        writeFile(path, text);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDropEvent drop(QPoint(400, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        switch (way) {
+        case 0:
+            open(path);
+            break;
+        case 1:
+            QApplication::clipboard()->setText(QString::fromUtf8(text));
+            QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        default:
+            QApplication::sendEvent(form.get(), &drop);
+            break;
+        }
+        QCOMPARE(int(unit1::gameMode), mode);
+        QCOMPARE(message(), said);
+        for (int c = 1; c <= 16; ++c)
+            QCOMPARE(bool(unit1::marked[c]), circled.contains(c));
+        QCOMPARE(redPixels() > 0, !circled.isEmpty());
+    }
+
+    // Whatever way a puzzle without a solution got into play mode, the hint
+    // button says so, as "zoek.." does, and places nothing.
+    void hintPlacesNothingOnGivensWithoutSolution()
+    {
+        QVERIFY(enterPuzzleAsOpened("4 4\n4 0 0 2\n0 2 3 0\n0 0 0 0\n4 0 0 0\n1 1 4 4\n1 1 4 4\n3 3 2 2\n3 3 2 2\n"));
+        const game_unit::Board before = unit1::board;
+        for (int press = 0; press < 3; ++press) {
+            pressHint();
+            QCOMPARE(message(), QStringLiteral("geen oplossing: controleer de gegeven cijfers"));
+            QVERIFY(unit1::board == before);
+        }
+    }
+
     // A name without the prefix opens as text form: with givens in play
     // mode, without in digits mode; the caption names the file.
     void textFormOpensInPlayOrDigitsMode()
