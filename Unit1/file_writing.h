@@ -11,4 +11,9 @@ namespace unit1 {
 // as "folder/.png".
 bool namesAFile(const QString& path);
 
+// The name proposed for a picture or a printed file of the puzzle: its
+// file name without folder and suffix, else "brokkel-helper". Never holds
+// the caption's changed mark.
+QString proposedName();
+
 }  // namespace unit1

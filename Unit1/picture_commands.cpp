@@ -10,6 +10,7 @@
 #include "platform/command_dialogs.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QSaveFile>
@@ -34,8 +35,10 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 void exportPicture()
 {
     platform::ExportChoice start = lastExport;
-    if (start.path.isEmpty())
+    if (start.path.isEmpty()) {
         start.candidates = Form1->CheckBox1->isChecked();
+        start.path = QDir::home().filePath(proposedName() + QStringLiteral(".png"));
+    }
     const auto choice = platform::exportAsker()(Form1, start);
     if (!choice)
         return;
@@ -98,7 +101,7 @@ void printPuzzle()
         QObject::connect(Form1, &QObject::destroyed, [] { windowPrinter.reset(); });
     }
     QPrinter& printer = *windowPrinter;
-    printer.setDocName(Form1->windowTitle());
+    printer.setDocName(proposedName());
     const auto withSolution = platform::printAsker()(Form1, printer);
     if (!withSolution)
         return;

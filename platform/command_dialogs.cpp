@@ -96,6 +96,10 @@ std::optional<ExportChoice> askExport(QWidget* owner, const ExportChoice& start)
     dialog.setWindowTitle(QStringLiteral("Afbeelding exporteren"));
     auto* path = new QLineEdit(start.path, &dialog);
     path->setMinimumWidth(320);
+    // The file name is selected, so typing a name replaces it and keeps the
+    // folder.
+    const qsizetype nameStart = start.path.lastIndexOf(QLatin1Char('/')) + 1;
+    path->setSelection(int(nameStart), int(start.path.size() - nameStart));
     auto* browse = new QPushButton(QStringLiteral("Bladeren..."), &dialog);
     auto* candidates = new QCheckBox(QStringLiteral("met opties (kandidaten)"), &dialog);
     candidates->setChecked(start.candidates);

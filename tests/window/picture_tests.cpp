@@ -5,6 +5,7 @@
 
 #include "Unit1/board_picture.h"
 #include "Unit1/board_view.h"
+#include "Unit1/puzzle_replace.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
 
@@ -105,6 +106,39 @@ private slots:
         for (int c = 1; c <= 16; ++c)
             digits += unit1::board.cells[c].digit != 0;
         QCOMPARE(int(text.count(">1<") + text.count(">2<") + text.count(">3<") + text.count(">4<")), digits);
+    }
+
+    // Print and export propose the puzzle's name without the caption's
+    // changed mark; the export proposes the last path once there is one.
+    void printAndExportProposeThePuzzlesName()
+    {
+        QString docName, exportPath;
+        platform::printAsker() = [&docName](QWidget*, QPrinter& printer) {
+            docName = printer.docName();
+            return std::optional<bool>();
+        };
+        platform::exportAsker() = [&exportPath](QWidget*, const platform::ExportChoice& start) {
+            exportPath = start.path;
+            return std::optional<platform::ExportChoice>();
+        };
+        const auto ask = [this] {
+            QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+            QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+        };
+        playSome();
+        ask();
+        QCOMPARE(docName, QStringLiteral("brokkel-helper"));
+        QCOMPARE(QFileInfo(exportPath).fileName(), QStringLiteral("brokkel-helper.png"));
+
+        const QString text = dir->filePath(QStringLiteral("krant 12.txt"));
+        writeFile(text, QByteArray(singlesPuzzle.data(), qsizetype(singlesPuzzle.size())));
+        QVERIFY(unit1::openPuzzleFile(text, true));
+        unit1::selectCell(1);
+        QTest::keyClick(form.get(), Qt::Key_3);
+        QVERIFY(form->windowTitle().contains(QLatin1Char('*')));
+        ask();
+        QCOMPARE(docName, QStringLiteral("krant 12"));
+        QCOMPARE(QFileInfo(exportPath).fileName(), QStringLiteral("krant 12.png"));
     }
 
     // A print goes to the PDF printer the dialog set up.
