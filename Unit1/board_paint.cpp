@@ -157,6 +157,8 @@ void drawWalls(byte cell)
     cellOrigin(cell, x, y);
     platform::Canvas& canvas = boardOutlines(clWhite);
     canvas.rectangle(x + 1, y + 1, x + 48, y + 48);
+    if (picture != nullptr && !picture->wallsInCells)
+        return;
     canvas.pen.color = clBlack;
     const byte walls = board.cells[cell].walls;
     if (walls & game_unit::wallLeft)

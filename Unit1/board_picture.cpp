@@ -1,3 +1,4 @@
+// Pictures of the board for export and print.
 #include "Unit1/board_picture.h"
 
 #include "Unit1/colours.h"
@@ -5,6 +6,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QSvgGenerator>
 
@@ -21,6 +23,55 @@ QSize boardSize()
 
 // A cell a pencil can write in.
 constexpr double printedCellMm = 12.0;
+
+// The band of a wall across grid line `line` of one cell: the grid line and
+// the half of each side that carries the wall, as the screen draws it (one
+// pixel on either side). Empty when neither side does.
+struct Band {
+    int from = 0, to = 0;  // [from, to) across the line
+    bool operator==(const Band&) const = default;
+};
+
+Band bandAt(int line, bool before, bool after)
+{
+    if (!before && !after)
+        return {};
+    return {cellPitch * line - (before ? 1 : 0), cellPitch * line + 1 + (after ? 1 : 0)};
+}
+
+// Every wall run along the grid lines as one filled path, the lines across
+// each end included, so that a scaled drawing shows no seam inside a run.
+// `vertical` picks the vertical lines, else the horizontal ones.
+void drawWallRuns(QPainter& painter, bool vertical)
+{
+    const int lines = vertical ? board.gridWidth : board.gridHeight;
+    const int along = vertical ? board.gridHeight : board.gridWidth;
+    const auto wallOf = [&](int line, int at, bool before) {
+        const int col = vertical ? line - (before ? 1 : 0) : at;
+        const int row = vertical ? at : line - (before ? 1 : 0);
+        if (col < 0 || row < 0 || col >= board.gridWidth || row >= board.gridHeight)
+            return false;
+        const byte bit = vertical ? (before ? game_unit::wallRight : game_unit::wallLeft)
+                                  : (before ? game_unit::wallBottom : game_unit::wallTop);
+        return (board.cells[row * board.gridWidth + col + 1].walls & bit) != 0;
+    };
+    for (int line = 0; line <= lines; ++line) {
+        for (int at = 0; at < along;) {
+            const Band band = bandAt(line, wallOf(line, at, true), wallOf(line, at, false));
+            int end = at + 1;
+            while (end < along && bandAt(line, wallOf(line, end, true), wallOf(line, end, false)) == band)
+                ++end;
+            if (band.to > band.from) {
+                const QRectF run = vertical ? QRectF(band.from, cellPitch * at, band.to - band.from, cellPitch * (end - at) + 1)
+                                            : QRectF(cellPitch * at, band.from, cellPitch * (end - at) + 1, band.to - band.from);
+                QPainterPath path;
+                path.addRect(run);
+                painter.fillPath(path, clBlack);
+            }
+            at = end;
+        }
+    }
+}
 
 }  // namespace
 
@@ -48,7 +99,11 @@ QByteArray boardSvg(const BoardPicture& shown)
     svg.setTitle(QStringLiteral("brokkel-helper"));
     QPainter painter(&svg);
     platform::Canvas canvas(&painter);
-    paintBoardPicture(canvas, shown);
+    BoardPicture drawing = shown;
+    drawing.wallsInCells = false;
+    paintBoardPicture(canvas, drawing);
+    drawWallRuns(painter, true);
+    drawWallRuns(painter, false);
     painter.end();
     return bytes;
 }

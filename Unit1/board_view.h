@@ -67,6 +67,9 @@ struct BoardPicture {
     bool candidates = false;   // candidates of empty cells, outside grid mode
     bool playedDigits = true;  // played digits; givens always
     bool marks = true;         // red error circles
+    // Walls left out of the cells, for a drawing that lays them as whole
+    // runs of its own.
+    bool wallsInCells = true;
     // When it covers the board: digit of cell c at c-1, written as a played
     // digit into every cell the picture leaves without one.
     std::vector<byte> solution;

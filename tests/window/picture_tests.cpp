@@ -10,6 +10,7 @@
 #include "platform/command_dialogs.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <QDir>
@@ -76,6 +77,28 @@ private slots:
         QVERIFY(countColour(shown, wholeBoard(shown), gray) > 0);
         QCOMPARE(countColour(bare, wholeBoard(bare), maroon), countColour(shown, wholeBoard(shown), maroon));
         QCOMPARE(countColour(bare, wholeBoard(bare), red), countColour(shown, wholeBoard(shown), red));
+    }
+
+    // Every wall run is drawn whole, so a drawing scaled up shows no seam or
+    // grey edge along it: four 2 x 2 groups give the frame's four sides and
+    // the two walls across the middle, each one path, black all along.
+    void svgWallsAreWholeRuns()
+    {
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        exportTo(QStringLiteral("muren.svg"), false);
+        const QByteArray text = readFile(dir->filePath(QStringLiteral("muren.svg")));
+        QCOMPARE(int(text.count("<path")), 6);
+        QSvgRenderer svg(text);
+        QImage big(1930, 1930, QImage::Format_RGB32);
+        big.fill(Qt::white);
+        QPainter painter(&big);
+        svg.render(&painter);
+        painter.end();
+        for (int along = 5; along < 1925; ++along) {
+            QVERIFY2(qGray(big.pixel(965, along)) < 16, qPrintable(QString::number(along)));
+            QVERIFY2(qGray(big.pixel(along, 965)) < 16, qPrintable(QString::number(along)));
+            QVERIFY2(qGray(big.pixel(5, along)) < 16, qPrintable(QString::number(along)));
+        }
     }
 
     // A name without a file part (one ending in a slash) is refused;
