@@ -84,6 +84,13 @@ double fitScale(const TForm1& form)
     return std::max(fit, smallestFit);
 }
 
+// The design size is always offered: the window then shows as large as the
+// screen allows. Any larger size only when the screen holds it whole.
+bool fitsScreen(int percent, double fit)
+{
+    return percent <= 100 || percent / 100.0 <= fit;
+}
+
 // A window grown past its screen's edge comes back inside as far as it can.
 void keepOnScreen(TForm1& form)
 {
@@ -103,6 +110,7 @@ ViewSize::ViewSize(TForm1* form) : QObject(form), form(form)
 {
     current = this;
     auto* menu = new QMenu(QStringLiteral("Weergave"), form);
+    menu->setToolTipsVisible(true);  // says why a size is greyed
     menuAction = menu->menuAction();
 
     zoomIn = menu->addAction(QStringLiteral("Inzoomen"));
@@ -138,18 +146,27 @@ ViewSize::~ViewSize()
         current = nullptr;
 }
 
+// A size the screen cannot hold is shown greyed with the reason, so it is
+// never chosen and stored while nothing changes.
 void ViewSize::showChosen()
 {
-    for (QAction* size : sizeGroup->actions())
+    const double fit = fitScale(*form);
+    for (QAction* size : sizeGroup->actions()) {
+        const bool available = fitsScreen(size->data().toInt(), fit);
+        size->setEnabled(available);
+        size->setToolTip(available ? QString() : QStringLiteral("past niet op dit scherm"));
         size->setChecked(size->data().toInt() == chosen);
+    }
 }
 
 void ViewSize::fit(bool always)
 {
-    const double scale = std::min(chosen / 100.0, fitScale(*form));
-    const bool held = scale < chosen / 100.0;  // the screen holds less than chosen
+    const double fit = fitScale(*form);
+    const double scale = std::min(chosen / 100.0, fit);
     showChosen();
-    zoomIn->setEnabled(!held && chosen < viewSizes[std::size(viewSizes) - 1]);
+    zoomIn->setEnabled(std::any_of(std::begin(viewSizes), std::end(viewSizes), [&](int percent) {
+        return percent / 100.0 > scale && fitsScreen(percent, fit);
+    }));
     zoomOut->setEnabled(scale > viewSizes[0] / 100.0);
     if (scale == platform::viewScale() && !always)
         return;
@@ -169,12 +186,11 @@ void ViewSize::fit(bool always)
 void ViewSize::step(int direction)
 {
     const double shown = platform::viewScale();
+    const double fit = fitScale(*form);
     int next = 0;
     if (direction > 0) {
-        if (shown < chosen / 100.0)
-            return;
         for (int percent : viewSizes)
-            if (percent / 100.0 > shown) {
+            if (percent / 100.0 > shown && fitsScreen(percent, fit)) {
                 next = percent;
                 break;
             }
@@ -242,7 +258,7 @@ int chosenViewSize()
 
 void chooseViewSize(int percent)
 {
-    if (current == nullptr || !offered(percent))
+    if (current == nullptr || !offered(percent) || !fitsScreen(percent, fitScale(*current->form)))
         return;
     current->chosen = percent;
     platform::openSettings()->setValue(settingsKey, percent);

@@ -24,8 +24,9 @@ QAction* viewSizeAction();
 
 // The size chosen, in percent: one of viewSizes.
 int chosenViewSize();
-// Chooses `percent` (ignored unless one of viewSizes), remembers it and
-// shows the window at it as far as the screen allows.
+// Chooses `percent`, remembers it and shows the window at it. Ignored unless
+// it is one of viewSizes and, above 100, the screen holds the window whole
+// at it; 100 shows the window as large as the screen allows.
 void chooseViewSize(int percent);
 // Shows the window at the chosen size or, when its screen is too small for
 // that, at the largest scale that fits (in whole pixels per cell).

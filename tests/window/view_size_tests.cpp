@@ -232,33 +232,45 @@ private slots:
     }
 
     // A laptop screen lower than the window: the whole window shows, title
-    // bar included, with whole pixels per cell.
+    // bar included, with whole pixels per cell. A size larger than the
+    // screen holds is greyed with the reason and cannot be chosen.
     void smallScreenShowsTheWholeWindowSmaller_data()
     {
         QTest::addColumn<QRect>("screen");
+        QTest::addColumn<int>("asked");
         QTest::addColumn<int>("chosen");
         QTest::addColumn<int>("cellPixels");
+        QTest::addColumn<bool>("zoomIn");
         // The offscreen platform's frame is 2 pixels on every side.
-        QTest::newRow("1366 x 768 at 100 %") << QRect(0, 0, 1366, 768) << 100 << 42;
-        QTest::newRow("1366 x 768 at 200 %") << QRect(0, 0, 1366, 768) << 200 << 42;
-        QTest::newRow("1280 x 1024, panel on top, 150 %") << QRect(0, 30, 1280, 994) << 150 << 54;
-        QTest::newRow("large screen at 200 %") << largeScreen << 200 << 96;
+        QTest::newRow("1366 x 768 at 100 %") << QRect(0, 0, 1366, 768) << 100 << 100 << 42 << false;
+        QTest::newRow("1366 x 768, 200 % refused") << QRect(0, 0, 1366, 768) << 200 << 100 << 42 << false;
+        QTest::newRow("1280 x 1024, panel on top, 150 % refused") << QRect(0, 30, 1280, 994) << 150 << 100 << 48
+                                                                   << false;
+        QTest::newRow("large screen at 125 %") << largeScreen << 125 << 125 << 60 << true;
+        QTest::newRow("large screen at 200 %") << largeScreen << 200 << 200 << 96 << false;
     }
     void smallScreenShowsTheWholeWindowSmaller()
     {
         QFETCH(QRect, screen);
+        QFETCH(int, asked);
         QFETCH(int, chosen);
         QFETCH(int, cellPixels);
+        QFETCH(bool, zoomIn);
         platform::screenArea() = [screen](const QWidget&) { return screen; };
         form->move(600, 500);
-        unit1::chooseViewSize(chosen);
+        unit1::fitViewSize();
+        unit1::chooseViewSize(asked);
         QCOMPARE(unit1::chosenViewSize(), chosen);
+        QCOMPARE(command(QString::number(asked) + QStringLiteral(" %"))->isEnabled(), asked == chosen);
+        QCOMPARE(command(QString::number(asked) + QStringLiteral(" %"))->toolTip(),
+                 asked == chosen ? QString() : QStringLiteral("past niet op dit scherm"));
         QCOMPARE(platform::toView(unit1::cellPitch), cellPixels);
         QVERIFY(screen.contains(form->frameGeometry()));
-        // One pixel more per cell would not fit.
+        // Held below the chosen size, one pixel more per cell would not fit.
         const int frame = form->frameGeometry().height() - form->height();
-        QVERIFY(cellPixels == 96 || (cellPixels + 1) * TForm1::clientHeight / 48 + frame > screen.height());
-        QCOMPARE(command("Inzoomen")->isEnabled(), cellPixels == unit1::cellPitch * chosen / 100 && chosen < 200);
+        QVERIFY(cellPixels == unit1::cellPitch * chosen / 100
+                || (cellPixels + 1) * TForm1::clientHeight / 48 + frame > screen.height());
+        QCOMPARE(command("Inzoomen")->isEnabled(), zoomIn);
         // Every grid line of the empty 9 x 9 board still shows, softened
         // where the view is smaller than the layout.
         const QImage shown = form->PaintBox1->grab().toImage();
