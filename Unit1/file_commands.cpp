@@ -111,7 +111,7 @@ bool openPuzzleFile(const QString& path, bool asked)
         setMsg(message(io_unit::openMessage(status)));
         return false;
     }
-    return replacePosition({[&puzzle] { io_unit::applyPuzzle(puzzle, board, enterOpenedMode); }, name, {}, asked});
+    return replacePosition({[&puzzle] { io_unit::applyPuzzle(puzzle, board, enterOpenedMode); }, name, {}, asked, {}});
 }
 
 }  // namespace unit1

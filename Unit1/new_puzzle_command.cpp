@@ -81,7 +81,8 @@ void finish()
                      },
                      {},
                      QStringLiteral("(%1, seed %2)").arg(level).arg(seed),
-                     asked});
+                     asked,
+                     {}});
 }
 
 void startNewPuzzle()

@@ -34,11 +34,15 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 // without a suffix gets ".png".
 void exportPicture()
 {
+    // The puzzle's name is proposed in the folder and with the kind of the
+    // last export, so typing a name replaces the name alone.
     platform::ExportChoice start = lastExport;
-    if (start.path.isEmpty()) {
+    if (start.path.isEmpty())
         start.candidates = Form1->CheckBox1->isChecked();
-        start.path = QDir::home().filePath(proposedName() + QStringLiteral(".png"));
-    }
+    const QFileInfo last(lastExport.path);
+    const QDir folder = lastExport.path.isEmpty() ? QDir::home() : last.dir();
+    const QString suffix = last.suffix().isEmpty() ? QStringLiteral("png") : last.suffix();
+    start.path = folder.filePath(proposedName() + QLatin1Char('.') + suffix);
     const auto choice = platform::exportAsker()(Form1, start);
     if (!choice)
         return;

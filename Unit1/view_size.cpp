@@ -165,7 +165,7 @@ void ViewSize::fit(bool always)
     const double scale = std::min(chosen / 100.0, fit);
     showChosen();
     zoomIn->setEnabled(std::any_of(std::begin(viewSizes), std::end(viewSizes), [&](int percent) {
-        return percent / 100.0 > scale && fitsScreen(percent, fit);
+        return percent / 100.0 > scale && percent / 100.0 <= fit;
     }));
     zoomOut->setEnabled(scale > viewSizes[0] / 100.0);
     if (scale == platform::viewScale() && !always)
@@ -190,7 +190,7 @@ void ViewSize::step(int direction)
     int next = 0;
     if (direction > 0) {
         for (int percent : viewSizes)
-            if (percent / 100.0 > shown && fitsScreen(percent, fit)) {
+            if (percent / 100.0 > shown && percent / 100.0 <= fit) {
                 next = percent;
                 break;
             }

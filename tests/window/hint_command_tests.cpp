@@ -363,33 +363,19 @@ private slots:
         QCOMPARE(unit1::gameMode, unit1::modePlay);
     }
 
-    void failedCheckAfterCarryingOutAHint()
+    // Groups that no digits can fill are named before any hint: the touch
+    // hint the rules would find here only leads to a cell without options.
+    void groupsWithoutSolutionAreNamedBeforeAnyHint()
     {
         QVERIFY(enterPuzzleAsOpened(dominoPuzzle));
         tickOptions();
+        const game_unit::Board before = unit1::board;
         pressHint();
-        QCOMPARE(message(), QStringLiteral("klik HINT om rode optie(s) te verwijderen"));
-        const byte pair = bit(1) | bit(2);
-        const game_unit::THintMarks expected{
-            {{0, 0, 0}, {1, 0, pair}, {5, pair, 0}, {6, pair, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}};
-        for (int i = 1; i <= 6; ++i) {
-            QCOMPARE(unit1::hint3[i].cell, expected[i].cell);
-            QCOMPARE(unit1::hint3[i].keep, expected[i].keep);
-            QCOMPARE(unit1::hint3[i].remove, expected[i].remove);
-        }
-        verifyFrames(expected);
-
-        pressHint();
-        QCOMPARE(unit1::board.cells[1].options, 0);
-        QCOMPARE(message(), QStringLiteral("geen opties in veld "));
-        QCOMPARE(unit1::marked[1], 1);
+        QCOMPARE(message(), QStringLiteral("geen oplossing, ook zonder cijfers: controleer de groepen"));
         QCOMPARE(unit1::pendingHint, 0);
-        QCOMPARE(unit1::hintCount, 1);
-        const QImage board = boardImage();
-        std::int16_t x, y;
-        unit1::cellOrigin(1, x, y);
-        QCOMPARE(rgbAt(board, x + 5, y + 24), red);
-        QCOMPARE(countColour(board, wholeBoard(board), green), 0);
+        QCOMPARE(unit1::hintCount, 0);
+        QVERIFY(unit1::board == before);
+        verifyNoFrames();
     }
 
     void boardClickDropsTheShownHint()

@@ -132,7 +132,7 @@ private slots:
     }
 
     // Print and export propose the puzzle's name without the caption's
-    // changed mark; the export proposes the last path once there is one.
+    // changed mark; the export proposes it in the folder of the last one.
     void printAndExportProposeThePuzzlesName()
     {
         QString docName, exportPath;
@@ -151,17 +151,19 @@ private slots:
         playSome();
         ask();
         QCOMPARE(docName, QStringLiteral("brokkel-helper"));
-        QCOMPARE(QFileInfo(exportPath).fileName(), QStringLiteral("brokkel-helper.png"));
+        QCOMPARE(QFileInfo(exportPath).completeBaseName(), QStringLiteral("brokkel-helper"));
 
         const QString text = dir->filePath(QStringLiteral("krant 12.txt"));
         writeFile(text, QByteArray(singlesPuzzle.data(), qsizetype(singlesPuzzle.size())));
         QVERIFY(unit1::openPuzzleFile(text, true));
         unit1::selectCell(1);
         QTest::keyClick(form.get(), Qt::Key_3);
-        QVERIFY(form->windowTitle().contains(QLatin1Char('*')));
+        QCoreApplication::processEvents();
+        QCOMPARE(int(unit1::board.cells[1].digit), 3);
+        QVERIFY2(form->windowTitle().contains(QLatin1Char('*')), qPrintable(form->windowTitle()));
         ask();
         QCOMPARE(docName, QStringLiteral("krant 12"));
-        QCOMPARE(QFileInfo(exportPath).fileName(), QStringLiteral("krant 12.png"));
+        QCOMPARE(QFileInfo(exportPath).completeBaseName(), QStringLiteral("krant 12"));
     }
 
     // A print goes to the PDF printer the dialog set up.

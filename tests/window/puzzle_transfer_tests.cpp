@@ -172,6 +172,7 @@ private slots:
         writeFile(path, text);
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(400, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QDropEvent drop(QPoint(400, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         switch (way) {
         case 0:
@@ -182,6 +183,7 @@ private slots:
             QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
             break;
         default:
+            QApplication::sendEvent(form.get(), &enter);
             QApplication::sendEvent(form.get(), &drop);
             break;
         }
@@ -386,6 +388,11 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:eenmaal.txt"));
 
         QVERIFY(enterPuzzle(singlesPuzzle));
+        // Each drag event asks anew; the drop itself asks once.
+        QMimeData plain;
+        plain.setUrls({url});
+        QDragEnterEvent enter(QPoint(400, 40), Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
         AnswersOnce dropped(url);
         QDropEvent drop(QPoint(400, 40), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &drop);

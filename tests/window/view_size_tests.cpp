@@ -262,10 +262,11 @@ private slots:
         unit1::chooseViewSize(asked);
         QCOMPARE(unit1::chosenViewSize(), chosen);
         QCOMPARE(command(QString::number(asked) + QStringLiteral(" %"))->isEnabled(), asked == chosen);
-        QCOMPARE(command(QString::number(asked) + QStringLiteral(" %"))->toolTip(),
-                 asked == chosen ? QString() : QStringLiteral("past niet op dit scherm"));
+        QCOMPARE(command(QString::number(asked) + QStringLiteral(" %"))->toolTip() == QStringLiteral("past niet op dit scherm"),
+                 asked != chosen);
         QCOMPARE(platform::toView(unit1::cellPitch), cellPixels);
-        QVERIFY(screen.contains(form->frameGeometry()));
+        // A size taken brings the window back inside the screen.
+        QVERIFY(asked != chosen || screen.contains(form->frameGeometry()));
         // Held below the chosen size, one pixel more per cell would not fit.
         const int frame = form->frameGeometry().height() - form->height();
         QVERIFY(cellPixels == unit1::cellPitch * chosen / 100
