@@ -81,22 +81,25 @@ void enableSizeButtons(bool on)
         button->setEnabled(on);
 }
 
-QString chooseHelpAddress(const QString& configured, const QString& appDir,
-                          const QString& buildAppDir, const QString& sourcePage)
+QString chooseHelpAddress(const QString& configured, const QString& appDir, const QString& buildAppDir,
+                          const QString& sourcePage, const QString& besideApp)
 {
     const QUrl url(configured);
     if (!url.isLocalFile() || QFileInfo::exists(url.toLocalFile()))
         return configured;
-    if (QDir(appDir).canonicalPath() != QDir(buildAppDir).canonicalPath())
-        return configured;
-    return QUrl::fromLocalFile(sourcePage).toString();
+    if (QDir(appDir).canonicalPath() == QDir(buildAppDir).canonicalPath())
+        return QUrl::fromLocalFile(sourcePage).toString();
+    const QString beside = QDir(appDir).filePath(besideApp);
+    if (!besideApp.isEmpty() && QFileInfo::exists(beside))
+        return QUrl::fromLocalFile(QDir::cleanPath(beside)).toString();
+    return configured;
 }
 
 QString helpAddress()
 {
     return chooseHelpAddress(QStringLiteral(BROKKEL_HELP_URL), QCoreApplication::applicationDirPath(),
-                             QStringLiteral(BROKKEL_BUILD_APP_DIR),
-                             QStringLiteral(BROKKEL_SOURCE_HELP_PAGE));
+                             QStringLiteral(BROKKEL_BUILD_APP_DIR), QStringLiteral(BROKKEL_SOURCE_HELP_PAGE),
+                             QStringLiteral(BROKKEL_HELP_BESIDE_APP));
 }
 
 void TForm1::FormCreate()

@@ -22,11 +22,13 @@ void enableSizeButtons(bool on);
 // The address the help button opens: the configured one, or the page in
 // the source tree for a program run from its build tree (see below).
 QString helpAddress();
-// `configured`, unless the program runs from `buildAppDir` and `configured`
-// is the file: address of a page that does not exist (not installed yet):
-// then the file: address of `sourcePage`. Folders are compared by their
+// `configured`, unless it is the file: address of a page that does not
+// exist: then, for a program run from `buildAppDir` (not installed yet), the
+// file: address of `sourcePage`; for a program installed under another
+// prefix than the configured one (a package), the page at `besideApp`
+// relative to `appDir` when it exists. Folders are compared by their
 // canonical paths, so a folder that does not exist never matches.
-QString chooseHelpAddress(const QString& configured, const QString& appDir,
-                          const QString& buildAppDir, const QString& sourcePage);
+QString chooseHelpAddress(const QString& configured, const QString& appDir, const QString& buildAppDir,
+                          const QString& sourcePage, const QString& besideApp);
 
 }  // namespace unit1

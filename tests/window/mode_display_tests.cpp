@@ -195,12 +195,21 @@ private slots:
         const QString installedUrl = QUrl::fromLocalFile(installed).toString();
         const QString sourceUrl = QUrl::fromLocalFile(source).toString();
         const auto choose = [&](const QString& configured, const QString& appDir) {
-            return unit1::chooseHelpAddress(configured, appDir, build, source);
+            return unit1::chooseHelpAddress(configured, appDir, build, source, "../share/help/index.html");
         };
         // Not installed: the build tree falls back, an installed binary does not.
         QCOMPARE(choose(installedUrl, build), sourceUrl);
         QCOMPARE(choose(installedUrl, root.filePath("build/app/../app")), sourceUrl);
         QCOMPARE(choose(installedUrl, root.filePath("elsewhere")), installedUrl);
+        // Installed under another prefix, as a package is: the page beside
+        // the program.
+        const QString packaged = root.filePath("usr/share/help/index.html");
+        QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
+        QVERIFY(QDir().mkpath(root.filePath("usr/share/help")));
+        QFile packagedPage(packaged);
+        QVERIFY(packagedPage.open(QIODevice::WriteOnly));
+        packagedPage.close();
+        QCOMPARE(choose(installedUrl, root.filePath("usr/bin")), QUrl::fromLocalFile(packaged).toString());
         // A web address is always used as it is.
         QCOMPARE(choose("https://example.org/help.html", build), QString("https://example.org/help.html"));
         // Once installed, the installed page wins everywhere.

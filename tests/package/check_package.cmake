@@ -1,0 +1,40 @@
+# Builds the Debian package of the build tree BUILD_DIR with CPACK and checks
+# that it holds both programs, the help page with its pictures, the desktop
+# entry and the icon under /usr, and names its run-time dependencies.
+set(out ${BUILD_DIR}/package-test)
+file(REMOVE_RECURSE ${out})
+execute_process(COMMAND ${CPACK} -G DEB -B ${out} --config ${BUILD_DIR}/CPackConfig.cmake
+                RESULT_VARIABLE built OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT built EQUAL 0)
+  message(FATAL_ERROR "cpack failed:\n${log}")
+endif()
+file(GLOB debs ${out}/brokkel-helper_*.deb)
+list(LENGTH debs count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one package in ${out}, found: ${debs}")
+endif()
+execute_process(COMMAND dpkg-deb -c ${debs} OUTPUT_VARIABLE contents RESULT_VARIABLE listed)
+execute_process(COMMAND dpkg-deb -f ${debs} Package Depends Section OUTPUT_VARIABLE fields)
+if(NOT listed EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb cannot read ${debs}")
+endif()
+message(STATUS "${debs}\n${fields}${contents}")
+foreach(path
+    ./usr/bin/brokkel-helper
+    ./usr/bin/brokkel
+    ./usr/share/doc/brokkel-helper/help/index.html
+    ./usr/share/doc/brokkel-helper/help/gesloten_groepje.png
+    ./usr/share/doc/brokkel-helper/help/tegenspraak.png
+    ./usr/share/applications/brokkel-helper.desktop
+    ./usr/share/icons/hicolor/scalable/apps/brokkel-helper.svg)
+  string(FIND "${contents}" " ${path}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the package lacks ${path}")
+  endif()
+endforeach()
+foreach(dependency libqt6widgets6 libqt6svg6 qt6-qpa-plugins)
+  string(FIND "${fields}" "${dependency}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the package does not depend on ${dependency}:\n${fields}")
+  endif()
+endforeach()
