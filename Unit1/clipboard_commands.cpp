@@ -1,4 +1,5 @@
-// Copy and paste through the clipboard, and files dropped on the window.
+// Copy and paste through the clipboard, links of the web player, and files
+// and links dropped on the window.
 #include "Unit1/window_commands.h"
 
 #include "Unit1/TForm1.h"
@@ -7,6 +8,9 @@
 #include "Unit1/new_puzzle_command.h"
 #include "Unit1/puzzle_replace.h"
 #include "Unit1/text_form.h"
+#include "Unit1/window_state.h"
+#include "puzzle_link/puzzle_link.h"
+#include "solver/model_load.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -45,8 +49,21 @@ void copyPuzzle()
     setMsg(text ? QStringLiteral("puzzel gekopieerd") : QStringLiteral("afbeelding gekopieerd; ") + why);
 }
 
-// A copied file opens as a dropped one; text must be the text form. Each
-// kind of content is taken from the clipboard once and then worked on.
+// The puzzle's link: groups and givens, as the web player takes them.
+void copyLink()
+{
+    if (gameMode == modeGrid) {
+        setMsg(QStringLiteral("link: maak eerst de groepen (klik cijfers)"));
+        return;
+    }
+    const std::string link = puzzle_link::writeLink(solver::puzzleFromBoard(board));
+    QApplication::clipboard()->setText(QString::fromStdString(link));
+    setMsg(QStringLiteral("link gekopieerd"));
+}
+
+// A copied file opens as a dropped one; text must be a link or the text
+// form. Each kind of content is taken from the clipboard once and then
+// worked on.
 void pastePuzzle()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -55,23 +72,26 @@ void pastePuzzle()
         return;
     }
     const QString text = data != nullptr ? data->text() : QString();
-    const TextFormRead read = readTextForm(text.toUtf8());
-    switch (read.kind) {
-    case TextFormKind::notText:
+    if (!openPuzzleText(text))
         setMsg(QStringLiteral("geen puzzel in tekstvorm op het klembord"));
-        break;
-    case TextFormKind::refused:
-        setMsg(read.message);
-        break;
-    case TextFormKind::ok:
-        replacePosition(incomingText(read.puzzle, {}, false));
-        break;
-    }
 }
 
-// Takes the drags of one local file for the window and opens it when it
-// is dropped; none while a new puzzle is being made, which would replace
-// the opened one.
+// The link a drag carries: its one address, or else its text, when that is
+// a link of the web player (also a damaged one, which is then named).
+QString droppedLink(const QMimeData* data)
+{
+    if (data == nullptr)
+        return {};
+    const QList<QUrl> urls = data->urls();
+    const QString candidate = urls.size() == 1 ? urls.front().toString() : data->text();
+    const QByteArray bytes = candidate.toUtf8();
+    const auto read = puzzle_link::readLink(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return read.kind == puzzle_link::LinkKind::notLink ? QString() : candidate;
+}
+
+// Takes the drags of one local file or one link for the window and opens
+// it when it is dropped; none while a new puzzle is being made, which would
+// replace the opened one.
 class DropTarget : public QObject {
 public:
     using QObject::QObject;
@@ -83,7 +103,8 @@ protected:
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (newPuzzleRunning() || singleLocalFile(drag->mimeData()).isEmpty())
+            if (newPuzzleRunning()
+                || (singleLocalFile(drag->mimeData()).isEmpty() && droppedLink(drag->mimeData()).isEmpty()))
                 drag->ignore();
             else
                 drag->acceptProposedAction();
@@ -92,12 +113,16 @@ protected:
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
             const QString file = singleLocalFile(drop->mimeData());
-            if (newPuzzleRunning() || file.isEmpty())
+            const QString link = file.isEmpty() ? droppedLink(drop->mimeData()) : QString();
+            if (newPuzzleRunning() || (file.isEmpty() && link.isEmpty()))
                 return false;
             drop->acceptProposedAction();
             Form1->activateWindow();
             Form1->setActiveControlNone();
-            openPuzzleFile(file);
+            if (!file.isEmpty())
+                openPuzzleFile(file);
+            else
+                openPuzzleText(link);
             return true;
         }
         default:
@@ -111,6 +136,7 @@ protected:
 void addClipboardCommands()
 {
     addWindowCommand(QStringLiteral("Kopiëren"), QKeySequence::Copy, copyPuzzle);
+    addWindowCommand(QStringLiteral("Kopiëren als link"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), copyLink);
     addWindowCommand(QStringLiteral("Plakken"), QKeySequence::Paste, pastePuzzle);
     Form1->setAcceptDrops(true);
     Form1->installEventFilter(new DropTarget(Form1));

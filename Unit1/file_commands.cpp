@@ -103,7 +103,7 @@ bool openPuzzleFile(const QString& path, bool asked)
             return false;
         }
         if (read.kind == TextFormKind::ok)
-            return replacePosition(incomingText(read.puzzle, name, asked));
+            return replacePosition(arrivingPuzzle(read.puzzle, name, asked));
     }
     io_unit::TPuzzle puzzle;
     const byte status = io_unit::readPuzzle(file, puzzle);

@@ -4,6 +4,8 @@
 #include "Unit1/mode_commands.h"
 #include "Unit1/puzzle_replace.h"
 #include "Unit1/window_state.h"
+#include "Unit1/mode_display.h"
+#include "puzzle_link/puzzle_link.h"
 #include "solver/model_load.h"
 #include "solver/text_format.h"
 
@@ -70,7 +72,7 @@ TextFormRead readTextForm(const QByteArray& bytes)
     return result;
 }
 
-IncomingPuzzle incomingText(const solver::Puzzle& puzzle, const QString& fileName, bool asked)
+IncomingPuzzle arrivingPuzzle(const solver::Puzzle& puzzle, const QString& fileName, bool asked)
 {
     IncomingPuzzle incoming;
     incoming.install = [puzzle] {
@@ -83,6 +85,33 @@ IncomingPuzzle incomingText(const solver::Puzzle& puzzle, const QString& fileNam
     if (givens)
         incoming.arrived = [] { modeCommand(cmdPlay); };
     return incoming;
+}
+
+// A link is tried first: its text never starts with the header "rows cols".
+bool openPuzzleText(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const puzzle_link::LinkRead link = puzzle_link::readLink(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (link.kind == puzzle_link::LinkKind::refused) {
+        setMsg(QString::fromStdString(link.message));
+        return true;
+    }
+    if (link.kind == puzzle_link::LinkKind::ok) {
+        replacePosition(arrivingPuzzle(link.puzzle, {}, false));
+        return true;
+    }
+    const TextFormRead read = readTextForm(bytes);
+    switch (read.kind) {
+    case TextFormKind::notText:
+        return false;
+    case TextFormKind::refused:
+        setMsg(read.message);
+        return true;
+    case TextFormKind::ok:
+        replacePosition(arrivingPuzzle(read.puzzle, {}, false));
+        return true;
+    }
+    return false;
 }
 
 std::optional<std::string> positionText(QString& why)

@@ -31,11 +31,17 @@ struct TextFormRead {
 // loads into a board without fail; no board is touched here.
 TextFormRead readTextForm(const QByteArray& bytes);
 
-// A puzzle that read ok, ready to replace the position: it opens in digits
-// mode and, when it has givens, goes on through the same check as "zoek..":
-// play mode when the givens have a solution (with the warning when they
-// have several), else digits mode with the suspect givens circled.
-IncomingPuzzle incomingText(const solver::Puzzle& puzzle, const QString& fileName, bool asked);
+// A puzzle from outside (the text form, a link) that read ok, ready to
+// replace the position: it opens in digits mode and, when it has givens,
+// goes on through the same check as "zoek..": play mode when the givens
+// have a solution (with the warning when they have several), else digits
+// mode with the suspect givens circled.
+IncomingPuzzle arrivingPuzzle(const solver::Puzzle& puzzle, const QString& fileName, bool asked);
+
+// Opens `text` as a link of the web player or, failing that, as the text
+// form; a refusal names its reason on the message line and keeps the
+// position. False when the text is neither (nothing is said then).
+bool openPuzzleText(const QString& text);
 
 // The position as text form: givens and groups, with the solution once
 // solved. Nothing in grid mode, whose groups are not made yet; `why` then

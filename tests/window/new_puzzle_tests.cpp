@@ -182,6 +182,7 @@ private slots:
                            "Nieuwe puzzel...\tCtrl+N",
                            "Opslaan als tekstvorm...\tCtrl+Shift+S",
                            "Kopiëren\tCtrl+C",
+                           "Kopiëren als link\tCtrl+Shift+C",
                            "Plakken\tCtrl+V",
                            "Afbeelding exporteren...\tCtrl+E",
                            "Afdrukken...\tCtrl+P",

@@ -400,6 +400,41 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:eenmaal.txt"));
     }
 
+    // A link of the web player opens by paste and by drop as the text form
+    // does; a damaged one names its fault and keeps the position; the
+    // puzzle's own link goes to the clipboard and comes back the same.
+    void linksOpenAndCopy()
+    {
+        const QString example = QStringLiteral("https://puzz.link/p?suguru/5/5/cih47bs73m3g5p1g2g");
+        QApplication::clipboard()->setText(example);
+        QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(unit1::board.gridWidth, 5);
+        QCOMPARE(int(unit1::board.cells[9].digit), 3);
+        QCOMPARE(int(unit1::board.cells[9].origin), 1);
+        QVERIFY(unit1::gameMode == unit1::modePlay || unit1::gameMode == unit1::modeDigits);
+        QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(message(), QStringLiteral("link gekopieerd"));
+        QCOMPARE(QApplication::clipboard()->text(), example);
+
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        unit1::settleChange();
+        const Position before = Position::take();
+        QApplication::clipboard()->setText(QStringLiteral("https://puzz.link/p?suguru/5/5/cih4Z"));
+        QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(message(), QStringLiteral("link beschadigd: teken 'Z' in de muren"));
+        QVERIFY(Position::take() == before);
+
+        QMimeData dragged;
+        dragged.setUrls({QUrl(example)});
+        QDragEnterEvent enter(QPoint(400, 40), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPoint(400, 40), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(unit1::board.gridWidth, 5);
+    }
+
     // A dragged file is taken, and dropping it opens it as "open" does.
     void droppedFileOpens()
     {
