@@ -35,8 +35,9 @@ bool isPuzzleFile(const std::string& path);
 
 // Reads a puzzle from a text-form file or a puzzle file (by its name). On
 // failure false with a Dutch message naming the file (and line, for text).
-// A text file is read no further than the text reader's limit, so endless
-// input such as /dev/zero ends at once with that error.
+// Only a regular file is read: a pipe, device or socket (/dev/zero, a pipe
+// without a writer) is refused at once. A text file is read no further
+// than the text reader's limit.
 bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error);
 
 // The name a puzzle file for `path` gets: "brox_" in front of its last

@@ -1,6 +1,5 @@
 // Puzzles in and out of the command line: reading either kind of file into
 // a solver puzzle, and writing puzzle files and the text form safely.
-#include <fstream>
 #include <system_error>
 
 #include "cli.h"
@@ -20,11 +19,33 @@ bool isPuzzleFile(const std::string& path) {
 
 namespace {
 
+// At most `limit` bytes from the start of the file; false with the reason
+// when it is not a regular file that can be read.
+bool readStartOf(const std::string& path, std::size_t limit, std::string& bytes, std::string& error) {
+    bytes.resize(limit);
+    const io_unit::TFileStart start =
+        io_unit::readFileStart(path, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
+    bytes.resize(start.count);
+    switch (start.fault) {
+    case io_unit::TReadFault::none: return true;
+    case io_unit::TReadFault::cannotOpen: error = path + ": kan het bestand niet openen"; break;
+    case io_unit::TReadFault::folder: error = path + ": is een map, geen bestand"; break;
+    case io_unit::TReadFault::notAFile: error = path + ": is geen gewoon bestand (een pipe, apparaat of socket)"; break;
+    case io_unit::TReadFault::readFailed:
+        error = path + ": " + std::string(io_unit::openMessage(io_unit::openReadError));
+        break;
+    }
+    return false;
+}
+
 // A puzzle file's board as a solver puzzle: groups from the stored numbers,
 // or from the walls for a file saved in grid mode; only given digits count.
 bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& error) {
+    std::string bytes;
+    if (!readStartOf(path, io_unit::newBytes, bytes, error)) return false;
     io_unit::TPuzzle file{};
-    const gu::byte status = io_unit::readPuzzle(path, file);
+    const gu::byte status = io_unit::decodeRecord(
+        io_unit::kindOfName(path), {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, file);
     if (status != io_unit::openOk) {
         error = path + ": " + std::string(io_unit::openMessage(status));
         return false;
@@ -44,29 +65,6 @@ bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& erro
         error = path + ": " + why;
         return false;
     }
-    return true;
-}
-
-// At most maxTextBytes and one more byte of the file, so that the reader
-// can tell a text that is too long from one that just fits.
-bool readTextStart(const std::string& path, std::string& text, std::string& error) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        error = path + ": is een map, geen bestand";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": kan het bestand niet openen";
-        return false;
-    }
-    text.resize(solver::maxTextBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) {
-        error = path + ": " + std::string(io_unit::openMessage(io_unit::openReadError));
-        return false;
-    }
-    text.resize(static_cast<std::size_t>(in.gcount()));
     return true;
 }
 
@@ -95,8 +93,10 @@ bool writeText(const std::string& text, const std::string& path, std::string& er
 
 bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error) {
     if (isPuzzleFile(path)) return readModelFile(path, p, error);
+    // One byte past the limit tells a text that is too long from one that
+    // just fits.
     std::string text;
-    if (!readTextStart(path, text, error)) return false;
+    if (!readStartOf(path, solver::maxTextBytes + 1, text, error)) return false;
     const solver::TextReadResult r = solver::readText(text);
     if (!r.ok) {
         error = path + ":" + std::to_string(r.line) + ": " + r.message;

@@ -17,25 +17,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Reads exactly `count` bytes from the start of the file; false when it
-// cannot be opened, read or closed, or is shorter. The file is closed in
-// every case once it was opened.
+// The fault of a file of this kind, before or after opening it.
+TReadFault faultOfKind(mode_t mode) {
+    if (S_ISREG(mode)) return TReadFault::none;
+    return S_ISDIR(mode) ? TReadFault::folder : TReadFault::notAFile;
+}
+
+// Exactly `count` bytes from the start of a regular file; false when it is
+// anything else or shorter.
 bool readStart(const fs::path& name, std::uint8_t* out, std::size_t count) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    std::size_t got = 0;
-    bool ok = true;
-    while (got < count) {
-        const ssize_t r = ::read(fd, out + got, count - got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) {
-            ok = false;
-            break;
-        }
-        got += std::size_t(r);
-    }
-    if (::close(fd) != 0) ok = false;
-    return ok;
+    const TFileStart start = readFileStart(name, {out, count});
+    return start.fault == TReadFault::none && start.count == count;
 }
 
 byte readRecordFile(TFileKind kind, const fs::path& name, TFileRecords& records) {
@@ -106,6 +98,27 @@ bool replaceFile(const fs::path& target, const std::uint8_t* data, std::size_t c
 
 byte writeWhole(const fs::path& target, std::span<const std::uint8_t> bytes) {
     return replaceFile(target, bytes.data(), bytes.size()) ? saveOk : saveWriteError;
+}
+
+TFileStart readFileStart(const fs::path& name, std::span<std::uint8_t> buffer) {
+    // The kind is looked at before the open, so that no device is ever
+    // opened (opening some has effects of its own), and again on the open
+    // file, which a pipe put in place meanwhile cannot block.
+    struct stat st;
+    if (::stat(name.c_str(), &st) != 0) return {TReadFault::cannotOpen, 0};
+    if (const TReadFault fault = faultOfKind(st.st_mode); fault != TReadFault::none) return {fault, 0};
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {TReadFault::cannotOpen, 0};
+    TFileStart start{::fstat(fd, &st) == 0 ? faultOfKind(st.st_mode) : TReadFault::readFailed, 0};
+    while (start.fault == TReadFault::none && start.count < buffer.size()) {
+        const ssize_t r = ::read(fd, buffer.data() + start.count, buffer.size() - start.count);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) start.fault = TReadFault::readFailed;
+        if (r <= 0) break;
+        start.count += std::size_t(r);
+    }
+    if (::close(fd) != 0 && start.fault == TReadFault::none) start.fault = TReadFault::readFailed;
+    return start;
 }
 
 byte readNewFile(const fs::path& name, TFileRecords& records) {

@@ -105,6 +105,26 @@ void applyPuzzle(const TPuzzle& puzzle, game_unit::Board& board, const std::func
 
 // ------------------------------------------------------------ files
 
+// What stood in the way of reading the start of a file.
+enum class TReadFault : byte {
+    none,        // read
+    cannotOpen,  // missing, or not to be opened
+    folder,
+    notAFile,    // a pipe, device or socket
+    readFailed,
+};
+
+struct TFileStart {
+    TReadFault fault;
+    std::size_t count;  // bytes read into the buffer
+};
+
+// Reads the first buffer.size() bytes of `name`, fewer when the file is
+// shorter. Only a regular file is read: a folder, pipe, device or socket is
+// refused at once, never waited on, also when the name is swapped for one
+// just before the open.
+TFileStart readFileStart(const std::filesystem::path& name, std::span<std::uint8_t> buffer);
+
 // Reads the first current record of the file into records.fileRec: openOk,
 // or openReadError when it cannot be opened or holds fewer than 908 bytes.
 byte readNewFile(const std::filesystem::path& name, TFileRecords& records);

@@ -1,8 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "cli.h"
 #include "io_unit/io_unit.h"
@@ -39,11 +48,34 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        for (const int fd : sockets) ::close(fd);
+        fs::remove_all(dir);
+    }
 
     std::string write(const std::string& name, const std::string& text) {
         const fs::path p = dir / name;
         std::ofstream(p, std::ios::binary) << text;
+        return p.string();
+    }
+
+    std::string fifo(const std::string& name) {
+        const fs::path p = dir / name;
+        EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0) << p;
+        return p.string();
+    }
+
+    // A listening socket bound to the name; closed with the test.
+    std::string socket(const std::string& name) {
+        const fs::path p = dir / name;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        EXPECT_LT(p.native().size(), sizeof address.sun_path);
+        p.native().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << p;
+        sockets.push_back(fd);
         return p.string();
     }
 
@@ -55,6 +87,34 @@ protected:
     }
 
     fs::path dir;
+    std::vector<int> sockets;
+};
+
+// Opens the pipes for writing and closes them again every few seconds
+// until the test ends, so that a reader waiting on one gets an empty input
+// and the test fails instead of hanging.
+class Rescue {
+public:
+    explicit Rescue(std::vector<std::string> pipes)
+        : helper([this, pipes] {
+              std::unique_lock lock(mutex);
+              while (!ended.wait_for(lock, std::chrono::seconds(5), [this] { return done; }))
+                  for (const std::string& p : pipes) ::close(::open(p.c_str(), O_RDWR | O_NONBLOCK));
+          }) {}
+    ~Rescue() {
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        ended.notify_one();
+        helper.join();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread helper;
 };
 
 TEST_F(Cli, solvePrintsTheGridAndSaysUnique) {
@@ -328,14 +388,38 @@ TEST_F(Cli, solveOutOfBudgetSaysUndecidedWithWhatIsKnownAndItsOwnStatus) {
     EXPECT_EQ(brokkel({"solve", "--max-nodes", "500", strip, (dir / "none.txt").string()}).status, 2);
 }
 
-TEST_F(Cli, endlessInputEndsAtTheTextLimitWithItsLine) {
-    const Outcome zero = brokkel({"solve", "/dev/zero"});
-    EXPECT_EQ(zero.status, 2);
-    EXPECT_EQ(zero.err.rfind("brokkel solve: /dev/zero:1: tekst te lang", 0), 0u) << zero.err;
+TEST_F(Cli, textBeyondTheLimitIsRefusedWithItsLine) {
     const Outcome big = brokkel({"convert", write("big.txt", std::string(unique) + std::string(1 << 20, '\n')), "-"});
     EXPECT_EQ(big.status, 2);
     EXPECT_NE(big.err.find("big.txt:"), std::string::npos) << big.err;
     EXPECT_NE(big.err.find("tekst te lang"), std::string::npos) << big.err;
+}
+
+// Input that is not a regular file is refused before anything waits on
+// it: a pipe without a writer, a device, a socket, by either kind of name.
+TEST_F(Cli, inputThatIsNotARegularFileIsRefusedAtOnce) {
+    const std::string pipe = fifo("pipe.txt"), puzzlePipe = fifo("brox_pipe");
+    const Rescue rescue({pipe, puzzlePipe});
+    const std::string sock = socket("sock.txt");
+    const std::string out = (dir / "out.txt").string();
+    const std::vector<std::string> cases[] = {
+        {"solve", pipe},
+        {"grade", pipe},
+        {"convert", pipe, (dir / "out").string()},
+        {"solve", puzzlePipe},
+        {"convert", puzzlePipe, out},
+        {"solve", "/dev/zero"},
+        {"grade", sock},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const Outcome r = brokkel(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "brokkel " + args[0] + ": " + args[1] + ": is geen gewoon bestand (een pipe, apparaat of socket)\n");
+    }
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(dir / "brox_out"));
 }
 
 // Convert never writes over its input, whatever name leads to it, and
