@@ -46,13 +46,14 @@ std::string puzzleFileName(const std::string& path);
 
 // Writes the puzzle as a puzzle file in digits mode to puzzleFileName(path);
 // `written` gets that name. False with a message when the name is "-" or a
-// folder, the window cannot hold the puzzle or writing fails. The file is
-// replaced whole or not at all.
+// folder, the window cannot hold the puzzle or writing fails ("schrijffout:"
+// and its reason; a pipe, device or socket is refused untouched). The file
+// is replaced whole or not at all.
 bool writePuzzleFile(const solver::Puzzle& p, const std::string& path, std::string& written, std::string& error);
 
 // Writes text to `out` when path is "-", else to the file, replaced whole
 // or not at all. False with a message when the name is a folder or writing
-// fails.
+// fails, as for writePuzzleFile.
 bool writeTextFile(const std::string& text, const std::string& path, std::ostream& out, std::string& error);
 
 // True when both names lead to one existing file, through links included.

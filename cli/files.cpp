@@ -80,13 +80,12 @@ bool namesAFolder(const std::string& path, std::string& error) {
     return false;
 }
 
-bool writeText(const std::string& text, const std::string& path, std::string& error) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (io_unit::writeWhole(path, {bytes, text.size()}) != io_unit::saveOk) {
-        error = path + ": " + std::string(io_unit::saveMessage(io_unit::saveWriteError));
-        return false;
-    }
-    return true;
+// Writes the bytes whole to `path`; false with the reason of a failure.
+bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+    const io_unit::TWriteResult r = io_unit::writeWholeWithReason(path, bytes);
+    if (r.status == io_unit::saveOk) return true;
+    error = path + ": " + io_unit::writeFailureMessage(r.error);
+    return false;
 }
 
 }  // namespace
@@ -122,11 +121,7 @@ bool writePuzzleFile(const solver::Puzzle& p, const std::string& path, std::stri
         error = "het venster kan deze puzzel niet bevatten: " + problem.why;
         return false;
     }
-    if (io_unit::writePuzzle(written, board, 1) != io_unit::saveOk) {
-        error = written + ": " + std::string(io_unit::saveMessage(io_unit::saveWriteError));
-        return false;
-    }
-    return true;
+    return writeBytes(written, io_unit::encodeBoard(board, 1), error);
 }
 
 bool writeTextFile(const std::string& text, const std::string& path, std::ostream& out, std::string& error) {
@@ -135,7 +130,7 @@ bool writeTextFile(const std::string& text, const std::string& path, std::ostrea
         return true;
     }
     if (namesAFolder(path, error)) return false;
-    return writeText(text, path, error);
+    return writeBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error);
 }
 
 bool sameFile(const std::string& a, const std::string& b) {

@@ -1,11 +1,11 @@
-// Reading and writing puzzle files, and the save and open commands around
-// them. Every failure of the file system becomes a status; nothing throws.
+// Reading puzzle files, writing them through the whole-file writer, and the
+// save and open commands around them. Every failure of the file system
+// becomes a status; nothing throws.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
 #include <system_error>
 
 #include "io_unit/io_unit.h"
@@ -38,67 +38,7 @@ byte readRecordFile(TFileKind kind, const fs::path& name, TFileRecords& records)
     return openOk;
 }
 
-bool writeAll(int fd, const std::uint8_t* data, std::size_t count) {
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t w = ::write(fd, data + done, count - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        done += std::size_t(w);
-    }
-    return true;
-}
-
-// A replaced file keeps its permissions; a new one gets what a plain create
-// would give it.
-mode_t modeFor(const fs::path& dest) {
-    struct stat st;
-    if (::stat(dest.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// The record goes to a temporary file beside the target, is flushed to disk
-// and closed, and only then renamed over the target, so a failure at any
-// step leaves an earlier file whole. A symbolic link is written through, so
-// it keeps pointing at the puzzle. The temporary file never outlives a
-// failure.
-bool replaceFile(const fs::path& target, const std::uint8_t* data, std::size_t count) {
-    std::error_code ec;
-    fs::path dest = target;
-    if (fs::is_symlink(dest, ec)) {
-        const fs::path real = fs::weakly_canonical(dest, ec);
-        if (!ec) dest = real;
-    }
-    fs::path folder = dest.parent_path();
-    if (folder.empty()) folder = ".";
-    std::string temp = (folder / ".brox_save_XXXXXX").string();
-
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, modeFor(dest)) == 0 && writeAll(fd, data, count) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    ok = ok && ::rename(temp.c_str(), dest.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // Make the rename itself durable; a folder that cannot be synced does not
-    // undo a save that is already in place.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
 }  // namespace
-
-byte writeWhole(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    return replaceFile(target, bytes.data(), bytes.size()) ? saveOk : saveWriteError;
-}
 
 TFileStart readFileStart(const fs::path& name, std::span<std::uint8_t> buffer) {
     // The kind is looked at before the open, so that no device is ever

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game_unit/game_unit.h"
@@ -63,6 +64,13 @@ constexpr byte openDamaged = 5;
 // successful open has no message of its own (the mode display speaks).
 std::string_view saveMessage(byte status);
 std::string_view openMessage(byte status);
+
+// The reason a whole-file write failed, in a few Dutch words ("schijf vol",
+// "alleen-lezen", "geen toegang", ...), from TWriteResult::error; reasons
+// without words of their own share a general phrase.
+std::string_view writeFailureWords(int error);
+// The message line of a failed write: "schrijffout: " and its words.
+std::string writeFailureMessage(int error);
 
 // ------------------------------------------------------------ file names
 
@@ -142,9 +150,23 @@ byte readPuzzle(const std::filesystem::path& path, TPuzzle& puzzle);
 // it is complete, so a failure leaves any earlier file as it was.
 byte writePuzzle(const std::filesystem::path& target, const game_unit::Board& board, byte gameMode);
 
+// The reason of a write refused because the target is there but is a pipe,
+// device or socket; the other reasons are errno values.
+constexpr int writeNotAFile = -1;
+
+struct TWriteResult {
+    byte status;  // saveOk or saveWriteError
+    int error;    // 0 when saved; else the errno of the step that failed,
+                  // EISDIR for a folder, or writeNotAFile
+};
+
 // Writes `bytes` to exactly `target` the same way: a temporary file beside
-// it that replaces it once complete (a link is written through). saveOk or
-// saveWriteError; a failure leaves any earlier file as it was.
+// it that replaces it once complete (a link is written through). Only a
+// regular file or a free name is written; a folder, pipe, device or socket
+// is refused untouched. A failure leaves any earlier file as it was, and
+// its reason goes into writeFailureWords or writeFailureMessage.
+TWriteResult writeWholeWithReason(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+// The same, giving only the status: saveOk or saveWriteError.
 byte writeWhole(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
 
 // ------------------------------------------------------------ commands

@@ -1,10 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "../io_unit/odd_files.h"
 #include "cli.h"
 #include "io_unit/io_unit.h"
 #include "model_load.h"
@@ -48,34 +47,11 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override {
-        for (const int fd : sockets) ::close(fd);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
 
     std::string write(const std::string& name, const std::string& text) {
         const fs::path p = dir / name;
         std::ofstream(p, std::ios::binary) << text;
-        return p.string();
-    }
-
-    std::string fifo(const std::string& name) {
-        const fs::path p = dir / name;
-        EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0) << p;
-        return p.string();
-    }
-
-    // A listening socket bound to the name; closed with the test.
-    std::string socket(const std::string& name) {
-        const fs::path p = dir / name;
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        EXPECT_LT(p.native().size(), sizeof address.sun_path);
-        p.native().copy(address.sun_path, sizeof address.sun_path - 1);
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        EXPECT_GE(fd, 0);
-        EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << p;
-        sockets.push_back(fd);
         return p.string();
     }
 
@@ -87,7 +63,6 @@ protected:
     }
 
     fs::path dir;
-    std::vector<int> sockets;
 };
 
 // Opens the pipes for writing and closes them again every few seconds
@@ -398,9 +373,13 @@ TEST_F(Cli, textBeyondTheLimitIsRefusedWithItsLine) {
 // Input that is not a regular file is refused before anything waits on
 // it: a pipe without a writer, a device, a socket, by either kind of name.
 TEST_F(Cli, inputThatIsNotARegularFileIsRefusedAtOnce) {
-    const std::string pipe = fifo("pipe.txt"), puzzlePipe = fifo("brox_pipe");
+    const std::string pipe = (dir / "pipe.txt").string(), puzzlePipe = (dir / "brox_pipe").string();
+    ASSERT_TRUE(odd_files::makePipe(pipe));
+    ASSERT_TRUE(odd_files::makePipe(puzzlePipe));
     const Rescue rescue({pipe, puzzlePipe});
-    const std::string sock = socket("sock.txt");
+    const std::string sock = (dir / "sock.txt").string();
+    const odd_files::BoundSocket socket(sock);
+    ASSERT_TRUE(socket.bound);
     const std::string out = (dir / "out.txt").string();
     const std::vector<std::string> cases[] = {
         {"solve", pipe},
@@ -420,6 +399,66 @@ TEST_F(Cli, inputThatIsNotARegularFileIsRefusedAtOnce) {
     }
     EXPECT_FALSE(fs::exists(out));
     EXPECT_FALSE(fs::exists(dir / "brox_out"));
+}
+
+// Every command that writes refuses a pipe, socket or device as its output
+// and leaves it as it was, whatever kind of file it would have written.
+TEST_F(Cli, outputThatIsNotARegularFileIsRefusedAndLeftAsItWas) {
+    const std::string text = write("a.txt", unique);
+    ASSERT_EQ(brokkel({"convert", text, (dir / "a").string()}).status, 0);
+    const std::string file = (dir / "brox_a").string();
+    ASSERT_TRUE(odd_files::makePipe(dir / "pipe"));
+    ASSERT_TRUE(odd_files::makePipe(dir / "brox_pipe"));
+    const odd_files::BoundSocket socket(dir / "socket");
+    ASSERT_TRUE(socket.bound);
+    const std::string seed9[] = {"generate", "--width", "5", "--height", "5", "--seed", "9"};
+    const auto generate = [&](std::vector<std::string> more) {
+        std::vector<std::string> args(std::begin(seed9), std::end(seed9));
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const struct {
+        std::vector<std::string> args;
+        const char* target;  // in dir
+    } cases[] = {
+        {{"convert", file, (dir / "pipe").string()}, "pipe"},
+        {{"convert", file, (dir / "socket").string()}, "socket"},
+        {{"convert", text, (dir / "pipe").string()}, "brox_pipe"},
+        {generate({"--text", "-o", (dir / "pipe").string()}), "pipe"},
+        {generate({"-o", (dir / "pipe").string()}), "brox_pipe"},
+    };
+    const std::vector<std::string> before = {"a.txt", "brox_a", "brox_pipe", "pipe", "socket"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " to " + c.target);
+        const fs::file_type kind = fs::status(dir / c.target).type();
+        const Outcome r = brokkel(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("brokkel " + c.args[0] + ": " + (dir / c.target).string() +
+                                  ": schrijffout: geen gewoon bestand",
+                              0),
+                  0u)
+            << r.err;
+        EXPECT_EQ(fs::status(dir / c.target).type(), kind);
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, before);
+    }
+}
+
+// A disk that fills up part way is named as the reason; the earlier file
+// stays whole.
+TEST_F(Cli, fullDiskIsNamedAsTheReasonOfAWriteError) {
+    const std::string text = write("a.txt", unique);
+    const std::string target = write("b.txt", "earlier");
+    const std::string file = (dir / "brox_a").string();
+    ASSERT_EQ(brokkel({"convert", text, file}).status, 0);
+    const odd_files::FailingWrites full(ENOSPC, 20);
+    const Outcome r = brokkel({"convert", file, target});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "brokkel convert: " + target + ": schrijffout: schijf vol\n");
+    EXPECT_EQ(read(target), "earlier");
 }
 
 // Convert never writes over its input, whatever name leads to it, and

@@ -5,6 +5,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cerrno>
+
+#include "odd_files.h"
 
 namespace io_test {
 namespace {
@@ -91,6 +96,48 @@ TEST_F(IoTest, failedSaveLeavesTheEarlierFileWholeAndNoLeftovers) {
 
     EXPECT_EQ(listing(dir), (std::vector<std::string>{"brox_folder", "brox_kept"}));
     EXPECT_TRUE(fs::is_empty(dir / "brox_folder"));
+}
+
+// A disk that fills up half way: the reason comes back, the earlier file
+// and the folder stay as they were, and the save button keeps its word.
+TEST_F(IoTest, fullDiskGivesItsReasonAndKeepsTheEarlierFile) {
+    const Bytes earlier(908, 0x77);
+    writeFile(dir / "brox_kept", earlier);
+    stripedPuzzle(b, 9, 9, true);
+    {
+        const odd_files::FailingWrites full(ENOSPC, 500);
+        const TWriteResult r = writeWholeWithReason(dir / "brox_kept", currentRecord(b, 2));
+        EXPECT_EQ(r.status, saveWriteError);
+        EXPECT_EQ(r.error, ENOSPC);
+    }
+    {
+        const odd_files::FailingWrites full(ENOSPC);
+        EXPECT_EQ(savePuzzle(b, 2, pick(dir / "kept")).status, saveWriteError);
+    }
+    EXPECT_EQ(readFile(dir / "brox_kept"), earlier);
+    EXPECT_EQ(listing(dir), std::vector<std::string>{"brox_kept"});
+}
+
+// A rename over a pipe, socket or device would swap it for a plain file (as
+// root even /dev/null); each is refused as it is, also through a link.
+TEST_F(IoTest, writeRefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
+    ASSERT_TRUE(odd_files::makePipe(dir / "pipe"));
+    const odd_files::BoundSocket socket(dir / "socket");
+    ASSERT_TRUE(socket.bound);
+    fs::create_symlink(dir / "pipe", dir / "link");
+    std::vector<std::string> names = {"pipe", "socket", "link"};
+    if (::mknod((dir / "null").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0) names.push_back("null");  // as root
+    const std::vector<std::string> before = listing(dir);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const fs::file_type kind = fs::symlink_status(dir / name).type();
+        const TWriteResult r = writeWholeWithReason(dir / name, Bytes(10, 1));
+        EXPECT_EQ(r.status, saveWriteError);
+        EXPECT_EQ(r.error, writeNotAFile);
+        EXPECT_EQ(fs::symlink_status(dir / name).type(), kind);
+    }
+    EXPECT_EQ(fs::status(dir / "link").type(), fs::file_type::fifo);
+    EXPECT_EQ(listing(dir), before);
 }
 
 TEST_F(IoTest, writePuzzleUsesTheExactPath) {
