@@ -63,13 +63,14 @@ int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
             out << "niveau " << solver::levelName(solver::levelOf(g)) << ", moeilijkste techniek ";
             if (g.hardestRule == 0) out << "geen";
             else out << solver::ruleName(g.hardestRule) << " (" << g.hardestRule << ")";
-            out << ", " << g.steps << " stappen (" << ruleCounts(g) << ")\n";
+            out << ", " << counted(g.steps, "stap", "stappen") << " (" << ruleCounts(g) << ")\n";
             break;
         case solver::GradeOutcome::stuck:
-            out << "de technieken lopen vast na " << g.steps << " stappen (" << ruleCounts(g) << ")\n";
+            out << "de technieken lopen vast na " << counted(g.steps, "stap", "stappen") << " (" << ruleCounts(g)
+                << ")\n";
             break;
         case solver::GradeOutcome::checkFailed:
-            out << "geen oplossing: de controle faalt na " << g.steps << " stappen\n";
+            out << "geen oplossing: de controle faalt na " << counted(g.steps, "stap", "stappen") << "\n";
             if (status == exitOk) status = exitResult;
             break;
         case solver::GradeOutcome::doesNotFit:

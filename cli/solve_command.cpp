@@ -54,7 +54,7 @@ int worse(int a, int b) {
 
 // The known digits or the one solution found, then the verdict line.
 void printUndecided(const solver::Puzzle& p, const solver::SolveResult& r, std::ostream& out) {
-    const std::string spent = "zoekbudget op na " + std::to_string(r.stats.nodes) + " zoekknopen";
+    const std::string spent = "zoekbudget op na " + counted(r.stats.nodes, "zoekknoop", "zoekknopen");
     if (r.count > 0) {
         out << gridText(p, r.solution) << "onbeslist: een oplossing gevonden, niet bewezen dat ze de enige is ("
             << spent << ")\n";

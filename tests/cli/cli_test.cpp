@@ -320,6 +320,44 @@ TEST_F(Cli, gradeNamesTheHardestRule) {
     EXPECT_NE(wide.out.find("past niet in het venster"), std::string::npos);
 }
 
+TEST_F(Cli, gradeCountsOneStepInTheSingular) {
+    const char* const regions = "1 1 2 2 3 3\n1 1 4 3 3 3\n5 4 4 6 6 7\n5 5 4 6 7 7\n5 5 8 8 7 7\n";
+    const std::string full = std::string("5 6\n") + solution + regions;
+    std::string oneOpen = full;
+    oneOpen[4] = '0';  // the first cell
+    const std::pair<std::string, std::string> cases[] = {
+        {oneOpen, "niveau makkelijk, moeilijkste techniek enkele optie (1), 1 stap (enkele optie 1, "},
+        {full, "niveau makkelijk, moeilijkste techniek geen, 0 stappen (enkele optie 0, "},
+    };
+    for (const auto& [text, said] : cases) {
+        const Outcome r = brokkel({"grade", write("g.txt", text)});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.rfind(said, 0), 0u) << r.out;
+    }
+}
+
+// A generated puzzle that cannot be written still names its seed, so that
+// it can be made again, also when the seed came from the clock.
+TEST_F(Cli, generateThatCannotWriteStillNamesItsSeed) {
+    const std::string missing = (dir / "missing").string();
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"generate", "--width", "5", "--height", "5", "-o", missing + "/p"}, missing + "/brox_p"},
+        {{"generate", "--width", "5", "--height", "5", "--text", "-o", missing + "/p.txt"}, missing + "/p.txt"},
+    };
+    for (const auto& [args, target] : cases) {
+        const Outcome r = brokkel(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        const std::string start = "brokkel generate: " + target + ": schrijffout: map bestaat niet (seed ";
+        EXPECT_EQ(r.err.rfind(start, 0), 0u) << r.err;
+        const std::string seed = r.err.substr(std::min(start.size(), r.err.size()));
+        EXPECT_GT(seed.size(), 2u) << r.err;
+        EXPECT_EQ(seed.find_first_not_of("0123456789"), seed.size() - 2) << r.err;
+        EXPECT_EQ(seed.substr(seed.size() - 2), ")\n");
+    }
+    EXPECT_FALSE(fs::exists(missing));
+}
+
 // A board cut into runs of five that turn at the board's edge like a snake,
 // row by row or column by column, in the text form, with `given` in its
 // first cell: connected groups on which the search has no end in sight.
@@ -351,6 +389,8 @@ TEST_F(Cli, solveOutOfBudgetSaysUndecidedWithWhatIsKnownAndItsOwnStatus) {
         EXPECT_EQ(verdict, f == strip ? 64u * 14u : 64u * 128u);  // the grid of what is known comes first
     }
     EXPECT_EQ(brokkel({"solve", "--max-nodes", "500", board}).out.rfind("3 . . .", 0), 0u);
+    const std::string one = brokkel({"solve", "--max-nodes", "1", strip}).out;
+    EXPECT_NE(one.find("(zoekbudget op na 1 zoekknoop)\n"), std::string::npos) << one;
     EXPECT_EQ(brokkel({"solve", "--max-time", "0.01", board}).status, 3);
 
     // Of several puzzles a file error outranks an undecided one, which
@@ -395,7 +435,8 @@ TEST_F(Cli, inputThatIsNotARegularFileIsRefusedAtOnce) {
         const Outcome r = brokkel(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "brokkel " + args[0] + ": " + args[1] + ": is geen gewoon bestand (een pipe, apparaat of socket)\n");
+        EXPECT_EQ(r.err,
+                  "brokkel " + args[0] + ": " + args[1] + ": is geen gewoon bestand (een pipe, apparaat of socket)\n");
     }
     EXPECT_FALSE(fs::exists(out));
     EXPECT_FALSE(fs::exists(dir / "brox_out"));
