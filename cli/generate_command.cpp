@@ -34,7 +34,12 @@ const char* const help =
     "  --text                 schrijf de tekstvorm (met de oplossing) in plaats\n"
     "                         van een puzzelbestand; zonder -o naar de uitvoer\n"
     "  -o BESTAND             waarheen; de naam van een puzzelbestand krijgt\n"
-    "                         \"brox_\" ervoor (standaard brox_<B>x<H>_<seed>)\n";
+    "                         \"brox_\" ervoor (standaard brox_<B>x<H>_<seed>);\n"
+    "                         een map, pipe, apparaat of socket wordt geweigerd\n"
+    "\n"
+    "Het bestand wordt in zijn geheel geschreven of blijft zoals het was. Lukt\n"
+    "dat niet, dan zegt de melding waarom (\"schrijffout: schijf vol\") en noemt\n"
+    "ze de seed, zodat dezelfde puzzel opnieuw te maken is.\n";
 
 }  // namespace
 
