@@ -134,7 +134,8 @@ struct TFileStart {
 TFileStart readFileStart(const std::filesystem::path& name, std::span<std::uint8_t> buffer);
 
 // Reads the first current record of the file into records.fileRec: openOk,
-// or openReadError when it cannot be opened or holds fewer than 908 bytes.
+// or openReadError when it cannot be opened, is not a regular file or holds
+// fewer than 908 bytes.
 byte readNewFile(const std::filesystem::path& name, TFileRecords& records);
 // The same for an older record into records.oldRec, copied into fileRec
 // words 0..151 with words 152..226 zero.

@@ -72,6 +72,8 @@ constexpr std::time_t staleSeconds = 5 * 60;
 // linked; the named temporary is used instead.
 constexpr int unnamedRefused = -2;
 
+// True only for names this writer gives its temporaries, so that the
+// cleanup never takes a file of anyone else.
 bool isTemporaryName(std::string_view name) {
     return name.size() == tempPrefix.size() + tempLetters && name.starts_with(tempPrefix) &&
            name.find_first_not_of(letters, tempPrefix.size()) == std::string_view::npos;
