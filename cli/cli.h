@@ -35,8 +35,9 @@ bool isPuzzleFile(const std::string& path);
 
 // Reads a puzzle from a text-form file or a puzzle file (by its name). On
 // failure false with a Dutch message naming the file (and line, for text).
-// A text file is read no further than the text reader's limit, so endless
-// input such as /dev/zero ends at once with that error.
+// Only a regular file is read: a pipe, device or socket (/dev/zero, a pipe
+// without a writer) is refused at once. A text file is read no further
+// than the text reader's limit.
 bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error);
 
 // The name a puzzle file for `path` gets: "brox_" in front of its last
@@ -45,13 +46,14 @@ std::string puzzleFileName(const std::string& path);
 
 // Writes the puzzle as a puzzle file in digits mode to puzzleFileName(path);
 // `written` gets that name. False with a message when the name is "-" or a
-// folder, the window cannot hold the puzzle or writing fails. The file is
-// replaced whole or not at all.
+// folder, the window cannot hold the puzzle or writing fails ("schrijffout:"
+// and its reason; a pipe, device or socket is refused untouched). The file
+// is replaced whole or not at all.
 bool writePuzzleFile(const solver::Puzzle& p, const std::string& path, std::string& written, std::string& error);
 
 // Writes text to `out` when path is "-", else to the file, replaced whole
 // or not at all. False with a message when the name is a folder or writing
-// fails.
+// fails, as for writePuzzleFile.
 bool writeTextFile(const std::string& text, const std::string& path, std::ostream& out, std::string& error);
 
 // True when both names lead to one existing file, through links included.

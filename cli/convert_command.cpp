@@ -22,10 +22,12 @@ const char* const help =
     "elke richting, aaneenhangende groepen van 1..5 cellen, hoogstens 100\n"
     "groepen).\n"
     "\n"
-    "UIT wordt in zijn geheel vervangen of blijft zoals het was; de gekozen\n"
-    "naam staat in de melding. Geweigerd worden: een UIT dat hetzelfde bestand\n"
-    "is als IN (ook via een koppeling), een map of een naam die op \"/\" eindigt,\n"
-    "en \"-\" voor een puzzelbestand.\n"
+    "UIT wordt in zijn geheel vervangen of blijft zoals het was; de melding\n"
+    "noemt de gekozen naam, bij een schrijffout met de reden, zoals\n"
+    "\"schrijffout: schijf vol\". Geweigerd worden: een IN of UIT dat geen\n"
+    "gewoon bestand is (een pipe, apparaat of socket), een UIT dat hetzelfde\n"
+    "bestand is als IN (ook via een koppeling), een map of een naam die op \"/\"\n"
+    "eindigt, en \"-\" voor een puzzelbestand.\n"
     "\n"
     "Afsluitstatus: 0 omgezet; 2 bij een fout in de aanroep of in een bestand.\n";
 

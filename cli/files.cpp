@@ -1,6 +1,5 @@
 // Puzzles in and out of the command line: reading either kind of file into
 // a solver puzzle, and writing puzzle files and the text form safely.
-#include <fstream>
 #include <system_error>
 
 #include "cli.h"
@@ -20,11 +19,33 @@ bool isPuzzleFile(const std::string& path) {
 
 namespace {
 
+// At most `limit` bytes from the start of the file; false with the reason
+// when it is not a regular file that can be read.
+bool readStartOf(const std::string& path, std::size_t limit, std::string& bytes, std::string& error) {
+    bytes.resize(limit);
+    const io_unit::TFileStart start =
+        io_unit::readFileStart(path, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
+    bytes.resize(start.count);
+    switch (start.fault) {
+    case io_unit::TReadFault::none: return true;
+    case io_unit::TReadFault::cannotOpen: error = path + ": kan het bestand niet openen"; break;
+    case io_unit::TReadFault::folder: error = path + ": is een map, geen bestand"; break;
+    case io_unit::TReadFault::notAFile: error = path + ": is geen gewoon bestand (een pipe, apparaat of socket)"; break;
+    case io_unit::TReadFault::readFailed:
+        error = path + ": " + std::string(io_unit::openMessage(io_unit::openReadError));
+        break;
+    }
+    return false;
+}
+
 // A puzzle file's board as a solver puzzle: groups from the stored numbers,
 // or from the walls for a file saved in grid mode; only given digits count.
 bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& error) {
+    std::string bytes;
+    if (!readStartOf(path, io_unit::newBytes, bytes, error)) return false;
     io_unit::TPuzzle file{};
-    const gu::byte status = io_unit::readPuzzle(path, file);
+    const gu::byte status = io_unit::decodeRecord(
+        io_unit::kindOfName(path), {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, file);
     if (status != io_unit::openOk) {
         error = path + ": " + std::string(io_unit::openMessage(status));
         return false;
@@ -47,29 +68,6 @@ bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& erro
     return true;
 }
 
-// At most maxTextBytes and one more byte of the file, so that the reader
-// can tell a text that is too long from one that just fits.
-bool readTextStart(const std::string& path, std::string& text, std::string& error) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        error = path + ": is een map, geen bestand";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": kan het bestand niet openen";
-        return false;
-    }
-    text.resize(solver::maxTextBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) {
-        error = path + ": " + std::string(io_unit::openMessage(io_unit::openReadError));
-        return false;
-    }
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
-}
-
 // A name that names no file of its own: a folder, or one ending in a slash.
 bool namesAFolder(const std::string& path, std::string& error) {
     std::error_code ec;
@@ -82,21 +80,22 @@ bool namesAFolder(const std::string& path, std::string& error) {
     return false;
 }
 
-bool writeText(const std::string& text, const std::string& path, std::string& error) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (io_unit::writeWhole(path, {bytes, text.size()}) != io_unit::saveOk) {
-        error = path + ": " + std::string(io_unit::saveMessage(io_unit::saveWriteError));
-        return false;
-    }
-    return true;
+// Writes the bytes whole to `path`; false with the reason of a failure.
+bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+    const io_unit::TWriteResult r = io_unit::writeWholeWithReason(path, bytes);
+    if (r.status == io_unit::saveOk) return true;
+    error = path + ": " + io_unit::writeFailureMessage(r.error);
+    return false;
 }
 
 }  // namespace
 
 bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error) {
     if (isPuzzleFile(path)) return readModelFile(path, p, error);
+    // One byte past the limit tells a text that is too long from one that
+    // just fits.
     std::string text;
-    if (!readTextStart(path, text, error)) return false;
+    if (!readStartOf(path, solver::maxTextBytes + 1, text, error)) return false;
     const solver::TextReadResult r = solver::readText(text);
     if (!r.ok) {
         error = path + ":" + std::to_string(r.line) + ": " + r.message;
@@ -122,11 +121,7 @@ bool writePuzzleFile(const solver::Puzzle& p, const std::string& path, std::stri
         error = "het venster kan deze puzzel niet bevatten: " + problem.why;
         return false;
     }
-    if (io_unit::writePuzzle(written, board, 1) != io_unit::saveOk) {
-        error = written + ": " + std::string(io_unit::saveMessage(io_unit::saveWriteError));
-        return false;
-    }
-    return true;
+    return writeBytes(written, io_unit::encodeBoard(board, 1), error);
 }
 
 bool writeTextFile(const std::string& text, const std::string& path, std::ostream& out, std::string& error) {
@@ -135,7 +130,7 @@ bool writeTextFile(const std::string& text, const std::string& path, std::ostrea
         return true;
     }
     if (namesAFolder(path, error)) return false;
-    return writeText(text, path, error);
+    return writeBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error);
 }
 
 bool sameFile(const std::string& a, const std::string& b) {

@@ -34,7 +34,12 @@ const char* const help =
     "  --text                 schrijf de tekstvorm (met de oplossing) in plaats\n"
     "                         van een puzzelbestand; zonder -o naar de uitvoer\n"
     "  -o BESTAND             waarheen; de naam van een puzzelbestand krijgt\n"
-    "                         \"brox_\" ervoor (standaard brox_<B>x<H>_<seed>)\n";
+    "                         \"brox_\" ervoor (standaard brox_<B>x<H>_<seed>);\n"
+    "                         een map, pipe, apparaat of socket wordt geweigerd\n"
+    "\n"
+    "Het bestand wordt in zijn geheel geschreven of blijft zoals het was. Lukt\n"
+    "dat niet, dan zegt de melding waarom (\"schrijffout: schijf vol\") en noemt\n"
+    "ze de seed, zodat dezelfde puzzel opnieuw te maken is.\n";
 
 }  // namespace
 
@@ -88,22 +93,20 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
         err << "brokkel generate: " << g.why << " (seed " << opt.seed << ")\n";
         return exitResult;
     }
-    std::string error;
-    if (text) {
-        if (!writeTextFile(solver::writeText(g.puzzle), output.empty() ? "-" : output, out, error)) {
-            err << "brokkel generate: " << error << '\n';
-            return exitError;
-        }
-        if (!output.empty()) out << output << " (seed " << opt.seed << ")\n";
-        else err << "seed " << opt.seed << '\n';
-        return exitOk;
-    }
-    if (output.empty())
+    if (!text && output.empty())
         output = "brox_" + std::to_string(opt.cols) + "x" + std::to_string(opt.rows) + "_" + std::to_string(opt.seed);
-    std::string written;
-    if (!writePuzzleFile(g.puzzle, output, written, error)) {
-        err << "brokkel generate: " << error << '\n';
+    std::string error, written = output.empty() ? "-" : output;
+    const bool ok = text ? writeTextFile(solver::writeText(g.puzzle), written, out, error)
+                         : writePuzzleFile(g.puzzle, output, written, error);
+    // The seed goes with a failure too, so that the same puzzle can be made
+    // again where it can be written.
+    if (!ok) {
+        err << "brokkel generate: " << error << " (seed " << opt.seed << ")\n";
         return exitError;
+    }
+    if (written == "-") {
+        err << "seed " << opt.seed << '\n';
+        return exitOk;
     }
     out << written << " (seed " << opt.seed << ")\n";
     return exitOk;

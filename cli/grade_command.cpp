@@ -19,7 +19,8 @@ const char* const help =
     "moeilijkste techniek die nodig is en hoe vaak elke techniek gebruikt\n"
     "werd, of na hoeveel stappen de technieken vastlopen. De grenzen van het\n"
     "venster gelden (4..15 velden in elke richting, groepen van 1..5 velden,\n"
-    "hoogstens 100 groepen).\n"
+    "hoogstens 100 groepen). Alleen gewone bestanden worden gelezen: een pipe,\n"
+    "apparaat of socket wordt meteen geweigerd.\n"
     "\n"
     "Niveaus: makkelijk (technieken 1-2), gemiddeld (3-4), moeilijk (5),\n"
     "zeer moeilijk (6).\n"
@@ -63,13 +64,14 @@ int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
             out << "niveau " << solver::levelName(solver::levelOf(g)) << ", moeilijkste techniek ";
             if (g.hardestRule == 0) out << "geen";
             else out << solver::ruleName(g.hardestRule) << " (" << g.hardestRule << ")";
-            out << ", " << g.steps << " stappen (" << ruleCounts(g) << ")\n";
+            out << ", " << counted(g.steps, "stap", "stappen") << " (" << ruleCounts(g) << ")\n";
             break;
         case solver::GradeOutcome::stuck:
-            out << "de technieken lopen vast na " << g.steps << " stappen (" << ruleCounts(g) << ")\n";
+            out << "de technieken lopen vast na " << counted(g.steps, "stap", "stappen") << " (" << ruleCounts(g)
+                << ")\n";
             break;
         case solver::GradeOutcome::checkFailed:
-            out << "geen oplossing: de controle faalt na " << g.steps << " stappen\n";
+            out << "geen oplossing: de controle faalt na " << counted(g.steps, "stap", "stappen") << "\n";
             if (status == exitOk) status = exitResult;
             break;
         case solver::GradeOutcome::doesNotFit:

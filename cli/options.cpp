@@ -1,4 +1,4 @@
-// The argument reader that every command shares.
+// The argument reader that every command shares, and counted words.
 #include "options.h"
 
 #include <ostream>
@@ -31,6 +31,10 @@ std::optional<int> readArguments(const char* command, const char* help, const st
         }
     }
     return std::nullopt;
+}
+
+std::string counted(std::uint64_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 }  // namespace cli

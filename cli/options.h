@@ -1,4 +1,5 @@
-// Small helpers for the commands' options.
+// Small helpers that the commands share: reading options, and counts in
+// words.
 #pragma once
 
 #include <charconv>
@@ -37,5 +38,8 @@ using OptionReader = std::function<OptionRead(const std::vector<std::string>& ar
 std::optional<int> readArguments(const char* command, const char* help, const std::vector<std::string>& args,
                                  std::vector<std::string>* files, std::ostream& out, std::ostream& err,
                                  const OptionReader& option = {});
+
+// The count and its word, singular for exactly 1: "1 stap", "0 stappen".
+std::string counted(std::uint64_t n, const char* one, const char* many);
 
 }  // namespace cli

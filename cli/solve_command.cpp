@@ -19,7 +19,8 @@ const char* const help =
     "oplossing uniek is. Geeft het rooster van de oplossing en \"uniek\", of\n"
     "\"geen oplossing\" of \"meerdere oplossingen\". Van een puzzelbestand\n"
     "tellen alleen de gegeven cijfers, niet de gespeelde. De cellen van een\n"
-    "groep moeten zijdelings aaneen hangen.\n"
+    "groep moeten zijdelings aaneen hangen. Alleen gewone bestanden worden\n"
+    "gelezen: een pipe, apparaat of socket wordt meteen geweigerd.\n"
     "\n"
     "Bij \"geen oplossing\" volgen de verdachte gegeven cijfers (rij en kolom):\n"
     "de kleinste groepjes gegeven cijfers zonder welke de puzzel wel op te\n"
@@ -54,7 +55,7 @@ int worse(int a, int b) {
 
 // The known digits or the one solution found, then the verdict line.
 void printUndecided(const solver::Puzzle& p, const solver::SolveResult& r, std::ostream& out) {
-    const std::string spent = "zoekbudget op na " + std::to_string(r.stats.nodes) + " zoekknopen";
+    const std::string spent = "zoekbudget op na " + counted(r.stats.nodes, "zoekknoop", "zoekknopen");
     if (r.count > 0) {
         out << gridText(p, r.solution) << "onbeslist: een oplossing gevonden, niet bewezen dat ze de enige is ("
             << spent << ")\n";

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game_unit/game_unit.h"
@@ -64,6 +65,13 @@ constexpr byte openDamaged = 5;
 std::string_view saveMessage(byte status);
 std::string_view openMessage(byte status);
 
+// The reason a whole-file write failed, in a few Dutch words ("schijf vol",
+// "alleen-lezen", "geen toegang", ...), from TWriteResult::error; reasons
+// without words of their own share a general phrase.
+std::string_view writeFailureWords(int error);
+// The message line of a failed write: "schrijffout: " and its words.
+std::string writeFailureMessage(int error);
+
 // ------------------------------------------------------------ file names
 
 enum class TFileKind : byte { none, current, older };
@@ -105,8 +113,29 @@ void applyPuzzle(const TPuzzle& puzzle, game_unit::Board& board, const std::func
 
 // ------------------------------------------------------------ files
 
+// What stood in the way of reading the start of a file.
+enum class TReadFault : byte {
+    none,        // read
+    cannotOpen,  // missing, or not to be opened
+    folder,
+    notAFile,    // a pipe, device or socket
+    readFailed,
+};
+
+struct TFileStart {
+    TReadFault fault;
+    std::size_t count;  // bytes read into the buffer
+};
+
+// Reads the first buffer.size() bytes of `name`, fewer when the file is
+// shorter. Only a regular file is read: a folder, pipe, device or socket is
+// refused at once, never waited on, also when the name is swapped for one
+// just before the open.
+TFileStart readFileStart(const std::filesystem::path& name, std::span<std::uint8_t> buffer);
+
 // Reads the first current record of the file into records.fileRec: openOk,
-// or openReadError when it cannot be opened or holds fewer than 908 bytes.
+// or openReadError when it cannot be opened, is not a regular file or holds
+// fewer than 908 bytes.
 byte readNewFile(const std::filesystem::path& name, TFileRecords& records);
 // The same for an older record into records.oldRec, copied into fileRec
 // words 0..151 with words 152..226 zero.
@@ -122,9 +151,23 @@ byte readPuzzle(const std::filesystem::path& path, TPuzzle& puzzle);
 // it is complete, so a failure leaves any earlier file as it was.
 byte writePuzzle(const std::filesystem::path& target, const game_unit::Board& board, byte gameMode);
 
+// The reason of a write refused because the target is there but is a pipe,
+// device or socket; the other reasons are errno values.
+constexpr int writeNotAFile = -1;
+
+struct TWriteResult {
+    byte status;  // saveOk or saveWriteError
+    int error;    // 0 when saved; else the errno of the step that failed,
+                  // EISDIR for a folder, or writeNotAFile
+};
+
 // Writes `bytes` to exactly `target` the same way: a temporary file beside
-// it that replaces it once complete (a link is written through). saveOk or
-// saveWriteError; a failure leaves any earlier file as it was.
+// it that replaces it once complete (a link is written through). Only a
+// regular file or a free name is written; a folder, pipe, device or socket
+// is refused untouched. A failure leaves any earlier file as it was, and
+// its reason goes into writeFailureWords or writeFailureMessage.
+TWriteResult writeWholeWithReason(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+// The same, giving only the status: saveOk or saveWriteError.
 byte writeWhole(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
 
 // ------------------------------------------------------------ commands

@@ -1,9 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
+#include "../io_unit/odd_files.h"
 #include "cli.h"
 #include "io_unit/io_unit.h"
 #include "model_load.h"
@@ -55,6 +63,33 @@ protected:
     }
 
     fs::path dir;
+};
+
+// Opens the pipes for writing and closes them again every few seconds
+// until the test ends, so that a reader waiting on one gets an empty input
+// and the test fails instead of hanging.
+class Rescue {
+public:
+    explicit Rescue(std::vector<std::string> pipes)
+        : helper([this, pipes] {
+              std::unique_lock lock(mutex);
+              while (!ended.wait_for(lock, std::chrono::seconds(5), [this] { return done; }))
+                  for (const std::string& p : pipes) ::close(::open(p.c_str(), O_RDWR | O_NONBLOCK));
+          }) {}
+    ~Rescue() {
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        ended.notify_one();
+        helper.join();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread helper;
 };
 
 TEST_F(Cli, solvePrintsTheGridAndSaysUnique) {
@@ -285,6 +320,44 @@ TEST_F(Cli, gradeNamesTheHardestRule) {
     EXPECT_NE(wide.out.find("past niet in het venster"), std::string::npos);
 }
 
+TEST_F(Cli, gradeCountsOneStepInTheSingular) {
+    const char* const regions = "1 1 2 2 3 3\n1 1 4 3 3 3\n5 4 4 6 6 7\n5 5 4 6 7 7\n5 5 8 8 7 7\n";
+    const std::string full = std::string("5 6\n") + solution + regions;
+    std::string oneOpen = full;
+    oneOpen[4] = '0';  // the first cell
+    const std::pair<std::string, std::string> cases[] = {
+        {oneOpen, "niveau makkelijk, moeilijkste techniek enkele optie (1), 1 stap (enkele optie 1, "},
+        {full, "niveau makkelijk, moeilijkste techniek geen, 0 stappen (enkele optie 0, "},
+    };
+    for (const auto& [text, said] : cases) {
+        const Outcome r = brokkel({"grade", write("g.txt", text)});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.rfind(said, 0), 0u) << r.out;
+    }
+}
+
+// A generated puzzle that cannot be written still names its seed, so that
+// it can be made again, also when the seed came from the clock.
+TEST_F(Cli, generateThatCannotWriteStillNamesItsSeed) {
+    const std::string missing = (dir / "missing").string();
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"generate", "--width", "5", "--height", "5", "-o", missing + "/p"}, missing + "/brox_p"},
+        {{"generate", "--width", "5", "--height", "5", "--text", "-o", missing + "/p.txt"}, missing + "/p.txt"},
+    };
+    for (const auto& [args, target] : cases) {
+        const Outcome r = brokkel(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        const std::string start = "brokkel generate: " + target + ": schrijffout: map bestaat niet (seed ";
+        EXPECT_EQ(r.err.rfind(start, 0), 0u) << r.err;
+        const std::string seed = r.err.substr(std::min(start.size(), r.err.size()));
+        EXPECT_GT(seed.size(), 2u) << r.err;
+        EXPECT_EQ(seed.find_first_not_of("0123456789"), seed.size() - 2) << r.err;
+        EXPECT_EQ(seed.substr(seed.size() - 2), ")\n");
+    }
+    EXPECT_FALSE(fs::exists(missing));
+}
+
 // A board cut into runs of five that turn at the board's edge like a snake,
 // row by row or column by column, in the text form, with `given` in its
 // first cell: connected groups on which the search has no end in sight.
@@ -316,6 +389,8 @@ TEST_F(Cli, solveOutOfBudgetSaysUndecidedWithWhatIsKnownAndItsOwnStatus) {
         EXPECT_EQ(verdict, f == strip ? 64u * 14u : 64u * 128u);  // the grid of what is known comes first
     }
     EXPECT_EQ(brokkel({"solve", "--max-nodes", "500", board}).out.rfind("3 . . .", 0), 0u);
+    const std::string one = brokkel({"solve", "--max-nodes", "1", strip}).out;
+    EXPECT_NE(one.find("(zoekbudget op na 1 zoekknoop)\n"), std::string::npos) << one;
     EXPECT_EQ(brokkel({"solve", "--max-time", "0.01", board}).status, 3);
 
     // Of several puzzles a file error outranks an undecided one, which
@@ -328,14 +403,103 @@ TEST_F(Cli, solveOutOfBudgetSaysUndecidedWithWhatIsKnownAndItsOwnStatus) {
     EXPECT_EQ(brokkel({"solve", "--max-nodes", "500", strip, (dir / "none.txt").string()}).status, 2);
 }
 
-TEST_F(Cli, endlessInputEndsAtTheTextLimitWithItsLine) {
-    const Outcome zero = brokkel({"solve", "/dev/zero"});
-    EXPECT_EQ(zero.status, 2);
-    EXPECT_EQ(zero.err.rfind("brokkel solve: /dev/zero:1: tekst te lang", 0), 0u) << zero.err;
+TEST_F(Cli, textBeyondTheLimitIsRefusedWithItsLine) {
     const Outcome big = brokkel({"convert", write("big.txt", std::string(unique) + std::string(1 << 20, '\n')), "-"});
     EXPECT_EQ(big.status, 2);
     EXPECT_NE(big.err.find("big.txt:"), std::string::npos) << big.err;
     EXPECT_NE(big.err.find("tekst te lang"), std::string::npos) << big.err;
+}
+
+// Input that is not a regular file is refused before anything waits on
+// it: a pipe without a writer, a device, a socket, by either kind of name.
+TEST_F(Cli, inputThatIsNotARegularFileIsRefusedAtOnce) {
+    const std::string pipe = (dir / "pipe.txt").string(), puzzlePipe = (dir / "brox_pipe").string();
+    ASSERT_TRUE(odd_files::makePipe(pipe));
+    ASSERT_TRUE(odd_files::makePipe(puzzlePipe));
+    const Rescue rescue({pipe, puzzlePipe});
+    const std::string sock = (dir / "sock.txt").string();
+    const odd_files::BoundSocket socket(sock);
+    ASSERT_TRUE(socket.bound);
+    const std::string out = (dir / "out.txt").string();
+    const std::vector<std::string> cases[] = {
+        {"solve", pipe},
+        {"grade", pipe},
+        {"convert", pipe, (dir / "out").string()},
+        {"solve", puzzlePipe},
+        {"convert", puzzlePipe, out},
+        {"solve", "/dev/zero"},
+        {"grade", sock},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const Outcome r = brokkel(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err,
+                  "brokkel " + args[0] + ": " + args[1] + ": is geen gewoon bestand (een pipe, apparaat of socket)\n");
+    }
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(dir / "brox_out"));
+}
+
+// Every command that writes refuses a pipe, socket or device as its output
+// and leaves it as it was, whatever kind of file it would have written.
+TEST_F(Cli, outputThatIsNotARegularFileIsRefusedAndLeftAsItWas) {
+    const std::string text = write("a.txt", unique);
+    ASSERT_EQ(brokkel({"convert", text, (dir / "a").string()}).status, 0);
+    const std::string file = (dir / "brox_a").string();
+    ASSERT_TRUE(odd_files::makePipe(dir / "pipe"));
+    ASSERT_TRUE(odd_files::makePipe(dir / "brox_pipe"));
+    const odd_files::BoundSocket socket(dir / "socket");
+    ASSERT_TRUE(socket.bound);
+    const std::string seed9[] = {"generate", "--width", "5", "--height", "5", "--seed", "9"};
+    const auto generate = [&](std::vector<std::string> more) {
+        std::vector<std::string> args(std::begin(seed9), std::end(seed9));
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const struct {
+        std::vector<std::string> args;
+        const char* target;  // in dir
+    } cases[] = {
+        {{"convert", file, (dir / "pipe").string()}, "pipe"},
+        {{"convert", file, (dir / "socket").string()}, "socket"},
+        {{"convert", text, (dir / "pipe").string()}, "brox_pipe"},
+        {generate({"--text", "-o", (dir / "pipe").string()}), "pipe"},
+        {generate({"-o", (dir / "pipe").string()}), "brox_pipe"},
+    };
+    const std::vector<std::string> before = {"a.txt", "brox_a", "brox_pipe", "pipe", "socket"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " to " + c.target);
+        const fs::file_type kind = fs::status(dir / c.target).type();
+        const Outcome r = brokkel(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("brokkel " + c.args[0] + ": " + (dir / c.target).string() +
+                                  ": schrijffout: geen gewoon bestand",
+                              0),
+                  0u)
+            << r.err;
+        EXPECT_EQ(fs::status(dir / c.target).type(), kind);
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, before);
+    }
+}
+
+// A disk that fills up part way is named as the reason; the earlier file
+// stays whole.
+TEST_F(Cli, fullDiskIsNamedAsTheReasonOfAWriteError) {
+    const std::string text = write("a.txt", unique);
+    const std::string target = write("b.txt", "earlier");
+    const std::string file = (dir / "brox_a").string();
+    ASSERT_EQ(brokkel({"convert", text, file}).status, 0);
+    const odd_files::FailingWrites full(ENOSPC, 20);
+    const Outcome r = brokkel({"convert", file, target});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "brokkel convert: " + target + ": schrijffout: schijf vol\n");
+    EXPECT_EQ(read(target), "earlier");
 }
 
 // Convert never writes over its input, whatever name leads to it, and

@@ -1,6 +1,8 @@
 // The naming rule: the last path component decides, exact case.
 #include "support.h"
 
+#include <cerrno>
+
 namespace io_test {
 namespace {
 
@@ -52,6 +54,23 @@ TEST(Messages, everyStatusHasItsDutchText) {
     EXPECT_EQ(openMessage(openReadError), "leesfout");
     EXPECT_EQ(openMessage(openBadId), "foute file ID");
     EXPECT_EQ(openMessage(openDamaged), "beschadigde file");
+}
+
+TEST(Messages, writeFailuresNameTheirReason) {
+    const struct {
+        int error;
+        const char* words;
+    } cases[] = {
+        {ENOSPC, "schijf vol"},
+        {EDQUOT, "schijf vol"},
+        {EROFS, "alleen-lezen"},
+        {EACCES, "geen toegang"},
+        {EPERM, "geen toegang"},
+        {writeNotAFile, "geen gewoon bestand"},
+        {EIO, "fout van het bestandssysteem"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(writeFailureWords(c.error), c.words) << c.error;
+    EXPECT_EQ(writeFailureMessage(ENOSPC), "schrijffout: schijf vol");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // was by every open that does not succeed.
 #include "support.h"
 
+#include <sys/stat.h>
+
 namespace io_test {
 namespace {
 
@@ -66,6 +68,34 @@ TEST_F(IoTest, folderWithAPuzzleNameIsNotAFile) {
     EXPECT_EQ(loadPuzzle(b, nullptr, pick(dir / "brox_folder")).status, openNotFound);
     TFileRecords records;
     EXPECT_EQ(readNewFile(dir / "brox_folder", records), openReadError);
+}
+
+// Only a regular file is read; anything else is refused by its kind before
+// it could block, and a short file gives what it has.
+TEST_F(IoTest, fileStartIsReadOnlyFromARegularFile) {
+    writeFile(dir / "short", Bytes{1, 2, 3});
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const struct {
+        fs::path name;
+        TReadFault fault;
+        std::size_t count;
+    } cases[] = {
+        {dir / "short", TReadFault::none, 3},
+        {dir / "missing", TReadFault::cannotOpen, 0},
+        {dir / "folder", TReadFault::folder, 0},
+        {dir / "pipe", TReadFault::notAFile, 0},
+        {"/dev/zero", TReadFault::notAFile, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::uint8_t buffer[8] = {};
+        const TFileStart start = readFileStart(c.name, buffer);
+        EXPECT_EQ(start.fault, c.fault);
+        EXPECT_EQ(start.count, c.count);
+    }
+    TFileRecords records;
+    EXPECT_EQ(readNewFile(dir / "pipe", records), openReadError);
 }
 
 TEST_F(IoTest, cancelledOpenChangesNothing) {
