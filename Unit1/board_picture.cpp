@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgGenerator>
 
@@ -108,20 +109,32 @@ QByteArray boardSvg(const BoardPicture& shown)
     return bytes;
 }
 
-bool printBoard(QPrinter& printer, const BoardPicture& shown)
+bool printBoard(QPagedPaintDevice& device, int resolution, const BoardPicture& shown)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF page = device.pageLayout().paintRectPixels(resolution);
     const QSize board = boardSize();
-    const double wanted = printedCellMm / 25.4 * printer.resolution() / cellPitch;
+    const double wanted = printedCellMm / 25.4 * resolution / cellPitch;
     const double scale = std::min({wanted, page.width() / board.width(), page.height() / board.height()});
     painter.translate((page.width() - board.width() * scale) / 2, (page.height() - board.height() * scale) / 2);
     painter.scale(scale, scale);
     platform::Canvas canvas(&painter);
     paintBoardPicture(canvas, shown);
     return painter.end();
+}
+
+bool printPdf(const QPrinter& printer, const BoardPicture& shown, QByteArray& pdf)
+{
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(printer.pageLayout());
+    writer.setResolution(printer.resolution());
+    writer.setTitle(printer.docName());
+    writer.setCreator(QStringLiteral("brokkel-helper"));
+    return printBoard(writer, writer.resolution(), shown);
 }
 
 }  // namespace unit1

@@ -3,7 +3,13 @@
 
 #include "Unit1/unsaved_changes.h"
 
+#include "io_unit/io_unit.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
 
 namespace unit1 {
 
@@ -12,6 +18,17 @@ bool namesAFile(const QString& path)
     const QFileInfo info(path);
     const QString name = info.fileName();
     return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") && !info.isDir();
+}
+
+QString writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    const io_unit::TWriteResult result = io_unit::writeWholeWithReason(
+        std::filesystem::path(QFile::encodeName(path).toStdString()),
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+    if (result.status == io_unit::saveOk)
+        return {};
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ")
+           + QString::fromStdString(io_unit::writeFailureMessage(result.error));
 }
 
 QString proposedName()

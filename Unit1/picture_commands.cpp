@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -23,12 +22,6 @@ namespace {
 
 // The choice of the last export, offered again.
 platform::ExportChoice lastExport;
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
 
 // A name ending in ".svg" gets a drawing, any other a PNG image; a name
 // without a suffix gets ".png".
@@ -64,8 +57,8 @@ void exportPicture()
         buffer.open(QIODevice::WriteOnly);
         boardImage(shown).save(&buffer, "PNG");
     }
-    if (!writeFile(path, bytes)) {
-        setMsg(QStringLiteral("afbeelding niet opgeslagen: schrijffout"));
+    if (const QString failure = writeWholeFile(path, bytes); !failure.isEmpty()) {
+        setMsg(QStringLiteral("afbeelding niet opgeslagen: ") + failure);
         return;
     }
     lastExport.path = path;
@@ -119,7 +112,19 @@ void printPuzzle()
         else
             note = QStringLiteral(" zonder oplossing: de puzzel heeft er geen eenduidige");
     }
-    if (!printBoard(printer, shown)) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // A PDF file is made whole in memory and written as any other file,
+        // so a full disk keeps an earlier file and is named.
+        QByteArray pdf;
+        if (!printPdf(printer, shown, pdf)) {
+            setMsg(QStringLiteral("afdrukken mislukt"));
+            return;
+        }
+        if (const QString failure = writeWholeFile(printer.outputFileName(), pdf); !failure.isEmpty()) {
+            setMsg(QStringLiteral("afdrukken mislukt: ") + failure);
+            return;
+        }
+    } else if (!printBoard(printer, printer.resolution(), shown)) {
         setMsg(QStringLiteral("afdrukken mislukt"));
         return;
     }

@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace unit1 {
 
@@ -47,12 +46,8 @@ void saveAsText()
         setMsg(QStringLiteral("tekstvorm niet opgeslagen: namen met brox_ of brok_ vooraan zijn voor puzzelbestanden"));
         return;
     }
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.write(text->data(), static_cast<qint64>(text->size())) == static_cast<qint64>(text->size())
-        && file.commit();
-    if (!written) {
-        setMsg(QStringLiteral("tekstvorm niet opgeslagen: schrijffout"));
+    if (const QString failure = writeWholeFile(path, QByteArray::fromStdString(*text)); !failure.isEmpty()) {
+        setMsg(QStringLiteral("tekstvorm niet opgeslagen: ") + failure);
         return;
     }
     dialog.fileName = path;

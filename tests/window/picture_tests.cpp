@@ -166,6 +166,35 @@ private slots:
         QCOMPARE(QFileInfo(exportPath).completeBaseName(), QStringLiteral("krant 12"));
     }
 
+    // On a full disk an export or a print to PDF writes nothing: the earlier
+    // file stays whole and the message names the file and the reason.
+    void fullDiskKeepsTheEarlierPicture()
+    {
+        playSome();
+        for (const QString& name : {QStringLiteral("bord.png"), QStringLiteral("bord.svg"), QStringLiteral("bord.pdf")}) {
+            const QString path = dir->filePath(name);
+            writeFile(path, "eerder");
+            {
+                const FullDisk full;
+                if (name.endsWith(QStringLiteral(".pdf"))) {
+                    platform::printAsker() = [path](QWidget*, QPrinter& printer) {
+                        printer.setOutputFormat(QPrinter::PdfFormat);
+                        printer.setOutputFileName(path);
+                        return std::optional<bool>(false);
+                    };
+                    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+                } else {
+                    exportTo(name, false);
+                }
+            }
+            const QString said = name.endsWith(QStringLiteral(".pdf")) ? QStringLiteral("afdrukken mislukt: ")
+                                                                       : QStringLiteral("afbeelding niet opgeslagen: ");
+            QCOMPARE(message(), said + QDir::toNativeSeparators(path) + QStringLiteral(": schrijffout: schijf vol"));
+            QCOMPARE(readFile(path), QByteArray("eerder"));
+        }
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+    }
+
     // A print goes to the PDF printer the dialog set up.
     void printWritesAPdf()
     {

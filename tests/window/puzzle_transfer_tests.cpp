@@ -347,6 +347,23 @@ private slots:
         QVERIFY(QDir(dir->path()).isEmpty());
     }
 
+    // On a full disk the text form is not saved, the earlier file stays
+    // whole and the message names the file and the reason.
+    void fullDiskKeepsTheEarlierTextFile()
+    {
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        const QString path = inDir(QStringLiteral("keep.txt"));
+        writeFile(path, "eerder\n");
+        const FullDisk full;
+        answers.push_back(path);
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(message(), QStringLiteral("tekstvorm niet opgeslagen: ") + QDir::toNativeSeparators(path)
+                                + QStringLiteral(": schrijffout: schijf vol"));
+        QCOMPARE(readFile(path), QByteArray("eerder\n"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("keep.txt")});
+    }
+
     // Copy gives the text form and the board as shown; paste of that text
     // brings the puzzle back, and other text is refused.
     void copyAndPaste()

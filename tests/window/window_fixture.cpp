@@ -1,5 +1,11 @@
 #include "window_fixture.h"
 
+#include "io_unit/write_seam.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "Unit1/board_view.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
@@ -31,6 +37,26 @@ std::unique_ptr<unit1::TForm1> freshWindow()
     auto form = std::make_unique<unit1::TForm1>();
     form->show();
     return form;
+}
+
+namespace {
+
+ssize_t diskFull(int, const void*, std::size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+}  // namespace
+
+FullDisk::FullDisk()
+{
+    io_unit::seam::writeStep = diskFull;
+}
+
+FullDisk::~FullDisk()
+{
+    io_unit::seam::writeStep = ::write;
 }
 
 QByteArray readFile(const QString& path)

@@ -50,6 +50,15 @@ QImage windowImage();
 // Sets the grid size and places the board for it, as a size step would.
 void resize(byte width, byte height);
 
+// While it lives, every write of a file fails as on a full disk.
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+};
+
 // The whole content of a file; empty when it cannot be read.
 QByteArray readFile(const QString& path);
 // Writes `bytes` as the whole file; fails the test when it cannot.
