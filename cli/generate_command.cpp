@@ -23,7 +23,7 @@ const char* const help =
     "  --width B, --height H  breedte en hoogte, elk 4..15 (standaard 9 x 9)\n"
     "  --seed S               de seed (standaard: van de klok; wordt getoond)\n"
     "  --level makkelijk      enkele optie en enige veld zijn genoeg\n"
-    "  --level gemiddeld      aanrakend blok of paar/drietal is nodig\n"
+    "  --level gemiddeld      rode opties of overbodige opties zijn nodig\n"
     "  --level moeilijk       een gesloten groepje is nodig\n"
     "  --level \"zeer moeilijk\" een tegenspraak is nodig\n"
     "                         (met een niveau zijn de gegeven cijfers minimaal\n"

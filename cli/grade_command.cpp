@@ -1,4 +1,5 @@
 #include <ostream>
+#include <string>
 
 #include "cli.h"
 #include "grade.h"
@@ -9,25 +10,36 @@ namespace cli {
 
 namespace {
 
-const char* const help =
-    "gebruik: brokkel grade BESTAND...\n"
-    "\n"
-    "Beoordeelt elke puzzel met de technieken van de hintknop, toegepast zoals\n"
-    "de knop ze toepast: steeds de eerste techniek die iets vindt, in de\n"
-    "volgorde 1 enkele optie, 2 enige veld, 3 aanrakend blok, 4 paar of\n"
-    "drietal, 5 gesloten groepje, 6 tegenspraak. Geeft het niveau, de\n"
-    "moeilijkste techniek die nodig is en hoe vaak elke techniek gebruikt\n"
-    "werd, of na hoeveel stappen de technieken vastlopen. De grenzen van het\n"
-    "venster gelden (4..15 velden in elke richting, groepen van 1..5 velden,\n"
-    "hoogstens 100 groepen). Alleen gewone bestanden worden gelezen: een pipe,\n"
-    "apparaat of socket wordt meteen geweigerd.\n"
-    "\n"
-    "Niveaus: makkelijk (technieken 1-2), gemiddeld (3-4), moeilijk (5),\n"
-    "zeer moeilijk (6).\n"
-    "\n"
-    "Afsluitcode: 0 als elke puzzel beoordeeld is, 1 als dat voor een puzzel\n"
-    "niet kon (buiten de grenzen van het venster, of tegenstrijdig), 2 bij een\n"
-    "fout in de opdracht of een bestand.\n";
+// The techniques are named from the one table the window's help page
+// follows too.
+const char* help() {
+    static const std::string text = [] {
+        std::string list;
+        for (int rule = 1; rule <= solver::ruleCount; ++rule)
+            list += (rule == 1 ? "" : rule == 4 ? ",\n" : ", ") + std::to_string(rule) + " " + solver::ruleName(rule);
+        return "gebruik: brokkel grade BESTAND...\n"
+               "\n"
+               "Beoordeelt elke puzzel met de zes technieken van de hintknop, toegepast\n"
+               "zoals de knop ze toepast: steeds de eerste techniek die iets vindt, in\n"
+               "de volgorde " +
+               list +
+               ".\n"
+               "Geeft het niveau, de moeilijkste techniek die nodig is en hoe vaak elke\n"
+               "techniek gebruikt werd, of na hoeveel stappen de technieken vastlopen.\n"
+               "De grenzen van het venster gelden (4..15 velden in elke richting,\n"
+               "groepen van 1..5 velden, hoogstens 100 groepen). Alleen gewone\n"
+               "bestanden worden gelezen: een pipe, apparaat of socket wordt meteen\n"
+               "geweigerd.\n"
+               "\n"
+               "Niveaus: makkelijk (technieken 1-2), gemiddeld (3-4), moeilijk (5),\n"
+               "zeer moeilijk (6).\n"
+               "\n"
+               "Afsluitcode: 0 als elke puzzel beoordeeld is, 1 als dat voor een puzzel\n"
+               "niet kon (buiten de grenzen van het venster, of tegenstrijdig), 2 bij een\n"
+               "fout in de opdracht of een bestand.\n";
+    }();
+    return text.c_str();
+}
 
 // "enkele optie 30, enige veld 12, ..." over every rule of the ladder.
 std::string ruleCounts(const solver::GradeResult& g) {
@@ -43,9 +55,9 @@ std::string ruleCounts(const solver::GradeResult& g) {
 
 int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    if (const auto stop = readArguments("grade", help, args, &files, out, err)) return *stop;
+    if (const auto stop = readArguments("grade", help(), args, &files, out, err)) return *stop;
     if (files.empty()) {
-        err << "brokkel grade: geen puzzel opgegeven\n" << help;
+        err << "brokkel grade: geen puzzel opgegeven\n" << help();
         return exitError;
     }
     int status = exitOk;

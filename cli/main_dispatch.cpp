@@ -12,7 +12,7 @@ const char* const usage =
     "\n"
     "opdrachten:\n"
     "  solve     puzzels oplossen en zeggen of de oplossing uniek is\n"
-    "  grade     hoe moeilijk een puzzel is met de vier hintregels van het programma\n"
+    "  grade     hoe moeilijk een puzzel is met de zes technieken van de hintknop\n"
     "  generate  een nieuwe puzzel maken voor het venster\n"
     "  convert   omzetten tussen de tekstvorm en de puzzelbestanden van het venster\n"
     "\n"

@@ -37,7 +37,7 @@ const char* levelName(Level level) {
 
 const char* ruleName(int rule) {
     static const char* const names[ruleCount + 1] = {
-        "", "enkele optie", "enige veld", "aanrakend blok", "paar of drietal", "gesloten groepje", "tegenspraak",
+        "", "enkele optie", "enige veld", "rode opties", "overbodige opties", "gesloten groepje", "tegenspraak",
     };
     return rule >= 1 && rule <= ruleCount ? names[rule] : "";
 }

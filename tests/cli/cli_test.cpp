@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include "../io_unit/odd_files.h"
 #include "cli.h"
 #include "io_unit/io_unit.h"
+#include "level_names.h"
 #include "model_load.h"
 #include "text_format.h"
 
@@ -301,7 +303,7 @@ TEST_F(Cli, gradeNamesTheHardestRule) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "niveau makkelijk, moeilijkste techniek enkele optie (1), 24 stappen (enkele optie 24, enige veld 0, "
-              "aanrakend blok 0, paar of drietal 0, gesloten groepje 0, tegenspraak 0)\n");
+              "rode opties 0, overbodige opties 0, gesloten groepje 0, tegenspraak 0)\n");
     const std::string pair = write("pair.txt",
                                    "5 5\n0 0 0 3 0\n0 0 0 0 0\n0 0 1 0 0\n0 0 0 0 3\n1 0 0 0 5\n"
                                    "1 2 2 3 3\n1 2 2 3 3\n4 4 4 3 5\n6 6 4 5 5\n6 6 6 5 5\n");
@@ -310,10 +312,10 @@ TEST_F(Cli, gradeNamesTheHardestRule) {
                                      "1 1 2 2 2\n3 1 1 2 2\n3 3 4 4 4\n3 5 4 4 6\n5 5 5 6 6\n");
     const Outcome both = brokkel({"grade", pair, beyond});
     EXPECT_EQ(both.status, 0) << both.err;
-    EXPECT_EQ(both.out, pair + ": niveau gemiddeld, moeilijkste techniek paar of drietal (4), 28 stappen (enkele optie 18, "
-                               "enige veld 2, aanrakend blok 7, paar of drietal 1, gesloten groepje 0, tegenspraak 0)\n" +
+    EXPECT_EQ(both.out, pair + ": niveau gemiddeld, moeilijkste techniek overbodige opties (4), 28 stappen (enkele optie 18, "
+                               "enige veld 2, rode opties 7, overbodige opties 1, gesloten groepje 0, tegenspraak 0)\n" +
                             beyond + ": niveau zeer moeilijk, moeilijkste techniek tegenspraak (6), 31 stappen (enkele optie "
-                                     "16, enige veld 4, aanrakend blok 4, paar of drietal 0, gesloten groepje 5, "
+                                     "16, enige veld 4, rode opties 4, overbodige opties 0, gesloten groepje 5, "
                                      "tegenspraak 2)\n");
     const Outcome wide = brokkel({"grade", write("w.txt", "1 2\n0 0\n1 1\n")});
     EXPECT_EQ(wide.status, 1);
@@ -538,6 +540,29 @@ TEST_F(Cli, convertRefusesItsOwnInputAndNamesWithoutAFile) {
     EXPECT_FALSE(fs::exists(dir / "brox_-"));
     EXPECT_FALSE(fs::exists(dir / "sub" / "brox_"));
     EXPECT_EQ(fs::directory_iterator(dir / "sub"), fs::directory_iterator());
+}
+
+}  // namespace
+
+namespace {
+
+// The techniques have one set of names: grade's help and counts, and the
+// window's help page, which lists the first four in bold and heads the
+// other two.
+TEST_F(Cli, techniquesHaveTheNamesOfTheHelpPage) {
+    std::ifstream page(BROKKEL_HELP_PAGE);
+    std::stringstream html;
+    html << page.rdbuf();
+    const Outcome help = brokkel({"grade", "--help"});
+    for (int rule = 1; rule <= solver::ruleCount; ++rule) {
+        const std::string name = solver::ruleName(rule);
+        EXPECT_NE(help.out.find(std::to_string(rule) + " " + name), std::string::npos) << name;
+        const std::string shown = rule <= 4 ? "<b>" + name + "</b>" : std::to_string(rule) + ". " + name;
+        std::string lower = html.str();
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_NE(lower.find(shown), std::string::npos) << shown;
+    }
+    EXPECT_NE(brokkel({"--help"}).out.find("zes technieken"), std::string::npos);
 }
 
 }  // namespace
