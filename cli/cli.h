@@ -28,12 +28,14 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int generateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int convertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int linkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // True when the file name marks a puzzle file of the window ("brox_" or
 // "brok_" at the start of its last component).
 bool isPuzzleFile(const std::string& path);
 
-// Reads a puzzle from a text-form file or a puzzle file (by its name). On
+// Reads a puzzle from a link of the web player, a text-form file or a
+// puzzle file (by its name). On
 // failure false with a Dutch message naming the file (and line, for text).
 // Only a regular file is read: a pipe, device or socket (/dev/zero, a pipe
 // without a writer) is refused at once. A text file is read no further

@@ -4,6 +4,7 @@
 
 #include "cli.h"
 #include "options.h"
+#include "puzzle_link/puzzle_link.h"
 #include "text_format.h"
 
 namespace cli {
@@ -29,6 +30,10 @@ const char* const help =
     "bestand is als IN (ook via een koppeling), een map of een naam die op \"/\"\n"
     "eindigt, en \"-\" voor een puzzelbestand.\n"
     "\n"
+    "IN mag ook een link van de webspeler zijn; dan zegt de naam van UIT wat\n"
+    "het wordt: met \"brox_\" of \"brok_\" vooraan een puzzelbestand, anders de\n"
+    "tekstvorm.\n"
+    "\n"
     "Afsluitstatus: 0 omgezet; 2 bij een fout in de aanroep of in een bestand.\n";
 
 }  // namespace
@@ -41,7 +46,10 @@ int convertCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return exitError;
     }
     const std::string& in = files[0];
-    const bool toText = isPuzzleFile(in);
+    // A link goes where UIT's name says: a puzzle file for "brox_"/"brok_",
+    // else the text form.
+    const bool link = puzzle_link::readLink(in).kind != puzzle_link::LinkKind::notLink;
+    const bool toText = isPuzzleFile(in) || (link && !isPuzzleFile(files[1]));
     const std::string target = toText || files[1] == "-" ? files[1] : puzzleFileName(files[1]);
     if (target != "-" && sameFile(in, target)) {
         err << "brokkel convert: " << target << ": is hetzelfde bestand als " << in << "; niet overschreven\n";

@@ -6,6 +6,7 @@
 #include "game_unit/game_unit.h"
 #include "io_unit/io_unit.h"
 #include "model_load.h"
+#include "puzzle_link/puzzle_link.h"
 #include "text_format.h"
 
 namespace cli {
@@ -91,6 +92,15 @@ bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes, st
 }  // namespace
 
 bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error) {
+    // A link is taken wherever a file is: its text names no file.
+    if (const puzzle_link::LinkRead link = puzzle_link::readLink(path); link.kind != puzzle_link::LinkKind::notLink) {
+        if (link.kind == puzzle_link::LinkKind::refused) {
+            error = path + ": " + link.message;
+            return false;
+        }
+        p = link.puzzle;
+        return true;
+    }
     if (isPuzzleFile(path)) return readModelFile(path, p, error);
     // One byte past the limit tells a text that is too long from one that
     // just fits.

@@ -15,12 +15,14 @@ const char* const usage =
     "  grade     hoe moeilijk een puzzel is met de zes technieken van de hintknop\n"
     "  generate  een nieuwe puzzel maken voor het venster\n"
     "  convert   omzetten tussen de tekstvorm en de puzzelbestanden van het venster\n"
+    "  link      de link van puzzels voor de webspeler puzz.link\n"
     "\n"
     "Puzzelbestanden worden herkend aan hun naam: \"brox_...\" (en het oudere\n"
     "\"brok_...\") zijn de bestanden van het venster, al het andere is de\n"
     "tekstvorm: een regel \"rijen kolommen\", dan rijen regels met de gegeven\n"
     "cijfers (0 of . is leeg), rijen regels met groepsnummers en eventueel\n"
-    "rijen regels met de oplossing.\n"
+    "rijen regels met de oplossing. Waar een puzzel gevraagd wordt, mag ook een\n"
+    "link van de webspeler staan (https://puzz.link/p?suguru/...).\n"
     "\n"
     "brokkel <opdracht> --help toont de opties van een opdracht.\n"
     "\n"
@@ -44,6 +46,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (cmd == "grade") return gradeCommand(rest, out, err);
     if (cmd == "generate") return generateCommand(rest, out, err);
     if (cmd == "convert") return convertCommand(rest, out, err);
+    if (cmd == "link") return linkCommand(rest, out, err);
     err << "brokkel: onbekende opdracht '" << cmd << "'\n\n" << usage;
     return exitError;
 }

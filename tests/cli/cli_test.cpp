@@ -566,3 +566,37 @@ TEST_F(Cli, techniquesHaveTheNamesOfTheHelpPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link is taken wherever a puzzle is; `link` writes each puzzle's link,
+// which reads back as the same puzzle and the same link.
+TEST_F(Cli, linksInAndOut) {
+    const std::string example = "https://puzz.link/p?suguru/5/5/cih47bs73m3g5p1g2g";
+    const Outcome link = brokkel({"link", write("a.txt", unique), example});
+    ASSERT_EQ(link.status, 0) << link.err;
+    const std::string first = link.out.substr(0, link.out.find('\n'));
+    EXPECT_EQ(link.out, first + "\n" + example + "\n");
+    const Outcome solved = brokkel({"solve", first});
+    EXPECT_EQ(solved.status, 0) << solved.err;
+    EXPECT_EQ(solved.out, std::string(solution) + "uniek\n");
+    const Outcome again = brokkel({"link", first});
+    EXPECT_EQ(again.out, first + "\n");
+
+    const Outcome converted = brokkel({"convert", example, (dir / "b.txt").string()});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    const Outcome back = brokkel({"link", (dir / "b.txt").string()});
+    EXPECT_EQ(back.out, example + "\n");
+    EXPECT_EQ(brokkel({"grade", example}).status, 0);
+}
+
+TEST_F(Cli, damagedLinkIsRefusedWithItsReason) {
+    const Outcome r = brokkel({"solve", "https://puzz.link/p?suguru/5/5/cih4Z"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "brokkel solve: https://puzz.link/p?suguru/5/5/cih4Z: link beschadigd: teken 'Z' in de muren\n");
+    const Outcome other = brokkel({"link", "https://puzz.link/p?nurikabe/5/5/0"});
+    EXPECT_EQ(other.status, 2);
+    EXPECT_NE(other.err.find("geen suguru-link"), std::string::npos);
+}
+
+}  // namespace
