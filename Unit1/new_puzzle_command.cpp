@@ -92,7 +92,11 @@ void startNewPuzzle()
     platform::NewPuzzleChoice start = lastChoice;
     start.width = board.gridWidth;
     start.height = board.gridHeight;
-    const auto choice = platform::newPuzzleAsker()(Form1, start, levelNames());
+    const auto outOfReach = [](int width, int height, int level) {
+        return QString::fromStdString(
+            solver::levelOutOfReach(height, width, levels[std::clamp(level, 0, levelCount - 1)].level));
+    };
+    const auto choice = platform::newPuzzleAsker()(Form1, start, levelNames(), outOfReach);
     if (!choice)
         return;
     lastChoice = *choice;

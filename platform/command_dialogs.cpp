@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -52,7 +53,7 @@ std::optional<std::uint64_t> seedOf(const QString& text, bool& valid)
 }
 
 std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoice& start,
-                                            const QStringList& levels)
+                                            const QStringList& levels, const LevelOutOfReach& outOfReach)
 {
     QDialog dialog(owner);
     dialog.setWindowTitle(QStringLiteral("Nieuwe puzzel"));
@@ -80,6 +81,21 @@ std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoic
         seedOf(text, valid);
         buttons->button(QDialogButtonBox::Ok)->setEnabled(valid);
     });
+    // Levels out of reach for the size are greyed; one chosen before goes to
+    // the hardest level still in reach.
+    const auto offerLevels = [=] {
+        auto* items = qobject_cast<QStandardItemModel*>(level->model());
+        for (int i = 0; i < level->count(); ++i) {
+            const QString why = outOfReach ? outOfReach(width->value(), height->value(), i) : QString();
+            items->item(i)->setEnabled(why.isEmpty());
+            items->item(i)->setToolTip(why);
+        }
+        for (int i = level->currentIndex(); i > 0 && !items->item(i)->isEnabled(); --i)
+            level->setCurrentIndex(i - 1);
+    };
+    QObject::connect(width, &QSpinBox::valueChanged, &dialog, offerLevels);
+    QObject::connect(height, &QSpinBox::valueChanged, &dialog, offerLevels);
+    offerLevels();
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);
     layout->addWidget(buttons);

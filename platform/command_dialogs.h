@@ -23,10 +23,14 @@ struct NewPuzzleChoice {
     std::optional<std::uint64_t> seed;  // nothing: the program picks one
 };
 
+// Why a level (by its index) is not offered for a size; empty when it is.
+using LevelOutOfReach = std::function<QString(int width, int height, int level)>;
+
 // Asks for a new puzzle's options, starting from `start`; nothing when the
-// user cancelled.
+// user cancelled. A level out of reach for the size chosen is greyed with
+// its reason as tooltip and cannot be chosen.
 using NewPuzzleAsker = std::function<std::optional<NewPuzzleChoice>(
-    QWidget* owner, const NewPuzzleChoice& start, const QStringList& levels)>;
+    QWidget* owner, const NewPuzzleChoice& start, const QStringList& levels, const LevelOutOfReach& outOfReach)>;
 
 struct ExportChoice {
     QString path;             // ends in .png or .svg

@@ -154,11 +154,21 @@ void reduceToMinimal(Puzzle& p, Random& rng, Level level) {
     }
 }
 
+std::string levelOutOfReach(int rows, int cols, Level level) {
+    if (level == Level::contradiction && rows * cols <= 16)
+        return "zeer moeilijk komt op 4 x 4 bijna nooit voor: kies een groter bord";
+    return {};
+}
+
 GenerateResult generate(const GenerateOptions& opt) {
     GenerateResult res;
     if (opt.rows < game_unit::minSide || opt.cols < game_unit::minSide || opt.rows > game_unit::maxSide ||
         opt.cols > game_unit::maxSide) {
         res.why = sideProblem(opt.rows, opt.cols);
+        return res;
+    }
+    if (std::string why = levelOutOfReach(opt.rows, opt.cols, opt.level); !why.empty()) {
+        res.why = std::move(why);
         return res;
     }
     Random rng(opt.seed);

@@ -36,6 +36,11 @@ struct GenerateResult {
     bool cancelled = false;  // stopped through the cancel flag
 };
 
+// Why puzzles of `level` are not made on a board of rows x cols, in Dutch;
+// empty when they are. On 4 x 4 a puzzle that needs a contradiction is so
+// rare that most seeds find none in their attempts, so it is not offered.
+std::string levelOutOfReach(int rows, int cols, Level level);
+
 GenerateResult generate(const GenerateOptions& opt);
 
 // Takes givens away, in a random order of cells, from a uniquely solvable

@@ -165,3 +165,19 @@ TEST(Generate, refusesSizesTheWindowCannotHold) {
 }
 
 }  // namespace
+
+// A level that a size cannot reach is refused at once with its reason,
+// instead of after every attempt.
+TEST(Generate, levelOutOfReachIsRefusedAtOnce) {
+    GenerateOptions opt;
+    opt.rows = opt.cols = 4;
+    opt.level = Level::contradiction;
+    const GenerateResult r = generate(opt);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.attempts, 0);
+    EXPECT_EQ(r.why, levelOutOfReach(4, 4, Level::contradiction));
+    EXPECT_FALSE(r.why.empty());
+    for (Level level : {Level::rules12, Level::rules34, Level::closedSets})
+        EXPECT_EQ(levelOutOfReach(4, 4, level), "");
+    EXPECT_EQ(levelOutOfReach(4, 5, Level::contradiction), "");
+}

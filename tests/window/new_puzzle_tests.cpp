@@ -18,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QProgressDialog>
@@ -34,7 +35,7 @@ namespace {
 
 void answerNewPuzzle(int width, int height, int level, std::optional<std::uint64_t> seed)
 {
-    platform::newPuzzleAsker() = [=](QWidget*, const platform::NewPuzzleChoice&, const QStringList&) {
+    platform::newPuzzleAsker() = [=](QWidget*, const platform::NewPuzzleChoice&, const QStringList&, const platform::LevelOutOfReach&) {
         return std::optional<platform::NewPuzzleChoice>({width, height, level, seed});
     };
 }
@@ -74,6 +75,17 @@ private slots:
             QCOMPARE(height->value(), 9);
             QCOMPARE(level->count(), 4);
             QCOMPARE(level->itemText(3), QStringLiteral("zeer moeilijk"));
+            // A level the size cannot reach is greyed with the reason, and a
+            // choice of it falls back to one that can come.
+            auto* items = qobject_cast<QStandardItemModel*>(level->model());
+            level->setCurrentIndex(3);
+            width->setValue(4);
+            height->setValue(4);
+            QVERIFY(!items->item(3)->isEnabled());
+            QCOMPARE(items->item(3)->toolTip(),
+                     QStringLiteral("zeer moeilijk komt op 4 x 4 bijna nooit voor: kies een groter bord"));
+            QCOMPARE(level->currentIndex(), 2);
+            QVERIFY(items->item(2)->isEnabled());
             width->setValue(7);
             height->setValue(6);
             level->setCurrentIndex(1);

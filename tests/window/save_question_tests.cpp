@@ -200,7 +200,7 @@ private slots:
         QVERIFY(activate(*form));
         click(form->hplusBtn);
         script.answer = SaveAnswer(answer);
-        platform::newPuzzleAsker() = [](QWidget*, const platform::NewPuzzleChoice&, const QStringList&) {
+        platform::newPuzzleAsker() = [](QWidget*, const platform::NewPuzzleChoice&, const QStringList&, const platform::LevelOutOfReach&) {
             return std::optional<platform::NewPuzzleChoice>({5, 5, 0, 7});
         };
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
@@ -216,7 +216,7 @@ private slots:
     void closeDuringNewPuzzleCloses()
     {
         QVERIFY(activate(*form));
-        platform::newPuzzleAsker() = [](QWidget*, const platform::NewPuzzleChoice&, const QStringList&) {
+        platform::newPuzzleAsker() = [](QWidget*, const platform::NewPuzzleChoice&, const QStringList&, const platform::LevelOutOfReach&) {
             return std::optional<platform::NewPuzzleChoice>({15, 15, 3, 11});
         };
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
