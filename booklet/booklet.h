@@ -24,14 +24,14 @@ constexpr int minCount = 1;
 constexpr int maxCount = 100;
 
 struct BookletOptions {
-    int count = 10;                                // minCount..maxCount
-    int width = 9, height = 9;                     // game_unit::minSide..maxSide
+    int count = 10;             // minCount..maxCount
+    int width = 9, height = 9;  // game_unit::minSide..maxSide
     // One of the four levels of solver::levelNames, or a range of them from
     // lowest to highest: the puzzles spread over it in rising order.
     solver::Level lowest = solver::Level::rules34;
     solver::Level highest = solver::Level::rules34;
-    int perPage = 4;                               // 1, 2, 4 or 6
-    QString title;                                 // may be empty
+    int perPage = 4;  // 1, 2, 4 or 6
+    QString title;    // may be empty
     std::uint64_t seed = 1;
 };
 

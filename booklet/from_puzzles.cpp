@@ -27,10 +27,13 @@ MadeBooklet bookletFromPuzzles(const std::vector<NamedPuzzle>& puzzles, const QS
         solver::SolveOptions budget;
         budget.timeLimit = solveBudget;
         const solver::SolveResult solved = solver::solve(named.puzzle, budget);
-        if (solved.aborted) made.why = named.name + ": niet binnen " + std::to_string(solveBudget.count()) +
-                                       " s beslist of de puzzel precies een oplossing heeft";
-        else if (solved.count == 0) made.why = named.name + ": de puzzel heeft geen oplossing";
-        else if (solved.count > 1) made.why = named.name + ": de puzzel heeft meer dan een oplossing";
+        if (solved.aborted)
+            made.why = named.name + ": niet binnen " + std::to_string(solveBudget.count()) +
+                       " s beslist of de puzzel precies een oplossing heeft";
+        else if (solved.count == 0)
+            made.why = named.name + ": de puzzel heeft geen oplossing";
+        else if (solved.count > 1)
+            made.why = named.name + ": de puzzel heeft meer dan een oplossing";
         if (!made.why.empty()) {
             made.booklet.puzzles.clear();
             return made;

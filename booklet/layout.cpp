@@ -44,8 +44,10 @@ PageContent pageContent(int page, int puzzles, int perPage, bool titled, const Q
     const int across = content.solutions ? 3 : perPage <= 2 ? 1 : 2;
     const int down = onPage / across;
     double band = 0;
-    if (content.solutions && page == puzzlePages) band = solutionsHeadingBand;
-    else if (!content.solutions && page == 0 && titled) band = titleBand;
+    if (content.solutions && page == puzzlePages)
+        band = solutionsHeadingBand;
+    else if (!content.solutions && page == 0 && titled)
+        band = titleBand;
     band *= dotsPerMm;
     content.heading = band > 0 ? QRectF(0, 0, area.width(), band) : QRectF();
     const double gap = (content.solutions ? solutionGap : puzzleGap) * dotsPerMm;

@@ -44,13 +44,15 @@ int rankOfName(std::string_view name) {
 }  // namespace
 
 std::optional<std::pair<solver::Level, solver::Level>> levelRangeByName(std::string_view text) {
-    if (const int one = rankOfName(text); one >= 0) return std::pair{solver::levelNames[one].level, solver::levelNames[one].level};
+    if (const int one = rankOfName(text); one >= 0)
+        return std::pair{solver::levelNames[one].level, solver::levelNames[one].level};
     // No level name holds a join, so the first join that leaves two names
     // on its sides is the one.
     for (const std::string_view join : {"..", "-"})
         for (auto at = text.find(join); at != std::string_view::npos; at = text.find(join, at + 1)) {
             const int low = rankOfName(text.substr(0, at)), high = rankOfName(text.substr(at + join.size()));
-            if (low >= 0 && high >= low) return std::pair{solver::levelNames[low].level, solver::levelNames[high].level};
+            if (low >= 0 && high >= low)
+                return std::pair{solver::levelNames[low].level, solver::levelNames[high].level};
         }
     return std::nullopt;
 }
@@ -62,8 +64,8 @@ bool validPerPage(int perPage) {
 std::string optionsProblem(const BookletOptions& options) {
     if (options.count < minCount || options.count > maxCount)
         return "het aantal puzzels moet " + std::to_string(minCount) + ".." + std::to_string(maxCount) + " zijn";
-    if (options.width < game_unit::minSide || options.width > game_unit::maxSide || options.height < game_unit::minSide ||
-        options.height > game_unit::maxSide)
+    if (options.width < game_unit::minSide || options.width > game_unit::maxSide ||
+        options.height < game_unit::minSide || options.height > game_unit::maxSide)
         return solver::sideProblem(options.height, options.width);
     if (rankOf(options.lowest) < 0 || rankOf(options.highest) < 0)
         return "het niveau moet makkelijk, gemiddeld, moeilijk of zeer moeilijk zijn";

@@ -1,10 +1,12 @@
 // Painting a booklet's pages: the headings, the labels and the boards, the
 // same on a PDF writer and on an image.
-#include "paint.h"
+#include "booklet/paint.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 #include "booklet/layout.h"
 #include "level_names.h"
@@ -76,7 +78,8 @@ void drawBoard(QPainter& painter, const solver::Puzzle& p, const BoardPlace& pla
     const double cell = place.cell;
     painter.setPen(QPen(QColor(110, 110, 110), gridLine * dotsPerMm));
     for (int c = 1; c < p.cols; ++c)
-        painter.drawLine(QPointF(board.left() + c * cell, board.top()), QPointF(board.left() + c * cell, board.bottom()));
+        painter.drawLine(QPointF(board.left() + c * cell, board.top()),
+                         QPointF(board.left() + c * cell, board.bottom()));
     for (int r = 1; r < p.rows; ++r)
         painter.drawLine(QPointF(board.left(), board.top() + r * cell), QPointF(board.right(), board.top() + r * cell));
 
@@ -101,8 +104,7 @@ void drawBoard(QPainter& painter, const solver::Puzzle& p, const BoardPlace& pla
 // One page on a painter whose origin is the paint area's top left.
 void paintPage(QPainter& painter, const QSizeF& area, double dotsPerMm, const Booklet& booklet, int page) {
     const int count = static_cast<int>(booklet.puzzles.size());
-    const PageContent content =
-        pageContent(page, count, booklet.perPage, !booklet.title.isEmpty(), area, dotsPerMm);
+    const PageContent content = pageContent(page, count, booklet.perPage, !booklet.title.isEmpty(), area, dotsPerMm);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (!content.heading.isEmpty()) {

@@ -74,11 +74,12 @@ bool readPuzzles(const std::vector<std::string>& files, std::vector<booklet::Nam
     for (const std::string& f : files) {
         booklet::NamedPuzzle named{f, {}};
         std::string error;
-        if (readPuzzle(f, named.puzzle, error)) puzzles.push_back(std::move(named));
-        else {
+        if (!readPuzzle(f, named.puzzle, error)) {
             err << "brokkel boekje: " << error << '\n';
             ok = false;
+            continue;
         }
+        puzzles.push_back(std::move(named));
     }
     return ok;
 }
@@ -103,7 +104,7 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::vector<std::string> files;
     const auto option = [&](const std::vector<std::string>& all, std::size_t& i) {
         const std::string& a = all[i];
-        static const char* const known[] = {"--aantal", "--breedte", "--hoogte", "--seed",
+        static const char* const known[] = {"--aantal", "--breedte",    "--hoogte", "--seed",
                                             "--niveau", "--per-pagina", "--titel"};
         if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return a == k; }))
             return OptionRead::unknown;
@@ -115,10 +116,13 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
         generating = generating || (a != "--per-pagina" && a != "--titel");
         if (a == "--aantal") {
             if (!parseNumber(v, booklet::minCount, booklet::maxCount, opt.count))
-                return refuse("een getal " + std::to_string(booklet::minCount) + ".." + std::to_string(booklet::maxCount));
+                return refuse("een getal " + std::to_string(booklet::minCount) + ".." +
+                              std::to_string(booklet::maxCount));
         } else if (a == "--breedte" || a == "--hoogte") {
-            if (!parseNumber(v, int{game_unit::minSide}, int{game_unit::maxSide}, a == "--breedte" ? opt.width : opt.height))
-                return refuse("een getal " + std::to_string(game_unit::minSide) + ".." + std::to_string(game_unit::maxSide));
+            if (!parseNumber(v, int{game_unit::minSide}, int{game_unit::maxSide},
+                             a == "--breedte" ? opt.width : opt.height))
+                return refuse("een getal " + std::to_string(game_unit::minSide) + ".." +
+                              std::to_string(game_unit::maxSide));
         } else if (a == "--seed") {
             if (!parseNumber<std::uint64_t>(v, 0, UINT64_MAX, opt.seed))
                 return refuse("een geheel getal 0.." + std::to_string(UINT64_MAX));
@@ -126,12 +130,14 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
         } else if (a == "--niveau") {
             const auto range = booklet::levelRangeByName(v);
             if (!range)
-                return refuse("makkelijk, gemiddeld, moeilijk of \"zeer moeilijk\", of een reeks van laag naar hoog "
-                              "als makkelijk-moeilijk");
+                return refuse(
+                    "makkelijk, gemiddeld, moeilijk of \"zeer moeilijk\", of een reeks van laag naar hoog "
+                    "als makkelijk-moeilijk");
             opt.lowest = range->first;
             opt.highest = range->second;
         } else if (a == "--per-pagina") {
-            if (!parseNumber(v, 1, 6, opt.perPage) || !booklet::validPerPage(opt.perPage)) return refuse("1, 2, 4 of 6");
+            if (!parseNumber(v, 1, 6, opt.perPage) || !booklet::validPerPage(opt.perPage))
+                return refuse("1, 2, 4 of 6");
         } else {
             opt.title = QString::fromStdString(v);
         }
@@ -168,9 +174,8 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
         if (!seeded)
             opt.seed =
                 static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000u;
-        made = booklet::makeBooklet(opt, nullptr, [&](int done, int count) {
-            err << "puzzel " << done << " van " << count << " gemaakt\n";
-        });
+        made = booklet::makeBooklet(
+            opt, nullptr, [&](int done, int count) { err << "puzzel " << done << " van " << count << " gemaakt\n"; });
         if (!made.ok) {
             err << "brokkel boekje: " << made.why << " (seed " << opt.seed << ")\n";
             return exitResult;

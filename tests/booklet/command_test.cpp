@@ -68,8 +68,8 @@ TEST_F(Boekje, NewPuzzlesWrittenAsPdfNamingSeedAndPages) {
 
 TEST_F(Boekje, PuzzlesOfFilesAndLinksWithoutSeed) {
     const std::string pdf = path("eigen.PDF");
-    const Outcome r = boekje({"--per-pagina", "1", write("p.txt", unique),
-                              "https://puzz.link/p?suguru/5/5/cih47bs73m3g5p1g2g", pdf});
+    const Outcome r =
+        boekje({"--per-pagina", "1", write("p.txt", unique), "https://puzz.link/p?suguru/5/5/cih47bs73m3g5p1g2g", pdf});
     EXPECT_EQ(r.status, cli::exitOk) << r.err;
     EXPECT_EQ(r.out, pdf + ": 2 puzzels op 3 pagina's\n");
     EXPECT_EQ(read(pdf).rfind("%PDF-", 0), 0u);
@@ -122,8 +122,8 @@ TEST_F(Boekje, DeviceOrPipeAsOutputRefusedWithTheSeed) {
 }
 
 TEST_F(Boekje, LevelNotFoundIsAResultNotAUsageError) {
-    const Outcome r = boekje({"--aantal", "1", "--breedte", "4", "--hoogte", "4", "--niveau", "zeer moeilijk",
-                              "--seed", "1", path("z.pdf")});
+    const Outcome r = boekje({"--aantal", "1", "--breedte", "4", "--hoogte", "4", "--niveau", "zeer moeilijk", "--seed",
+                              "1", path("z.pdf")});
     EXPECT_EQ(r.status, cli::exitResult);
     EXPECT_NE(r.err.find("puzzel 1 (zeer moeilijk, 4 x 4) niet gevonden"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("(seed 1)"), std::string::npos) << r.err;

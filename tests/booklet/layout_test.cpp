@@ -15,8 +15,8 @@ TEST(PageCount, PuzzlePagesThenSolutionPages) {
         int puzzles, perPage, puzzlePages, pages;
     };
     const Case cases[] = {
-        {1, 1, 1, 2},   {1, 6, 1, 2},  {4, 4, 1, 2},   {5, 4, 2, 3},    {12, 6, 2, 3},
-        {13, 6, 3, 5},  {10, 2, 5, 6}, {24, 4, 6, 8},  {25, 4, 7, 10},  {100, 1, 100, 109},
+        {1, 1, 1, 2},  {1, 6, 1, 2},  {4, 4, 1, 2},  {5, 4, 2, 3},   {12, 6, 2, 3},
+        {13, 6, 3, 5}, {10, 2, 5, 6}, {24, 4, 6, 8}, {25, 4, 7, 10}, {100, 1, 100, 109},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(booklet::puzzlePageCount(c.puzzles, c.perPage), c.puzzlePages) << c.puzzles << "/" << c.perPage;
@@ -41,7 +41,8 @@ TEST(PageContent, GridOfEachChoiceInsideThePageWithoutOverlap) {
     };
     for (const Case c : {Case{1, 1, 1}, Case{2, 1, 2}, Case{4, 2, 2}, Case{6, 2, 3}}) {
         for (const int page : {0, 1}) {  // with and without the title
-            const booklet::PageContent content = booklet::pageContent(page, 2 * c.perPage, c.perPage, true, area, dotsPerMm);
+            const booklet::PageContent content =
+                booklet::pageContent(page, 2 * c.perPage, c.perPage, true, area, dotsPerMm);
             EXPECT_FALSE(content.solutions);
             EXPECT_EQ(content.heading.isEmpty(), page == 1);
             ASSERT_EQ(content.places.size(), static_cast<std::size_t>(c.perPage));
@@ -79,7 +80,8 @@ TEST(PageContent, EveryPuzzleOnceAmongPuzzlesAndOnceAmongSolutionsLastPagesPartl
             if (content.solutions) {
                 EXPECT_EQ(columnsAndRows(content).first, std::min<std::size_t>(3, content.places.size()));
             }
-            for (const booklet::Placement& p : content.places) (content.solutions ? asSolution : asPuzzle).push_back(p.index);
+            for (const booklet::Placement& p : content.places)
+                (content.solutions ? asSolution : asPuzzle).push_back(p.index);
         }
         std::vector<int> all(puzzles);
         for (int i = 0; i < puzzles; ++i) all[i] = i;
@@ -97,10 +99,10 @@ TEST(BoardPlace, SquareCellsInsideTheBoxBelowTheLabelCappedForSmallBoards) {
         double cell;
     };
     const Case cases[] = {
-        {QRectF(0, 0, 1800, 2500), 4, 4, false, 160},       // one big: capped at 16 mm
-        {QRectF(0, 0, 1800, 2500), 15, 15, false, 1790.0 / 15},  // the width decides
+        {QRectF(0, 0, 1800, 2500), 4, 4, false, 160},                      // one big: capped at 16 mm
+        {QRectF(0, 0, 1800, 2500), 15, 15, false, 1790.0 / 15},            // the width decides
         {QRectF(100, 200, 800, 400), 9, 9, false, (400 - 80 - 10) / 9.0},  // the height decides
-        {QRectF(0, 0, 560, 600), 5, 5, true, 60},            // a solution: capped at 6 mm
+        {QRectF(0, 0, 560, 600), 5, 5, true, 60},                          // a solution: capped at 6 mm
         {QRectF(0, 0, 560, 600), 4, 15, true, 550.0 / 15},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPdfWriter>
-
 #include "booklet/layout.h"
 #include "booklet/paint.h"
 
@@ -96,8 +94,8 @@ TEST(PageImage, PuzzlesShowTheGivensOnlySolutionsEveryDigit) {
                 // The middle of the cell, clear of its lines.
                 const QRectF cell(place.board.left() + (i % 6) * place.cell, place.board.top() + (i / 6) * place.cell,
                                   place.cell, place.cell);
-                const QRectF middle = cell.adjusted(cell.width() * 0.3, cell.height() * 0.3, -cell.width() * 0.3,
-                                                    -cell.height() * 0.3);
+                const QRectF middle =
+                    cell.adjusted(cell.width() * 0.3, cell.height() * 0.3, -cell.width() * 0.3, -cell.height() * 0.3);
                 const bool shown = content.solutions || p.givens[i] != 0;
                 EXPECT_EQ(inkIn(image, onSheet(middle, resolution)) > 0, shown)
                     << "puzzle " << placed.index << " cell " << i << (content.solutions ? " solution" : "");
