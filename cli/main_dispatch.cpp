@@ -16,6 +16,7 @@ const char* const usage =
     "  generate  een nieuwe puzzel maken voor het venster\n"
     "  convert   omzetten tussen de tekstvorm en de puzzelbestanden van het venster\n"
     "  link      de link van puzzels voor de webspeler puzz.link\n"
+    "  boekje    een PDF-boekje met puzzels om te printen, oplossingen achterin\n"
     "\n"
     "Puzzelbestanden worden herkend aan hun naam: \"brox_...\" (en het oudere\n"
     "\"brok_...\") zijn de bestanden van het venster, al het andere is de\n"
@@ -47,6 +48,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (cmd == "generate") return generateCommand(rest, out, err);
     if (cmd == "convert") return convertCommand(rest, out, err);
     if (cmd == "link") return linkCommand(rest, out, err);
+    if (cmd == "boekje") return bookletCommand(rest, out, err);
     err << "brokkel: onbekende opdracht '" << cmd << "'\n\n" << usage;
     return exitError;
 }

@@ -1,0 +1,53 @@
+// A booklet of puzzles the caller read: each one proved to have exactly one
+// solution, which the booklet prints, and graded for its level.
+#include <chrono>
+
+#include "booklet/booklet.h"
+#include "solver.h"
+
+namespace booklet {
+
+namespace {
+
+// A puzzle that takes longer than this is refused rather than waited on.
+constexpr std::chrono::seconds solveBudget{5};
+
+}  // namespace
+
+MadeBooklet bookletFromPuzzles(const std::vector<NamedPuzzle>& puzzles, const QString& title, int perPage) {
+    MadeBooklet made;
+    if (puzzles.empty() || puzzles.size() > static_cast<std::size_t>(maxCount)) {
+        made.why = "een boekje heeft " + std::to_string(minCount) + ".." + std::to_string(maxCount) +
+                   " puzzels, niet " + std::to_string(puzzles.size());
+        return made;
+    }
+    made.booklet.title = title;
+    made.booklet.perPage = perPage;
+    for (const NamedPuzzle& named : puzzles) {
+        solver::SolveOptions budget;
+        budget.timeLimit = solveBudget;
+        const solver::SolveResult solved = solver::solve(named.puzzle, budget);
+        if (solved.aborted)
+            made.why = named.name + ": niet binnen " + std::to_string(solveBudget.count()) +
+                       " s beslist of de puzzel precies een oplossing heeft";
+        else if (solved.count == 0)
+            made.why = named.name + ": de puzzel heeft geen oplossing";
+        else if (solved.count > 1)
+            made.why = named.name + ": de puzzel heeft meer dan een oplossing";
+        if (!made.why.empty()) {
+            made.booklet.puzzles.clear();
+            return made;
+        }
+        BookletPuzzle p{named.puzzle, static_cast<int>(made.booklet.puzzles.size()) + 1, solver::Level::any};
+        p.puzzle.solution = solved.solution;
+        // The ladder runs on the window's model only; a puzzle beyond it, or
+        // beyond the ladder, is printed without a level.
+        const solver::GradeResult g = solver::grade(p.puzzle);
+        if (g.outcome == solver::GradeOutcome::solved) p.level = solver::levelOf(g);
+        made.booklet.puzzles.push_back(std::move(p));
+    }
+    made.ok = true;
+    return made;
+}
+
+}  // namespace booklet

@@ -1,0 +1,202 @@
+// `brokkel boekje`: a booklet of puzzles to print, as a PDF document, of new
+// puzzles or of the puzzles of files; no display needed.
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <memory>
+#include <ostream>
+
+#include "booklet/booklet.h"
+#include "booklet/layout.h"
+#include "booklet/paint.h"
+#include "cli.h"
+#include "game_unit/game_unit.h"
+#include "io_unit/io_unit.h"
+#include "options.h"
+
+namespace cli {
+
+namespace {
+
+const char* const help =
+    "gebruik: brokkel boekje [--aantal N] [--niveau NIVEAU] [--breedte B]\n"
+    "                        [--hoogte H] [--seed S] [--per-pagina P]\n"
+    "                        [--titel TITEL] [PUZZEL...] UIT.pdf\n"
+    "\n"
+    "Maakt een boekje om op papier te puzzelen: een PDF-bestand op A4 met de\n"
+    "puzzels groot en leeg, elk met zijn nummer en niveau (\"3 \xC2\xB7 gemiddeld\"), de\n"
+    "titel boven de eerste pagina, en achterin de oplossingen, kleiner en 12\n"
+    "op een pagina, de gegeven cijfers vet. Er is geen scherm voor nodig.\n"
+    "\n"
+    "Zonder PUZZEL maakt het nieuwe puzzels met precies een oplossing, zoals\n"
+    "brokkel generate. Dezelfde opties en seed geven hetzelfde boekje.\n"
+    "\n"
+    "  --aantal N              hoeveel puzzels, 1..100 (standaard 10)\n"
+    "  --niveau NIVEAU         makkelijk, gemiddeld (standaard), moeilijk of\n"
+    "                          \"zeer moeilijk\"; of een reeks van laag naar hoog\n"
+    "                          met - of .. tussen twee niveaus:\n"
+    "                          makkelijk-moeilijk, \"gemiddeld..zeer moeilijk\"\n"
+    "                          (aanhalingstekens om een naam met een spatie); de\n"
+    "                          puzzels lopen dan op, elk niveau een gelijk deel\n"
+    "  --breedte B, --hoogte H elk 4..15 (standaard 9 x 9)\n"
+    "  --seed S                de seed (standaard: van de klok; wordt getoond)\n"
+    "  --per-pagina P          1, 2, 4 of 6 puzzels op een pagina (standaard 4)\n"
+    "  --titel TITEL           de titel boven de eerste pagina (standaard geen)\n"
+    "\n"
+    "Met PUZZELs (tekstvorm, puzzelbestanden van het venster of links van de\n"
+    "webspeler) komen die puzzels in het boekje, in hun volgorde, met het\n"
+    "niveau van de hintknop; dan gelden alleen --per-pagina en --titel. Een\n"
+    "puzzel zonder precies een oplossing wordt geweigerd.\n"
+    "\n"
+    "Het laatste argument is het PDF-bestand; zijn naam eindigt op .pdf. Het\n"
+    "wordt in zijn geheel geschreven of blijft zoals het was; een map, pipe,\n"
+    "apparaat of socket wordt geweigerd.\n"
+    "\n"
+    "Afsluitstatus: 0 geschreven; 1 de puzzels konden niet gemaakt worden (een\n"
+    "niveau dat op dit formaat niet te vinden is); 2 een fout in de aanroep, in\n"
+    "een puzzel of bij het schrijven.\n";
+
+// A name that ends in ".pdf", in any case; it keeps a forgotten output
+// name from overwriting the last puzzle file.
+bool pdfName(const std::string& path) {
+    if (path.size() <= 4) return false;
+    std::string end = path.substr(path.size() - 4);
+    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
+    return end == ".pdf";
+}
+
+// The puzzles of the files, each read and named by its file; false after
+// every unreadable one has been reported.
+bool readPuzzles(const std::vector<std::string>& files, std::vector<booklet::NamedPuzzle>& puzzles, std::ostream& err) {
+    bool ok = true;
+    for (const std::string& f : files) {
+        booklet::NamedPuzzle named{f, {}};
+        std::string error;
+        if (!readPuzzle(f, named.puzzle, error)) {
+            err << "brokkel boekje: " << error << '\n';
+            ok = false;
+            continue;
+        }
+        puzzles.push_back(std::move(named));
+    }
+    return ok;
+}
+
+// The bytes of the booklet's PDF. Painting needs a QGuiApplication; without
+// one, one runs on the offscreen platform for as long as this takes, so
+// that no display is needed whatever QT_QPA_PLATFORM says.
+QByteArray pdfOf(const booklet::Booklet& b) {
+    int argc = 3;
+    char name[] = "brokkel", platform[] = "-platform", offscreen[] = "offscreen";
+    char* argv[] = {name, platform, offscreen, nullptr};
+    std::unique_ptr<QGuiApplication> app;
+    if (QGuiApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
+    return booklet::bookletPdf(b);
+}
+
+}  // namespace
+
+int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    booklet::BookletOptions opt;
+    bool seeded = false, generating = false;
+    std::vector<std::string> files;
+    const auto option = [&](const std::vector<std::string>& all, std::size_t& i) {
+        const std::string& a = all[i];
+        static const char* const known[] = {"--aantal", "--breedte",    "--hoogte", "--seed",
+                                            "--niveau", "--per-pagina", "--titel"};
+        if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return a == k; }))
+            return OptionRead::unknown;
+        const auto refuse = [&](const std::string& what) {
+            err << "brokkel boekje: " << a << " vraagt " << what << '\n';
+            return OptionRead::refused;
+        };
+        const std::string v = i + 1 < all.size() ? all[++i] : "";
+        generating = generating || (a != "--per-pagina" && a != "--titel");
+        if (a == "--aantal") {
+            if (!parseNumber(v, booklet::minCount, booklet::maxCount, opt.count))
+                return refuse("een getal " + std::to_string(booklet::minCount) + ".." +
+                              std::to_string(booklet::maxCount));
+        } else if (a == "--breedte" || a == "--hoogte") {
+            if (!parseNumber(v, int{game_unit::minSide}, int{game_unit::maxSide},
+                             a == "--breedte" ? opt.width : opt.height))
+                return refuse("een getal " + std::to_string(game_unit::minSide) + ".." +
+                              std::to_string(game_unit::maxSide));
+        } else if (a == "--seed") {
+            if (!parseNumber<std::uint64_t>(v, 0, UINT64_MAX, opt.seed))
+                return refuse("een geheel getal 0.." + std::to_string(UINT64_MAX));
+            seeded = true;
+        } else if (a == "--niveau") {
+            const auto range = booklet::levelRangeByName(v);
+            if (!range)
+                return refuse(
+                    "makkelijk, gemiddeld, moeilijk of \"zeer moeilijk\", of een reeks van laag naar hoog "
+                    "als makkelijk-moeilijk");
+            opt.lowest = range->first;
+            opt.highest = range->second;
+        } else if (a == "--per-pagina") {
+            if (!parseNumber(v, 1, 6, opt.perPage) || !booklet::validPerPage(opt.perPage))
+                return refuse("1, 2, 4 of 6");
+        } else {
+            opt.title = QString::fromStdString(v);
+        }
+        return OptionRead::taken;
+    };
+    if (const auto stop = readArguments("boekje", help, args, &files, out, err, option)) return *stop;
+    if (files.empty() || !pdfName(files.back())) {
+        err << "brokkel boekje: het laatste argument is het PDF-bestand; zijn naam eindigt op .pdf\n" << help;
+        return exitError;
+    }
+    const std::string output = files.back();
+    files.pop_back();
+    if (!files.empty() && generating) {
+        err << "brokkel boekje: --aantal, --niveau, --breedte, --hoogte en --seed horen bij nieuwe puzzels, niet "
+               "bij PUZZELs\n";
+        return exitError;
+    }
+    for (const std::string& f : files)
+        if (sameFile(f, output)) {
+            err << "brokkel boekje: " << output << ": is hetzelfde bestand als " << f << "; niet overschreven\n";
+            return exitError;
+        }
+
+    booklet::MadeBooklet made;
+    if (!files.empty()) {
+        std::vector<booklet::NamedPuzzle> puzzles;
+        if (!readPuzzles(files, puzzles, err)) return exitError;
+        made = booklet::bookletFromPuzzles(puzzles, opt.title, opt.perPage);
+        if (!made.ok) {
+            err << "brokkel boekje: " << made.why << '\n';
+            return exitError;
+        }
+    } else {
+        if (!seeded)
+            opt.seed =
+                static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000u;
+        made = booklet::makeBooklet(
+            opt, nullptr, [&](int done, int count) { err << "puzzel " << done << " van " << count << " gemaakt\n"; });
+        if (!made.ok) {
+            err << "brokkel boekje: " << made.why << " (seed " << opt.seed << ")\n";
+            return exitResult;
+        }
+    }
+    const std::string seedNote = files.empty() ? " (seed " + std::to_string(opt.seed) + ")" : "";
+    const QByteArray pdf = pdfOf(made.booklet);
+    if (pdf.isEmpty()) {
+        err << "brokkel boekje: het boekje kon niet getekend worden" << seedNote << '\n';
+        return exitError;
+    }
+    const io_unit::TWriteResult written = io_unit::writeWholeWithReason(
+        output, {reinterpret_cast<const std::uint8_t*>(pdf.constData()), static_cast<std::size_t>(pdf.size())});
+    if (written.status != io_unit::saveOk) {
+        err << "brokkel boekje: " << output << ": " << io_unit::writeFailureMessage(written.error) << seedNote << '\n';
+        return exitError;
+    }
+    const int puzzles = static_cast<int>(made.booklet.puzzles.size());
+    out << output << ": " << counted(puzzles, "puzzel", "puzzels") << " op "
+        << counted(booklet::pageCount(puzzles, opt.perPage), "pagina", "pagina's") << seedNote << '\n';
+    return exitOk;
+}
+
+}  // namespace cli

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A 5 x 6 puzzle with one solution in the text form.
+const char* const unique =
+    "5 6\n"
+    "2 0 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 2 0 0 0 0\n"
+    "1 1 2 2 3 3\n1 1 4 3 3 3\n5 4 4 6 6 7\n5 5 4 6 7 7\n5 5 8 8 7 7\n";
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+class Boekje : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("brokkel_boekje_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Outcome boekje(std::vector<std::string> args) {
+        args.insert(args.begin(), "boekje");
+        std::ostringstream out, err;
+        const int status = cli::run(args, out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return path(name);
+    }
+
+    static std::string read(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(Boekje, NewPuzzlesWrittenAsPdfNamingSeedAndPages) {
+    const std::string pdf = path("b.pdf");
+    const Outcome r = boekje({"--aantal", "3", "--breedte", "4", "--hoogte", "5", "--niveau", "makkelijk..gemiddeld",
+                              "--seed", "9", "--per-pagina", "2", "--titel", "Proef", pdf});
+    EXPECT_EQ(r.status, cli::exitOk) << r.err;
+    EXPECT_EQ(r.out, pdf + ": 3 puzzels op 3 pagina's (seed 9)\n");
+    EXPECT_NE(r.err.find("puzzel 3 van 3 gemaakt"), std::string::npos) << r.err;
+    EXPECT_EQ(read(pdf).rfind("%PDF-", 0), 0u);
+}
+
+TEST_F(Boekje, PuzzlesOfFilesAndLinksWithoutSeed) {
+    const std::string pdf = path("eigen.PDF");
+    const Outcome r =
+        boekje({"--per-pagina", "1", write("p.txt", unique), "https://puzz.link/p?suguru/5/5/cih47bs73m3g5p1g2g", pdf});
+    EXPECT_EQ(r.status, cli::exitOk) << r.err;
+    EXPECT_EQ(r.out, pdf + ": 2 puzzels op 3 pagina's\n");
+    EXPECT_EQ(read(pdf).rfind("%PDF-", 0), 0u);
+}
+
+TEST_F(Boekje, RefusedCallsAndPuzzlesWriteNothing) {
+    const std::string puzzle = write("p.txt", unique);
+    std::string open(unique);
+    open.replace(open.find("2 0 0 0 3 0"), 1, "0");  // one given fewer: several solutions
+    const std::string several = write("open.txt", open);
+    const std::string pdf = path("uit.pdf");
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--aantal", "0", pdf}, "--aantal vraagt een getal 1..100"},
+        {{"--aantal", "101", pdf}, "--aantal vraagt een getal 1..100"},
+        {{"--breedte", "3", pdf}, "--breedte vraagt een getal 4..15"},
+        {{"--hoogte", "16", pdf}, "--hoogte vraagt een getal 4..15"},
+        {{"--per-pagina", "3", pdf}, "--per-pagina vraagt 1, 2, 4 of 6"},
+        {{"--niveau", "heel moeilijk", pdf}, "--niveau vraagt makkelijk"},
+        {{"--niveau", "moeilijk-makkelijk", pdf}, "--niveau vraagt makkelijk"},
+        {{"--seed", "-1", pdf}, "--seed vraagt een geheel getal"},
+        {{"--aantal"}, "--aantal vraagt een getal"},
+        {{"--kleur", "rood", pdf}, "onbekende optie '--kleur'"},
+        {{}, "het laatste argument is het PDF-bestand"},
+        {{puzzle}, "het laatste argument is het PDF-bestand"},
+        {{"--aantal", "2", puzzle, pdf}, "horen bij nieuwe puzzels, niet bij PUZZELs"},
+        {{path("weg.txt"), pdf}, "weg.txt: kan het bestand niet openen"},
+        {{puzzle, several, pdf}, "open.txt: de puzzel heeft meer dan een oplossing"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = boekje(c.args);
+        EXPECT_EQ(r.status, cli::exitError) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(pdf)) << c.says;
+    }
+}
+
+TEST_F(Boekje, DeviceOrPipeAsOutputRefusedWithTheSeed) {
+    fs::create_symlink("/dev/null", dir / "null.pdf");
+    ASSERT_EQ(::mkfifo(path("pipe.pdf").c_str(), 0600), 0);
+    for (const char* name : {"null.pdf", "pipe.pdf"}) {
+        const Outcome r = boekje({"--aantal", "1", "--breedte", "4", "--hoogte", "4", "--seed", "2", path(name)});
+        EXPECT_EQ(r.status, cli::exitError);
+        EXPECT_NE(r.err.find(name + std::string(": schrijffout: geen gewoon bestand (seed 2)")), std::string::npos)
+            << r.err;
+    }
+}
+
+TEST_F(Boekje, LevelNotFoundIsAResultNotAUsageError) {
+    const Outcome r = boekje({"--aantal", "1", "--breedte", "4", "--hoogte", "4", "--niveau", "zeer moeilijk", "--seed",
+                              "1", path("z.pdf")});
+    EXPECT_EQ(r.status, cli::exitResult);
+    EXPECT_NE(r.err.find("puzzel 1 (zeer moeilijk, 4 x 4) niet gevonden"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("(seed 1)"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(path("z.pdf")));
+}
+
+}  // namespace
