@@ -1,0 +1,19 @@
+// A puzzle from wherever a person names one: a link of the web player, a
+// puzzle file of the window (by its name) or the text form. One reader for
+// the command line and the window's booklets; no Qt.
+#pragma once
+
+#include <string>
+
+#include "solver/puzzle.h"
+
+namespace puzzle_files {
+
+// Reads the puzzle `path` names into `p`: givens and groups (a text form
+// may bring its solution). On failure false with a Dutch message naming
+// the file (and line, for text). Only a regular file is read: a pipe,
+// device or socket is refused at once. A text file is read no further than
+// the text reader's limit.
+bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error);
+
+}  // namespace puzzle_files
