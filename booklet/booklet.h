@@ -44,16 +44,16 @@ struct BookletPuzzle {
 };
 
 struct Booklet {
-    QString title;
-    int perPage = 4;
-    std::vector<BookletPuzzle> puzzles;
+    QString title;                       // empty: no title over the first page
+    int perPage = 4;                     // 1, 2, 4 or 6
+    std::vector<BookletPuzzle> puzzles;  // in the order printed
 };
 
 struct MadeBooklet {
     bool ok = false;
     bool cancelled = false;  // stopped through the cancel flag
     std::string why;         // Dutch reason when not ok
-    Booklet booklet;
+    Booklet booklet;         // no puzzles when not ok
 };
 
 // True for 1, 2, 4 and 6.

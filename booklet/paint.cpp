@@ -26,6 +26,8 @@ constexpr double headingHeight = 5;
 constexpr double puzzleLabelHeight = 4.2;
 constexpr double solutionLabelHeight = 3;
 
+// The printed face at a height in device pixels; the fallback is any sans
+// serif face, and a height rounds to at least one pixel.
 QFont font(double pixels, bool bold) {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);

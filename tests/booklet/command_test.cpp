@@ -32,6 +32,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
+    // `brokkel boekje` with the arguments, in this process.
     Outcome boekje(std::vector<std::string> args) {
         args.insert(args.begin(), "boekje");
         std::ostringstream out, err;

@@ -5,7 +5,8 @@
 
 namespace {
 
-// A 5 x 6 puzzle with one solution, makkelijk for the hint ladder.
+// A 5 x 6 puzzle with one solution and minimal givens, which the hint
+// ladder solves.
 solver::Puzzle unique() {
     return solver_test::makePuzzle({"2...3.", "...4..", "......", "....41", ".2...."},
                                    {"aabbcc", "aadccc", "eddffg", "eedfgg", "eehhgg"});

@@ -12,6 +12,7 @@ namespace {
 
 using solver::Level;
 
+// Small boards, so that making them takes milliseconds.
 booklet::BookletOptions smallOptions(int count, Level lowest, Level highest) {
     booklet::BookletOptions o;
     o.count = count;

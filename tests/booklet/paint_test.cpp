@@ -20,6 +20,7 @@ const booklet::Booklet& seven() {
     return made;
 }
 
+// The seven puzzles with another layout and title.
 booklet::Booklet withLayout(int perPage, const QString& title) {
     booklet::Booklet b = seven();
     b.perPage = perPage;
@@ -27,10 +28,12 @@ booklet::Booklet withLayout(int perPage, const QString& title) {
     return b;
 }
 
+// Dark enough to be drawn on purpose, not an antialiased fringe.
 bool ink(const QImage& image, int x, int y) {
     return qGray(image.pixel(x, y)) < 128;
 }
 
+// Inked pixels of the rectangle, clipped to the image.
 int inkIn(const QImage& image, const QRect& r) {
     int n = 0;
     for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
