@@ -63,6 +63,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     addClipboardCommands();
     addCommandSeparator();
     addPictureCommands();
+    addBookletCommand();
     addCommandSeparator();
     addAction(viewSizeAction());
     installContextMenu();

@@ -25,6 +25,9 @@ void addNewPuzzleCommand();
 void addTextFormCommands();
 void addClipboardCommands();
 void addPictureCommands();
+void addBookletCommand();
+// True while a booklet is being made.
+bool bookletRunning();
 
 // A right click on the window's free area (not the board, not a control)
 // shows Form1's actions.

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "io_unit/write_seam.h"
+#include "platform/booklet_dialog.h"
 
 #include <unistd.h>
 
@@ -96,6 +97,7 @@ void restoreSeams()
     platform::useSystemUrlOpener();
     platform::saveQuestion() = [](QWidget*) { return platform::SaveAnswer::discard; };
     platform::useSystemCommandDialogs();
+    platform::useSystemBookletDialogs();
     platform::screenArea() = [](const QWidget&) { return largeScreen; };
     static QTemporaryDir settingsDir;
     const QString settings = settingsDir.filePath(QStringLiteral("settings.ini"));

@@ -1,0 +1,164 @@
+// The booklet dialog in Dutch: how many puzzles, their size and levels, how
+// many to a page, a title and a seed, or the puzzles of chosen files.
+#include "platform/booklet_dialog.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace platform {
+
+namespace {
+
+constexpr int pageChoices[] = {1, 2, 4, 6};
+
+QSpinBox* numberBox(QDialog& dialog, int low, int high, int value, const char* name)
+{
+    auto* box = new QSpinBox(&dialog);
+    box->setRange(low, high);
+    box->setValue(value);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QComboBox* levelBox(QDialog& dialog, const QStringList& levels, int index, const char* name)
+{
+    auto* box = new QComboBox(&dialog);
+    box->addItems(levels);
+    box->setCurrentIndex(index);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+// The files chosen replace new puzzles; the size, levels and seed then do
+// not count and are greyed.
+std::optional<BookletChoice> askBooklet(QWidget* owner, const BookletChoice& start, const QStringList& levels)
+{
+    QDialog dialog(owner);
+    dialog.setWindowTitle(QStringLiteral("Boekje maken"));
+    QSpinBox* count = numberBox(dialog, 1, 100, start.count, "count");
+    QSpinBox* width = numberBox(dialog, 4, 15, start.width, "width");
+    QSpinBox* height = numberBox(dialog, 4, 15, start.height, "height");
+    QComboBox* lowest = levelBox(dialog, levels, start.lowest, "lowest");
+    QComboBox* highest = levelBox(dialog, levels, start.highest, "highest");
+    auto* perPage = new QComboBox(&dialog);
+    perPage->setObjectName(QStringLiteral("perPage"));
+    for (int n : pageChoices)
+        perPage->addItem(QString::number(n), n);
+    perPage->setCurrentIndex(std::max(0, perPage->findData(start.perPage)));
+    auto* title = new QLineEdit(start.title, &dialog);
+    title->setObjectName(QStringLiteral("title"));
+    auto* seed = new QLineEdit(start.seed ? QString::number(*start.seed) : QString(), &dialog);
+    seed->setObjectName(QStringLiteral("seed"));
+    seed->setPlaceholderText(QStringLiteral("leeg: willekeurig"));
+    QStringList files = start.files;
+    auto* filesShown = new QLabel(&dialog);
+    auto* choose = new QPushButton(QStringLiteral("Puzzels uit bestanden..."), &dialog);
+    auto* forget = new QPushButton(QStringLiteral("Nieuwe puzzels"), &dialog);
+
+    QDialogButtonBox* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Maken"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    const auto update = [&] {
+        const bool fresh = files.isEmpty();
+        for (QWidget* w : std::initializer_list<QWidget*>{count, width, height, lowest, highest, seed})
+            w->setEnabled(fresh);
+        forget->setEnabled(!fresh);
+        filesShown->setText(fresh ? QStringLiteral("nieuwe puzzels")
+                                  : QStringLiteral("%1 puzzel(s) uit bestanden").arg(files.size()));
+        bool validSeed = true;
+        seed->text().trimmed().toULongLong(&validSeed);
+        validSeed = validSeed || seed->text().trimmed().isEmpty();
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(!fresh || (validSeed && lowest->currentIndex() <= highest->currentIndex()));
+    };
+    QObject::connect(seed, &QLineEdit::textChanged, &dialog, update);
+    QObject::connect(lowest, &QComboBox::currentIndexChanged, &dialog, update);
+    QObject::connect(highest, &QComboBox::currentIndexChanged, &dialog, update);
+    QObject::connect(choose, &QPushButton::clicked, &dialog, [&] {
+        const QStringList chosen = QFileDialog::getOpenFileNames(&dialog, QStringLiteral("Puzzels voor het boekje"));
+        if (!chosen.isEmpty())
+            files = chosen.mid(0, 100);
+        update();
+    });
+    QObject::connect(forget, &QPushButton::clicked, &dialog, [&] {
+        files.clear();
+        update();
+    });
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Aantal puzzels:"), count);
+    form->addRow(QStringLiteral("Breedte:"), width);
+    form->addRow(QStringLiteral("Hoogte:"), height);
+    form->addRow(QStringLiteral("Niveau van:"), lowest);
+    form->addRow(QStringLiteral("tot en met:"), highest);
+    form->addRow(QStringLiteral("Puzzels per bladzijde:"), perPage);
+    form->addRow(QStringLiteral("Titel:"), title);
+    form->addRow(QStringLiteral("Seed:"), seed);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(filesShown, 1);
+    fileRow->addWidget(choose);
+    fileRow->addWidget(forget);
+    form->addRow(QStringLiteral("Puzzels:"), fileRow);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    update();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    BookletChoice choice;
+    choice.count = count->value();
+    choice.width = width->value();
+    choice.height = height->value();
+    choice.lowest = lowest->currentIndex();
+    choice.highest = highest->currentIndex();
+    choice.perPage = perPage->currentData().toInt();
+    choice.title = title->text().trimmed();
+    bool valid = false;
+    const qulonglong value = seed->text().trimmed().toULongLong(&valid);
+    if (valid)
+        choice.seed = value;
+    choice.files = files;
+    return choice;
+}
+
+bool askBookletPrinter(QWidget* owner, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("Boekje afdrukken"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace
+
+BookletAsker& bookletAsker()
+{
+    static BookletAsker asker = askBooklet;
+    return asker;
+}
+
+BookletPrinterAsker& bookletPrinterAsker()
+{
+    static BookletPrinterAsker asker = askBookletPrinter;
+    return asker;
+}
+
+void useSystemBookletDialogs()
+{
+    bookletAsker() = askBooklet;
+    bookletPrinterAsker() = askBookletPrinter;
+}
+
+}  // namespace platform
