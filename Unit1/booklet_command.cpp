@@ -7,6 +7,7 @@
 #include "Unit1/file_writing.h"
 #include "Unit1/mode_display.h"
 #include "booklet/booklet.h"
+#include "booklet/layout.h"
 #include "booklet/paint.h"
 #include "platform/booklet_dialog.h"
 #include "puzzle_files/puzzle_files.h"

@@ -1,6 +1,6 @@
-// The command-line companion `brokkel`: solve, grade, generate and convert
-// puzzles in the text form of puzzle collections or as the window's puzzle
-// files. Results and help asked for go to `out`; errors, with the usage
+// The command-line companion `brokkel`: solve, grade, generate, convert,
+// link and print booklets of puzzles in the text form of puzzle
+// collections, as the window's puzzle files or as web-player links. Results and help asked for go to `out`; errors, with the usage
 // after a wrong call, go to `err`.
 #pragma once
 

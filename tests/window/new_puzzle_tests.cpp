@@ -198,6 +198,7 @@ private slots:
                            "Plakken\tCtrl+V",
                            "Afbeelding exporteren...\tCtrl+E",
                            "Afdrukken...\tCtrl+P",
+                           "Boekje maken...\tCtrl+Shift+P",
                            "Weergave\t",
                        }));
         seen.clear();
