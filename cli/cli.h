@@ -1,7 +1,8 @@
 // The command-line companion `brokkel`: solve, grade, generate, convert,
 // link and print booklets of puzzles in the text form of puzzle
-// collections, as the window's puzzle files or as web-player links. Results and help asked for go to `out`; errors, with the usage
-// after a wrong call, go to `err`.
+// collections, as the window's puzzle files or as web-player links.
+// Results and help asked for go to `out`; errors, with the usage after a
+// wrong call, go to `err`.
 #pragma once
 
 #include <cstdint>
