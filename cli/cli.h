@@ -30,6 +30,8 @@ int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 int generateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int convertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int linkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int analyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int minimizeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // True when the file name marks a puzzle file of the window ("brox_" or

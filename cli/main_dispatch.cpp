@@ -16,6 +16,8 @@ const char* const usage =
     "  generate  een nieuwe puzzel maken voor het venster\n"
     "  convert   omzetten tussen de tekstvorm en de puzzelbestanden van het venster\n"
     "  link      de link van puzzels voor de webspeler puzz.link\n"
+    "  analyse   voor puzzelmakers: oplossingen, overbodige en ontbrekende cijfers\n"
+    "  minimize  de puzzel met een minimale set gegeven cijfers\n"
     "  boekje    een PDF-boekje met puzzels om te printen, oplossingen achterin\n"
     "\n"
     "Puzzelbestanden worden herkend aan hun naam: \"brox_...\" (en het oudere\n"
@@ -48,6 +50,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (cmd == "generate") return generateCommand(rest, out, err);
     if (cmd == "convert") return convertCommand(rest, out, err);
     if (cmd == "link") return linkCommand(rest, out, err);
+    if (cmd == "analyse") return analyseCommand(rest, out, err);
+    if (cmd == "minimize") return minimizeCommand(rest, out, err);
     if (cmd == "boekje") return bookletCommand(rest, out, err);
     err << "brokkel: onbekende opdracht '" << cmd << "'\n\n" << usage;
     return exitError;

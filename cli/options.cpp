@@ -1,6 +1,7 @@
 // The argument reader that every command shares, and counted words.
 #include "options.h"
 
+#include <chrono>
 #include <ostream>
 
 #include "cli.h"
@@ -35,6 +36,43 @@ std::optional<int> readArguments(const char* command, const char* help, const st
 
 std::string counted(std::uint64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+solver::SolveOptions solveOptions(const Budget& budget) {
+    solver::SolveOptions options;
+    options.nodeLimit = budget.nodes;
+    options.timeLimit =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(budget.seconds));
+    return options;
+}
+
+const char* const budgetHelp =
+    "  --max-time S   zoekbudget per puzzel in seconden (standaard 5; een\n"
+    "                 breuk mag, zoals 0.5)\n"
+    "  --max-nodes N  zoekbudget per puzzel in zoekknopen (standaard geen\n"
+    "                 grens); geeft op elke machine dezelfde uitkomst\n";
+
+OptionRead readBudgetOption(const char* command, const std::vector<std::string>& args, std::size_t& i, Budget& budget,
+                            std::ostream& err) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--max-time") {
+        if (!hasValue || !parseNumber(args[i + 1], 0.001, 86400.0, budget.seconds)) {
+            err << "brokkel " << command << ": --max-time vraagt een aantal seconden 0.001..86400\n";
+            return OptionRead::refused;
+        }
+        ++i;
+        return OptionRead::taken;
+    }
+    if (a == "--max-nodes") {
+        if (!hasValue || !parseNumber<std::uint64_t>(args[i + 1], 1, UINT64_MAX, budget.nodes)) {
+            err << "brokkel " << command << ": --max-nodes vraagt een geheel getal vanaf 1\n";
+            return OptionRead::refused;
+        }
+        ++i;
+        return OptionRead::taken;
+    }
+    return OptionRead::unknown;
 }
 
 }  // namespace cli

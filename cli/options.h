@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "solver.h"
+
 namespace cli {
 
 // A decimal number (whole unless T is a floating type) within [lo, hi];
@@ -38,6 +40,21 @@ using OptionReader = std::function<OptionRead(const std::vector<std::string>& ar
 std::optional<int> readArguments(const char* command, const char* help, const std::vector<std::string>& args,
                                  std::vector<std::string>* files, std::ostream& out, std::ostream& err,
                                  const OptionReader& option = {});
+
+// A search budget a puzzle: seconds (5 unless asked) and search nodes (no
+// limit unless asked).
+struct Budget {
+    double seconds = 5;
+    std::uint64_t nodes = 0;
+};
+// Reads "--max-time S" or "--max-nodes N" at args[i] into `budget`, with the
+// message of `command` for a bad value; `unknown` for any other option.
+OptionRead readBudgetOption(const char* command, const std::vector<std::string>& args, std::size_t& i, Budget& budget,
+                            std::ostream& err);
+// The solver's limits for `budget`.
+solver::SolveOptions solveOptions(const Budget& budget);
+// The lines of --help that describe the two budget options.
+extern const char* const budgetHelp;
 
 // The count and its word, singular for exactly 1: "1 stap", "0 stappen".
 std::string counted(std::uint64_t n, const char* one, const char* many);

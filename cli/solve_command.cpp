@@ -44,8 +44,6 @@ const char* const help =
     "een fout in de aanroep of in een bestand. Bij meerdere puzzels telt de\n"
     "zwaarste: 2 boven 3 boven 1.\n";
 
-constexpr double defaultSeconds = 5;
-
 // 2 outranks 3, which outranks 1: an error hides an undecided puzzle, and
 // an undecided one hides a puzzle known to have no or several solutions.
 int worse(int a, int b) {
@@ -72,8 +70,7 @@ void printUndecided(const solver::Puzzle& p, const solver::SolveResult& r, std::
 int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     bool time = false;
     int repeat = 20;
-    double seconds = defaultSeconds;
-    std::uint64_t nodes = 0;
+    Budget budgetAsked;
     std::vector<std::string> files;
     const auto option = [&](const std::vector<std::string>& all, std::size_t& i) {
         const std::string& a = all[i];
@@ -86,20 +83,8 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
                 return OptionRead::refused;
             }
             ++i;
-        } else if (a == "--max-time") {
-            if (!hasValue || !parseNumber(all[i + 1], 0.001, 86400.0, seconds)) {
-                err << "brokkel solve: --max-time vraagt een aantal seconden 0.001..86400\n";
-                return OptionRead::refused;
-            }
-            ++i;
-        } else if (a == "--max-nodes") {
-            if (!hasValue || !parseNumber<std::uint64_t>(all[i + 1], 1, UINT64_MAX, nodes)) {
-                err << "brokkel solve: --max-nodes vraagt een geheel getal vanaf 1\n";
-                return OptionRead::refused;
-            }
-            ++i;
         } else {
-            return OptionRead::unknown;
+            return readBudgetOption("solve", all, i, budgetAsked, err);
         }
         return OptionRead::taken;
     };
@@ -108,9 +93,7 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "brokkel solve: geen puzzel opgegeven\n" << help;
         return exitError;
     }
-    solver::SolveOptions budget;
-    budget.nodeLimit = nodes;
-    budget.timeLimit = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
+    const solver::SolveOptions budget = solveOptions(budgetAsked);
     int status = exitOk;
     std::vector<solver::Puzzle> solved;
     for (const std::string& f : files) {

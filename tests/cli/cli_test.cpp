@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -597,6 +598,98 @@ TEST_F(Cli, damagedLinkIsRefusedWithItsReason) {
     const Outcome other = brokkel({"link", "https://puzz.link/p?nurikabe/5/5/0"});
     EXPECT_EQ(other.status, 2);
     EXPECT_NE(other.err.find("geen suguru-link"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The 5 x 6 puzzle with its givens changed: a text of the same groups.
+std::string withGivens(const std::string& givens) {
+    std::string text = unique;
+    const std::size_t from = text.find('\n') + 1;
+    const std::size_t to = text.find("1 1 2 2 3 3");
+    return text.substr(0, from) + givens + text.substr(to);
+}
+
+// The three answers of analyse: one solution with the givens that could
+// go, several with agreed digits, two solutions and a proposal that then
+// leaves fewer, none with the suspects.
+TEST_F(Cli, analyseTellsTheSetterWhatTheGivensDo) {
+    const Outcome minimal = brokkel({"analyse", write("a.txt", unique)});
+    EXPECT_EQ(minimal.status, 0) << minimal.err;
+    EXPECT_EQ(minimal.out, "oplossingen: 1\noverbodig: geen\n");
+
+    // One given more than needed (row 1, column 2 holds 1 in the solution).
+    const Outcome extra = brokkel({"analyse",
+        write("b.txt", withGivens("2 1 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 2 0 0 0 0\n"))});
+    EXPECT_EQ(extra.status, 0);
+    EXPECT_EQ(extra.out.rfind("oplossingen: 1\noverbodig: ", 0), 0u) << extra.out;
+    EXPECT_NE(extra.out.find("rij 1 kolom 2"), std::string::npos) << extra.out;
+
+    // Without the 2 of row 5: several solutions.
+    const std::string open = "2 0 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 0 0 0 0 0\n";
+    const Outcome several = brokkel({"analyse", write("c.txt", withGivens(open))});
+    EXPECT_EQ(several.status, 0) << several.err;
+    std::istringstream lines(several.out);
+    std::vector<std::string> got;
+    for (std::string line; std::getline(lines, line);) got.push_back(line);
+    ASSERT_EQ(got.size(), 1u + 1 + 5 + 1 + 5 + 1 + 5 + 1) << several.out;
+    EXPECT_EQ(got[0], "oplossingen: meer");
+    EXPECT_EQ(got[1], "vast:");
+    EXPECT_EQ(got[2].substr(0, 2), "2 ");  // a given is agreed on
+    EXPECT_EQ(got[7], "oplossing:");
+    EXPECT_EQ(got[13], "oplossing:");
+    EXPECT_NE(std::vector<std::string>(got.begin() + 8, got.begin() + 13),
+              std::vector<std::string>(got.begin() + 14, got.begin() + 19));
+    ASSERT_EQ(got[19].rfind("voorstel: rij ", 0), 0u) << got[19];
+    int row = 0, col = 0, digit = 0;
+    ASSERT_EQ(std::sscanf(got[19].c_str(), "voorstel: rij %d kolom %d = %d", &row, &col, &digit), 3);
+    std::string proposed = open;
+    proposed[static_cast<std::size_t>((row - 1) * 12 + (col - 1) * 2)] = static_cast<char>('0' + digit);
+    // The extra given leaves fewer solutions: one, or more cells agreed on.
+    const Outcome after = brokkel({"analyse", write("d.txt", withGivens(proposed))});
+    const auto openCells = [](const std::string& out) {
+        const std::size_t from = out.find("vast:\n"), to = out.find("oplossing:\n");
+        return std::count(out.begin() + static_cast<long>(from), out.begin() + static_cast<long>(to), '.');
+    };
+    if (after.out.rfind("oplossingen: meer", 0) == 0)
+        EXPECT_LT(openCells(after.out), openCells(several.out)) << after.out;
+    else
+        EXPECT_EQ(after.out.rfind("oplossingen: 1", 0), 0u) << after.out;
+
+    const Outcome none = brokkel({"analyse",
+        write("e.txt", withGivens("2 0 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n5 2 0 0 0 0\n"))});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out.rfind("oplossingen: 0\n", 0), 0u) << none.out;
+    EXPECT_NE(none.out.find("verdacht"), std::string::npos) << none.out;
+
+    EXPECT_EQ(brokkel({"analyse", "--max-nodes", "1", write("f.txt", withGivens(open))}).status, 3);
+    EXPECT_EQ(brokkel({"analyse", (dir / "weg.txt").string()}).status, 2);
+}
+
+// Minimal: one solution and no given can go; symmetric when asked.
+TEST_F(Cli, minimizeLeavesNoGivenThatCanGo) {
+    std::string full;
+    for (char ch : std::string(solution)) full += ch;
+    for (bool symmetric : {false, true}) {
+        std::vector<std::string> args = {"minimize", write("vol.txt", withGivens(full))};
+        if (symmetric) args.push_back("--symmetrisch");
+        const Outcome r = brokkel(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto read = solver::readText(r.out);
+        ASSERT_TRUE(read.ok) << r.out;
+        const Outcome check = brokkel({"analyse", write("min.txt", r.out)});
+        const auto& g = read.puzzle.givens;
+        if (symmetric) {
+            EXPECT_EQ(check.out.rfind("oplossingen: 1\n", 0), 0u);
+            for (std::size_t c = 0; c < g.size(); ++c) EXPECT_EQ(g[c] != 0, g[g.size() - 1 - c] != 0) << c;
+        } else {
+            EXPECT_EQ(check.out, "oplossingen: 1\noverbodig: geen\n");
+        }
+    }
+    const std::string open = "2 0 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 0 0 0 0 0\n";
+    EXPECT_EQ(brokkel({"minimize", write("open.txt", withGivens(open))}).status, 1);
 }
 
 }  // namespace

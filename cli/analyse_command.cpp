@@ -1,0 +1,91 @@
+// `brokkel analyse`: what a setter needs to know of a puzzle's givens.
+#include <ostream>
+#include <string>
+
+#include "cli.h"
+#include "mistyped_report.h"
+#include "options.h"
+#include "setter.h"
+
+namespace cli {
+
+namespace {
+
+const char* help() {
+    static const std::string text =
+        std::string("gebruik: brokkel analyse [--max-time S] [--max-nodes N] PUZZEL\n"
+                    "\n"
+                    "Zegt wat de maker van een puzzel moet weten van de gegeven cijfers. De\n"
+                    "eerste regel is \"oplossingen: 0\", \"oplossingen: 1\" of \"oplossingen: meer\".\n"
+                    "\n"
+                    "Met een oplossing volgt \"overbodig: \" met elk gegeven cijfer dat weg kan\n"
+                    "terwijl de oplossing uniek blijft (\"rij R kolom K\", gescheiden door \"; \"),\n"
+                    "of \"overbodig: geen\".\n"
+                    "\n"
+                    "Met meer oplossingen volgen \"vast:\" en per rij de cijfers waarover elke\n"
+                    "oplossing het eens is (gegeven cijfers ook; . waar ze verschillen), dan\n"
+                    "twee oplossingen die verschillen, elk onder een regel \"oplossing:\", en\n"
+                    "\"voorstel: rij R kolom K = D\": een extra gegeven cijfer uit de eerste\n"
+                    "oplossing dat minder oplossingen overlaat, en precies een als een enkel\n"
+                    "cijfer dat kan.\n"
+                    "\n"
+                    "Zonder oplossing volgen de regels van brokkel solve die de verdachte\n"
+                    "gegeven cijfers noemen. Rijen en kolommen tellen vanaf 1.\n"
+                    "\n") +
+        budgetHelp +
+        "\n"
+        "Afsluitstatus: 0 als de analyse af is; 3 als het zoekbudget op was; 2 bij\n"
+        "een fout in de aanroep of in een bestand.\n";
+    return text.c_str();
+}
+
+std::string place(const solver::Puzzle& p, int cell) {
+    return "rij " + std::to_string(cell / p.cols + 1) + " kolom " + std::to_string(cell % p.cols + 1);
+}
+
+}  // namespace
+
+int analyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Budget budget;
+    std::vector<std::string> files;
+    const auto option = [&](const std::vector<std::string>& all, std::size_t& i) {
+        return readBudgetOption("analyse", all, i, budget, err);
+    };
+    if (const auto stop = readArguments("analyse", help(), args, &files, out, err, option)) return *stop;
+    if (files.size() != 1) {
+        err << "brokkel analyse: een puzzel nodig\n" << help();
+        return exitError;
+    }
+    solver::Puzzle p;
+    std::string error;
+    if (!readPuzzle(files[0], p, error)) {
+        err << "brokkel analyse: " << error << '\n';
+        return exitError;
+    }
+    const solver::SetterAnalysis a = solver::analyse(p, solveOptions(budget));
+    switch (a.count) {
+    case solver::SolutionCount::undecided:
+        err << "brokkel analyse: onbeslist: het zoekbudget was op\n";
+        return exitUndecided;
+    case solver::SolutionCount::none:
+        out << "oplossingen: 0\n" << suspectReport(p);
+        return exitOk;
+    case solver::SolutionCount::one: {
+        out << "oplossingen: 1\noverbodig: ";
+        if (a.redundant.empty()) out << "geen";
+        for (std::size_t i = 0; i < a.redundant.size(); ++i) out << (i ? "; " : "") << place(p, a.redundant[i]);
+        out << '\n';
+        return exitOk;
+    }
+    case solver::SolutionCount::several:
+        out << "oplossingen: meer\nvast:\n"
+            << gridText(p, a.agreed) << "oplossing:\n"
+            << gridText(p, a.first) << "oplossing:\n"
+            << gridText(p, a.second) << "voorstel: " << place(p, a.proposal.cell) << " = "
+            << static_cast<int>(a.proposal.digit) << '\n';
+        return exitOk;
+    }
+    return exitOk;
+}
+
+}  // namespace cli
