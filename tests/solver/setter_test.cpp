@@ -12,39 +12,13 @@ using solver_test::makePuzzle;
 
 namespace {
 
-// Every solution, by plain backtracking (at most `limit`).
-std::vector<std::vector<std::uint8_t>> allSolutions(const Puzzle& p, std::size_t limit = 100000) {
-    const int n = p.cellCount();
-    std::vector<int> size(n, 0);
-    for (int a = 0; a < n; ++a)
-        for (int b = 0; b < n; ++b) size[a] += p.regions[a] == p.regions[b];
-    std::vector<std::uint8_t> s = p.givens;
+// Every solution, by plain backtracking.
+std::vector<std::vector<std::uint8_t>> allSolutions(const Puzzle& p) {
     std::vector<std::vector<std::uint8_t>> out;
-    auto fits = [&](int a, int d) {
-        for (int b = 0; b < n; ++b) {
-            if (b == a || s[b] != d) continue;
-            const bool touch = std::abs(a / p.cols - b / p.cols) <= 1 && std::abs(a % p.cols - b % p.cols) <= 1;
-            if (touch || p.regions[a] == p.regions[b]) return false;
-        }
+    solver_test::bruteSolve(p, [&](const std::vector<std::uint8_t>& s) {
+        out.push_back(s);
         return true;
-    };
-    for (int a = 0; a < n; ++a)
-        if (s[a] && (s[a] > size[a] || !fits(a, s[a]))) return out;
-    auto go = [&](auto&& self, int a) -> void {
-        if (out.size() >= limit) return;
-        if (a == n) {
-            out.push_back(s);
-            return;
-        }
-        if (p.givens[a]) return self(self, a + 1);
-        for (int d = 1; d <= size[a]; ++d)
-            if (fits(a, d)) {
-                s[a] = static_cast<std::uint8_t>(d);
-                self(self, a + 1);
-                s[a] = 0;
-            }
-    };
-    go(go, 0);
+    });
     return out;
 }
 

@@ -2,6 +2,7 @@
 // an independent brute-force counter to check the solver against.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,14 +41,15 @@ inline bool validSolution(const solver::Puzzle& p, const std::vector<std::uint8_
     return true;
 }
 
-// Plain backtracking in cell order, no propagation: slow but obviously right.
-inline int bruteCount(const solver::Puzzle& p, int cap) {
+// Plain backtracking in cell order, no propagation: slow but obviously
+// right. Calls `visit` with each solution until it returns false.
+inline void bruteSolve(const solver::Puzzle& p, const std::function<bool(const std::vector<std::uint8_t>&)>& visit) {
     const int n = p.cellCount();
     std::vector<int> size(n, 0);
     for (int a = 0; a < n; ++a)
         for (int b = 0; b < n; ++b) size[a] += p.regions[a] == p.regions[b];
-    std::vector<int> s(p.givens.begin(), p.givens.end());
-    int count = 0;
+    std::vector<std::uint8_t> s(p.givens.begin(), p.givens.end());
+    bool more = true;
     auto fits = [&](int a, int d) {
         for (int b = 0; b < n; ++b) {
             if (b == a || s[b] != d) continue;
@@ -57,22 +59,28 @@ inline int bruteCount(const solver::Puzzle& p, int cap) {
         return true;
     };
     for (int a = 0; a < n; ++a)
-        if (s[a] && (s[a] > size[a] || !fits(a, s[a]))) return 0;
+        if (s[a] && (s[a] > size[a] || !fits(a, s[a]))) return;
     auto go = [&](auto&& self, int a) -> void {
-        if (count >= cap) return;
+        if (!more) return;
         if (a == n) {
-            ++count;
+            more = visit(s);
             return;
         }
         if (p.givens[a]) return self(self, a + 1);
         for (int d = 1; d <= size[a]; ++d)
             if (fits(a, d)) {
-                s[a] = d;
+                s[a] = static_cast<std::uint8_t>(d);
                 self(self, a + 1);
                 s[a] = 0;
             }
     };
     go(go, 0);
+}
+
+// The number of solutions, counted up to `cap`.
+inline int bruteCount(const solver::Puzzle& p, int cap) {
+    int count = 0;
+    bruteSolve(p, [&](const std::vector<std::uint8_t>&) { return ++count < cap; });
     return count;
 }
 
