@@ -1,5 +1,6 @@
 // The program entry: the window, centred on the screen, and the event loop.
 #include "Unit1/TForm1.h"
+#include "platform/dutch_texts.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brokkel-helper"));
     QApplication::setDesktopFileName(QStringLiteral("brokkel-helper"));
+    platform::useDutchQtTexts(app);
     unit1::TForm1 form;
     if (const QScreen* screen = form.screen()) {
         QRect frame = form.frameGeometry();

@@ -1,12 +1,16 @@
 // Runs every registered window test class; fails when any of them fails.
 #include "window_fixture.h"
 
+#include "platform/dutch_texts.h"
+
 #include <QApplication>
 #include <QTest>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // As the program does: Qt's own dialogs and buttons in Dutch.
+    platform::useDutchQtTexts(app);
     int failures = 0;
     for (const auto& make : window_test::registry()) {
         auto test = make();

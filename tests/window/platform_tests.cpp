@@ -10,6 +10,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QSignalSpy>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QTest>
 
 using namespace window_test;
@@ -165,6 +168,20 @@ private slots:
         button.setEnabled(false);
         QTest::mousePress(&button, Qt::LeftButton);
         QCOMPARE(seen.size(), expected.size());
+    }
+
+    // Qt's own buttons and dialogs speak Dutch, as the program does.
+    void qtsOwnTextsAreDutch()
+    {
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuleren"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')), QStringLiteral("Opslaan"));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        auto* accept = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(accept != nullptr);
+        QCOMPARE(accept->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuleren"));
     }
 
     void fileDialogKeepsTheLastChosenName()
