@@ -6,6 +6,7 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/file_writing.h"
 #include "Unit1/mode_display.h"
+#include "Unit1/new_puzzle_command.h"
 #include "booklet/booklet.h"
 #include "booklet/layout.h"
 #include "booklet/paint.h"
@@ -45,14 +46,6 @@ struct Making {
     QPointer<QFutureWatcher<booklet::MadeBooklet>> watcher;
 };
 std::unique_ptr<Making> making;
-
-QStringList levelNames()
-{
-    QStringList names;
-    for (const solver::LevelName& level : solver::levelNames)
-        names << QString::fromUtf8(level.name);
-    return names;
-}
 
 // Prints the booklet, or writes it whole as a PDF file when the printer
 // was set to one; says how it went.
@@ -131,17 +124,13 @@ void makeBookletCommand()
     if (!choice)
         return;
     lastChoice = *choice;
-    making = std::make_unique<Making>();
     std::function<booklet::MadeBooklet()> work;
     QString seedNote;
-    int steps = choice->count;
     if (!choice->files.isEmpty()) {
         const auto puzzles = readFiles(choice->files);
-        if (!puzzles) {
-            making.reset();
+        if (!puzzles)
             return;
-        }
-        steps = 0;
+        making = std::make_unique<Making>();
         work = [puzzles = *puzzles, title = choice->title, perPage = choice->perPage] {
             return booklet::bookletFromPuzzles(puzzles, title, perPage);
         };
@@ -158,13 +147,13 @@ void makeBookletCommand()
         seedNote = QStringLiteral(" (seed %1)").arg(options.seed);
         if (const std::string problem = booklet::optionsProblem(options); !problem.empty()) {
             setMsg(QStringLiteral("boekje niet gemaakt: ") + QString::fromStdString(problem));
-            making.reset();
             return;
         }
-        auto* progress = new QProgressDialog(QStringLiteral("Boekje wordt gemaakt..."), QStringLiteral("Annuleren"),
-                                             0, steps, Form1);
-        making->progress = progress;
-        const QPointer<QProgressDialog> shown(progress);
+        making = std::make_unique<Making>();
+        // Each puzzle made moves the bar; solving chosen files shows it busy.
+        making->progress = new QProgressDialog(QStringLiteral("Boekje wordt gemaakt..."),
+                                               QStringLiteral("Annuleren"), 0, options.count, Form1);
+        const QPointer<QProgressDialog> shown(making->progress);
         work = [options, flag = making->cancel, shown] {
             return booklet::makeBooklet(options, flag.get(), [shown](int made, int) {
                 QMetaObject::invokeMethod(

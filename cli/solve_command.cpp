@@ -1,6 +1,7 @@
 // `brokkel solve`: solutions and their uniqueness, within a search budget.
 #include <chrono>
 #include <ostream>
+#include <string>
 
 #include "cli.h"
 #include "options.h"
@@ -12,37 +13,39 @@ namespace cli {
 
 namespace {
 
-const char* const help =
-    "gebruik: brokkel solve [--max-time S] [--max-nodes N] [--time] [--repeat N] BESTAND...\n"
-    "\n"
-    "Lost elke puzzel op (tekstvorm of puzzelbestand) en bewijst of de\n"
-    "oplossing uniek is. Geeft het rooster van de oplossing en \"uniek\", of\n"
-    "\"geen oplossing\" of \"meerdere oplossingen\". Van een puzzelbestand\n"
-    "tellen alleen de gegeven cijfers, niet de gespeelde. De cellen van een\n"
-    "groep moeten zijdelings aaneen hangen. Alleen gewone bestanden worden\n"
-    "gelezen: een pipe, apparaat of socket wordt meteen geweigerd.\n"
-    "\n"
-    "Bij \"geen oplossing\" volgen de verdachte gegeven cijfers (rij en kolom):\n"
-    "de kleinste groepjes gegeven cijfers zonder welke de puzzel wel op te\n"
-    "lossen is, zoals een verkeerd overgetypt cijfer.\n"
-    "\n"
-    "Is het zoekbudget op voordat het antwoord vaststaat, dan volgt \"onbeslist\"\n"
-    "met wat al bekend is: het rooster van de cijfers die vaststaan (. is nog\n"
-    "open), of een gevonden oplossing waarvan niet bewezen is dat ze de enige is.\n"
-    "\n"
-    "  --max-time S   zoekbudget per puzzel in seconden (standaard 5; een\n"
-    "                 breuk mag, zoals 0.5)\n"
-    "  --max-nodes N  zoekbudget per puzzel in zoekknopen (standaard geen\n"
-    "                 grens); geeft op elke machine dezelfde uitkomst\n"
-    "  --time         geeft daarna per bordgrootte de gemiddelde en de\n"
-    "                 slechtste tijd per puzzel en het aantal puzzels per\n"
-    "                 seconde (oplossing en bewijs), zonder zoekbudget\n"
-    "  --repeat N     lost elke puzzel N keer op voor --time (standaard 20)\n"
-    "\n"
-    "Afsluitstatus: 0 als elke puzzel precies een oplossing heeft; 1 als een\n"
-    "puzzel er geen of meerdere heeft; 3 als een puzzel onbeslist bleef; 2 bij\n"
-    "een fout in de aanroep of in een bestand. Bij meerdere puzzels telt de\n"
-    "zwaarste: 2 boven 3 boven 1.\n";
+const char* help() {
+    static const std::string text =
+        std::string(
+            "gebruik: brokkel solve [--max-time S] [--max-nodes N] [--time] [--repeat N] BESTAND...\n"
+            "\n"
+            "Lost elke puzzel op (tekstvorm of puzzelbestand) en bewijst of de\n"
+            "oplossing uniek is. Geeft het rooster van de oplossing en \"uniek\", of\n"
+            "\"geen oplossing\" of \"meerdere oplossingen\". Van een puzzelbestand\n"
+            "tellen alleen de gegeven cijfers, niet de gespeelde. De cellen van een\n"
+            "groep moeten zijdelings aaneen hangen. Alleen gewone bestanden worden\n"
+            "gelezen: een pipe, apparaat of socket wordt meteen geweigerd.\n"
+            "\n"
+            "Bij \"geen oplossing\" volgen de verdachte gegeven cijfers (rij en kolom):\n"
+            "de kleinste groepjes gegeven cijfers zonder welke de puzzel wel op te\n"
+            "lossen is, zoals een verkeerd overgetypt cijfer.\n"
+            "\n"
+            "Is het zoekbudget op voordat het antwoord vaststaat, dan volgt \"onbeslist\"\n"
+            "met wat al bekend is: het rooster van de cijfers die vaststaan (. is nog\n"
+            "open), of een gevonden oplossing waarvan niet bewezen is dat ze de enige is.\n"
+            "\n") +
+        budgetHelp +
+        std::string(
+            "  --time         geeft daarna per bordgrootte de gemiddelde en de\n"
+            "                 slechtste tijd per puzzel en het aantal puzzels per\n"
+            "                 seconde (oplossing en bewijs), zonder zoekbudget\n"
+            "  --repeat N     lost elke puzzel N keer op voor --time (standaard 20)\n"
+            "\n"
+            "Afsluitstatus: 0 als elke puzzel precies een oplossing heeft; 1 als een\n"
+            "puzzel er geen of meerdere heeft; 3 als een puzzel onbeslist bleef; 2 bij\n"
+            "een fout in de aanroep of in een bestand. Bij meerdere puzzels telt de\n"
+            "zwaarste: 2 boven 3 boven 1.\n");
+    return text.c_str();
+}
 
 // 2 outranks 3, which outranks 1: an error hides an undecided puzzle, and
 // an undecided one hides a puzzle known to have no or several solutions.
@@ -88,9 +91,9 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         }
         return OptionRead::taken;
     };
-    if (const auto stop = readArguments("solve", help, args, &files, out, err, option)) return *stop;
+    if (const auto stop = readArguments("solve", help(), args, &files, out, err, option)) return *stop;
     if (files.empty()) {
-        err << "brokkel solve: geen puzzel opgegeven\n" << help;
+        err << "brokkel solve: geen puzzel opgegeven\n" << help();
         return exitError;
     }
     const solver::SolveOptions budget = solveOptions(budgetAsked);

@@ -2,6 +2,8 @@
 // many to a page, a title and a seed, or the puzzles of chosen files.
 #include "platform/booklet_dialog.h"
 
+#include "platform/command_dialogs.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -79,10 +81,10 @@ std::optional<BookletChoice> askBooklet(QWidget* owner, const BookletChoice& sta
         forget->setEnabled(!fresh);
         filesShown->setText(fresh ? QStringLiteral("nieuwe puzzels")
                                   : QStringLiteral("%1 puzzel(s) uit bestanden").arg(files.size()));
-        bool validSeed = true;
-        seed->text().trimmed().toULongLong(&validSeed);
-        validSeed = validSeed || seed->text().trimmed().isEmpty();
-        buttons->button(QDialogButtonBox::Ok)->setEnabled(!fresh || (validSeed && lowest->currentIndex() <= highest->currentIndex()));
+        bool validSeed = false;
+        seedOf(seed->text(), validSeed);
+        buttons->button(QDialogButtonBox::Ok)
+            ->setEnabled(!fresh || (validSeed && lowest->currentIndex() <= highest->currentIndex()));
     };
     QObject::connect(seed, &QLineEdit::textChanged, &dialog, update);
     QObject::connect(lowest, &QComboBox::currentIndexChanged, &dialog, update);
@@ -127,9 +129,7 @@ std::optional<BookletChoice> askBooklet(QWidget* owner, const BookletChoice& sta
     choice.perPage = perPage->currentData().toInt();
     choice.title = title->text().trimmed();
     bool valid = false;
-    const qulonglong value = seed->text().trimmed().toULongLong(&valid);
-    if (valid)
-        choice.seed = value;
+    choice.seed = seedOf(seed->text(), valid);
     choice.files = files;
     return choice;
 }

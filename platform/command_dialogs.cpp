@@ -38,20 +38,6 @@ QSpinBox* sideBox(QDialog& dialog, int value)
     return box;
 }
 
-// A seed is a whole number that fits 64 bits; an empty field leaves the
-// choice to the program.
-std::optional<std::uint64_t> seedOf(const QString& text, bool& valid)
-{
-    const QString trimmed = text.trimmed();
-    valid = true;
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const qulonglong value = trimmed.toULongLong(&ok, 10);
-    valid = ok && !trimmed.startsWith(QLatin1Char('+'));
-    return std::optional<std::uint64_t>(value);
-}
-
 std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoice& start,
                                             const QStringList& levels, const LevelOutOfReach& outOfReach)
 {
@@ -158,6 +144,19 @@ std::optional<bool> askPrint(QWidget* owner, QPrinter& printer)
 }
 
 }  // namespace
+
+std::optional<std::uint64_t> seedOf(const QString& text, bool& valid)
+{
+    const QString trimmed = text.trimmed();
+    valid = true;
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qulonglong value = trimmed.toULongLong(&ok, 10);
+    valid = ok && !trimmed.startsWith(QLatin1Char('+'));
+    return std::optional<std::uint64_t>(value);
+}
+
 
 NewPuzzleAsker& newPuzzleAsker()
 {

@@ -45,6 +45,10 @@ using ExportAsker = std::function<std::optional<ExportChoice>(QWidget* owner, co
 // too, false without it, nothing when the user cancelled.
 using PrintAsker = std::function<std::optional<bool>(QWidget* owner, QPrinter& printer)>;
 
+// A seed as typed: a whole number that fits 64 bits; empty leaves the
+// choice to the program. `valid` is false for anything else.
+std::optional<std::uint64_t> seedOf(const QString& text, bool& valid);
+
 // The askers in use; tests assign their own and restore the defaults with
 // `useSystemCommandDialogs()`.
 NewPuzzleAsker& newPuzzleAsker();
