@@ -1,7 +1,9 @@
-// Mouse on the board and the key
+// Mouse and keys on the board: wall strokes, candidates, the selection and
+// the grid cursor.
 #include "Unit1/board_input.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/accessibility.h"
 #include "Unit1/board_view.h"
 #include "Unit1/check_report.h"
 #include "Unit1/colours.h"
@@ -131,11 +133,47 @@ void wallStroke(std::int16_t x, std::int16_t y)
 
 void editWall(byte cell, byte bit)
 {
-    if (wallPen == 2)
-        board.cells[cell].walls &= static_cast<byte>(bit ^ 15);
-    else
+    setWall(cell, bit, wallPen != 2);
+}
+
+void setWall(byte cell, byte bit, bool on)
+{
+    if (on)
         board.cells[cell].walls = static_cast<byte>((board.cells[cell].walls & 15) | bit);
+    else
+        board.cells[cell].walls &= static_cast<byte>(bit ^ 15);
     drawWalls(cell);
+}
+
+void gridKey(std::uint16_t key, bool shift)
+{
+    struct Side {
+        std::uint16_t key;
+        int rowStep, columnStep;
+        byte bit, neighbourBit;
+    };
+    static constexpr Side sides[] = {
+        {platform::vkLeft, 0, -1, game_unit::wallLeft, game_unit::wallRight},
+        {platform::vkRight, 0, 1, game_unit::wallRight, game_unit::wallLeft},
+        {platform::vkUp, -1, 0, game_unit::wallTop, game_unit::wallBottom},
+        {platform::vkDown, 1, 0, game_unit::wallBottom, game_unit::wallTop},
+    };
+    const auto side = std::find_if(std::begin(sides), std::end(sides), [key](const Side& s) { return s.key == key; });
+    if (side == std::end(sides) || selCell == 0)
+        return;
+    const int row = (selCell - 1) / board.gridWidth + side->rowStep;
+    const int column = (selCell - 1) % board.gridWidth + side->columnStep;
+    if (row < 0 || row >= board.gridHeight || column < 0 || column >= board.gridWidth)
+        return;
+    const auto neighbour = static_cast<byte>(row * board.gridWidth + column + 1);
+    if (!shift) {
+        selectCell(neighbour);
+        return;
+    }
+    const bool on = (board.cells[selCell].walls & side->bit) == 0;
+    setWall(selCell, side->bit, on);
+    setWall(neighbour, side->neighbourBit, on);
+    announceSelection();
 }
 
 void deleteDigit()
@@ -250,12 +288,18 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
     wallPen = 0;
 }
 
-void TForm1::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers)
+// Keys with Ctrl, Alt or Meta are left to the commands; a command's key
+// that is off (a size key outside grid mode) does nothing here either.
+void TForm1::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers shift)
 {
     setActiveControlNone();
     pendingHint = 0;
-    if (selCell == 0)
+    if (selCell == 0 || (shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return;
+    if (gameMode == modeGrid) {
+        gridKey(key, shift & Qt::ShiftModifier);
+        return;
+    }
     const int n = game_unit::cellCount(board);
     int s = selCell;
     switch (key) {
@@ -296,6 +340,7 @@ void TForm1::FormKeyPress(QChar& key)
         giveDigit(selCell, digit);
     else if (gameMode == modePlay)
         playDigit(selCell, digit);
+    announceSelection();
 }
 
 }  // namespace unit1

@@ -14,6 +14,13 @@ using game_unit::byte;
 void wallStroke(std::int16_t x, std::int16_t y);
 // Sets or clears one wall bit of `cell` by wallPen and redraws its walls.
 void editWall(byte cell, byte bit);
+// Sets (`on`) or clears one wall bit of `cell` and redraws its walls.
+void setWall(byte cell, byte bit, bool on);
+// A key in grid mode: an arrow moves the cursor a cell, stopping at the
+// board's edges; with `shift` it adds or removes the wall on that side of
+// the cursor's cell, the neighbour's side with it. The frame stays: at an
+// edge nothing changes.
+void gridKey(std::uint16_t key, bool shift);
 // Removes the selected cell's digit where the mode allows it.
 void deleteDigit();
 // Places a played digit as if typed; enters solved when it fills the last

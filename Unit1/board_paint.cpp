@@ -3,6 +3,7 @@
 #include "Unit1/board_view.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/accessibility.h"
 #include "Unit1/colours.h"
 #include "Unit1/window_state.h"
 
@@ -235,7 +236,9 @@ void markCell(byte cell)
     marksShown = true;
 }
 
-void hideCursor()
+namespace {
+
+void eraseCursor()
 {
     if (selCell != 0) {
         drawCursor(selCell, false);
@@ -243,13 +246,22 @@ void hideCursor()
     }
 }
 
+}  // namespace
+
+void hideCursor()
+{
+    eraseCursor();
+    announceSelection();
+}
+
 void selectCell(byte cell)
 {
-    hideCursor();
+    eraseCursor();
     if (cell != 0) {
         drawCursor(cell, true);
         selCell = cell;
     }
+    announceSelection();
 }
 
 void paintCell(byte cell)

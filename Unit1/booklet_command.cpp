@@ -112,6 +112,8 @@ std::optional<std::vector<booklet::NamedPuzzle>> readFiles(const QStringList& fi
     return puzzles;
 }
 
+}  // namespace
+
 // Options go through the booklet's own checks; generation and solving run
 // off the window's thread, the progress window cancels.
 void makeBookletCommand()
@@ -190,17 +192,13 @@ void makeBookletCommand()
     watcher->setFuture(QtConcurrent::run([work, flag = making->cancel] { return work(); }));
 }
 
-}  // namespace
-
 bool bookletRunning()
 {
     return making != nullptr;
 }
 
-void addBookletCommand()
+void installBookletCleanup()
 {
-    addWindowCommand(QStringLiteral("Boekje maken..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
-                     makeBookletCommand);
     QObject::connect(Form1, &QObject::destroyed, [] {
         if (making) {
             *making->cancel = true;

@@ -34,48 +34,6 @@ QString singleLocalFile(const QMimeData* data)
     return urls.size() == 1 ? urls.front().toLocalFile() : QString();
 }
 
-// Text form where there are groups, and always the board as it is shown.
-void copyPuzzle()
-{
-    auto* data = new QMimeData;
-    BoardPicture shown;
-    shown.candidates = Form1->CheckBox1->isChecked();
-    data->setImageData(boardImage(shown));
-    QString why;
-    const std::optional<std::string> text = positionText(why);
-    if (text)
-        data->setText(QString::fromStdString(*text));
-    QApplication::clipboard()->setMimeData(data);
-    setMsg(text ? QStringLiteral("puzzel gekopieerd") : QStringLiteral("afbeelding gekopieerd; ") + why);
-}
-
-// The puzzle's link: groups and givens, as the web player takes them.
-void copyLink()
-{
-    if (gameMode == modeGrid) {
-        setMsg(QStringLiteral("link: maak eerst de groepen (klik cijfers)"));
-        return;
-    }
-    const std::string link = puzzle_link::writeLink(solver::puzzleFromBoard(board));
-    QApplication::clipboard()->setText(QString::fromStdString(link));
-    setMsg(QStringLiteral("link gekopieerd"));
-}
-
-// A copied file opens as a dropped one; text must be a link or the text
-// form. Each kind of content is taken from the clipboard once and then
-// worked on.
-void pastePuzzle()
-{
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (const QString file = singleLocalFile(data); !file.isEmpty()) {
-        openPuzzleFile(file);
-        return;
-    }
-    const QString text = data != nullptr ? data->text() : QString();
-    if (!openPuzzleText(text))
-        setMsg(QStringLiteral("geen puzzel in tekstvorm op het klembord"));
-}
-
 // The link a drag carries: its one address, or else its text, when that is
 // a link of the web player (also a damaged one, which is then named).
 QString droppedLink(const QMimeData* data)
@@ -133,11 +91,50 @@ protected:
 
 }  // namespace
 
-void addClipboardCommands()
+// A copied file opens as a dropped one; text must be a link or the text
+// form. Each kind of content is taken from the clipboard once and then
+// worked on.
+void pastePuzzle()
 {
-    addWindowCommand(QStringLiteral("Kopiëren"), QKeySequence::Copy, copyPuzzle);
-    addWindowCommand(QStringLiteral("Kopiëren als link"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), copyLink);
-    addWindowCommand(QStringLiteral("Plakken"), QKeySequence::Paste, pastePuzzle);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (const QString file = singleLocalFile(data); !file.isEmpty()) {
+        openPuzzleFile(file);
+        return;
+    }
+    const QString text = data != nullptr ? data->text() : QString();
+    if (!openPuzzleText(text))
+        setMsg(QStringLiteral("geen puzzel in tekstvorm op het klembord"));
+}
+
+// The puzzle's link: groups and givens, as the web player takes them.
+void copyLink()
+{
+    if (gameMode == modeGrid) {
+        setMsg(QStringLiteral("link: maak eerst de groepen (klik cijfers)"));
+        return;
+    }
+    const std::string link = puzzle_link::writeLink(solver::puzzleFromBoard(board));
+    QApplication::clipboard()->setText(QString::fromStdString(link));
+    setMsg(QStringLiteral("link gekopieerd"));
+}
+
+// Text form where there are groups, and always the board as it is shown.
+void copyPuzzle()
+{
+    auto* data = new QMimeData;
+    BoardPicture shown;
+    shown.candidates = Form1->CheckBox1->isChecked();
+    data->setImageData(boardImage(shown));
+    QString why;
+    const std::optional<std::string> text = positionText(why);
+    if (text)
+        data->setText(QString::fromStdString(*text));
+    QApplication::clipboard()->setMimeData(data);
+    setMsg(text ? QStringLiteral("puzzel gekopieerd") : QStringLiteral("afbeelding gekopieerd; ") + why);
+}
+
+void installDropTarget()
+{
     Form1->setAcceptDrops(true);
     Form1->installEventFilter(new DropTarget(Form1));
 }

@@ -2,12 +2,15 @@
 // focus rule.
 #include "Unit1/TForm1.h"
 
+#include "Unit1/accessibility.h"
 #include "Unit1/board_input.h"
 #include "Unit1/board_view.h"
 #include "Unit1/colours.h"
+#include "Unit1/command_table.h"
+#include "Unit1/size_commands.h"
 #include "Unit1/undo_history.h"
-#include "Unit1/window_commands.h"
 #include "Unit1/view_size.h"
+#include "Unit1/window_commands.h"
 #include "platform/keys.h"
 #include "platform/view_scale.h"
 
@@ -53,20 +56,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     installViewSize(this);
     qApp->installEventFilter(this);
     FormCreate();
-    // The commands beyond the buttons, in the order the context menu lists
-    // them.
+    installCommands(this);
+    installSizeKeys(this);
+    nameControls(this);
     installUndo(this);
-    addCommandSeparator();
-    addNewPuzzleCommand();
-    addTextFormCommands();
-    addCommandSeparator();
-    addClipboardCommands();
-    addCommandSeparator();
-    addPictureCommands();
-    addBookletCommand();
-    addCommandSeparator();
-    addAction(viewSizeAction());
-    installContextMenu();
+    installTextFormDialogs();
+    installDropTarget();
+    installNewPuzzleCleanup();
+    installBookletCleanup();
 }
 
 TForm1::~TForm1()
@@ -133,12 +130,8 @@ void TForm1::createControls()
     Timer1 = new platform::Timer(this, 333);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
-    loadBtn->onClick = [this](auto*) { loadBtnClick(); };
-    storeBtn->onClick = [this](auto*) { storeBtnClick(); };
-    gridBtn->onClick = [this](auto*) { gridBtnClick(); };
-    digitBtn->onClick = [this](auto*) { digitBtnClick(); };
-    playBtn->onClick = [this](auto*) { playBtnClick(); };
-    helpBtn->onClick = [this](auto*) { helpBtnClick(); };
+    // The buttons run their commands (command_table); the check boxes and
+    // the size buttons report their own clicks and presses.
     CheckBox1->onClick = [this](auto*) { CheckBox1Click(); };
     warningbox->onClick = [this](auto*) { warningboxClick(); };
     for (auto* button : {hplusBtn, hminBtn, vplusBtn, vminBtn}) {
@@ -149,9 +142,6 @@ void TForm1::createControls()
             hplusBtnMouseUp(sender, mouse, x, y);
         };
     }
-    hintBtn->onClick = [this](auto*) { hintBtnClick(); };
-    optresetBtn->onClick = [this](auto*) { optresetBtnClick(); };
-    clearBtn->onClick = [this](auto*) { clearBtnClick(); };
     PaintBox1->onPaint = [this] { PaintBox1Paint(); };
     PaintBox1->onMouseDown = [this](auto mouse, auto shift, int x, int y) {
         PaintBox1MouseDown(mouse, shift, x, y);
@@ -162,7 +152,6 @@ void TForm1::createControls()
     };
     PaintBox1->onMouseLeave = [] { dropHover(); };
     Timer1->onTimer = [this](auto*) { Timer1Timer(); };
-
 }
 
 void TForm1::setActiveControlNone()

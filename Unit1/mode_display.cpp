@@ -3,6 +3,7 @@
 #include "Unit1/mode_display.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/accessibility.h"
 #include "Unit1/board_input.h"
 #include "Unit1/board_view.h"
 #include "Unit1/window_state.h"
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace unit1 {
 
 namespace {
@@ -21,14 +24,19 @@ const QString caption = QStringLiteral("brokkel-helper");
 
 }  // namespace
 
-// A highlighted candidate never outlives the mode it was found in.
+// A highlighted candidate never outlives the mode it was found in, nor the
+// grid cursor grid mode: entering grid mode puts it on the top-left cell.
 void setMode(byte m)
 {
     dropHover();
+    const byte was = gameMode;
+    if (was == modeGrid && m != modeGrid)
+        hideCursor();
     gameMode = m;
     switch (m) {
     case modeGrid:
-        hideCursor();
+        if (was != modeGrid || selCell == 0)
+            selectCell(1);
         Form1->setWindowTitle(caption);
         setMsg(QStringLiteral("teken lijnen, klik DIGIT"));
         Form1->gridBtn->latch();
@@ -67,6 +75,7 @@ void setMsg(const QString& text)
     line->setText(text);
     const bool fits = line->fontMetrics().horizontalAdvance(text) <= line->contentsRect().width();
     line->setToolTip(fits ? QString() : text);
+    announceMessage();
 }
 
 void showSize()
@@ -128,9 +137,13 @@ void TForm1::hplusBtnMouseUp(platform::SpeedButton*, Qt::MouseButton, int, int)
 }
 
 // One size step; at a limit the size stays but the walls are still reset
-// and the board placed anew.
+// and the board placed anew. The grid cursor keeps its row and column as
+// far as the new size has them.
 void TForm1::Timer1Timer()
 {
+    const int cursorRow = selCell == 0 ? -1 : (selCell - 1) / board.gridWidth;
+    const int cursorColumn = selCell == 0 ? -1 : (selCell - 1) % board.gridWidth;
+    hideCursor();
     frameBoard(windowBackground());
     switch (sizeAction) {
     case 1:
@@ -155,6 +168,9 @@ void TForm1::Timer1Timer()
     showSize();
     game_unit::setOuterWalls(board);
     placeBoard();
+    if (cursorRow >= 0)
+        selectCell(static_cast<byte>(std::min<int>(cursorRow, board.gridHeight - 1) * board.gridWidth
+                                     + std::min<int>(cursorColumn, board.gridWidth - 1) + 1));
 }
 
 // A page that cannot be shown is named on the message line, so the user

@@ -85,6 +85,8 @@ void finish()
                      {}});
 }
 
+}  // namespace
+
 void startNewPuzzle()
 {
     if (running)
@@ -130,8 +132,6 @@ void startNewPuzzle()
     watcher->setFuture(QtConcurrent::run([options, flag = running->cancel] { return solver::generate(options); }));
 }
 
-}  // namespace
-
 QStringList levelNames()
 {
     QStringList names;
@@ -166,9 +166,8 @@ void cancelNewPuzzle()
 
 // A run still going when the window goes is told to stop; its result has
 // nowhere to go.
-void addNewPuzzleCommand()
+void installNewPuzzleCleanup()
 {
-    addWindowCommand(QStringLiteral("Nieuwe puzzel..."), QKeySequence::New, startNewPuzzle);
     QObject::connect(Form1, &QObject::destroyed, [] {
         if (running) {
             *running->cancel = true;

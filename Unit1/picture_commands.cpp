@@ -23,48 +23,6 @@ namespace {
 // The choice of the last export, offered again.
 platform::ExportChoice lastExport;
 
-// A name ending in ".svg" gets a drawing, any other a PNG image; a name
-// without a suffix gets ".png".
-void exportPicture()
-{
-    // The puzzle's name is proposed in the folder and with the kind of the
-    // last export, so typing a name replaces the name alone.
-    platform::ExportChoice start = lastExport;
-    if (start.path.isEmpty())
-        start.candidates = Form1->CheckBox1->isChecked();
-    const QFileInfo last(lastExport.path);
-    const QDir folder = lastExport.path.isEmpty() ? QDir::home() : last.dir();
-    const QString suffix = last.suffix().isEmpty() ? QStringLiteral("png") : last.suffix();
-    start.path = folder.filePath(proposedName() + QLatin1Char('.') + suffix);
-    const auto choice = platform::exportAsker()(Form1, start);
-    if (!choice)
-        return;
-    lastExport = *choice;
-    QString path = choice->path;
-    if (!namesAFile(path)) {
-        setMsg(QStringLiteral("afbeelding niet opgeslagen: geef een bestandsnaam, geen map"));
-        return;
-    }
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".png");
-    BoardPicture shown;
-    shown.candidates = choice->candidates;
-    QByteArray bytes;
-    if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-        bytes = boardSvg(shown);
-    } else {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        boardImage(shown).save(&buffer, "PNG");
-    }
-    if (const QString failure = writeWholeFile(path, bytes); !failure.isEmpty()) {
-        setMsg(QStringLiteral("afbeelding niet opgeslagen: ") + failure);
-        return;
-    }
-    lastExport.path = path;
-    setMsg(QStringLiteral("afbeelding opgeslagen: ") + QFileInfo(path).fileName());
-}
-
 // The digits of the one solution, or nothing when the givens have none or
 // several, or the solver's budget ran out first: the window waits for the
 // answer. A solved position is its own solution.
@@ -88,6 +46,8 @@ std::optional<std::vector<byte>> solutionDigits()
 // One printer while the window lives, so that the choices made in the
 // print dialog (the printer, a file to print to) are offered again.
 std::unique_ptr<QPrinter> windowPrinter;
+
+}  // namespace
 
 // The puzzle as a person solves it on paper: walls and givens; with the
 // solution, every other cell holds its digit.
@@ -131,12 +91,46 @@ void printPuzzle()
     setMsg(QStringLiteral("puzzel afgedrukt") + note);
 }
 
-}  // namespace
-
-void addPictureCommands()
+// A name ending in ".svg" gets a drawing, any other a PNG image; a name
+// without a suffix gets ".png".
+void exportPicture()
 {
-    addWindowCommand(QStringLiteral("Afbeelding exporteren..."), QKeySequence(Qt::CTRL | Qt::Key_E), exportPicture);
-    addWindowCommand(QStringLiteral("Afdrukken..."), QKeySequence::Print, printPuzzle);
+    // The puzzle's name is proposed in the folder and with the kind of the
+    // last export, so typing a name replaces the name alone.
+    platform::ExportChoice start = lastExport;
+    if (start.path.isEmpty())
+        start.candidates = Form1->CheckBox1->isChecked();
+    const QFileInfo last(lastExport.path);
+    const QDir folder = lastExport.path.isEmpty() ? QDir::home() : last.dir();
+    const QString suffix = last.suffix().isEmpty() ? QStringLiteral("png") : last.suffix();
+    start.path = folder.filePath(proposedName() + QLatin1Char('.') + suffix);
+    const auto choice = platform::exportAsker()(Form1, start);
+    if (!choice)
+        return;
+    lastExport = *choice;
+    QString path = choice->path;
+    if (!namesAFile(path)) {
+        setMsg(QStringLiteral("afbeelding niet opgeslagen: geef een bestandsnaam, geen map"));
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    BoardPicture shown;
+    shown.candidates = choice->candidates;
+    QByteArray bytes;
+    if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        bytes = boardSvg(shown);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        boardImage(shown).save(&buffer, "PNG");
+    }
+    if (const QString failure = writeWholeFile(path, bytes); !failure.isEmpty()) {
+        setMsg(QStringLiteral("afbeelding niet opgeslagen: ") + failure);
+        return;
+    }
+    lastExport.path = path;
+    setMsg(QStringLiteral("afbeelding opgeslagen: ") + QFileInfo(path).fileName());
 }
 
 }  // namespace unit1

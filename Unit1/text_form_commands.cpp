@@ -20,6 +20,8 @@ platform::FileDialog& textDialog()
     return dialog;
 }
 
+}  // namespace
+
 // A name without a suffix gets ".txt". A name with the prefix of puzzle
 // files is refused: opening would read it as a puzzle file and fail.
 void saveAsText()
@@ -54,16 +56,12 @@ void saveAsText()
     setMsg(QStringLiteral("opgeslagen als tekstvorm: ") + name);
 }
 
-}  // namespace
-
-void addTextFormCommands()
+void installTextFormDialogs()
 {
     Form1->OpenDialog1.filter = QStringLiteral(
         "Puzzelbestanden (brox_* brok_* *.txt);;Tekstvorm (*.txt);;Alle bestanden (*)");
     Form1->SaveDialog1.filter = QStringLiteral("Puzzelbestanden (brox_*);;Alle bestanden (*)");
     textDialog().filter = QStringLiteral("Tekstvorm (*.txt);;Alle bestanden (*)");
-    addWindowCommand(QStringLiteral("Opslaan als tekstvorm..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                     saveAsText);
 }
 
 }  // namespace unit1

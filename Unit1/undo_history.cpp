@@ -3,15 +3,13 @@
 #include "Unit1/undo_history.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/window_commands.h"
+#include "Unit1/command_table.h"
 #include "Unit1/shown_position.h"
 #include "Unit1/unsaved_changes.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QKeySequence>
-#include <QPointer>
 #include <QTimer>
 
 #include <deque>
@@ -26,20 +24,19 @@ std::deque<TShownPosition> redoStack;
 // The position shown at the last settle, undo or redo: where the next
 // change starts from.
 TShownPosition settled;
-QPointer<QAction> undoAction;
-QPointer<QAction> redoAction;
 
 TShownPosition shownNow()
 {
     return capturePosition(captionWithoutMark());
 }
 
+// Before the commands exist there is nothing to update.
 void updateActions()
 {
-    if (undoAction)
-        undoAction->setEnabled(!undoStack.empty());
-    if (redoAction)
-        redoAction->setEnabled(!redoStack.empty());
+    if (QAction* undo = commandAction("undoAction"))
+        undo->setEnabled(!undoStack.empty());
+    if (QAction* redo = commandAction("redoAction"))
+        redo->setEnabled(!redoStack.empty());
 }
 
 // Shows the last position of `from` and takes it as the settled one; the
@@ -105,15 +102,6 @@ void installUndo(TForm1* form)
 {
     qApp->installEventFilter(new ActionWatch(form));
     watchCaption(form);
-    undoAction = addWindowCommand(QStringLiteral("Ongedaan maken"), QKeySequence::keyBindings(QKeySequence::Undo),
-                                  undoChange);
-    undoAction->setObjectName(QStringLiteral("undoAction"));
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
-    if (!redoKeys.contains(ctrlY))
-        redoKeys.append(ctrlY);
-    redoAction = addWindowCommand(QStringLiteral("Opnieuw"), redoKeys, redoChange);
-    redoAction->setObjectName(QStringLiteral("redoAction"));
     startHistory();
 }
 

@@ -14,8 +14,9 @@ class TForm1;
 // Changes kept for undo and redo together; the oldest goes first.
 constexpr std::size_t historyDepth = 1000;
 
-// Adds the undo and redo commands to `form`, watches its input for the
-// ends of user actions and starts a history from the position shown.
+// Watches the input of `form` for the ends of user actions and starts a
+// history from the position shown; after the commands are made, so that
+// undo and redo are enabled as the history allows.
 void installUndo(TForm1* form);
 // Forgets every change; the position shown is the start of a new history
 // and counts as saved. For a puzzle that has just replaced the old one.

@@ -454,6 +454,7 @@ private slots:
 
     void keysDoNothingWithoutASelection()
     {
+        unit1::hideCursor();
         unit1::pendingHint = 2;
         typeKey(Qt::Key_Right);
         typeText("3");

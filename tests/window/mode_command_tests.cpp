@@ -302,7 +302,7 @@ private slots:
         unit1::markCell(10);
         click(form->gridBtn);
         QCOMPARE(unit1::gameMode, 0);
-        QCOMPARE(unit1::selCell, 0);
+        QCOMPARE(unit1::selCell, 1);  // the grid cursor
         QVERIFY(form->gridBtn->latched());
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
         for (byte c = 1; c <= 16; ++c) {

@@ -73,14 +73,16 @@ private slots:
         QVERIFY(sizeButtonsDisabled(*form));
     }
 
-    void gridModeHidesTheCursorAndEnablesSizing()
+    // The selection goes; the grid cursor stands on the top-left cell.
+    void gridModePutsTheCursorTopLeftAndEnablesSizing()
     {
         unit1::setMode(2);
         unit1::selectCell(12);
         form->setWindowTitle("brokkel-helper:brox_puzzel");
         unit1::setMode(0);
-        QCOMPARE(unit1::selCell, 0);
-        QCOMPARE(countColour(boardImage(), {0, 0, 433, 433}, fuchsia), 0);
+        QCOMPARE(unit1::selCell, 1);
+        QCOMPARE(countColour(boardImage(), {0, 0, 433, 433}, fuchsia), 4 * 44 + 4 * 42 + 4 * 40);
+        QCOMPARE(countColour(boardImage(), {0, 0, 48, 48}, fuchsia), 4 * 44 + 4 * 42 + 4 * 40);
         QCOMPARE(form->windowTitle(), QString("brokkel-helper"));
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
         QVERIFY(form->gridBtn->latched());

@@ -200,6 +200,21 @@ private slots:
                            "Afdrukken...\tCtrl+P",
                            "Boekje maken...\tCtrl+Shift+P",
                            "Weergave\t",
+                           "Openen...\tCtrl+O",
+                           "Opslaan...\tCtrl+S",
+                           "Rooster tekenen\tF2",
+                           "Cijfers invoeren\tF3",
+                           "Puzzel oplossen\tF4",
+                           "Hint\tF5",
+                           "Opties tonen\tF6",
+                           "Waarschuwingen\tF7",
+                           "Opties herstellen\tF8",
+                           "Alles wissen\tCtrl+Del",
+                           "Kolom minder\tCtrl+Left",
+                           "Kolom meer\tCtrl+Right",
+                           "Rij minder\tCtrl+Up",
+                           "Rij meer\tCtrl+Down",
+                           "Help\tF1",
                        }));
         seen.clear();
         QTimer::singleShot(0, readMenu);

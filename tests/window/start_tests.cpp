@@ -24,26 +24,26 @@ struct ControlRow {
 const QColor windowText;
 
 const std::vector<ControlRow> layout = {
-    {"loadBtn", {8, 8, 57, 28}, "open", "puzzel openen van schijf", 19, false, Qt::blue},
-    {"storeBtn", {72, 8, 57, 28}, "save", "puzzel opslaan op schijf", 19, false, Qt::blue},
-    {"gridBtn", {160, 8, 73, 28}, "rooster", "nieuw rooster tekenen", 19, false, QColor(128, 0, 0)},
-    {"digitBtn", {240, 8, 73, 28}, "cijfers", "gegeven cijfers invoeren", 19, false, QColor(128, 0, 0)},
-    {"playBtn", {320, 8, 73, 28}, "zoek..", "puzzel oplossen", 19, false, Qt::black},
+    {"loadBtn", {8, 8, 57, 28}, "open", "puzzel openen van schijf (Ctrl+O)", 19, false, Qt::blue},
+    {"storeBtn", {72, 8, 57, 28}, "save", "puzzel opslaan op schijf (Ctrl+S)", 19, false, Qt::blue},
+    {"gridBtn", {160, 8, 73, 28}, "rooster", "nieuw rooster tekenen (F2)", 19, false, QColor(128, 0, 0)},
+    {"digitBtn", {240, 8, 73, 28}, "cijfers", "gegeven cijfers invoeren (F3)", 19, false, QColor(128, 0, 0)},
+    {"playBtn", {320, 8, 73, 28}, "zoek..", "puzzel oplossen (F4)", 19, false, Qt::black},
     {"Label3", {488, 16, 55, 16}, "versie 2.1", "", 13, false, windowText},
-    {"helpBtn", {664, 8, 65, 28}, "help", "helppagina openen", 19, false, QColor(255, 0, 255)},
+    {"helpBtn", {664, 8, 65, 28}, "help", "helppagina openen (F1)", 19, false, QColor(255, 0, 255)},
     {"Label1", {32, 48, 60, 15}, "horizontaal", "", 12, false, windowText},
     {"Label2", {184, 48, 45, 15}, "vertikaal", "", 12, false, windowText},
-    {"CheckBox1", {320, 48, 81, 17}, "opties", "opties (kandidaten) in de vakjes tonen", 16, false, windowText},
-    {"hminBtn", {8, 64, 23, 22}, "-", "", 27, true, windowText},
+    {"CheckBox1", {320, 48, 81, 17}, "opties", "opties (kandidaten) in de vakjes tonen (F6)", 16, false, windowText},
+    {"hminBtn", {8, 64, 23, 22}, "-", "een kolom minder (Ctrl+Pijl links)", 27, true, windowText},
     {"StaticText1", {32, 64, 73, 25}, "9", "", 19, true, windowText},
-    {"hplusBtn", {104, 64, 23, 22}, "+", "", 27, true, windowText},
-    {"vminBtn", {160, 64, 23, 22}, "-", "", 27, true, windowText},
+    {"hplusBtn", {104, 64, 23, 22}, "+", "een kolom meer (Ctrl+Pijl rechts)", 27, true, windowText},
+    {"vminBtn", {160, 64, 23, 22}, "-", "een rij minder (Ctrl+Pijl omhoog)", 27, true, windowText},
     {"StaticText2", {184, 64, 73, 25}, "9", "", 19, true, Qt::black},
-    {"vplusBtn", {256, 64, 23, 22}, "+", "", 27, true, windowText},
-    {"warningbox", {320, 72, 145, 17}, "waarschuwingen", "waarschuwingen na elke zet", 16, false, Qt::black},
-    {"hintBtn", {488, 64, 73, 28}, "hint", "hint uitvoeren of zoeken", 19, false, QColor(255, 0, 255)},
-    {"optresetBtn", {576, 64, 75, 28}, "reset opts.", "opties in de vakjes herstellen", 13, false, QColor(0, 128, 128)},
-    {"clearBtn", {664, 64, 65, 28}, "clear", "", 19, false, Qt::red},
+    {"vplusBtn", {256, 64, 23, 22}, "+", "een rij meer (Ctrl+Pijl omlaag)", 27, true, windowText},
+    {"warningbox", {320, 72, 145, 17}, "waarschuwingen", "waarschuwingen na elke zet (F7)", 16, false, Qt::black},
+    {"hintBtn", {488, 64, 73, 28}, "hint", "hint uitvoeren of zoeken (F5, H)", 19, false, QColor(255, 0, 255)},
+    {"optresetBtn", {576, 64, 75, 28}, "reset opts.", "opties in de vakjes herstellen (F8)", 13, false, QColor(0, 128, 128)},
+    {"clearBtn", {664, 64, 65, 28}, "clear", "alles wissen (Ctrl+Del)", 19, false, Qt::red},
     {"msglabel", {8, 832, 721, 25}, "teken lijnen, klik DIGIT", "", 16, false, windowText},
 };
 
@@ -77,7 +77,7 @@ private slots:
             QVERIFY(b->isEnabled());
         QCOMPARE(form->StaticText1->text(), QString("9"));
         QCOMPARE(form->StaticText2->text(), QString("9"));
-        QCOMPARE(unit1::selCell, 0);
+        QCOMPARE(unit1::selCell, 1);  // the grid cursor
         QVERIFY(!form->CheckBox1->isChecked());
         QVERIFY(!form->warningbox->isChecked());
         QVERIFY(!form->Timer1->enabled());

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "io_unit/write_seam.h"
+#include "platform/announce.h"
 #include "platform/booklet_dialog.h"
 
 #include <unistd.h>
@@ -95,6 +96,7 @@ void restoreSeams()
 {
     platform::useSystemFileChooser();
     platform::useSystemUrlOpener();
+    platform::useSystemAnnouncer();
     platform::saveQuestion() = [](QWidget*) { return platform::SaveAnswer::discard; };
     platform::useSystemCommandDialogs();
     platform::useSystemBookletDialogs();

@@ -1,0 +1,49 @@
+// Every command of the window in one table: its action, menu line, keys,
+// tooltip and accessible texts, and the control of the layout that runs it
+// too. The context menu, the controls' tooltips and the help page's list of
+// keys all come from here.
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+
+namespace unit1 {
+
+class TForm1;
+
+struct WindowCommand {
+    const char* name;            // object name of its action
+    QString menuText{};          // its line in the context menu
+    QString description{};       // tooltip and accessible description, keys left out
+    QList<QKeySequence> keys{};  // the first is the one the menu shows
+    std::function<void()> run{};  // runs after the window has taken the keyboard back
+    const char* control = nullptr;  // object name of the layout's control for it
+    bool checkable = false;      // mirrors the check box it names
+    bool repeats = false;        // a held key runs it again and again
+    bool groupStart = false;     // a line above it in the menu
+    QAction* (*given)() = nullptr;  // an action its concern makes, listed as it is
+};
+
+// The table, in the order of the context menu.
+const std::vector<WindowCommand>& windowCommands();
+
+// Makes the actions of every command on `form`, lets its controls run them,
+// gives the controls their tooltips and accessible texts, and shows the
+// menu on a right click on the window's free area.
+void installCommands(TForm1* form);
+
+// The action of the command named `name`; null before installCommands or
+// for an unknown name.
+QAction* commandAction(const char* name);
+
+// The keys of a command as the tooltips and the help page show them:
+// "F5, H"; empty when it has none.
+QString keysText(const QList<QKeySequence>& keys);
+
+}  // namespace unit1
