@@ -5,6 +5,7 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/accessibility.h"
 #include "Unit1/colours.h"
+#include "Unit1/same_digits.h"
 #include "Unit1/window_state.h"
 
 namespace unit1 {
@@ -177,7 +178,7 @@ void blankCell(byte cell)
     std::int16_t x, y;
     cellOrigin(cell, x, y);
     platform::Canvas& canvas = boardCanvas();
-    canvas.brush.color = clWhite;
+    canvas.brush.color = picture == nullptr && marksSameDigit(cell) ? clSameDigit : clWhite;
     canvas.fillRect(x + 2, y + 2, x + 47, y + 47);
     if (cell == cursorCell())
         drawCursor(cell, true);
@@ -250,17 +251,23 @@ void eraseCursor()
 
 void hideCursor()
 {
+    const byte marked = markedDigit();
     eraseCursor();
+    if (marked != 0)
+        paintAll();
     announceSelection();
 }
 
 void selectCell(byte cell)
 {
+    const byte marked = markedDigit();
     eraseCursor();
     if (cell != 0) {
         drawCursor(cell, true);
         selCell = cell;
     }
+    if (markedDigit() != marked)
+        paintAll();
     announceSelection();
 }
 

@@ -14,5 +14,6 @@ inline const QColor clRed{255, 0, 0};        // error circle, struck candidate
 inline const QColor clBlue{0, 0, 255};       // candidate under the mouse
 inline const QColor clHintGreen{0, 224, 0};  // candidate kept by a hint
 inline const QColor clTeal{0, 128, 128};
+inline const QColor clSameDigit{255, 236, 150};  // cells of the selected digit
 
 }  // namespace unit1

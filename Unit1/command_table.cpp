@@ -4,6 +4,7 @@
 #include "Unit1/command_table.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/same_digits.h"
 #include "Unit1/size_commands.h"
 #include "Unit1/undo_history.h"
 #include "Unit1/view_size.h"
@@ -74,6 +75,8 @@ std::vector<WindowCommand> makeTable()
          .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_P), .run = makeBookletCommand},
         {.name = "viewSizeAction", .menuText = QStringLiteral("Weergave"), .groupStart = true,
          .given = viewSizeAction},
+        {.name = "sameDigitsAction", .menuText = QStringLiteral("Gelijke cijfers markeren"),
+         .keys = keys(Qt::Key_F9), .run = toggleSameDigits, .checkable = true},
 
         {.name = "openAction", .menuText = QStringLiteral("Openen..."),
          .description = QStringLiteral("puzzel openen van schijf"), .keys = keys(QKeySequence::Open),

@@ -24,7 +24,7 @@ struct WindowCommand {
     QList<QKeySequence> keys{};  // the first is the one the menu shows
     std::function<void()> run{};  // runs after the window has taken the keyboard back
     const char* control = nullptr;  // object name of the layout's control for it
-    bool checkable = false;      // mirrors the check box it names
+    bool checkable = false;      // shows a check mark; follows the check box it names
     bool repeats = false;        // a held key runs it again and again
     bool groupStart = false;     // a line above it in the menu
     QAction* (*given)() = nullptr;  // an action its concern makes, listed as it is

@@ -7,6 +7,7 @@
 #include "Unit1/board_view.h"
 #include "Unit1/colours.h"
 #include "Unit1/command_table.h"
+#include "Unit1/same_digits.h"
 #include "Unit1/size_commands.h"
 #include "Unit1/undo_history.h"
 #include "Unit1/view_size.h"
@@ -57,6 +58,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     qApp->installEventFilter(this);
     FormCreate();
     installCommands(this);
+    installSameDigits();
     installSizeKeys(this);
     nameControls(this);
     installUndo(this);

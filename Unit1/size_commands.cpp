@@ -6,15 +6,22 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace unit1 {
 
 namespace {
 
-// The size key whose press runs the command now (0: the menu runs it) and
-// the key held since then (0: none).
+// The size key whose press runs the command now (0: the menu runs it),
+// whether that press is the held key repeating, and the key held (0: none).
 int keyGoingDown = 0;
+bool repeating = false;
 int keyHeld = 0;
+// A release of the held key waits this long for a press of the same key:
+// some window systems repeat a held key as release and press pairs that
+// are not flagged as repeats.
+constexpr int releaseWait = 50;
+QTimer* pendingRelease = nullptr;
 
 bool isArrow(int key)
 {
@@ -31,6 +38,8 @@ platform::SpeedButton* buttonOf(int tag)
 
 void release()
 {
+    if (pendingRelease != nullptr)
+        pendingRelease->stop();
     if (keyHeld == 0)
         return;
     keyHeld = 0;
@@ -58,12 +67,19 @@ protected:
         if (widget == nullptr || (widget != form_ && !form_->isAncestorOf(widget)))
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat())
-            return false;
-        if (type == QEvent::ShortcutOverride)
-            keyGoingDown = key->modifiers() == Qt::ControlModifier && isArrow(key->key()) ? key->key() : 0;
-        else if (key->key() == keyHeld || key->key() == Qt::Key_Control)
-            release();
+        if (type == QEvent::ShortcutOverride) {
+            // Arrows may come from the keypad, which adds its own flag.
+            const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            keyGoingDown = modifiers == Qt::ControlModifier && isArrow(key->key()) ? key->key() : 0;
+            repeating = key->isAutoRepeat() || (keyGoingDown != 0 && keyGoingDown == keyHeld);
+            if (repeating)
+                pendingRelease->stop();
+        } else if (!key->isAutoRepeat() && keyHeld != 0) {
+            if (key->key() == Qt::Key_Control)
+                release();
+            else if (key->key() == keyHeld)
+                pendingRelease->start();
+        }
         return false;
     }
 
@@ -73,8 +89,15 @@ private:
 
 }  // namespace
 
+// A repeat of the held key is left to the button's own repeat.
 void sizeCommand(int tag)
 {
+    const bool repeat = repeating && keyGoingDown != 0;
+    repeating = false;
+    if (repeat) {
+        keyGoingDown = 0;
+        return;
+    }
     release();
     platform::SpeedButton* button = buttonOf(tag);
     if (button == nullptr || !button->isEnabled())
@@ -89,7 +112,13 @@ void sizeCommand(int tag)
 void installSizeKeys(TForm1* form)
 {
     keyGoingDown = 0;
+    repeating = false;
     keyHeld = 0;
+    pendingRelease = new QTimer(form);
+    pendingRelease->setSingleShot(true);
+    pendingRelease->setInterval(releaseWait);
+    QObject::connect(pendingRelease, &QTimer::timeout, form, release);
+    QObject::connect(form, &QObject::destroyed, [] { pendingRelease = nullptr; });
     qApp->installEventFilter(new SizeKeyWatch(form));
 }
 

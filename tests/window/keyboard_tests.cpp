@@ -14,6 +14,8 @@
 #include "solver/generate.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QTemporaryDir>
 #include <QTest>
@@ -205,9 +207,25 @@ private slots:
         QVERIFY(form->Timer1->enabled());
         QTRY_COMPARE_WITH_TIMEOUT(unit1::board.gridWidth, 14, 1000);
         QTest::keyRelease(form.get(), Qt::Key_Right, Qt::ControlModifier);
-        QVERIFY(!form->Timer1->enabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->enabled(), 200);
         const int width = unit1::board.gridWidth;
         QTest::qWait(400);
+        QCOMPARE(unit1::board.gridWidth, width);
+
+        // A window system that repeats the held key as plain release and
+        // press pairs, Ctrl held all along, still holds one press.
+        resize(9, 9);
+        QTest::keyPress(form.get(), Qt::Key_Up, Qt::ControlModifier);
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_Up, Qt::ControlModifier);
+            QApplication::sendEvent(form.get(), &up);
+            QTest::keyPress(form.get(), Qt::Key_Up, Qt::ControlModifier);
+        }
+        QCOMPARE(unit1::board.gridHeight, 8);
+        QVERIFY(form->Timer1->enabled());
+        QTest::keyRelease(form.get(), Qt::Key_Up, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->enabled(), 200);
+        resize(byte(width), 9);
         QCOMPARE(unit1::board.gridWidth, width);
 
         unit1::commandAction("fewerColumnsAction")->trigger();
@@ -244,6 +262,37 @@ private slots:
                                 + command.keys.front().toString(QKeySequence::NativeText) + QStringLiteral("</code>");
             QVERIFY2(page.contains(row), qPrintable(row));
         }
+    }
+
+    // With the option on, every cell of the selected digit is marked, and
+    // the marks follow the selection; off, the board is as before.
+    void sameDigitsAreMarkedWhileTheOptionIsOn()
+    {
+        QVERIFY(smallPuzzleInPlayMode());
+        unit1::selectCell(1);  // given 1; cells 7 and 15 get a played 1
+        game_unit::placeDigit(unit1::board, 7, 1, 2);
+        game_unit::placeDigit(unit1::board, 15, 1, 2);
+        unit1::paintAll();
+        const QImage plain = boardImage();
+        const auto inside = [](const QImage& image, byte cell) {
+            std::int16_t x, y;
+            unit1::cellOrigin(cell, x, y);
+            return rgbAt(image, x + 8, y + 40);
+        };
+        const QRgb white = 0xFFFFFF, marked = unit1::clSameDigit.rgb() & 0xFFFFFF;
+        press(QKeyCombination(Qt::Key_F9));
+        QVERIFY(unit1::commandAction("sameDigitsAction")->isChecked());
+        QImage shown = boardImage();
+        for (byte cell : {byte(1), byte(7), byte(15)})
+            QCOMPARE(inside(shown, cell), marked);
+        QCOMPARE(inside(shown, 2), white);
+        typeKey(Qt::Key_Right);  // cell 2, given 2: only it
+        shown = boardImage();
+        QCOMPARE(inside(shown, 2), marked);
+        QCOMPARE(inside(shown, 7), white);
+        typeKey(Qt::Key_Left);
+        press(QKeyCombination(Qt::Key_F9));
+        QCOMPARE(boardImage(), plain);
     }
 
     // Entering grid mode puts the cursor on the top-left cell; the arrows

@@ -200,6 +200,7 @@ private slots:
                            "Afdrukken...\tCtrl+P",
                            "Boekje maken...\tCtrl+Shift+P",
                            "Weergave\t",
+                           "Gelijke cijfers markeren\tF9",
                            "Openen...\tCtrl+O",
                            "Opslaan...\tCtrl+S",
                            "Rooster tekenen\tF2",
