@@ -65,6 +65,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     addPictureCommands();
     addBookletCommand();
     addCommandSeparator();
+    addSetterCommands();
+    addCommandSeparator();
     addAction(viewSizeAction());
     installContextMenu();
 }

@@ -4,6 +4,7 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/window_commands.h"
+#include "Unit1/setter_status.h"
 #include "Unit1/shown_position.h"
 #include "Unit1/unsaved_changes.h"
 
@@ -123,6 +124,7 @@ void startHistory()
     redoStack.clear();
     settled = shownNow();
     markSaved(settled);
+    followGivensQuietly();
     showChangedState();
     updateActions();
 }

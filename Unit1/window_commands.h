@@ -26,6 +26,7 @@ void addTextFormCommands();
 void addClipboardCommands();
 void addPictureCommands();
 void addBookletCommand();
+void addSetterCommands();
 // True while a booklet is being made.
 bool bookletRunning();
 

@@ -199,6 +199,11 @@ private slots:
                            "Afbeelding exporteren...\tCtrl+E",
                            "Afdrukken...\tCtrl+P",
                            "Boekje maken...\tCtrl+Shift+P",
+                           "Toon verschil\tCtrl+D",
+                           "Cijfer voorstellen / zetten\tCtrl+G",
+                           "Toon overbodige cijfers\tCtrl+R",
+                           "Minimaal maken\tCtrl+M",
+                           "Minimaal maken, symmetrisch\tCtrl+Shift+M",
                            "Weergave\t",
                        }));
         seen.clear();
