@@ -13,7 +13,7 @@ namespace {
 
 const char* const help =
     "gebruik: brokkel generate [--width B] [--height H] [--seed S]\n"
-    "                          [--level NIVEAU] [--needs TECHNIEK] [--symmetric]\n"
+    "                          [--level NIVEAU] [--needs TECHNIEK] [--symmetrisch]\n"
     "                          [--text] [-o BESTAND]\n"
     "\n"
     "Maakt een nieuwe puzzel voor het venster met precies een oplossing en een\n"
@@ -37,10 +37,10 @@ const char* const help =
     "                         \"rode opties\", \"overbodige opties\",\n"
     "                         \"gesloten groepje\" of \"tegenspraak\" (ook \"enkele\n"
     "                         optie\" en \"enige veld\"); niet boven het niveau:\n"
-    "                         makkelijk vraagt er geen, gemiddeld hoogstens\n"
-    "                         overbodige opties, moeilijk hoogstens een gesloten\n"
-    "                         groepje\n"
-    "  --symmetric            de gegeven cijfers staan symmetrisch (180 graden\n"
+    "                         makkelijk hoogstens enige veld, gemiddeld\n"
+    "                         hoogstens overbodige opties, moeilijk hoogstens\n"
+    "                         een gesloten groepje\n"
+    "  --symmetrisch          de gegeven cijfers staan symmetrisch (180 graden\n"
     "                         gedraaid); ze gaan in paren weg, zodat geen paar\n"
     "                         meer weg kan\n"
     "  --text                 schrijf de tekstvorm (met de oplossing) in plaats\n"
@@ -93,7 +93,7 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
             }
             opt.neededRule = *rule;
             ++i;
-        } else if (a == "--symmetric") {
+        } else if (a == "--symmetrisch") {
             opt.symmetric = true;
         } else if (a == "--text") {
             text = true;

@@ -286,7 +286,7 @@ TEST_F(Cli, convertRoundTripsAndRefusesWhatTheWindowCannotHold) {
 // opposite pairs, and a technique above the level is refused with why.
 TEST_F(Cli, generateMakesSymmetricPuzzlesNeedingATechnique) {
     const Outcome t = brokkel({"generate", "--width", "8", "--height", "7", "--seed", "4", "--level", "moeilijk",
-                               "--needs", "overbodige opties", "--symmetric", "--text"});
+                               "--needs", "overbodige opties", "--symmetrisch", "--text"});
     ASSERT_EQ(t.status, 0) << t.err;
     const solver::TextReadResult text = solver::readText(t.out);
     ASSERT_TRUE(text.ok) << text.message;
