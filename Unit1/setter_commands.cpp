@@ -107,13 +107,15 @@ void showDifference()
     setMsg(QStringLiteral("twee oplossingen: blauw waar ze verschillen, groen waar elke oplossing gelijk is"));
 }
 
-// A second press on the proposal shown places it.
+// A second press on the proposal shown places it; the check that placing
+// runs may still name a finding instead.
 void proposeGiven()
 {
     if (const SetterView* view = shownSetterView(); view != nullptr && view->proposedCell >= 0) {
         const auto cell = byte(view->proposedCell + 1);
         const byte digit = view->proposedDigit;
         endSetterView();
+        setMsg(QStringLiteral("voorgesteld cijfer gezet"));
         giveDigit(cell, digit);
         settleChange();
         return;

@@ -62,7 +62,9 @@ solver::Puzzle followed;
 std::unique_ptr<Run> running;
 QString status;
 
-void cancelRun()
+// Tells the worker to stop (a finished one has nothing left to stop) and
+// drops its answer.
+void endRun()
 {
     if (!running)
         return;
@@ -77,7 +79,7 @@ void cancelRun()
 void finish()
 {
     status = running->watcher->result();
-    cancelRun();
+    endRun();
     showChangedState();
 }
 
@@ -102,7 +104,7 @@ void followGivens()
     const solver::Puzzle p = solver::puzzleFromBoard(board);
     if (following && sameGivensAndGroups(p, followed))
         return;
-    cancelRun();
+    endRun();
     following = true;
     followed = p;
     status.clear();
@@ -126,7 +128,7 @@ QString setterStatus()
 
 void stopFollowingGivens()
 {
-    cancelRun();
+    endRun();
     following = false;
     status.clear();
 }

@@ -226,6 +226,7 @@ private slots:
         QCOMPARE(proposed, std::vector<int>{a.proposal.cell + 1});
         QCOMPARE(givenCells(), (std::vector<int>{1, 2}));
         press(Qt::Key_G);
+        QCOMPARE(form->msglabel->text(), QStringLiteral("voorgesteld cijfer gezet"));
         QCOMPARE(givenCells(), (std::vector<int>{1, 2, proposed.front()}));
         QCOMPARE(unit1::board.cells[proposed.front()].digit, a.proposal.digit);
         QCOMPARE(solver::countSolutions(shownPuzzle()), solver::SolutionCount::one);
