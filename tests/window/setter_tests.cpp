@@ -189,6 +189,12 @@ private slots:
         typeAt(6, '5');
         QTRY_COMPARE(cellsWith(blue), std::vector<int>{});
         QCOMPARE(cellsWith(agreedTint), std::vector<int>{});
+        // A mode change ends it too.
+        press(Qt::Key_Z);
+        press(Qt::Key_D);
+        QVERIFY(!cellsWith(blue).empty());
+        QTest::mouseClick(form->playBtn, Qt::LeftButton);
+        QTRY_COMPARE(cellsWith(blue), std::vector<int>{});
     }
 
     void differenceWithoutSolutionNamesTheSuspectGivens()
