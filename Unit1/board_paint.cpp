@@ -6,6 +6,7 @@
 #include "Unit1/accessibility.h"
 #include "Unit1/colours.h"
 #include "Unit1/same_digits.h"
+#include "Unit1/setter_view.h"
 #include "Unit1/window_state.h"
 
 namespace unit1 {
@@ -212,6 +213,19 @@ void drawDigit(byte cell)
         drawCursor(cell, true);
 }
 
+void drawCellDigit(byte cell, byte digit, const QColor& colour, const QColor& background)
+{
+    std::int16_t x, y;
+    cellOrigin(cell, x, y);
+    platform::Canvas& canvas = boardText(digitHeight);
+    canvas.brush.color = background;
+    canvas.fillRect(x + 2, y + 2, x + 47, y + 47);
+    canvas.font.color = colour;
+    canvas.textOut(x + 16, y + 8, QString(QChar('0' + digit)));
+    if (cell == cursorCell())
+        drawCursor(cell, true);
+}
+
 void drawOptions(byte cell)
 {
     std::int16_t x, y;
@@ -303,6 +317,7 @@ void TForm1::PaintBox1Paint()
 {
     frameBoard(clBlack);
     paintBoardBody();
+    paintSetterView();
 }
 
 }  // namespace unit1

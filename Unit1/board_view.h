@@ -53,6 +53,9 @@ void drawCursor(byte cell, bool on);
 // For a cell that holds a digit.
 void drawDigit(byte cell);
 void drawOptions(byte cell);
+// Fills the inside of `cell` with `background` and writes `digit` in
+// `colour` where a digit stands; the cursor stays. For views over the board.
+void drawCellDigit(byte cell, byte digit, const QColor& colour, const QColor& background);
 // Draws the red circle and records it in the cell and in marksShown.
 void markCell(byte cell);
 void hideCursor();

@@ -64,8 +64,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     installUndo(this);
     installTextFormDialogs();
     installDropTarget();
-    installNewPuzzleCleanup();
+    installNewPuzzle();
     installBookletCleanup();
+    installSetterCleanup();
 }
 
 TForm1::~TForm1()

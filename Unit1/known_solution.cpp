@@ -22,15 +22,6 @@ struct Cache {
 
 Cache cache;
 
-// Groups are built when every cell carries one and the solver can take them.
-bool groupsBuilt(const solver::Puzzle& p)
-{
-    for (int region : p.regions)
-        if (region == 0)
-            return false;
-    return solver::shapeProblem(p).empty();
-}
-
 // Fills the cache for `p`; unknown unless the groups are built and the
 // solver finishes within its limit.
 void workOut(const solver::Puzzle& p)
@@ -62,13 +53,25 @@ void workOut(const solver::Puzzle& p)
 const Cache& current(const game_unit::Board& board)
 {
     const solver::Puzzle p = solver::puzzleFromBoard(board);
-    if (!cache.filled || p.rows != cache.key.rows || p.cols != cache.key.cols || p.regions != cache.key.regions
-        || p.givens != cache.key.givens)
+    if (!cache.filled || !sameGivensAndGroups(p, cache.key))
         workOut(p);
     return cache;
 }
 
 }  // namespace
+
+bool groupsBuilt(const solver::Puzzle& p)
+{
+    for (int region : p.regions)
+        if (region == 0)
+            return false;
+    return solver::shapeProblem(p).empty();
+}
+
+bool sameGivensAndGroups(const solver::Puzzle& a, const solver::Puzzle& b)
+{
+    return a.rows == b.rows && a.cols == b.cols && a.regions == b.regions && a.givens == b.givens;
+}
 
 SolutionCount solutionCount(const game_unit::Board& board)
 {

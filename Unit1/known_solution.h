@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game_unit/game_unit.h"
+#include "solver/puzzle.h"
 
 #include <array>
 
@@ -21,6 +22,11 @@ enum class SolutionCount {
     several,  // more than one
     unknown,  // groups not built, or the solver gave up within its limit
 };
+
+// Groups are built when every cell carries one and the solver can take them.
+bool groupsBuilt(const solver::Puzzle& p);
+// True when `a` and `b` have the same size, groups and givens.
+bool sameGivensAndGroups(const solver::Puzzle& a, const solver::Puzzle& b);
 
 // How many solutions the givens and groups of `board` have. The answer is
 // kept for the window's thread: call it from there only.

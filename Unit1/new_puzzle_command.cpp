@@ -46,6 +46,23 @@ struct Run {
 std::unique_ptr<Run> running;
 platform::NewPuzzleChoice lastChoice;
 
+// The techniques offered start at rule 3: every puzzle needs rules 1 and 2.
+constexpr int firstOfferedRule = 3;
+
+// The ladder's rule of a technique offered (by index); 0 for none.
+int neededRuleOf(int technique)
+{
+    return technique <= 0 ? 0 : technique + firstOfferedRule - 1;
+}
+
+QStringList techniqueNames()
+{
+    QStringList names{QStringLiteral("niets bijzonders")};
+    for (int rule = firstOfferedRule; rule <= solver::ruleCount; ++rule)
+        names << QString::fromUtf8(solver::ruleName(rule));
+    return names;
+}
+
 // The window is itself again: no progress, no busy cursor, no run. The
 // worker of a cancelled run may still be busy; its result is dropped with
 // the watcher.
@@ -113,6 +130,8 @@ void startNewPuzzle()
     running->agreedBoard = board;
     running->agreedMode = gameMode;
     solver::GenerateOptions options = generateOptions(choice->width, choice->height, level, seed);
+    options.symmetric = choice->symmetric;
+    options.neededRule = neededRuleOf(choice->technique);
     options.cancel = running->cancel.get();
 
     auto* progress = new QProgressDialog(QStringLiteral("Nieuwe puzzel wordt gemaakt..."),
@@ -164,10 +183,15 @@ void cancelNewPuzzle()
     setMsg(QStringLiteral("nieuwe puzzel geannuleerd"));
 }
 
-// A run still going when the window goes is told to stop; its result has
-// nowhere to go.
-void installNewPuzzleCleanup()
+// The dialog learns the techniques a puzzle can be made to need. A run
+// still going when the window goes is told to stop; its result has nowhere
+// to go.
+void installNewPuzzle()
 {
+    platform::offerTechniques(techniqueNames(), [](int level, int technique) {
+        return QString::fromStdString(solver::neededRuleOutOfReach(levels[std::clamp(level, 0, levelCount - 1)].level,
+                                                                   neededRuleOf(technique)));
+    });
     QObject::connect(Form1, &QObject::destroyed, [] {
         if (running) {
             *running->cancel = true;

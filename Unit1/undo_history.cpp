@@ -4,6 +4,7 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/command_table.h"
+#include "Unit1/setter_status.h"
 #include "Unit1/shown_position.h"
 #include "Unit1/unsaved_changes.h"
 
@@ -111,6 +112,7 @@ void startHistory()
     redoStack.clear();
     settled = shownNow();
     markSaved(settled);
+    followGivensQuietly();
     showChangedState();
     updateActions();
 }

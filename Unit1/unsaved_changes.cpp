@@ -4,6 +4,8 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/new_puzzle_command.h"
+#include "Unit1/setter_status.h"
+#include "Unit1/setter_view.h"
 #include "Unit1/shown_position.h"
 #include "Unit1/undo_history.h"
 
@@ -60,11 +62,16 @@ QString captionWithoutMark()
     return unmarkedCaption;
 }
 
+// Every change ends up here, so the setter's status and views follow it.
 void showChangedState()
 {
+    endStaleSetterView();
+    followGivens();
     shownCaption = shownAsItIs(unmarkedCaption);
     if (hasUnsavedChanges())
         shownCaption += QLatin1Char('*');
+    if (const QString status = setterStatus(); !status.isEmpty())
+        shownCaption += QStringLiteral(" \u2013 ") + status;
     Form1->setWindowTitle(shownCaption);
 }
 

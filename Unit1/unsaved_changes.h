@@ -17,7 +17,7 @@ void markSaved(const TShownPosition& p);
 // True when the position shown differs from the saved one.
 bool hasUnsavedChanges();
 // Puts the caption in line with the changed state: a "*" after it while
-// there are unsaved changes. Text that Qt would take as its own modified
+// there are unsaved changes, then the setter's status in digits mode. Text that Qt would take as its own modified
 // placeholder in a file name is shown as it is.
 void showChangedState();
 // Shows `caption` as if a command had set it, with the changed state.

@@ -14,13 +14,20 @@ void pastePuzzle();
 void exportPicture();
 void printPuzzle();
 void makeBookletCommand();
+// The setter's commands, for digits mode.
+void showDifference();
+void proposeGiven();
+void showRemovable();
+void makeMinimal(bool symmetric);
 
 // Set-up that goes with them: the file dialogs' filters, the drop target,
-// and stopping a generation or booklet still running when the window goes.
+// the techniques the new-puzzle dialog offers, and stopping a generation,
+// booklet or setter's count still running when the window goes.
 void installTextFormDialogs();
 void installDropTarget();
-void installNewPuzzleCleanup();
+void installNewPuzzle();
 void installBookletCleanup();
+void installSetterCleanup();
 
 // True while a booklet is being made.
 bool bookletRunning();

@@ -13,7 +13,8 @@ namespace {
 
 const char* const help =
     "gebruik: brokkel generate [--width B] [--height H] [--seed S]\n"
-    "                          [--level NIVEAU] [--text] [-o BESTAND]\n"
+    "                          [--level NIVEAU] [--needs TECHNIEK] [--symmetrisch]\n"
+    "                          [--text] [-o BESTAND]\n"
     "\n"
     "Maakt een nieuwe puzzel voor het venster met precies een oplossing en een\n"
     "minimale set gegeven cijfers (er kan er geen weg): willekeurige groepen\n"
@@ -32,6 +33,16 @@ const char* const help =
     "                         niveau te verlaten; de oude woorden 12, 34 en more\n"
     "                         werken nog: more vraagt meer dan de eerste vier\n"
     "                         technieken)\n"
+    "  --needs TECHNIEK       de puzzel moet deze techniek van de hints vragen:\n"
+    "                         \"rode opties\", \"overbodige opties\",\n"
+    "                         \"gesloten groepje\" of \"tegenspraak\" (ook \"enkele\n"
+    "                         optie\" en \"enige veld\"); niet boven het niveau:\n"
+    "                         makkelijk hoogstens enige veld, gemiddeld\n"
+    "                         hoogstens overbodige opties, moeilijk hoogstens\n"
+    "                         een gesloten groepje\n"
+    "  --symmetrisch          de gegeven cijfers staan symmetrisch (180 graden\n"
+    "                         gedraaid); ze gaan in paren weg, zodat geen paar\n"
+    "                         meer weg kan\n"
     "  --text                 schrijf de tekstvorm (met de oplossing) in plaats\n"
     "                         van een puzzelbestand; zonder -o naar de uitvoer\n"
     "  -o BESTAND             waarheen; de naam van een puzzelbestand krijgt\n"
@@ -73,6 +84,17 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
                 return OptionRead::refused;
             }
             ++i;
+        } else if (a == "--needs") {
+            const auto rule = solver::ruleByName(hasValue ? all[i + 1] : "");
+            if (!rule) {
+                err << "brokkel generate: --needs vraagt een techniek: \"rode opties\", \"overbodige opties\", "
+                       "\"gesloten groepje\" of \"tegenspraak\"\n";
+                return OptionRead::refused;
+            }
+            opt.neededRule = *rule;
+            ++i;
+        } else if (a == "--symmetrisch") {
+            opt.symmetric = true;
         } else if (a == "--text") {
             text = true;
         } else if (a == "-o" || a == "--output") {

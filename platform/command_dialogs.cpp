@@ -38,6 +38,23 @@ QSpinBox* sideBox(QDialog& dialog, int value)
     return box;
 }
 
+QStringList techniquesOffered;
+TechniqueOutOfReach techniqueOutOfReach;
+
+// Items of `box` whose `why` is not empty are greyed with it as tooltip; a
+// greyed choice goes to the nearest earlier one still offered.
+void greyOutOfReach(QComboBox* box, const std::function<QString(int)>& why)
+{
+    auto* items = qobject_cast<QStandardItemModel*>(box->model());
+    for (int i = 0; i < box->count(); ++i) {
+        const QString reason = why ? why(i) : QString();
+        items->item(i)->setEnabled(reason.isEmpty());
+        items->item(i)->setToolTip(reason);
+    }
+    for (int i = box->currentIndex(); i > 0 && !items->item(i)->isEnabled(); --i)
+        box->setCurrentIndex(i - 1);
+}
+
 std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoice& start,
                                             const QStringList& levels, const LevelOutOfReach& outOfReach)
 {
@@ -57,9 +74,21 @@ std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoic
     seed->setPlaceholderText(QStringLiteral("leeg: willekeurig"));
     if (start.seed)
         seed->setText(QString::number(*start.seed));
+    auto* technique = new QComboBox(&dialog);
+    technique->setObjectName(QStringLiteral("technique"));
+    technique->addItems(techniquesOffered);
+    technique->setCurrentIndex(start.technique);
+    auto* symmetric = new QCheckBox(QStringLiteral("symmetrisch (180\u00b0 gedraaid)"), &dialog);
+    symmetric->setObjectName(QStringLiteral("symmetric"));
+    symmetric->setChecked(start.symmetric);
     form->addRow(QStringLiteral("Breedte:"), width);
     form->addRow(QStringLiteral("Hoogte:"), height);
     form->addRow(QStringLiteral("Niveau:"), level);
+    if (!techniquesOffered.isEmpty())
+        form->addRow(QStringLiteral("Moet vragen:"), technique);
+    else
+        technique->hide();
+    form->addRow(QStringLiteral("Cijfers:"), symmetric);
     form->addRow(QStringLiteral("Seed:"), seed);
     QDialogButtonBox* buttons = okCancel(dialog);
     QObject::connect(seed, &QLineEdit::textChanged, &dialog, [buttons](const QString& text) {
@@ -68,19 +97,21 @@ std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoic
         buttons->button(QDialogButtonBox::Ok)->setEnabled(valid);
     });
     // Levels out of reach for the size are greyed; one chosen before goes to
-    // the hardest level still in reach.
+    // the hardest level still in reach. Techniques follow the level.
+    const auto greyTechniques = [=] {
+        greyOutOfReach(technique, [&](int i) {
+            return techniqueOutOfReach ? techniqueOutOfReach(level->currentIndex(), i) : QString();
+        });
+    };
     const auto offerLevels = [=] {
-        auto* items = qobject_cast<QStandardItemModel*>(level->model());
-        for (int i = 0; i < level->count(); ++i) {
-            const QString why = outOfReach ? outOfReach(width->value(), height->value(), i) : QString();
-            items->item(i)->setEnabled(why.isEmpty());
-            items->item(i)->setToolTip(why);
-        }
-        for (int i = level->currentIndex(); i > 0 && !items->item(i)->isEnabled(); --i)
-            level->setCurrentIndex(i - 1);
+        greyOutOfReach(level, [&](int i) {
+            return outOfReach ? outOfReach(width->value(), height->value(), i) : QString();
+        });
+        greyTechniques();
     };
     QObject::connect(width, &QSpinBox::valueChanged, &dialog, offerLevels);
     QObject::connect(height, &QSpinBox::valueChanged, &dialog, offerLevels);
+    QObject::connect(level, &QComboBox::currentIndexChanged, &dialog, greyTechniques);
     offerLevels();
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);
@@ -88,7 +119,8 @@ std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoic
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     bool valid = false;
-    NewPuzzleChoice choice{width->value(), height->value(), level->currentIndex(), seedOf(seed->text(), valid)};
+    NewPuzzleChoice choice{width->value(), height->value(), level->currentIndex(), seedOf(seed->text(), valid),
+                           symmetric->isChecked(), std::max(0, technique->currentIndex())};
     return choice;
 }
 
@@ -157,6 +189,12 @@ std::optional<std::uint64_t> seedOf(const QString& text, bool& valid)
     return std::optional<std::uint64_t>(value);
 }
 
+
+void offerTechniques(const QStringList& techniques, const TechniqueOutOfReach& outOfReach)
+{
+    techniquesOffered = techniques;
+    techniqueOutOfReach = outOfReach;
+}
 
 NewPuzzleAsker& newPuzzleAsker()
 {

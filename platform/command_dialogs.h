@@ -21,6 +21,8 @@ struct NewPuzzleChoice {
     int height = 9;  // 4..15
     int level = 0;   // index into the level names shown
     std::optional<std::uint64_t> seed;  // nothing: the program picks one
+    bool symmetric = false;  // givens that a half turn maps onto givens
+    int technique = 0;       // index into the techniques offered; 0: none asked
 };
 
 // Why a level (by its index) is not offered for a size; empty when it is.
@@ -31,6 +33,14 @@ using LevelOutOfReach = std::function<QString(int width, int height, int level)>
 // its reason as tooltip and cannot be chosen.
 using NewPuzzleAsker = std::function<std::optional<NewPuzzleChoice>(
     QWidget* owner, const NewPuzzleChoice& start, const QStringList& levels, const LevelOutOfReach& outOfReach)>;
+
+// Why a technique (by index) cannot go with a level (by index); empty when
+// it can.
+using TechniqueOutOfReach = std::function<QString(int level, int technique)>;
+// The techniques the new-puzzle dialog offers a puzzle to need, the first
+// meaning none, and those a level leaves out, greyed with the reason as
+// tooltip. Until they are offered the dialog asks for none.
+void offerTechniques(const QStringList& techniques, const TechniqueOutOfReach& outOfReach);
 
 struct ExportChoice {
     QString path;             // ends in .png or .svg

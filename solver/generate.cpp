@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game_unit/game_unit.h"
+#include "level_names.h"
 #include "model_load.h"
 #include "solver.h"
 
@@ -126,7 +127,7 @@ int hardestRuleOf(Level level) {
 
 }  // namespace
 
-void reduceToMinimal(Puzzle& p, Random& rng, Level level) {
+void reduceToMinimal(Puzzle& p, Random& rng, Level level, bool symmetric) {
     Solver s(p);
     const int n = p.cellCount();
     std::vector<int> order(n);
@@ -134,23 +135,36 @@ void reduceToMinimal(Puzzle& p, Random& rng, Level level) {
     rng.shuffle(order.begin(), order.end());
     SolveOptions existence;
     existence.cap = 1;
+    SolveOptions unique;
+    unique.cap = 2;
     const int lastRule = hardestRuleOf(level);
+    std::vector<bool> tried(n, false);
     for (int c : order) {
-        const std::uint8_t v = p.givens[c];
-        if (!v) continue;
+        const int twin = symmetric ? n - 1 - c : c;
+        const std::uint8_t v = p.givens[c], w = p.givens[twin];
+        if (tried[c] || (!v && !w)) continue;
+        tried[c] = tried[twin] = true;
         p.givens[c] = 0;
+        p.givens[twin] = 0;
+        bool keeps;
         if (lastRule != 0) {
             // The rules only make sound deductions, so a board they fill has
             // one solution: no separate uniqueness test is needed.
             const GradeResult g = grade(p);
-            const bool keeps = g.outcome == GradeOutcome::solved && g.hardestRule <= lastRule;
-            if (!keeps) p.givens[c] = v;
-            continue;
+            keeps = g.outcome == GradeOutcome::solved && g.hardestRule <= lastRule;
+        } else if (s.solvesByPropagation(p.givens)) {
+            keeps = true;
+        } else if (twin == c) {
+            // Any second solution of the smaller set must differ here, since
+            // the larger set had only one; so ask for one without v in c.
+            keeps = s.solve(p.givens, existence, c, v).count == 0;
+        } else {
+            keeps = s.solve(p.givens, unique).count == 1;
         }
-        // Any second solution of the smaller set must differ here, since the
-        // larger set had only one; so ask for a solution without v in c.
-        if (s.solvesByPropagation(p.givens)) continue;
-        if (s.solve(p.givens, existence, c, v).count != 0) p.givens[c] = v;
+        if (!keeps) {
+            p.givens[c] = v;
+            p.givens[twin] = w;
+        }
     }
 }
 
@@ -160,6 +174,13 @@ std::string levelOutOfReach(int rows, int cols, Level level) {
     return {};
 }
 
+std::string neededRuleOutOfReach(Level level, int rule) {
+    const int hardest = hardestRuleOf(level);
+    if (rule < 0 || rule > ruleCount) return "onbekende techniek";
+    if (rule == 0 || hardest == 0 || rule <= hardest) return {};
+    return std::string(levelName(level)) + " vraagt geen " + ruleName(rule) + ": kies een hoger niveau";
+}
+
 GenerateResult generate(const GenerateOptions& opt) {
     GenerateResult res;
     if (opt.rows < game_unit::minSide || opt.cols < game_unit::minSide || opt.rows > game_unit::maxSide ||
@@ -167,10 +188,11 @@ GenerateResult generate(const GenerateOptions& opt) {
         res.why = sideProblem(opt.rows, opt.cols);
         return res;
     }
-    if (std::string why = levelOutOfReach(opt.rows, opt.cols, opt.level); !why.empty()) {
-        res.why = std::move(why);
-        return res;
-    }
+    for (std::string why : {levelOutOfReach(opt.rows, opt.cols, opt.level), neededRuleOutOfReach(opt.level, opt.neededRule)})
+        if (!why.empty()) {
+            res.why = std::move(why);
+            return res;
+        }
     Random rng(opt.seed);
     SolveOptions fill;
     fill.cap = 1;
@@ -178,7 +200,8 @@ GenerateResult generate(const GenerateOptions& opt) {
     // A random digit order can wander long before it meets a filling that a
     // plain order finds at once; such a layout is dropped.
     fill.nodeLimit = 5000;
-    const int attempts = opt.level == Level::any ? 1 : std::max(1, opt.maxAttempts);
+    const bool graded = opt.level != Level::any || opt.neededRule != 0;
+    const int attempts = graded ? std::max(1, opt.maxAttempts) : 1;
     Layout layout(opt.rows, opt.cols, rng);
     for (int tries = 0; tries < 1000 && res.attempts < attempts; ++tries) {
         if (opt.cancel != nullptr && opt.cancel->load()) {
@@ -197,17 +220,18 @@ GenerateResult generate(const GenerateOptions& opt) {
         if (filled.count == 0) continue;
         p.solution = filled.solution;
         p.givens = filled.solution;
-        reduceToMinimal(p, rng, opt.level);
+        reduceToMinimal(p, rng, opt.level, opt.symmetric);
         ++res.attempts;
-        if (opt.level != Level::any) {
+        if (graded) {
             res.grade = grade(p);
-            if (!fitsLevel(res.grade, opt.level)) continue;
+            if (!fitsLevel(res.grade, opt.level) || (opt.neededRule != 0 && res.grade.perRule[opt.neededRule] == 0))
+                continue;
         }
         res.ok = true;
         res.puzzle = std::move(p);
         return res;
     }
-    res.why = opt.level == Level::any ? "geen indeling in groepen gevonden"
+    res.why = !graded ? "geen indeling in groepen gevonden"
                                       : "geen puzzel van dat niveau in " + std::to_string(attempts) + " pogingen";
     return res;
 }

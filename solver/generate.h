@@ -22,6 +22,12 @@ struct GenerateOptions {
     // contradiction (rule 5, rule 6 the hardest needed); beyond (the four
     // first rules stop short).
     Level level = Level::any;
+    // Givens taken away in pairs opposite each other (180 degrees about the
+    // centre), so that the givens left are symmetric.
+    bool symmetric = false;
+    // 0, or a rule of the ladder (1..6) that the grading must use: the
+    // puzzle needs that technique.
+    int neededRule = 0;
     int maxAttempts = 500;     // minimal puzzles tried for the level
     // When set and true, generation stops between attempts, not ok.
     const std::atomic<bool>* cancel = nullptr;
@@ -41,6 +47,10 @@ struct GenerateResult {
 // rare that most seeds find none in their attempts, so it is not offered.
 std::string levelOutOfReach(int rows, int cols, Level level);
 
+// Why no puzzle of `level` needs rule `rule` (1..6, 0 for none), in Dutch:
+// a level allows no rule above its hardest; empty when it can.
+std::string neededRuleOutOfReach(Level level, int rule);
+
 GenerateResult generate(const GenerateOptions& opt);
 
 // Takes givens away, in a random order of cells, from a uniquely solvable
@@ -48,7 +58,8 @@ GenerateResult generate(const GenerateOptions& opt);
 // what is left is minimal: no given can go. For the levels rules12,
 // rules34, closedSets and contradiction a given only goes while the rules up
 // to the level's hardest (2, 4, 5, 6) still solve the puzzle, so the result
-// is minimal for that level, graded on boards of its own.
-void reduceToMinimal(Puzzle& p, Random& rng, Level level = Level::any);
+// is minimal for that level, graded on boards of its own. With `symmetric`
+// a given and the one opposite it go together, so symmetric givens stay so.
+void reduceToMinimal(Puzzle& p, Random& rng, Level level = Level::any, bool symmetric = false);
 
 }  // namespace solver

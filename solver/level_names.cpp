@@ -42,4 +42,10 @@ const char* ruleName(int rule) {
     return rule >= 1 && rule <= ruleCount ? names[rule] : "";
 }
 
+std::optional<int> ruleByName(std::string_view name) {
+    for (int rule = 1; rule <= ruleCount; ++rule)
+        if (name == ruleName(rule)) return rule;
+    return std::nullopt;
+}
+
 }  // namespace solver

@@ -28,5 +28,7 @@ const char* levelName(Level level);
 
 // The Dutch name of the technique of rule 1..6 of the ladder; "" otherwise.
 const char* ruleName(int rule);
+// The rule 1..6 of a technique's name; nothing for anything else.
+std::optional<int> ruleByName(std::string_view name);
 
 }  // namespace solver

@@ -449,10 +449,12 @@ SolveResult Solver::solve(const std::vector<std::uint8_t>& givens, const SolveOp
     return result;
 }
 
-// The clock is read every 256 nodes only: a node costs far less than that.
+// The clock and the cancel flag are read every 256 nodes only: a node costs
+// far less than that.
 bool Solver::outOfBudget() const {
     const std::uint64_t nodes = result_->stats.nodes;
     if (opt_.nodeLimit && nodes >= opt_.nodeLimit) return true;
+    if (opt_.cancel != nullptr && nodes % 256 == 0 && opt_.cancel->load(std::memory_order_relaxed)) return true;
     return opt_.timeLimit.count() > 0 && nodes % 256 == 0 && std::chrono::steady_clock::now() >= deadline_;
 }
 

@@ -7,6 +7,7 @@
 // cap in the same run gives the uniqueness proof.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -26,6 +27,8 @@ struct SolveOptions {
     std::uint64_t nodeLimit = 0;     // 0: no limit; else give up past it
     std::chrono::nanoseconds timeLimit{0};  // 0: no limit; else give up past it
     Random* randomOrder = nullptr;   // try digits in a random order (filling)
+    // When set and true, the solve gives up as if a limit were hit.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct SolveResult {

@@ -229,6 +229,8 @@ TEST_F(Cli, helpOnStandardOutputAndUsageErrorsOnStandardError) {
     EXPECT_EQ(brokkel({"generate", "--seed"}).status, 2);
     EXPECT_EQ(brokkel({"generate", "--level", "5"}).status, 2);
     EXPECT_EQ(brokkel({"generate", "--level", "Moeilijk"}).status, 2);
+    EXPECT_EQ(brokkel({"generate", "--needs", "gesloten groepjes"}).status, 2);
+    EXPECT_EQ(brokkel({"generate", "--needs"}).status, 2);
     EXPECT_EQ(brokkel({"convert", "one"}).status, 2);
 }
 
@@ -278,6 +280,26 @@ TEST_F(Cli, convertRoundTripsAndRefusesWhatTheWindowCannotHold) {
               std::string::npos)
         << big.err;
     EXPECT_FALSE(fs::exists(dir / "brox_big"));
+}
+
+// The technique asked for is one the grading uses, the givens stand in
+// opposite pairs, and a technique above the level is refused with why.
+TEST_F(Cli, generateMakesSymmetricPuzzlesNeedingATechnique) {
+    const Outcome t = brokkel({"generate", "--width", "8", "--height", "7", "--seed", "4", "--level", "moeilijk",
+                               "--needs", "overbodige opties", "--symmetrisch", "--text"});
+    ASSERT_EQ(t.status, 0) << t.err;
+    const solver::TextReadResult text = solver::readText(t.out);
+    ASSERT_TRUE(text.ok) << text.message;
+    const solver::Puzzle& p = text.puzzle;
+    for (int c = 0; c < p.cellCount(); ++c)
+        EXPECT_EQ(p.givens[c] != 0, p.givens[p.cellCount() - 1 - c] != 0) << c;
+    const solver::GradeResult g = solver::grade(p);
+    EXPECT_GT(g.perRule[4], 0);
+    EXPECT_EQ(solver::levelOf(g), solver::Level::closedSets);
+
+    const Outcome refused = brokkel({"generate", "--level", "makkelijk", "--needs", "rode opties", "--seed", "1"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "brokkel generate: makkelijk vraagt geen rode opties: kies een hoger niveau (seed 1)\n");
 }
 
 // The Dutch level names and the older words both choose the level that the

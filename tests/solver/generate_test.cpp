@@ -181,3 +181,91 @@ TEST(Generate, levelOutOfReachIsRefusedAtOnce) {
         EXPECT_EQ(levelOutOfReach(4, 4, level), "");
     EXPECT_EQ(levelOutOfReach(4, 5, Level::contradiction), "");
 }
+
+namespace {
+
+bool symmetricGivens(const Puzzle& p) {
+    const int n = p.cellCount();
+    for (int c = 0; c < n; ++c)
+        if ((p.givens[c] != 0) != (p.givens[n - 1 - c] != 0)) return false;
+    return true;
+}
+
+// No opposite pair of givens can go while the solution stays unique.
+bool minimalInPairs(const Puzzle& p) {
+    Solver s(p);
+    const int n = p.cellCount();
+    for (int c = 0; c < n; ++c) {
+        if (!p.givens[c]) continue;
+        std::vector<std::uint8_t> fewer = p.givens;
+        fewer[c] = fewer[n - 1 - c] = 0;
+        if (s.solve(fewer).count == 1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Odd sides have a centre cell that is its own opposite.
+TEST(Generate, symmetricGivensStaySymmetricAndMinimalInPairs) {
+    const std::pair<int, int> sizes[] = {{5, 5}, {6, 9}, {9, 9}, {8, 7}};
+    std::uint64_t seed = 20;
+    for (auto [rows, cols] : sizes) {
+        GenerateOptions opt;
+        opt.rows = rows;
+        opt.cols = cols;
+        opt.seed = seed++;
+        opt.symmetric = true;
+        const GenerateResult g = generate(opt);
+        ASSERT_TRUE(g.ok) << g.why;
+        SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(cols));
+        expectSound(g.puzzle, false);
+        EXPECT_TRUE(symmetricGivens(g.puzzle));
+        EXPECT_TRUE(minimalInPairs(g.puzzle));
+    }
+    GenerateOptions opt;
+    opt.rows = opt.cols = 8;
+    opt.symmetric = true;
+    opt.level = Level::rules34;
+    const GenerateResult g = generate(opt);
+    ASSERT_TRUE(g.ok) << g.why;
+    EXPECT_TRUE(symmetricGivens(g.puzzle));
+    EXPECT_EQ(levelOf(grade(g.puzzle)), Level::rules34);
+}
+
+// The grading of the puzzle uses the rule asked for, at the level asked for.
+TEST(Generate, neededTechniqueIsUsedByTheGrading) {
+    struct Case {
+        Level level;
+        int rule;
+    };
+    const Case cases[] = {{Level::rules34, 3}, {Level::closedSets, 3}, {Level::closedSets, 4},
+                          {Level::contradiction, 5}, {Level::any, 5}};
+    for (const Case& c : cases) {
+        GenerateOptions opt;
+        opt.rows = opt.cols = 8;
+        opt.seed = 3;
+        opt.level = c.level;
+        opt.neededRule = c.rule;
+        const GenerateResult g = generate(opt);
+        SCOPED_TRACE(std::string(levelName(c.level)) + " needing rule " + std::to_string(c.rule));
+        ASSERT_TRUE(g.ok) << g.why;
+        const GradeResult graded = grade(g.puzzle);
+        EXPECT_GT(graded.perRule[c.rule], 0);
+        EXPECT_TRUE(fitsLevel(graded, c.level));
+    }
+}
+
+TEST(Generate, neededTechniqueAboveTheLevelIsRefusedAtOnce) {
+    GenerateOptions opt;
+    opt.level = Level::rules34;
+    opt.neededRule = 5;
+    const GenerateResult r = generate(opt);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.attempts, 0);
+    EXPECT_EQ(r.why, "gemiddeld vraagt geen gesloten groepje: kies een hoger niveau");
+    EXPECT_EQ(neededRuleOutOfReach(Level::rules12, 2), "");
+    EXPECT_EQ(neededRuleOutOfReach(Level::any, 6), "");
+    EXPECT_EQ(neededRuleOutOfReach(Level::contradiction, 6), "");
+    EXPECT_NE(neededRuleOutOfReach(Level::rules12, 3), "");
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <atomic>
 
 #include "random.h"
 #include "solver.h"
@@ -149,7 +150,7 @@ Puzzle snakeBoard(int rows, int cols, bool byColumns) {
     return p;
 }
 
-TEST(Solve, budgetEndsTheSearchOnSlowBoardsWithWhatIsKnown) {
+TEST(Solve, budgetOrCancelEndsTheSearchOnSlowBoardsWithWhatIsKnown) {
     struct Case {
         const char* name;
         Puzzle puzzle;
@@ -165,7 +166,10 @@ TEST(Solve, budgetEndsTheSearchOnSlowBoardsWithWhatIsKnown) {
         byNodes.nodeLimit = 2000;
         SolveOptions byTime;
         byTime.timeLimit = std::chrono::milliseconds(1);
-        for (const SolveOptions& opt : {byNodes, byTime}) {
+        const std::atomic<bool> cancelled{true};
+        SolveOptions byCancel;
+        byCancel.cancel = &cancelled;
+        for (const SolveOptions& opt : {byNodes, byTime, byCancel}) {
             const SolveResult r = solve(c.puzzle, opt);
             EXPECT_TRUE(r.aborted);
             EXPECT_LT(r.count, 2);

@@ -1,0 +1,37 @@
+// The setter's live status in digits mode: whether the givens have no
+// solution, exactly one (with its level) or more, worked out on a worker
+// thread after each change and shown after the caption, so that the message
+// line and the controls stay as they are.
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+namespace solver {
+struct Puzzle;
+}
+
+namespace unit1 {
+
+// Starts a new count when the givens or groups differ from those last
+// followed in digits mode; a count still running is cancelled first. Outside
+// digits mode, or while the groups are not built, there is no status. Cheap
+// when nothing changed, so it may be called after every action.
+void followGivens();
+// Takes the givens shown as followed without a status: a puzzle that has
+// just arrived in digits mode shows its status from its first change on.
+void followGivensQuietly();
+// The status the caption shows after its name; empty for none.
+QString setterStatus();
+// Forgets the count followed and cancels one running; for a window that goes.
+void stopFollowingGivens();
+
+// The work a count does on its worker: the status text of a puzzle, given up
+// (any text) once `cancel` becomes true. Replaceable so that tests can hold
+// a count back; an empty function puts the real work back.
+using StatusWork = std::function<QString(const solver::Puzzle&, const std::atomic<bool>& cancel)>;
+void setStatusWork(StatusWork work);
+
+}  // namespace unit1
