@@ -1,0 +1,119 @@
+// Grid candidates: the picture is thresholded against its own local
+// brightness (shadows and yellowed paper), so every line of a grid joins
+// one blot whose outline, reduced to four corners, frames the grid.
+#include "grid_find.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include <opencv2/imgproc.hpp>
+
+namespace picture_reader {
+
+namespace {
+
+// Finding needs no more detail than this; larger pictures are shrunk.
+constexpr double findSide = 1000;
+
+// The standard deviation of the grain of the picture, from the median
+// difference of neighbouring pixels (which lines and text hardly move).
+double noiseLevel(const cv::Mat& grey) {
+    std::vector<int> differences;
+    for (int y = 0; y < grey.rows; y += 2) {
+        const std::uint8_t* row = grey.ptr<std::uint8_t>(y);
+        for (int x = 0; x + 1 < grey.cols; x += 2) differences.push_back(std::abs(row[x] - row[x + 1]));
+    }
+    if (differences.empty()) return 0;
+    std::nth_element(differences.begin(), differences.begin() + differences.size() / 2, differences.end());
+    return differences[differences.size() / 2] / 0.95;
+}
+
+// Corners ordered top left, top right, bottom right, bottom left, by the
+// angle around their centre; the top left has the smallest x + y.
+Quad ordered(std::vector<cv::Point2f> pts) {
+    cv::Point2f c(0, 0);
+    for (const auto& p : pts) c += p * 0.25f;
+    std::sort(pts.begin(), pts.end(), [c](const cv::Point2f& a, const cv::Point2f& b) {
+        return std::atan2(a.y - c.y, a.x - c.x) < std::atan2(b.y - c.y, b.x - c.x);
+    });
+    std::size_t first = 0;
+    for (std::size_t i = 1; i < 4; ++i)
+        if (pts[i].x + pts[i].y < pts[first].x + pts[first].y) first = i;
+    Quad q;
+    for (std::size_t i = 0; i < 4; ++i) q[i] = pts[(first + i) % 4];
+    return q;
+}
+
+// The hull reduced to four corners; when no tolerance gives exactly four,
+// the points farthest along the two diagonals.
+Quad fourCorners(const std::vector<cv::Point>& hull) {
+    const double perimeter = cv::arcLength(hull, true);
+    for (double f = 0.01; f <= 0.08; f += 0.005) {
+        std::vector<cv::Point> approx;
+        cv::approxPolyDP(hull, approx, f * perimeter, true);
+        if (approx.size() == 4) return ordered({approx.begin(), approx.end()});
+        if (approx.size() < 4) break;
+    }
+    cv::Point tl = hull[0], tr = hull[0], br = hull[0], bl = hull[0];
+    for (const auto& p : hull) {
+        if (p.x + p.y < tl.x + tl.y) tl = p;
+        if (p.x + p.y > br.x + br.y) br = p;
+        if (p.x - p.y > tr.x - tr.y) tr = p;
+        if (p.x - p.y < bl.x - bl.y) bl = p;
+    }
+    return {cv::Point2f(tl), cv::Point2f(tr), cv::Point2f(br), cv::Point2f(bl)};
+}
+
+}  // namespace
+
+std::vector<Quad> gridCandidates(const cv::Mat& grey, int limit) {
+    const double scale = std::min(1.0, findSide / std::max(grey.cols, grey.rows));
+    cv::Mat small;
+    if (scale < 1)
+        cv::resize(grey, small, cv::Size(), scale, scale, cv::INTER_AREA);
+    else
+        small = grey.clone();
+    cv::GaussianBlur(small, small, cv::Size(3, 3), 0.8);
+    const int block = std::max(15, static_cast<int>(std::max(small.cols, small.rows) / 30) | 1);
+    cv::Mat ink;
+    cv::adaptiveThreshold(small, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, block,
+                          std::max(10.0, 3 * noiseLevel(small)));
+    // Thin lines shrunk to a fraction of a pixel break up; closing the
+    // gaps keeps a grid one blot.
+    cv::dilate(ink, ink, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(ink, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    const double minArea = 0.01 * small.cols * small.rows;
+    std::vector<std::pair<double, std::vector<cv::Point>>> hulls;
+    for (const auto& c : contours) {
+        if (c.size() < 4) continue;
+        std::vector<cv::Point> hull;
+        cv::convexHull(c, hull);
+        const double area = cv::contourArea(hull);
+        const cv::Rect box = cv::boundingRect(hull);
+        if (area < minArea || std::min(box.width, box.height) < 24) continue;
+        hulls.emplace_back(area, std::move(hull));
+    }
+    std::sort(hulls.begin(), hulls.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    std::vector<Quad> quads;
+    for (const auto& [area, hull] : hulls) {
+        if (static_cast<int>(quads.size()) == limit) break;
+        Quad q = fourCorners(hull);
+        // The dilation widened the blot by a pixel each way.
+        const cv::Point2f centre = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
+        for (auto& p : q) {
+            const cv::Point2f out = p - centre;
+            const float len = std::hypot(out.x, out.y);
+            if (len > 0) p -= out * (1.0f / len);
+            p *= static_cast<float>(1 / scale);
+        }
+        quads.push_back(q);
+    }
+    return quads;
+}
+
+}  // namespace picture_reader

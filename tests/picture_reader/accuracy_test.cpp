@@ -1,0 +1,52 @@
+// The accuracy table: every test puzzle painted once per kind of
+// distortion, each picture from its own seed, and the share read exactly
+// (size, every group and every given) per kind. At least 98 % overall.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "distortions.h"
+#include "picture_maker.h"
+#include "reading_check.h"
+#include "test_puzzles.h"
+
+namespace picture_test {
+
+namespace {
+
+TEST(PictureAccuracy, generatedPicturesReadExactly) {
+    std::vector<NamedPuzzle> puzzles = fixturePuzzles();
+    const std::vector<NamedPuzzle> corpus = corpusPuzzles();
+    if (corpus.empty()) std::printf("BROKKEL_CORPUS niet gezet: alleen de vaste puzzels\n");
+#ifdef BROKKEL_PICTURE_SAMPLE
+    for (std::size_t i = 0; i < corpus.size(); i += BROKKEL_PICTURE_SAMPLE) puzzles.push_back(corpus[i]);
+#else
+    puzzles.insert(puzzles.end(), corpus.begin(), corpus.end());
+#endif
+    int allRead = 0, allCount = 0;
+    std::printf("%-40s %8s %8s\n", "vervorming", "foto's", "exact");
+    for (std::size_t k = 0; k < distortions().size(); ++k) {
+        int read = 0;
+        for (std::size_t i = 0; i < puzzles.size(); ++i) {
+            const PictureStyle style = distortedStyle(k, i);
+            const QImage picture = paintPuzzle(puzzles[i].puzzle, style);
+            const std::string wrong = readingDifference(puzzles[i].puzzle, picture_reader::readPicture(greyView(picture)));
+            if (wrong.empty())
+                ++read;
+            else if (std::getenv("BROKKEL_PICTURE_VERBOSE") != nullptr)
+                std::printf("  %s, %s: %s\n", distortions()[k].name, puzzles[i].name.c_str(), wrong.c_str());
+        }
+        std::printf("%-40s %8zu %7.1f%%\n", distortions()[k].name, puzzles.size(), 100.0 * read / puzzles.size());
+        allRead += read;
+        allCount += static_cast<int>(puzzles.size());
+    }
+    const double share = 100.0 * allRead / allCount;
+    std::printf("%-40s %8d %7.1f%%\n", "alle", allCount, share);
+    EXPECT_GE(share, 98.0);
+}
+
+}  // namespace
+
+}  // namespace picture_test

@@ -1,0 +1,15 @@
+// Comparing a reading with the puzzle painted.
+#pragma once
+
+#include <string>
+
+#include "picture_reader/picture_reader.h"
+#include "solver/puzzle.h"
+
+namespace picture_test {
+
+// Empty when the reading has the puzzle's size, groups (whatever their
+// numbers) and givens; else what differs first, in words.
+std::string readingDifference(const solver::Puzzle& painted, const picture_reader::Reading& reading);
+
+}  // namespace picture_test
