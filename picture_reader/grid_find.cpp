@@ -66,6 +66,41 @@ Quad fourCorners(const std::vector<cv::Point>& hull) {
     return {cv::Point2f(tl), cv::Point2f(tr), cv::Point2f(br), cv::Point2f(bl)};
 }
 
+// The corners made exact: a line fitted through the outline's points
+// along each side, away from the corners, and the corners where the lines
+// meet. A side with too few points keeps its rough corners.
+Quad refined(const Quad& rough, const std::vector<cv::Point>& outline) {
+    std::array<cv::Vec4f, 4> sides;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const cv::Point2f a = rough[i], b = rough[(i + 1) % 4];
+        const cv::Point2f along = b - a;
+        const float length = std::hypot(along.x, along.y);
+        if (length < 8) return rough;
+        const cv::Point2f unit = along * (1 / length);
+        std::vector<cv::Point2f> near;
+        for (const cv::Point& p : outline) {
+            const cv::Point2f d = cv::Point2f(p) - a;
+            const float t = d.dot(unit), off = std::abs(d.x * unit.y - d.y * unit.x);
+            if (t > 0.1f * length && t < 0.9f * length && off < std::max(2.0f, 0.02f * length)) near.push_back(p);
+        }
+        if (near.size() < 8) return rough;
+        cv::fitLine(near, sides[i], cv::DIST_HUBER, 0, 0.01, 0.01);
+    }
+    Quad q;
+    for (std::size_t i = 0; i < 4; ++i) {
+        // Corner i lies where side i-1 meets side i.
+        const cv::Vec4f& l1 = sides[(i + 3) % 4];
+        const cv::Vec4f& l2 = sides[i];
+        const float det = l1[0] * (-l2[1]) - l1[1] * (-l2[0]);
+        if (std::abs(det) < 1e-3f) return rough;
+        const float dx = l2[2] - l1[2], dy = l2[3] - l1[3];
+        const float t = (dx * (-l2[1]) - dy * (-l2[0])) / det;
+        q[i] = {l1[2] + t * l1[0], l1[3] + t * l1[1]};
+        if (std::hypot(q[i].x - rough[i].x, q[i].y - rough[i].y) > 0.1f * std::hypot(l1[0], l1[1]) + 20) return rough;
+    }
+    return q;
+}
+
 }  // namespace
 
 std::vector<Quad> gridCandidates(const cv::Mat& grey, int limit) {
@@ -85,9 +120,14 @@ std::vector<Quad> gridCandidates(const cv::Mat& grey, int limit) {
     cv::dilate(ink, ink, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
 
     std::vector<std::vector<cv::Point>> contours;
-    cv::findContours(ink, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    cv::findContours(ink, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
     const double minArea = 0.01 * small.cols * small.rows;
-    std::vector<std::pair<double, std::vector<cv::Point>>> hulls;
+    struct Outline {
+        double area;
+        std::vector<cv::Point> hull;
+        const std::vector<cv::Point>* points;
+    };
+    std::vector<Outline> hulls;
     for (const auto& c : contours) {
         if (c.size() < 4) continue;
         std::vector<cv::Point> hull;
@@ -95,14 +135,14 @@ std::vector<Quad> gridCandidates(const cv::Mat& grey, int limit) {
         const double area = cv::contourArea(hull);
         const cv::Rect box = cv::boundingRect(hull);
         if (area < minArea || std::min(box.width, box.height) < 24) continue;
-        hulls.emplace_back(area, std::move(hull));
+        hulls.push_back({area, std::move(hull), &c});
     }
-    std::sort(hulls.begin(), hulls.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(hulls.begin(), hulls.end(), [](const Outline& a, const Outline& b) { return a.area > b.area; });
 
     std::vector<Quad> quads;
-    for (const auto& [area, hull] : hulls) {
+    for (const Outline& o : hulls) {
         if (static_cast<int>(quads.size()) == limit) break;
-        Quad q = fourCorners(hull);
+        Quad q = refined(fourCorners(o.hull), *o.points);
         // The dilation widened the blot by a pixel each way.
         const cv::Point2f centre = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
         for (auto& p : q) {

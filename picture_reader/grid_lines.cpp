@@ -25,8 +25,11 @@ struct Profiles {
 };
 
 Profiles profiles(const cv::Mat& darkness, const cv::Rect& grid, bool horizontalLines) {
+    // Smoothed along the line, grain falls away and faint lines stay;
+    // widened across it, a slight tilt still lies within reach.
     cv::Mat near;
-    cv::dilate(darkness, near, cv::getStructuringElement(cv::MORPH_RECT, horizontalLines ? cv::Size(1, 7) : cv::Size(7, 1)));
+    cv::blur(darkness, near, horizontalLines ? cv::Size(15, 1) : cv::Size(1, 15));
+    cv::dilate(near, near, cv::getStructuringElement(cv::MORPH_RECT, horizontalLines ? cv::Size(1, 9) : cv::Size(9, 1)));
     const int length = horizontalLines ? darkness.rows : darkness.cols;
     Profiles p{std::vector<double>(static_cast<std::size_t>(length), 0.0), std::vector<double>(static_cast<std::size_t>(length), 0.0)};
     const int across = horizontalLines ? grid.width : grid.height;
@@ -36,7 +39,7 @@ Profiles profiles(const cv::Mat& darkness, const cv::Rect& grid, bool horizontal
         for (int j = from; j < from + across; ++j) {
             const int y = horizontalLines ? i : j, x = horizontalLines ? j : i;
             dark += darkness.at<float>(y, x);
-            ink += near.at<float>(y, x) > 0.3f ? 1 : 0;
+            ink += near.at<float>(y, x) > 0.15f ? 1 : 0;
         }
         p.darkness[static_cast<std::size_t>(i)] = dark / across;
         p.coverage[static_cast<std::size_t>(i)] = ink / across;
