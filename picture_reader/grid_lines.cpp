@@ -18,7 +18,7 @@ namespace {
 
 // Per place along the direction: the mean darkness of the line there
 // across the grid, and the share of that line that is ink within a few
-// pixels (a slightly tilted line still counts whole).
+// pixels.
 struct Profiles {
     std::vector<double> darkness;
     std::vector<double> coverage;
@@ -28,23 +28,20 @@ Profiles profiles(const cv::Mat& darkness, const cv::Rect& grid, bool horizontal
     // Smoothed along the line, grain falls away and faint lines stay;
     // widened across it, a slight tilt still lies within reach.
     cv::Mat near;
-    cv::blur(darkness, near, horizontalLines ? cv::Size(15, 1) : cv::Size(1, 15));
-    cv::dilate(near, near, cv::getStructuringElement(cv::MORPH_RECT, horizontalLines ? cv::Size(1, 9) : cv::Size(9, 1)));
-    const int length = horizontalLines ? darkness.rows : darkness.cols;
-    Profiles p{std::vector<double>(static_cast<std::size_t>(length), 0.0), std::vector<double>(static_cast<std::size_t>(length), 0.0)};
-    const int across = horizontalLines ? grid.width : grid.height;
-    const int from = horizontalLines ? grid.x : grid.y;
-    for (int i = 0; i < length; ++i) {
-        double dark = 0, ink = 0;
-        for (int j = from; j < from + across; ++j) {
-            const int y = horizontalLines ? i : j, x = horizontalLines ? j : i;
-            dark += darkness.at<float>(y, x);
-            ink += near.at<float>(y, x) > 0.15f ? 1 : 0;
-        }
-        p.darkness[static_cast<std::size_t>(i)] = dark / across;
-        p.coverage[static_cast<std::size_t>(i)] = ink / across;
-    }
-    return p;
+    cv::blur(darkness, near, horizontalLines ? cv::Size(9, 1) : cv::Size(1, 9));
+    cv::dilate(near, near, cv::getStructuringElement(cv::MORPH_RECT, horizontalLines ? cv::Size(1, 7) : cv::Size(7, 1)));
+    cv::Mat ink;
+    cv::threshold(near, ink, 0.15, 1.0, cv::THRESH_BINARY);
+    // Across the grid only: rows between its left and right edge, or
+    // columns between its top and bottom.
+    const cv::Rect across = horizontalLines ? cv::Rect(grid.x, 0, grid.width, darkness.rows)
+                                            : cv::Rect(0, grid.y, darkness.cols, grid.height);
+    const int dim = horizontalLines ? 1 : 0;
+    cv::Mat dark, covered;
+    cv::reduce(darkness(across), dark, dim, cv::REDUCE_AVG, CV_64F);
+    cv::reduce(ink(across), covered, dim, cv::REDUCE_AVG, CV_64F);
+    return {std::vector<double>(dark.begin<double>(), dark.end<double>()),
+            std::vector<double>(covered.begin<double>(), covered.end<double>())};
 }
 
 // The strongest value of `p` within `reach` of `at`, and where it lies.
@@ -96,7 +93,7 @@ LinePositions linesAlong(const Profiles& profile, double start, double end) {
         double weakestLine = 1e9, strongestGap = 0;
         for (int i = 1; i < n; ++i) weakestLine = std::min(weakestLine, peakNear(p, a + i * cell, reach).first);
         for (int i = 0; i < n; ++i) strongestGap = std::max(strongestGap, p[static_cast<std::size_t>(std::lround(a + (i + 0.5) * cell))]);
-        if (weakestLine < 0.5 || weakestLine < 1.5 * strongestGap) continue;
+        if (weakestLine < 0.5 || weakestLine < 1.4 * strongestGap) continue;
         LinePositions lines{a};
         for (int i = 1; i < n; ++i) lines.push_back(centreOfLine(profile.darkness, static_cast<int>(peakNear(p, a + i * cell, reach).second), reach));
         lines.push_back(b);

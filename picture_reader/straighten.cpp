@@ -13,7 +13,7 @@ namespace picture_reader {
 
 namespace {
 
-constexpr int straightSide = 900;  // the longer side of the grid, straightened
+constexpr int straightSide = 640;  // the longer side of the grid, straightened
 constexpr int margin = 12;
 
 double distance(cv::Point2f a, cv::Point2f b) { return std::hypot(a.x - b.x, a.y - b.y); }

@@ -1,10 +1,12 @@
 // Trains the digit table: paints 1..9 in every font the set-up installs
-// (sans and serif, regular, bold and condensed, a few monospaced) at a
-// small and a large size, takes each digit's shape as the reader does, and
-// writes the shapes as digit_table.cpp. Usage: train_digits OUT.cpp
+// (sans and serif, regular, bold and condensed, a few monospaced) at the
+// small sizes of low-resolution pictures and at a large size, takes each
+// digit's shape as the reader does, and writes the shapes as
+// digit_table.cpp. Usage: train_digits OUT.cpp
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <vector>
 
 #include <QGlyphRun>
@@ -32,7 +34,7 @@ const char* const fontFiles[] = {
     "croscore/Arimo-Bold.ttf",        "croscore/Tinos-Regular.ttf",
     "croscore/Tinos-Bold.ttf",        "croscore/Cousine-Regular.ttf",
 };
-const int pixelSizes[] = {16, 48};
+const int pixelSizes[] = {9, 12, 16, 48};
 
 // The shape of `digit` painted in `font` (of the font file itself, not
 // one fontconfig would pick for its family); all zeros when the font
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
         std::cerr << "gebruik: train_digits UIT.cpp\n";
         return 2;
     }
-    std::ofstream out(argv[1]);
+    // Written whole at the end, so a failure leaves the old table.
+    std::ostringstream out;
     out << "// Made by picture_reader/train/train_digits.cpp (target digit_table); do\n"
            "// not edit by hand.\n"
            "#include \"digit_table.h\"\n\nnamespace picture_reader {\n\nnamespace {\n\n"
@@ -81,12 +84,13 @@ int main(int argc, char** argv) {
     int count = 0;
     for (const char* file : fontFiles) {
         const QString path = QString("/usr/share/fonts/truetype/") + file;
+        QRawFont font(path, 48);
+        if (!font.isValid()) {
+            std::cerr << "train_digits: lettertype ontbreekt: " << file << '\n';
+            return 1;
+        }
         for (const int pixels : pixelSizes) {
-            const QRawFont font(path, pixels);
-            if (!font.isValid()) {
-                std::cerr << "train_digits: lettertype ontbreekt: " << file << '\n';
-                return 1;
-            }
+            font.setPixelSize(pixels);
             for (int digit = 1; digit <= 9; ++digit) {
                 const auto shape = paintedShape(font, digit);
                 float top = 0;
@@ -101,6 +105,12 @@ int main(int argc, char** argv) {
     }
     out << "};\n\n}  // namespace\n\nstd::span<const DigitTemplate> digitTemplates() { return table; }\n\n"
            "}  // namespace picture_reader\n";
+    std::ofstream file(argv[1]);
+    file << out.str();
+    if (!file.flush()) {
+        std::cerr << "train_digits: " << argv[1] << ": schrijffout\n";
+        return 1;
+    }
     std::cerr << "train_digits: " << count << " vormen geschreven\n";
-    return out ? 0 : 1;
+    return 0;
 }

@@ -68,6 +68,15 @@ void addText(QPainter& painter, const QRectF& gridRect, double margin) {
     painter.drawText(below, Qt::TextWordWrap, fillerText);
 }
 
+// A column of running text beside the grid, as on a newspaper page.
+void addColumn(QPainter& painter, const QRectF& column) {
+    QFont font("DejaVu Serif");
+    font.setPixelSize(std::max(8, static_cast<int>(column.height() / 40)));
+    painter.setFont(font);
+    painter.setPen(QColor(30, 30, 30));
+    painter.drawText(column, Qt::TextWordWrap, QString(fillerText).repeated(12));
+}
+
 void gaussianBlur(QImage& image, double sigma) {
     const int radius = static_cast<int>(std::ceil(sigma * 3));
     std::vector<float> kernel(2 * radius + 1);
@@ -135,11 +144,28 @@ const QStringList& pictureFamilies() {
     return families;
 }
 
-QImage paintPuzzle(const solver::Puzzle& p, const PictureStyle& s) {
+QPointF gridTopLeft(const solver::Puzzle& p, const PictureStyle& s) {
+    const double margin = s.margin * std::max(p.cols, p.rows) * s.cell + s.thin * s.frameFactor;
+    return {margin, margin};
+}
+
+// A style whose cell size fills the page it asks for: the grid 80 % of
+// the page's height or half its width, whichever is smaller.
+PictureStyle fittedToPage(const solver::Puzzle& p, PictureStyle s) {
+    if (!s.page.isValid()) return s;
+    s.cell = std::min(0.8 * s.page.height() / p.rows, 0.5 * s.page.width() / p.cols);
+    s.margin = 0.1 * s.page.height() / (s.cell * std::max(p.rows, p.cols));
+    return s;
+}
+
+QImage paintPuzzle(const solver::Puzzle& p, const PictureStyle& asked) {
+    const PictureStyle s = fittedToPage(p, asked);
     std::mt19937 random(s.seed);
     const QSizeF grid(p.cols * s.cell, p.rows * s.cell);
-    const double margin = s.margin * std::max(grid.width(), grid.height()) + s.thin * s.frameFactor;
-    const QSize page(static_cast<int>(grid.width() + 2 * margin), static_cast<int>(grid.height() + 2 * margin));
+    const double margin = gridTopLeft(p, s).x();
+    const QSize page = s.page.isValid() ? s.page
+                                        : QSize(static_cast<int>(grid.width() + 2 * margin),
+                                                static_cast<int>(grid.height() + 2 * margin));
     QImage image(page, QImage::Format_RGB32);
     const QColor paper = s.yellowed ? QColor(s.paperGrey, s.paperGrey - 8, s.paperGrey - 45)
                                     : QColor(s.paperGrey, s.paperGrey, s.paperGrey);
@@ -163,6 +189,8 @@ QImage paintPuzzle(const solver::Puzzle& p, const PictureStyle& s) {
         painter.setTransform(toBent * turn);
         const QPointF origin(margin, margin);
         if (s.surroundingText) addText(painter, QRectF(origin, grid), margin);
+        if (s.page.isValid()) addColumn(painter, QRectF(origin.x() + grid.width() + margin, origin.y(),
+                                                        page.width() - grid.width() - 3 * margin, grid.height()));
         paintPage(painter, p, s, origin);
     }
     QImage grey = image.convertToFormat(QImage::Format_Grayscale8);

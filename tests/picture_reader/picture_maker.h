@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include <QImage>
+#include <QPointF>
+#include <QSize>
 #include <QString>
 
 #include "picture_reader/picture_reader.h"
@@ -32,11 +34,16 @@ struct PictureStyle {
     double blur = 0;         // Gaussian sigma in pixels
     int jpegQuality = 0;     // 0: no JPEG round trip
     int longSide = 0;        // 0: as painted; else scaled to this
+    QSize page;              // when valid: a page of this size, the grid as large as fits beside text
     std::uint32_t seed = 1;
 };
 
 // The grey picture (Format_Grayscale8) of the puzzle in `style`.
 QImage paintPuzzle(const solver::Puzzle& puzzle, const PictureStyle& style);
+
+// Where the grid's top left line crossing lies in a picture painted
+// unbent (no rotation, perspective or scaling).
+QPointF gridTopLeft(const solver::Puzzle& puzzle, const PictureStyle& style);
 
 // A view of a Format_Grayscale8 image for the reader.
 picture_reader::GreyPicture greyView(const QImage& image);
