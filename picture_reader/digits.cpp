@@ -61,7 +61,11 @@ CellDigit readDigit(const cv::Mat& darkness, const cv::Rect2d& cell) {
                            cv::Rect(0, 0, darkness.cols, darkness.rows);
     if (inner.width < 4 || inner.height < 4) return {0, 0};
     const cv::Mat dark = darkness(inner);
-    cv::Mat ink = dark > 0.33f;
+    // Blur and shadow leave strokes less dark; the threshold follows the
+    // darkest ink of the cell.
+    double darkest = 0;
+    cv::minMaxLoc(dark, nullptr, &darkest);
+    cv::Mat ink = dark > std::max(0.2, 0.4 * darkest);
     cv::Mat labels, stats, centroids;
     const int count = cv::connectedComponentsWithStats(ink, labels, stats, centroids, 8, CV_32S);
     const double minArea = std::max(3.0, 0.003 * inner.area());
@@ -90,15 +94,12 @@ CellDigit readDigit(const cv::Mat& darkness, const cv::Rect2d& cell) {
             seed = static_cast<int>(pieces.size()) - 1, seedArea = area;
     }
     if (seed < 0) return {0, pieces.empty() ? 1.0 : 0.4};
-    // The digit: the largest piece near the middle and every piece that
-    // reaches near it (a stroke broken by blur or noise).
+    // The digit: every piece around the middle (a stroke broken by blur or
+    // noise falls into several).
     cv::Rect box = pieces[static_cast<std::size_t>(seed)];
-    const int reach = static_cast<int>(0.06 * side) + 1;
-    for (bool grown = true; grown;) {
-        grown = false;
-        const cv::Rect near(box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach);
-        for (const cv::Rect& r : pieces)
-            if ((r & near).area() > 0 && (r | box) != box) box |= r, grown = true;
+    for (const cv::Rect& r : pieces) {
+        const cv::Point2d centre(r.x + r.width / 2.0, r.y + r.height / 2.0);
+        if (std::abs(centre.x - middle.x) < 0.3 * side && std::abs(centre.y - middle.y) < 0.3 * side) box |= r;
     }
     if (box.height < 0.25 * cell.height) return {0, 0.4};
     const cv::Mat crop = dark(box).clone();

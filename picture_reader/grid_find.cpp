@@ -1,6 +1,6 @@
-// Grid candidates: the picture is thresholded against its own local
-// brightness (shadows and yellowed paper), so every line of a grid joins
-// one blot whose outline, reduced to four corners, frames the grid.
+// Grid candidates: the picture is thresholded against the paper's own
+// local brightness (shadows and yellowed paper), so every line of a grid
+// joins one blot whose outline, reduced to four corners, frames the grid.
 #include "grid_find.h"
 
 #include <algorithm>
@@ -111,10 +111,13 @@ std::vector<Quad> gridCandidates(const cv::Mat& grey, int limit) {
     else
         small = grey.clone();
     cv::GaussianBlur(small, small, cv::Size(3, 3), 0.8);
-    const int block = std::max(15, static_cast<int>(std::max(small.cols, small.rows) / 30) | 1);
-    cv::Mat ink;
-    cv::adaptiveThreshold(small, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, block,
-                          std::max(10.0, 3 * noiseLevel(small)));
+    // Ink is what is darker than the paper around it; the paper is the
+    // brightness with the narrow dark things closed over, which keeps the
+    // sharp edge of a shadow where it is instead of making it a line.
+    cv::Mat paper, ink;
+    cv::morphologyEx(small, paper, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(15, 15)));
+    cv::subtract(paper, small, ink);
+    cv::threshold(ink, ink, std::max(12.0, 3 * noiseLevel(small)), 255, cv::THRESH_BINARY);
     // Thin lines shrunk to a fraction of a pixel break up; closing the
     // gaps keeps a grid one blot.
     cv::dilate(ink, ink, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
