@@ -34,6 +34,36 @@ QImage onWhite(const QImage& image) {
     return flat;
 }
 
+// The picture the reader holds, scaled down when large; a null image
+// with `error` set when there is none or it is too large.
+QImage decode(QImageReader& reader, const std::string& path, LoadedPicture& picture, std::string& error) {
+    const QSize size = reader.size();
+    if (!reader.canRead()) {
+        error = path + ": is geen afbeelding die gelezen kan worden (PNG, JPEG, BMP of GIF)";
+        return {};
+    }
+    if (size.isValid() && static_cast<long long>(size.width()) * size.height() > maxPicturePixels) {
+        error = path + ": is te groot (" + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+                " beeldpunten); niet gelezen";
+        return {};
+    }
+    if (size.isValid() && std::max(size.width(), size.height()) > scannedSide) {
+        const QSize smaller = size.scaled(scannedSide, scannedSide, Qt::KeepAspectRatio);
+        reader.setScaledSize(smaller);
+        picture.note = "de afbeelding is verkleind van " + std::to_string(size.width()) + " x " +
+                       std::to_string(size.height()) + " naar " + std::to_string(smaller.width()) + " x " +
+                       std::to_string(smaller.height()) + " beeldpunten";
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        error = path + ": de afbeelding kon niet gelezen worden (beschadigd of onvolledig)";
+        return {};
+    }
+    if (std::max(image.width(), image.height()) > scannedSide)
+        image = image.scaled(scannedSide, scannedSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
 }  // namespace
 
 bool loadPicture(const std::string& path, LoadedPicture& picture, std::string& error) {
@@ -41,7 +71,8 @@ bool loadPicture(const std::string& path, LoadedPicture& picture, std::string& e
     // whole before reading.
     std::error_code ec;
     const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
-    const std::size_t limit = ec ? maxPictureBytes : static_cast<std::size_t>(std::min<std::uintmax_t>(fileSize, maxPictureBytes));
+    const std::size_t limit =
+        ec ? maxPictureBytes : static_cast<std::size_t>(std::min<std::uintmax_t>(fileSize, maxPictureBytes));
     std::string bytes;
     if (!puzzle_files::readStartOf(path, limit + 1, bytes, error)) return false;
     if (bytes.empty()) {
@@ -56,34 +87,12 @@ bool loadPicture(const std::string& path, LoadedPicture& picture, std::string& e
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!reader.canRead()) {
-        error = path + ": is geen afbeelding die gelezen kan worden (PNG, JPEG, BMP of GIF)";
-        return false;
-    }
-    if (size.isValid() && static_cast<long long>(size.width()) * size.height() > maxPicturePixels) {
-        error = path + ": is te groot (" + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-                " beeldpunten); niet gelezen";
-        return false;
-    }
-    if (size.isValid() && std::max(size.width(), size.height()) > scannedSide) {
-        const QSize smaller = size.scaled(scannedSide, scannedSide, Qt::KeepAspectRatio);
-        reader.setScaledSize(smaller);
-        picture.note = "de afbeelding is verkleind van " + std::to_string(size.width()) + " x " +
-                       std::to_string(size.height()) + " naar " + std::to_string(smaller.width()) + " x " +
-                       std::to_string(smaller.height()) + " beeldpunten";
-    }
     decodeWarnings = 0;
     const QtMessageHandler previous = qInstallMessageHandler(countWarning);
-    QImage image = reader.read();
+    const QImage image = decode(reader, path, picture, error);
     qInstallMessageHandler(previous);
-    if (image.isNull()) {
-        error = path + ": de afbeelding kon niet gelezen worden (beschadigd of onvolledig)";
-        return false;
-    }
+    if (image.isNull()) return false;
     if (decodeWarnings > 0) picture.note = "de afbeelding is beschadigd of onvolledig; gelezen wat er te lezen was";
-    if (std::max(image.width(), image.height()) > scannedSide)
-        image = image.scaled(scannedSide, scannedSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     picture.grey = onWhite(image).convertToFormat(QImage::Format_Grayscale8);
     return true;
 }

@@ -6,16 +6,12 @@
 
 namespace picture_test {
 
-namespace {
-
 std::vector<int> renumbered(const std::vector<int>& regions) {
     std::map<int, int> first;
     std::vector<int> out;
     for (const int r : regions) out.push_back(first.emplace(r, static_cast<int>(first.size())).first->second);
     return out;
 }
-
-}  // namespace
 
 std::string readingDifference(const solver::Puzzle& painted, const picture_reader::Reading& reading) {
     if (!reading.found) return "niet gevonden: " + reading.message;
