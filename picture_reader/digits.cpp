@@ -78,7 +78,7 @@ CellDigit readDigit(const cv::Mat& darkness, const cv::Rect2d& cell) {
                 ++inEdgeBand[static_cast<std::size_t>(labels.at<int>(y, x))];
     std::vector<cv::Rect> pieces;
     int seed = -1;
-    double seedArea = 0;
+    double seedArea = 0, largestArea = 0;
     for (int i = 1; i < count; ++i) {
         const cv::Rect r(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
                          stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
@@ -89,11 +89,14 @@ CellDigit readDigit(const cv::Mat& darkness, const cv::Rect2d& cell) {
         if (inEdgeBand[static_cast<std::size_t>(i)] > 0.5 * area) continue;
         const cv::Point2d centre(r.x + r.width / 2.0, r.y + r.height / 2.0);
         pieces.push_back(r);
+        largestArea = std::max(largestArea, area);
         if (std::abs(centre.x - middle.x) < 0.25 * inner.width && std::abs(centre.y - middle.y) < 0.25 * inner.height &&
             area > seedArea)
             seed = static_cast<int>(pieces.size()) - 1, seedArea = area;
     }
-    if (seed < 0) return {0, pieces.empty() ? 1.0 : 0.4};
+    // A blank cell with specks of grain is still blank; a blot off the
+    // middle is worth a look.
+    if (seed < 0) return {0, largestArea < 0.01 * inner.area() ? 1.0 : 0.4};
     // The digit: every piece around the middle (a stroke broken by blur or
     // noise falls into several).
     cv::Rect box = pieces[static_cast<std::size_t>(seed)];

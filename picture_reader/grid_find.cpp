@@ -118,6 +118,18 @@ std::vector<Quad> gridCandidates(const cv::Mat& grey, int limit) {
     cv::morphologyEx(small, paper, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(15, 15)));
     cv::subtract(paper, small, ink);
     cv::threshold(ink, ink, std::max(12.0, 3 * noiseLevel(small)), 255, cv::THRESH_BINARY);
+    // Specks of grain would cling to the grid's outline once widened.
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(ink, labels, stats, centroids, 8, CV_32S);
+    std::vector<std::uint8_t> speck(static_cast<std::size_t>(count), 0);
+    for (int i = 1; i < count; ++i)
+        speck[static_cast<std::size_t>(i)] = std::max(stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT)) < 6;
+    for (int y = 0; y < ink.rows; ++y) {
+        std::uint8_t* row = ink.ptr<std::uint8_t>(y);
+        const int* label = labels.ptr<int>(y);
+        for (int x = 0; x < ink.cols; ++x)
+            if (speck[static_cast<std::size_t>(label[x])]) row[x] = 0;
+    }
     // Thin lines shrunk to a fraction of a pixel break up; closing the
     // gaps keeps a grid one blot.
     cv::dilate(ink, ink, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));

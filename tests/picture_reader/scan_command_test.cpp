@@ -104,7 +104,7 @@ TEST_F(ScanCommand, writesToTheFileUitOrToStandardOutputForDash) {
 }
 
 TEST_F(ScanCommand, digitLargerThanItsGroupIsNamed) {
-    const solver::Puzzle& p = fixturePuzzles()[2].puzzle;
+    const solver::Puzzle p = fixturePuzzles()[2].puzzle;
     const ScanRun r = scan({picture("groot.png", p)});
     EXPECT_EQ(r.status, cli::exitResult);
     EXPECT_NE(r.err.find("is groter dan zijn groep"), std::string::npos) << r.err;
