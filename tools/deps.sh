@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libopencv-core-dev libopencv-imgproc-dev
-  fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-freefont-ttf fonts-croscore xvfb xauth xdotool imagemagick
+  fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-freefont-ttf xvfb xauth xdotool imagemagick
 )
 
 missing=()

@@ -30,9 +30,8 @@ const char* const fontFiles[] = {
     "liberation/LiberationSans-Regular.ttf", "liberation/LiberationSans-Bold.ttf",
     "liberation/LiberationSansNarrow-Regular.ttf", "liberation/LiberationSansNarrow-Bold.ttf",
     "liberation/LiberationSerif-Regular.ttf", "liberation/LiberationSerif-Bold.ttf",
-    "liberation/LiberationMono-Regular.ttf", "croscore/Arimo-Regular.ttf",
-    "croscore/Arimo-Bold.ttf",        "croscore/Tinos-Regular.ttf",
-    "croscore/Tinos-Bold.ttf",        "croscore/Cousine-Regular.ttf",
+    "liberation/LiberationMono-Regular.ttf", "liberation/LiberationMono-Bold.ttf",
+    "dejavu/DejaVuSansMono-Bold.ttf", "freefont/FreeMonoBold.ttf",
 };
 const int pixelSizes[] = {9, 12, 16, 48};
 

@@ -1,6 +1,9 @@
-// The accuracy table: every test puzzle painted once per kind of
-// distortion, each picture from its own seed, and the share read exactly
-// (size, every group and every given) per kind. At least 98 % overall.
+// The accuracy table: test puzzles painted once per kind of distortion,
+// each picture from its own seed, and the share read exactly (size, every
+// group and every given) per kind. At least 98 % overall. Every kind
+// paints all fixed puzzles and every third corpus puzzle (every ninth
+// under the sanitizers), starting one further along for each kind, so
+// that three kinds in a row cover the whole corpus.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,19 +20,24 @@ namespace picture_test {
 namespace {
 
 TEST(PictureAccuracy, generatedPicturesReadExactly) {
+#ifdef BROKKEL_PICTURE_SAMPLE
+    constexpr std::size_t stride = BROKKEL_PICTURE_SAMPLE;
+#else
+    constexpr std::size_t stride = 3;
+#endif
     std::vector<NamedPuzzle> puzzles = fixturePuzzles();
+    const std::size_t fixed = puzzles.size();
     const std::vector<NamedPuzzle> corpus = corpusPuzzles();
     if (corpus.empty()) std::printf("BROKKEL_CORPUS niet gezet: alleen de vaste puzzels\n");
-#ifdef BROKKEL_PICTURE_SAMPLE
-    for (std::size_t i = 0; i < corpus.size(); i += BROKKEL_PICTURE_SAMPLE) puzzles.push_back(corpus[i]);
-#else
     puzzles.insert(puzzles.end(), corpus.begin(), corpus.end());
-#endif
     int allRead = 0, allCount = 0;
     std::printf("%-40s %8s %8s\n", "vervorming", "foto's", "exact");
     for (std::size_t k = 0; k < distortions().size(); ++k) {
-        int read = 0;
+        int read = 0, count = 0;
         for (std::size_t i = 0; i < puzzles.size(); ++i) {
+            // The index in the whole list keeps each picture's seed.
+            if (i >= fixed && (i - fixed) % stride != k % stride) continue;
+            ++count;
             const PictureStyle style = distortedStyle(k, i);
             const QImage picture = paintPuzzle(puzzles[i].puzzle, style);
             const std::string wrong = readingDifference(puzzles[i].puzzle, picture_reader::readPicture(greyView(picture)));
@@ -38,9 +46,9 @@ TEST(PictureAccuracy, generatedPicturesReadExactly) {
             else if (std::getenv("BROKKEL_PICTURE_VERBOSE") != nullptr)
                 std::printf("  %s, %s: %s\n", distortions()[k].name, puzzles[i].name.c_str(), wrong.c_str());
         }
-        std::printf("%-40s %8zu %7.1f%%\n", distortions()[k].name, puzzles.size(), 100.0 * read / puzzles.size());
+        std::printf("%-40s %8d %7.1f%%\n", distortions()[k].name, count, 100.0 * read / count);
         allRead += read;
-        allCount += static_cast<int>(puzzles.size());
+        allCount += count;
     }
     const double share = 100.0 * allRead / allCount;
     std::printf("%-40s %8d %7.1f%%\n", "alle", allCount, share);

@@ -139,7 +139,7 @@ QImage jpegRoundTrip(const QImage& image, int quality) {
 
 const QStringList& pictureFamilies() {
     static const QStringList families = {"DejaVu Sans",     "DejaVu Serif", "Liberation Sans", "Liberation Serif",
-                                         "FreeSans",        "FreeSerif",    "Arimo",           "Tinos",
+                                         "FreeSans",        "FreeSerif",    "Liberation Mono", "DejaVu Serif Condensed",
                                          "Liberation Sans Narrow", "DejaVu Sans Condensed"};
     return families;
 }
