@@ -44,7 +44,8 @@ TEST(PictureAccuracy, generatedPicturesReadExactly) {
             if (wrong.empty())
                 ++read;
             else if (std::getenv("BROKKEL_PICTURE_VERBOSE") != nullptr)
-                std::printf("  %s, %s: %s\n", distortions()[k].name, puzzles[i].name.c_str(), wrong.c_str());
+                std::printf("  %s, %s (%s%s): %s\n", distortions()[k].name, puzzles[i].name.c_str(),
+                            style.family.toStdString().c_str(), style.bold ? ", vet" : "", wrong.c_str());
         }
         std::printf("%-40s %8d %7.1f%%\n", distortions()[k].name, count, 100.0 * read / count);
         allRead += read;
