@@ -1,6 +1,7 @@
 // The command-line companion `brokkel`: solve, grade, generate, convert,
 // link and print booklets of puzzles in the text form of puzzle
-// collections, as the window's puzzle files or as web-player links.
+// collections, as the window's puzzle files or as web-player links, and
+// read puzzles from pictures.
 // Results and help asked for go to `out`; errors, with the usage after a
 // wrong call, go to `err`.
 #pragma once
@@ -33,6 +34,7 @@ int linkCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 int analyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int minimizeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // True when the file name marks a puzzle file of the window ("brox_" or
 // "brok_" at the start of its last component).

@@ -19,6 +19,7 @@ const char* const usage =
     "  analyse   voor puzzelmakers: oplossingen, overbodige en ontbrekende cijfers\n"
     "  minimize  de puzzel met een minimale set gegeven cijfers\n"
     "  boekje    een PDF-boekje met puzzels om te printen, oplossingen achterin\n"
+    "  scan      een puzzel inlezen uit een foto of scan\n"
     "\n"
     "Puzzelbestanden worden herkend aan hun naam: \"brox_...\" (en het oudere\n"
     "\"brok_...\") zijn de bestanden van het venster, al het andere is de\n"
@@ -53,6 +54,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (cmd == "analyse") return analyseCommand(rest, out, err);
     if (cmd == "minimize") return minimizeCommand(rest, out, err);
     if (cmd == "boekje") return bookletCommand(rest, out, err);
+    if (cmd == "scan") return scanCommand(rest, out, err);
     err << "brokkel: onbekende opdracht '" << cmd << "'\n\n" << usage;
     return exitError;
 }

@@ -13,25 +13,6 @@ namespace gu = game_unit;
 
 namespace {
 
-// At most `limit` bytes from the start of the file; false with the reason
-// when it is not a regular file that can be read.
-bool readStartOf(const std::string& path, std::size_t limit, std::string& bytes, std::string& error) {
-    bytes.resize(limit);
-    const io_unit::TFileStart start =
-        io_unit::readFileStart(path, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
-    bytes.resize(start.count);
-    switch (start.fault) {
-    case io_unit::TReadFault::none: return true;
-    case io_unit::TReadFault::cannotOpen: error = path + ": kan het bestand niet openen"; break;
-    case io_unit::TReadFault::folder: error = path + ": is een map, geen bestand"; break;
-    case io_unit::TReadFault::notAFile: error = path + ": is geen gewoon bestand (een pipe, apparaat of socket)"; break;
-    case io_unit::TReadFault::readFailed:
-        error = path + ": " + std::string(io_unit::openMessage(io_unit::openReadError));
-        break;
-    }
-    return false;
-}
-
 // A puzzle file's board as a solver puzzle: groups from the stored numbers,
 // or from the walls for a file saved in grid mode; only given digits count.
 bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& error) {
@@ -63,6 +44,23 @@ bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& erro
 }
 
 }  // namespace
+
+bool readStartOf(const std::string& path, std::size_t limit, std::string& bytes, std::string& error) {
+    bytes.resize(limit);
+    const io_unit::TFileStart start =
+        io_unit::readFileStart(path, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
+    bytes.resize(start.count);
+    switch (start.fault) {
+    case io_unit::TReadFault::none: return true;
+    case io_unit::TReadFault::cannotOpen: error = path + ": kan het bestand niet openen"; break;
+    case io_unit::TReadFault::folder: error = path + ": is een map, geen bestand"; break;
+    case io_unit::TReadFault::notAFile: error = path + ": is geen gewoon bestand (een pipe, apparaat of socket)"; break;
+    case io_unit::TReadFault::readFailed:
+        error = path + ": " + std::string(io_unit::openMessage(io_unit::openReadError));
+        break;
+    }
+    return false;
+}
 
 bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error) {
     // A link is taken wherever a file is: its text names no file.

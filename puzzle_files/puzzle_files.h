@@ -3,6 +3,7 @@
 // the command line and the window's booklets; no Qt.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "solver/puzzle.h"
@@ -15,5 +16,10 @@ namespace puzzle_files {
 // device or socket is refused at once. A text file is read no further than
 // the text reader's limit.
 bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error);
+
+// At most `limit` bytes from the start of the file into `bytes`; false with
+// a Dutch message naming the file when it is not a regular file that can
+// be read.
+bool readStartOf(const std::string& path, std::size_t limit, std::string& bytes, std::string& error);
 
 }  // namespace puzzle_files

@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins qt6-svg-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-liberation xvfb xauth xdotool imagemagick
+  libopencv-core-dev libopencv-imgproc-dev
+  fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-freefont-ttf xvfb xauth xdotool imagemagick
 )
 
 missing=()

@@ -1,0 +1,100 @@
+// Decoding pictures without a display. Qt's image readers report damage
+// (a cut-off JPEG) as warnings rather than failures; they are caught while
+// decoding and turned into a note instead of reaching the terminal.
+#include "picture_file.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+#include <QPainter>
+
+#include "puzzle_files/puzzle_files.h"
+
+namespace cli {
+
+namespace {
+
+// The warnings of the decoder now running; one decode at a time.
+int decodeWarnings = 0;
+
+void countWarning(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtDebugMsg && type != QtInfoMsg) ++decodeWarnings;
+}
+
+QImage onWhite(const QImage& image) {
+    if (!image.hasAlphaChannel()) return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
+// The picture the reader holds, scaled down when large; a null image
+// with `error` set when there is none or it is too large.
+QImage decode(QImageReader& reader, const std::string& path, LoadedPicture& picture, std::string& error) {
+    const QSize size = reader.size();
+    if (!reader.canRead()) {
+        error = path + ": is geen afbeelding die gelezen kan worden (PNG, JPEG, BMP of GIF)";
+        return {};
+    }
+    if (size.isValid() && static_cast<long long>(size.width()) * size.height() > maxPicturePixels) {
+        error = path + ": is te groot (" + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+                " beeldpunten); niet gelezen";
+        return {};
+    }
+    if (size.isValid() && std::max(size.width(), size.height()) > scannedSide) {
+        const QSize smaller = size.scaled(scannedSide, scannedSide, Qt::KeepAspectRatio);
+        reader.setScaledSize(smaller);
+        picture.note = "de afbeelding is verkleind van " + std::to_string(size.width()) + " x " +
+                       std::to_string(size.height()) + " naar " + std::to_string(smaller.width()) + " x " +
+                       std::to_string(smaller.height()) + " beeldpunten";
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        error = path + ": de afbeelding kon niet gelezen worden (beschadigd of onvolledig)";
+        return {};
+    }
+    if (std::max(image.width(), image.height()) > scannedSide)
+        image = image.scaled(scannedSide, scannedSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+}  // namespace
+
+bool loadPicture(const std::string& path, LoadedPicture& picture, std::string& error) {
+    // The buffer as large as the file, not the limit: a buffer is cleared
+    // whole before reading.
+    std::error_code ec;
+    const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
+    const std::size_t limit =
+        ec ? maxPictureBytes : static_cast<std::size_t>(std::min<std::uintmax_t>(fileSize, maxPictureBytes));
+    std::string bytes;
+    if (!puzzle_files::readStartOf(path, limit + 1, bytes, error)) return false;
+    if (bytes.empty()) {
+        error = path + ": is leeg";
+        return false;
+    }
+    if (bytes.size() > maxPictureBytes) {
+        error = path + ": is groter dan " + std::to_string(maxPictureBytes >> 20) + " MB; niet gelezen";
+        return false;
+    }
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    decodeWarnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countWarning);
+    const QImage image = decode(reader, path, picture, error);
+    qInstallMessageHandler(previous);
+    if (image.isNull()) return false;
+    if (decodeWarnings > 0) picture.note = "de afbeelding is beschadigd of onvolledig; gelezen wat er te lezen was";
+    picture.grey = onWhite(image).convertToFormat(QImage::Format_Grayscale8);
+    return true;
+}
+
+}  // namespace cli

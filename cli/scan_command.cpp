@@ -1,0 +1,114 @@
+// `brokkel scan`: a puzzle read from a photo or scan, written in the text
+// form, with what was read doubtfully and whether it has one solution.
+#include <ostream>
+
+#include "cli.h"
+#include "options.h"
+#include "picture_file.h"
+#include "picture_reader/picture_reader.h"
+#include "setter.h"
+#include "text_format.h"
+
+namespace cli {
+
+namespace {
+
+const char* const help =
+    "gebruik: brokkel scan AFBEELDING [UIT]\n"
+    "\n"
+    "Leest een puzzel uit een foto of scan (PNG, JPEG, BMP of GIF): het grootste\n"
+    "rooster van vierkante vakjes op de pagina, ook scheef of onder een hoek\n"
+    "gefotografeerd, de dikke wanden tussen de groepen en de gedrukte cijfers\n"
+    "1 tot en met 9. Schrijft de tekstvorm die ook `brokkel convert` schrijft:\n"
+    "een regel \"rijen kolommen\", de gegeven cijfers en de groepsnummers. Zonder\n"
+    "UIT of met UIT \"-\" naar de standaarduitvoer, anders naar het bestand UIT,\n"
+    "dat in zijn geheel vervangen wordt of blijft zoals het was.\n"
+    "\n"
+    "Op de standaardfout staan de vakjes en wanden die onzeker gelezen zijn,\n"
+    "cijfers die groter zijn dan hun groep, en of de puzzel geen of meer dan een\n"
+    "oplossing heeft. Een afbeelding met een zijde van meer dan 4000 beeldpunten\n"
+    "wordt eerst verkleind. Er is geen beeldscherm nodig.\n"
+    "\n"
+    "Afsluitstatus: 0 een puzzel gelezen; 1 gelezen, maar zonder oplossing of met\n"
+    "meer dan een; 2 als de afbeelding niet te lezen is of geen rooster bevat, of\n"
+    "bij een fout in de aanroep.\n";
+
+std::string cellName(int row, int col) {
+    return "rij " + std::to_string(row + 1) + " kolom " + std::to_string(col + 1);
+}
+
+// The doubtful places and the digits too large for their group, one line
+// each.
+void reportDoubts(const picture_reader::Reading& reading, std::ostream& err) {
+    for (const picture_reader::Doubt& d : picture_reader::doubts(reading)) {
+        err << "brokkel scan: onzeker gelezen: ";
+        switch (d.kind) {
+        case picture_reader::DoubtKind::cell: err << "vakje " << cellName(d.row, d.col); break;
+        case picture_reader::DoubtKind::wallRight: err << "lijn rechts van " << cellName(d.row, d.col); break;
+        case picture_reader::DoubtKind::wallBelow: err << "lijn onder " << cellName(d.row, d.col); break;
+        }
+        err << '\n';
+    }
+    std::vector<int> groupSize(reading.regions.size(), 0);
+    for (const int r : reading.regions) ++groupSize[static_cast<std::size_t>(r)];
+    for (const int cell : picture_reader::oversizedGivens(reading))
+        err << "brokkel scan: het cijfer " << int(reading.givens[static_cast<std::size_t>(cell)]) << " in "
+            << cellName(cell / reading.cols, cell % reading.cols) << " is groter dan zijn groep ("
+            << counted(static_cast<std::uint64_t>(groupSize[static_cast<std::size_t>(reading.regions[static_cast<std::size_t>(cell)])]),
+                       "vakje", "vakjes")
+            << ")\n";
+}
+
+}  // namespace
+
+int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> files;
+    if (const auto stop = readArguments("scan", help, args, &files, out, err)) return *stop;
+    if (files.empty() || files.size() > 2) {
+        err << "brokkel scan: een AFBEELDING en hoogstens een UIT nodig\n" << help;
+        return exitError;
+    }
+    const std::string target = files.size() == 2 ? files[1] : "-";
+    if (target != "-" && sameFile(files[0], target)) {
+        err << "brokkel scan: " << target << ": is hetzelfde bestand als de afbeelding; niet overschreven\n";
+        return exitError;
+    }
+    LoadedPicture picture;
+    std::string error;
+    if (!loadPicture(files[0], picture, error)) {
+        err << "brokkel scan: " << error << '\n';
+        return exitError;
+    }
+    if (!picture.note.empty()) err << "brokkel scan: " << files[0] << ": " << picture.note << '\n';
+    const QImage& grey = picture.grey;
+    const picture_reader::Reading reading =
+        picture_reader::readPicture({grey.constBits(), grey.width(), grey.height(), grey.bytesPerLine()});
+    if (!reading.found) {
+        err << "brokkel scan: " << files[0] << ": " << reading.message << '\n';
+        return exitError;
+    }
+    reportDoubts(reading, err);
+    const solver::Puzzle p = picture_reader::toPuzzle(reading);
+    if (!writeTextFile(solver::writeText(p), target, out, error)) {
+        err << "brokkel scan: " << error << '\n';
+        return exitError;
+    }
+    if (target != "-") out << "ingelezen naar " << target << '\n';
+    if (const std::string why = solver::shapeProblem(p); !why.empty()) {
+        err << "brokkel scan: de gelezen puzzel heeft geen oplossing: " << why << '\n';
+        return exitResult;
+    }
+    switch (solver::countSolutions(p, solveOptions(Budget{}))) {
+    case solver::SolutionCount::none: err << "brokkel scan: de gelezen puzzel heeft geen oplossing\n"; return exitResult;
+    case solver::SolutionCount::several:
+        err << "brokkel scan: de gelezen puzzel heeft meer dan een oplossing\n";
+        return exitResult;
+    case solver::SolutionCount::undecided:
+        err << "brokkel scan: niet beslist of de puzzel een oplossing heeft: het zoekbudget was op\n";
+        return exitOk;
+    case solver::SolutionCount::one: return exitOk;
+    }
+    return exitOk;
+}
+
+}  // namespace cli

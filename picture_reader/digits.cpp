@@ -1,0 +1,112 @@
+// Digits: the ink in the cell's middle is cut into connected pieces;
+// pieces large enough and not line remnants make the digit's box, whose
+// shape is compared with every shape of the trained table. The nearest
+// digit wins; the gap to the nearest other digit is the confidence.
+#include "digits.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include <opencv2/imgproc.hpp>
+
+#include "digit_shape.h"
+#include "digit_table.h"
+
+namespace picture_reader {
+
+namespace {
+
+// The table decoded once: each template's shape and digit.
+const std::vector<std::pair<int, DigitShape>>& templateShapes() {
+    static const std::vector<std::pair<int, DigitShape>> shapes = [] {
+        std::vector<std::pair<int, DigitShape>> out;
+        for (const DigitTemplate& t : digitTemplates()) {
+            DigitShape shape{};
+            float norm = 0;
+            for (std::size_t i = 0; i < shape.size(); ++i) {
+                const char c = t.levels[i];
+                shape[i] = static_cast<float>(c <= '9' ? c - '0' : c - 'a' + 10);
+                norm += shape[i] * shape[i];
+            }
+            for (auto& v : shape) v /= std::sqrt(norm);
+            out.emplace_back(t.digit, shape);
+        }
+        return out;
+    }();
+    return shapes;
+}
+
+CellDigit classify(const DigitShape& shape) {
+    std::array<float, 10> best{};
+    for (const auto& [digit, t] : templateShapes())
+        best[static_cast<std::size_t>(digit)] = std::max(best[static_cast<std::size_t>(digit)], similarity(shape, t));
+    const auto first = std::max_element(best.begin() + 1, best.end());
+    float second = 0;
+    for (std::size_t d = 1; d < best.size(); ++d)
+        if (best.begin() + static_cast<long>(d) != first) second = std::max(second, best[d]);
+    CellDigit c;
+    c.digit = static_cast<std::uint8_t>(first - best.begin());
+    c.confidence = std::clamp((*first - second) / 0.06, 0.0, 1.0) * std::clamp((*first - 0.6) / 0.15, 0.0, 1.0);
+    return c;
+}
+
+}  // namespace
+
+CellDigit readDigit(const cv::Mat& darkness, const cv::Rect2d& cell) {
+    const double side = std::min(cell.width, cell.height);
+    const double inset = 0.13 * side;
+    const cv::Rect inner = cv::Rect(cv::Rect2d(cell.x + inset, cell.y + inset, cell.width - 2 * inset, cell.height - 2 * inset)) &
+                           cv::Rect(0, 0, darkness.cols, darkness.rows);
+    if (inner.width < 4 || inner.height < 4) return {0, 0};
+    const cv::Mat dark = darkness(inner);
+    // Blur and shadow leave strokes less dark; the threshold follows the
+    // darkest ink of the cell.
+    double darkest = 0;
+    cv::minMaxLoc(dark, nullptr, &darkest);
+    cv::Mat ink = dark > std::max(0.2, 0.4 * darkest);
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(ink, labels, stats, centroids, 8, CV_32S);
+    const double minArea = std::max(3.0, 0.003 * inner.area());
+    const cv::Point2d middle(inner.width / 2.0, inner.height / 2.0);
+    const int band = static_cast<int>(0.1 * side) + 1;
+    std::vector<int> inEdgeBand(static_cast<std::size_t>(count), 0);
+    for (int y = 0; y < labels.rows; ++y)
+        for (int x = 0; x < labels.cols; ++x)
+            if (std::min({x, y, labels.cols - 1 - x, labels.rows - 1 - y}) < band)
+                ++inEdgeBand[static_cast<std::size_t>(labels.at<int>(y, x))];
+    std::vector<cv::Rect> pieces;
+    int seed = -1;
+    double seedArea = 0, largestArea = 0;
+    for (int i = 1; i < count; ++i) {
+        const cv::Rect r(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                         stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
+        const double area = stats.at<int>(i, cv::CC_STAT_AREA);
+        if (area < minArea) continue;
+        // What remains of a line, a thick frame or a wall's corner lies in
+        // a band along the edge; a digit lies mostly inside it.
+        if (inEdgeBand[static_cast<std::size_t>(i)] > 0.5 * area) continue;
+        const cv::Point2d centre(r.x + r.width / 2.0, r.y + r.height / 2.0);
+        pieces.push_back(r);
+        largestArea = std::max(largestArea, area);
+        if (std::abs(centre.x - middle.x) < 0.25 * inner.width && std::abs(centre.y - middle.y) < 0.25 * inner.height &&
+            area > seedArea)
+            seed = static_cast<int>(pieces.size()) - 1, seedArea = area;
+    }
+    // A blank cell with specks of grain is still blank; a blot off the
+    // middle is worth a look.
+    if (seed < 0) return {0, largestArea < 0.01 * inner.area() ? 1.0 : 0.4};
+    // The digit: every piece around the middle (a stroke broken by blur or
+    // noise falls into several).
+    cv::Rect box = pieces[static_cast<std::size_t>(seed)];
+    for (const cv::Rect& r : pieces) {
+        const cv::Point2d centre(r.x + r.width / 2.0, r.y + r.height / 2.0);
+        if (std::abs(centre.x - middle.x) < 0.3 * side && std::abs(centre.y - middle.y) < 0.3 * side) box |= r;
+    }
+    if (box.height < 0.25 * cell.height) return {0, 0.4};
+    const cv::Mat crop = dark(box).clone();
+    return classify(digitShape(crop.ptr<float>(), crop.cols, crop.rows));
+}
+
+}  // namespace picture_reader

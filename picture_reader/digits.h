@@ -1,0 +1,20 @@
+// Reading the given digit of one cell.
+#pragma once
+
+#include <cstdint>
+
+#include <opencv2/core.hpp>
+
+namespace picture_reader {
+
+struct CellDigit {
+    std::uint8_t digit = 0;  // 0 blank, else 1..9
+    double confidence = 1;   // 0..1
+};
+
+// The digit in `cell` (straightened pixels, from line centre to line
+// centre) of `darkness` (CV_32F, 0..1). Ink that touches the cell's edge
+// as a thin strip is what remains of a line and is passed over.
+CellDigit readDigit(const cv::Mat& darkness, const cv::Rect2d& cell);
+
+}  // namespace picture_reader

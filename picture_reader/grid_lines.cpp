@@ -1,0 +1,114 @@
+// Grid lines from profiles: a line of the grid runs the whole width, so
+// the share of its length that is ink stands far above that of a row
+// through digits and crossing lines. The cell count is the largest for which every evenly spaced place holds such
+// a line; halving the cells would put places in the middle of cells,
+// where there is no line.
+#include "grid_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <opencv2/imgproc.hpp>
+
+#include "game_unit/game_unit.h"
+
+namespace picture_reader {
+
+namespace {
+
+// Per place along the direction: the mean darkness of the line there
+// across the grid, and the share of that line that is ink within a few
+// pixels.
+struct Profiles {
+    std::vector<double> darkness;
+    std::vector<double> coverage;
+};
+
+Profiles profiles(const cv::Mat& darkness, const cv::Rect& grid, bool horizontalLines) {
+    // Smoothed along the line, grain falls away and faint lines stay;
+    // widened across it, a slight tilt still lies within reach.
+    cv::Mat near;
+    cv::blur(darkness, near, horizontalLines ? cv::Size(9, 1) : cv::Size(1, 9));
+    cv::dilate(near, near, cv::getStructuringElement(cv::MORPH_RECT, horizontalLines ? cv::Size(1, 7) : cv::Size(7, 1)));
+    cv::Mat ink;
+    cv::threshold(near, ink, 0.15, 1.0, cv::THRESH_BINARY);
+    // Across the grid only: rows between its left and right edge, or
+    // columns between its top and bottom.
+    const cv::Rect across = horizontalLines ? cv::Rect(grid.x, 0, grid.width, darkness.rows)
+                                            : cv::Rect(0, grid.y, darkness.cols, grid.height);
+    const int dim = horizontalLines ? 1 : 0;
+    cv::Mat dark, covered;
+    cv::reduce(darkness(across), dark, dim, cv::REDUCE_AVG, CV_64F);
+    cv::reduce(ink(across), covered, dim, cv::REDUCE_AVG, CV_64F);
+    return {std::vector<double>(dark.begin<double>(), dark.end<double>()),
+            std::vector<double>(covered.begin<double>(), covered.end<double>())};
+}
+
+// The strongest value of `p` within `reach` of `at`, and where it lies.
+std::pair<double, double> peakNear(const std::vector<double>& p, double at, double reach) {
+    const int lo = std::max(0, static_cast<int>(std::floor(at - reach)));
+    const int hi = std::min(static_cast<int>(p.size()) - 1, static_cast<int>(std::ceil(at + reach)));
+    double best = -1, where = at;
+    for (int i = lo; i <= hi; ++i)
+        if (p[static_cast<std::size_t>(i)] > best) best = p[static_cast<std::size_t>(i)], where = i;
+    return {std::max(best, 0.0), where};
+}
+
+// The centre of the line found near `at` (within the few pixels by which
+// the widened ink reaches past it): the darkness-weighted mean of the run
+// around the darkest place above half its darkness, no wider than `reach`
+// either way.
+double centreOfLine(const std::vector<double>& p, int at, double reach) {
+    const int peak = static_cast<int>(peakNear(p, at, 4).second);
+    const double half = p[static_cast<std::size_t>(peak)] / 2;
+    const int lowest = std::max(0, static_cast<int>(peak - reach));
+    const int highest = std::min(static_cast<int>(p.size()) - 1, static_cast<int>(peak + reach));
+    int lo = peak, hi = peak;
+    while (lo > lowest && p[static_cast<std::size_t>(lo - 1)] > half) --lo;
+    while (hi < highest && p[static_cast<std::size_t>(hi + 1)] > half) ++hi;
+    double sum = 0, weighted = 0;
+    for (int i = lo; i <= hi; ++i) {
+        sum += p[static_cast<std::size_t>(i)];
+        weighted += p[static_cast<std::size_t>(i)] * i;
+    }
+    return sum > 0 ? weighted / sum : peak;
+}
+
+// The line positions along one direction; the frame lies near `start` and
+// `end`, the outline's edges.
+LinePositions linesAlong(const Profiles& profile, double start, double end) {
+    const std::vector<double>& p = profile.coverage;
+    const double length = end - start;
+    const double reachFrame = length / (3.0 * game_unit::maxSide);
+    const auto first = peakNear(p, start + reachFrame, reachFrame * 1.5);
+    const auto last = peakNear(p, end - reachFrame, reachFrame * 1.5);
+    const double a = centreOfLine(profile.darkness, static_cast<int>(first.second), reachFrame);
+    const double b = centreOfLine(profile.darkness, static_cast<int>(last.second), reachFrame);
+    const double frameStrength = std::min(first.first, last.first);
+    if (b - a < length / 2 || frameStrength < 0.5) return {};
+
+    for (int n = game_unit::maxSide; n >= game_unit::minSide; --n) {
+        const double cell = (b - a) / n;
+        const double reach = cell / 8;
+        double weakestLine = 1e9, strongestGap = 0;
+        for (int i = 1; i < n; ++i) weakestLine = std::min(weakestLine, peakNear(p, a + i * cell, reach).first);
+        for (int i = 0; i < n; ++i) strongestGap = std::max(strongestGap, p[static_cast<std::size_t>(std::lround(a + (i + 0.5) * cell))]);
+        if (weakestLine < 0.5 || weakestLine < 1.4 * strongestGap) continue;
+        LinePositions lines{a};
+        for (int i = 1; i < n; ++i) lines.push_back(centreOfLine(profile.darkness, static_cast<int>(peakNear(p, a + i * cell, reach).second), reach));
+        lines.push_back(b);
+        return lines;
+    }
+    return {};
+}
+
+}  // namespace
+
+GridLines findGridLines(const cv::Mat& darkness, const cv::Rect& grid) {
+    GridLines g;
+    g.y = linesAlong(profiles(darkness, grid, true), grid.y, grid.y + grid.height);
+    g.x = linesAlong(profiles(darkness, grid, false), grid.x, grid.x + grid.width);
+    return g;
+}
+
+}  // namespace picture_reader

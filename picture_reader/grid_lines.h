@@ -1,0 +1,25 @@
+// Counting the rows and columns of a straightened grid and placing its
+// lines.
+#pragma once
+
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+namespace picture_reader {
+
+// The centres of the grid's lines along one direction, frame lines
+// included: count + 1 positions, increasing.
+using LinePositions = std::vector<double>;
+
+struct GridLines {
+    LinePositions x;  // columns + 1
+    LinePositions y;  // rows + 1
+};
+
+// The lines of the grid whose outline is `grid` in `darkness` (CV_32F,
+// 0..1). Either direction empty when no count of 4..15 evenly spaced full
+// lines fits.
+GridLines findGridLines(const cv::Mat& darkness, const cv::Rect& grid);
+
+}  // namespace picture_reader

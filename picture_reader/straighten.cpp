@@ -1,0 +1,91 @@
+// The warp and the darkness map. Large grids are shrunk by area averaging
+// before the warp, because a warp samples and would lose thin lines; the
+// paper's brightness is taken locally over a window wider than any line,
+// so shadows and tinted paper fall away.
+#include "straighten.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <opencv2/imgproc.hpp>
+
+namespace picture_reader {
+
+namespace {
+
+constexpr int straightSide = 640;  // the longer side of the grid, straightened
+constexpr int margin = 12;
+
+double distance(cv::Point2f a, cv::Point2f b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// 0 for paper, 1 for the darkest ink. The paper is the brightness with
+// everything dark and narrower than a window closed over; a closing keeps
+// the sharp edge of a shadow where it is. Taken on a quarter-size copy
+// for speed.
+cv::Mat darknessOf(const cv::Mat& grey) {
+    cv::Mat small, paper;
+    cv::resize(grey, small, cv::Size(), 0.25, 0.25, cv::INTER_AREA);
+    cv::morphologyEx(small, paper, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(15, 15)));
+    cv::GaussianBlur(paper, paper, cv::Size(0, 0), 1.5);
+    cv::resize(paper, paper, grey.size(), 0, 0, cv::INTER_LINEAR);
+    cv::Mat g, p;
+    // A little smoothing takes the grain out of the paper.
+    cv::GaussianBlur(grey, g, cv::Size(3, 3), 0.8);
+    g.convertTo(g, CV_32F);
+    paper.convertTo(p, CV_32F);
+    cv::Mat dark = p - g;
+    // Ink is as dark as the darkest percent of the grid; contrast below
+    // that of faint print is not ink.
+    cv::Mat flat = dark.reshape(1, 1).clone();
+    const int k = static_cast<int>(flat.cols * 0.99);
+    std::nth_element(flat.ptr<float>(), flat.ptr<float>() + k, flat.ptr<float>() + flat.cols);
+    const float inkContrast = std::max(40.0f, flat.at<float>(k));
+    dark *= 1.0f / inkContrast;
+    cv::min(dark, 1.0, dark);
+    cv::max(dark, 0.0, dark);
+    return dark;
+}
+
+}  // namespace
+
+Straightened straighten(const cv::Mat& grey, const Quad& quad) {
+    const double width = (distance(quad[0], quad[1]) + distance(quad[3], quad[2])) / 2;
+    const double height = (distance(quad[0], quad[3]) + distance(quad[1], quad[2])) / 2;
+    Straightened s;
+    if (std::min(width, height) < 8) return s;
+    const double scale = straightSide / std::max(width, height);
+    const int w = std::max(8, static_cast<int>(std::lround(width * scale)));
+    const int h = std::max(8, static_cast<int>(std::lround(height * scale)));
+
+    // Shrink the part of the picture around the grid first when the warp
+    // would shrink it by more than a little.
+    const cv::Rect whole(0, 0, grey.cols, grey.rows);
+    std::vector<cv::Point2f> corners(quad.begin(), quad.end());
+    cv::Rect around = cv::boundingRect(corners);
+    around = cv::Rect(around.x - 4, around.y - 4, around.width + 8, around.height + 8) & whole;
+    const double shrink = std::min(1.0, 1.4 * scale);
+    cv::Mat source = grey(around);
+    if (shrink < 1) cv::resize(source, source, cv::Size(), shrink, shrink, cv::INTER_AREA);
+    const double sx = static_cast<double>(source.cols) / around.width;
+    const double sy = static_cast<double>(source.rows) / around.height;
+    std::vector<cv::Point2f> from(4), to = {{float(margin), float(margin)},
+                                             {float(margin + w), float(margin)},
+                                             {float(margin + w), float(margin + h)},
+                                             {float(margin), float(margin + h)}};
+    for (int i = 0; i < 4; ++i)
+        from[i] = {static_cast<float>((quad[i].x - around.x) * sx), static_cast<float>((quad[i].y - around.y) * sy)};
+    const cv::Mat m = cv::getPerspectiveTransform(from, to);
+    cv::Mat warped;
+    cv::warpPerspective(source, warped, m, cv::Size(w + 2 * margin, h + 2 * margin), cv::INTER_LINEAR,
+                        cv::BORDER_REPLICATE);
+    s.darkness = darknessOf(warped);
+    s.grid = cv::Rect(margin, margin, w, h);
+
+    // Back: straightened -> shrunk source -> picture.
+    const cv::Matx33d back = cv::Matx33d(m).inv();
+    const cv::Matx33d unshrink(1 / sx, 0, around.x, 0, 1 / sy, around.y, 0, 0, 1);
+    s.toPicture = unshrink * back;
+    return s;
+}
+
+}  // namespace picture_reader

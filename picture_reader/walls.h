@@ -1,0 +1,23 @@
+// Telling the thick walls between groups from the thin grid lines.
+#pragma once
+
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+#include "grid_lines.h"
+
+namespace picture_reader {
+
+struct Walls {
+    std::vector<bool> right;  // rows*(cols-1)
+    std::vector<bool> below;  // (rows-1)*cols
+    std::vector<double> rightConfidence;
+    std::vector<double> belowConfidence;
+};
+
+// The walls of the grid at `lines` in `darkness` (CV_32F, 0..1); needs at
+// least two lines each way.
+Walls readWalls(const cv::Mat& darkness, const GridLines& lines);
+
+}  // namespace picture_reader

@@ -1,0 +1,171 @@
+// The reader's parts on small painted pictures: where the grid lies, walls
+// at every line width, digits in every font, what it flags for a second
+// look, and pictures it must refuse.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "model_load.h"
+#include "picture_maker.h"
+#include "reading_check.h"
+#include "test_puzzles.h"
+
+namespace picture_test {
+
+namespace {
+
+using picture_reader::readPicture;
+
+const solver::Puzzle& fixture(const char* name) {
+    static const std::vector<NamedPuzzle> fixtures = fixturePuzzles();
+    for (const auto& f : fixtures)
+        if (f.name == name) return f.puzzle;
+    throw std::logic_error(name);
+}
+
+TEST(PictureParts, gridCornersFoundAmongTextAndPuzzleValueMade) {
+    const solver::Puzzle& p = fixture("4x4");
+    PictureStyle s;
+    s.surroundingText = true;
+    s.margin = 0.4;
+    const QImage picture = paintPuzzle(p, s);
+    const picture_reader::Reading r = readPicture(greyView(picture));
+    ASSERT_EQ(readingDifference(p, r), "");
+    // The outer edge of the frame, within a pixel or two.
+    const QPointF topLeft = gridTopLeft(p, s) - QPointF(1.5, 1.5);
+    const double side = 4 * s.cell + 3;
+    const QPointF expected[] = {topLeft, topLeft + QPointF(side, 0), topLeft + QPointF(side, side), topLeft + QPointF(0, side)};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(r.corners[i].x, expected[i].x(), 2.5) << "hoek " << i;
+        EXPECT_NEAR(r.corners[i].y, expected[i].y(), 2.5) << "hoek " << i;
+    }
+    // Grid units lead to the line crossings, which lie on the frame's centre.
+    const picture_reader::Point centre = picture_reader::pictureLocation(r, 2, 2);
+    EXPECT_NEAR(centre.x, gridTopLeft(p, s).x() + 2 * s.cell, 2.5);
+    EXPECT_NEAR(centre.y, gridTopLeft(p, s).y() + 2 * s.cell, 2.5);
+    const solver::Puzzle read = picture_reader::toPuzzle(r);
+    EXPECT_TRUE(solver::loadProblem(read).fits()) << solver::loadProblem(read).why;
+    EXPECT_EQ(read.givens, p.givens);
+}
+
+TEST(PictureParts, thickWallsToldFromThinLinesAtEveryWidth) {
+    const solver::Puzzle& p = fixture("6x6");
+    for (const double thin : {1.0, 2.0, 3.0})
+        for (const double wallFactor : {2.0, 3.0, 4.0})
+            for (const bool thickFrame : {false, true}) {
+                PictureStyle s;
+                s.thin = thin;
+                s.cell = 30 + 12 * thin;
+                s.wallFactor = wallFactor;
+                s.frameFactor = thickFrame ? wallFactor : 1;
+                const picture_reader::Reading r = readPicture(greyView(paintPuzzle(p, s)));
+                EXPECT_EQ(readingDifference(p, r), "") << "lijn " << thin << ", muur " << wallFactor << "x, rand "
+                                                       << (thickFrame ? "dik" : "dun");
+            }
+}
+
+TEST(PictureParts, everyDigitReadInEveryFont) {
+    for (const char* name : {"4x9", "6x6"})
+        for (const QString& family : pictureFamilies())
+            for (const bool bold : {false, true}) {
+                PictureStyle s;
+                s.family = family;
+                s.bold = bold;
+                const picture_reader::Reading r = readPicture(greyView(paintPuzzle(fixture(name), s)));
+                EXPECT_EQ(readingDifference(fixture(name), r), "")
+                    << name << ' ' << family.toStdString() << (bold ? " vet" : "");
+            }
+}
+
+TEST(PictureParts, digitLargerThanItsGroupIsNamedNotReadSmaller) {
+    const solver::Puzzle& p = fixture("6x6");
+    const picture_reader::Reading r = readPicture(greyView(paintPuzzle(p, {})));
+    ASSERT_EQ(readingDifference(p, r), "");
+    std::vector<int> size(p.cellCount(), 0), expected;
+    for (const int g : p.regions) ++size[g];
+    for (int i = 0; i < p.cellCount(); ++i)
+        if (p.givens[i] > size[p.regions[i]]) expected.push_back(i);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(picture_reader::oversizedGivens(r), expected);
+}
+
+TEST(PictureParts, smudgeAndHalfThickLineFlaggedForASecondLook) {
+    const solver::Puzzle& p = fixture("4x4");
+    PictureStyle s;
+    QImage picture = paintPuzzle(p, s);
+    const QPointF origin = gridTopLeft(p, s);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(40, 40, 40));
+        // A blot off the middle of the empty cell at row 1, column 0.
+        painter.drawEllipse(origin + QPointF(0.3 * s.cell, 1.3 * s.cell), 0.07 * s.cell, 0.07 * s.cell);
+        // Between thin and thick: the line right of row 3, column 0.
+        painter.setPen(QPen(QColor(20, 20, 20), 2));
+        painter.drawLine(origin + QPointF(s.cell, 3 * s.cell), origin + QPointF(s.cell, 4 * s.cell));
+    }
+    const picture_reader::Reading r = readPicture(greyView(picture));
+    ASSERT_TRUE(r.found);
+    bool smudge = false, line = false;
+    for (const picture_reader::Doubt& d : picture_reader::doubts(r)) {
+        smudge |= d.kind == picture_reader::DoubtKind::cell && d.row == 1 && d.col == 0;
+        line |= d.kind == picture_reader::DoubtKind::wallRight && d.row == 3 && d.col == 0;
+    }
+    EXPECT_TRUE(smudge);
+    EXPECT_TRUE(line);
+    EXPECT_EQ(r.givens[4], 0);
+}
+
+TEST(PictureParts, picturesWithoutAGridGiveAMessage) {
+    const solver::Puzzle small3 = [] {
+        solver::Puzzle p;
+        p.rows = p.cols = 3;
+        p.givens.assign(9, 0);
+        p.regions = {0, 0, 1, 0, 1, 1, 2, 2, 2};
+        return p;
+    }();
+    QImage text(600, 400, QImage::Format_Grayscale8);
+    text.fill(255);
+    {
+        QPainter painter(&text);
+        QFont font("DejaVu Serif");
+        font.setPixelSize(18);
+        painter.setFont(font);
+        painter.drawText(text.rect().adjusted(20, 20, -20, -20), Qt::TextWordWrap,
+                         QString("Vul de groepen met de cijfers 1 tot en met de grootte van de groep. ").repeated(8));
+        painter.fillRect(QRect(400, 250, 120, 90), QColor(60, 60, 60));
+    }
+    QImage blank(300, 300, QImage::Format_Grayscale8);
+    blank.fill(200);
+    const std::pair<const char*, QImage> pictures[] = {
+        {"tekst en een vlak", text}, {"leeg papier", blank}, {"rooster van 3 x 3", paintPuzzle(small3, {})}};
+    for (const auto& [name, picture] : pictures) {
+        const picture_reader::Reading r = readPicture(greyView(picture));
+        EXPECT_FALSE(r.found) << name;
+        EXPECT_NE(r.message.find("Geen puzzelrooster"), std::string::npos) << name << ": " << r.message;
+        EXPECT_TRUE(picture_reader::doubts(r).empty());
+        EXPECT_EQ(picture_reader::toPuzzle(r).cellCount(), 0);
+    }
+}
+
+TEST(PictureParts, emptyTinyAndOversizedPicturesRefusedUnread) {
+    const std::uint8_t pixel[16] = {};
+    const std::pair<picture_reader::GreyPicture, const char*> cases[] = {
+        {{nullptr, 100, 100, 100}, "leeg"},
+        {{pixel, 0, 0, 0}, "leeg"},
+        {{pixel, 4, 4, 4}, "te klein"},
+        // Never read: the size alone refuses it.
+        {{pixel, 9000, 9000, 9000}, "te groot"},
+        {{pixel, 100, 100, 50}, "te groot"},
+    };
+    for (const auto& [picture, words] : cases) {
+        const picture_reader::Reading r = readPicture(picture);
+        EXPECT_FALSE(r.found);
+        EXPECT_NE(r.message.find(words), std::string::npos) << r.message;
+    }
+}
+
+}  // namespace
+
+}  // namespace picture_test

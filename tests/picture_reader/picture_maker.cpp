@@ -1,0 +1,210 @@
+// The painting of test pictures and the ways they are spoilt.
+#include "picture_maker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include <QBuffer>
+#include <QFont>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
+
+namespace picture_test {
+
+namespace {
+
+const char* const fillerText =
+    "Vul de groepen met de cijfers 1 tot en met de grootte van de groep. "
+    "Gelijke cijfers raken elkaar nergens, ook niet schuin. Oplossing volgende week. "
+    "Puzzel 17 uit de reeks, ingezonden door een lezer uit Zwolle, 2024.";
+
+// The grid and its digits on a page of `page` pixels, with the grid's top
+// left at `origin`.
+void paintPage(QPainter& painter, const solver::Puzzle& p, const PictureStyle& s, QPointF origin) {
+    const double cell = s.cell;
+    const QColor ink(20, 20, 20);
+    auto line = [&](QPointF a, QPointF b, double width) {
+        painter.setPen(QPen(ink, width, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(a, b);
+    };
+    const auto at = [&](double col, double row) { return origin + QPointF(col * cell, row * cell); };
+    for (int c = 1; c < p.cols; ++c) line(at(c, 0), at(c, p.rows), s.thin);
+    for (int r = 1; r < p.rows; ++r) line(at(0, r), at(p.cols, r), s.thin);
+    const double wall = s.thin * s.wallFactor;
+    for (int r = 0; r < p.rows; ++r)
+        for (int c = 0; c + 1 < p.cols; ++c)
+            if (p.regions[r * p.cols + c] != p.regions[r * p.cols + c + 1]) line(at(c + 1, r), at(c + 1, r + 1), wall);
+    for (int r = 0; r + 1 < p.rows; ++r)
+        for (int c = 0; c < p.cols; ++c)
+            if (p.regions[r * p.cols + c] != p.regions[(r + 1) * p.cols + c]) line(at(c, r + 1), at(c + 1, r + 1), wall);
+    const double frame = s.thin * s.frameFactor;
+    painter.setPen(QPen(ink, frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(at(0, 0), at(p.cols, p.rows)));
+
+    QFont font(s.family);
+    font.setPixelSize(std::max(4, static_cast<int>(cell * 0.62)));
+    font.setBold(s.bold);
+    if (s.condensed) font.setStretch(QFont::Condensed);
+    painter.setFont(font);
+    painter.setPen(ink);
+    for (int i = 0; i < p.cellCount(); ++i)
+        if (p.givens[i] != 0)
+            painter.drawText(QRectF(at(i % p.cols, i / p.cols), QSizeF(cell, cell)), Qt::AlignCenter,
+                             QString::number(p.givens[i]));
+}
+
+void addText(QPainter& painter, const QRectF& gridRect, double margin) {
+    QFont font("DejaVu Serif");
+    font.setPixelSize(std::max(6, static_cast<int>(margin / 6)));
+    painter.setFont(font);
+    painter.setPen(QColor(30, 30, 30));
+    const QRectF above(gridRect.left(), gridRect.top() - margin * 0.85, gridRect.width(), margin * 0.6);
+    const QRectF below(gridRect.left(), gridRect.bottom() + margin * 0.25, gridRect.width(), margin * 0.6);
+    painter.drawText(above, Qt::TextWordWrap, QString("Brokkel nr. 42 — moeilijk. ") + fillerText);
+    painter.drawText(below, Qt::TextWordWrap, fillerText);
+}
+
+// A column of running text beside the grid, as on a newspaper page.
+void addColumn(QPainter& painter, const QRectF& column) {
+    QFont font("DejaVu Serif");
+    font.setPixelSize(std::max(8, static_cast<int>(column.height() / 40)));
+    painter.setFont(font);
+    painter.setPen(QColor(30, 30, 30));
+    painter.drawText(column, Qt::TextWordWrap, QString(fillerText).repeated(12));
+}
+
+void gaussianBlur(QImage& image, double sigma) {
+    const int radius = static_cast<int>(std::ceil(sigma * 3));
+    std::vector<float> kernel(2 * radius + 1);
+    float sum = 0;
+    for (int i = -radius; i <= radius; ++i) sum += kernel[i + radius] = std::exp(-i * i / (2 * sigma * sigma));
+    for (auto& k : kernel) k /= sum;
+    const int w = image.width(), h = image.height();
+    std::vector<float> a(static_cast<std::size_t>(w) * h), b(a.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) a[y * w + x] = image.constScanLine(y)[x];
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float v = 0;
+            for (int i = -radius; i <= radius; ++i) v += kernel[i + radius] * a[y * w + std::clamp(x + i, 0, w - 1)];
+            b[y * w + x] = v;
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float v = 0;
+            for (int i = -radius; i <= radius; ++i) v += kernel[i + radius] * b[std::clamp(y + i, 0, h - 1) * w + x];
+            image.scanLine(y)[x] = static_cast<uchar>(std::clamp(v + 0.5f, 0.0f, 255.0f));
+        }
+}
+
+// Light falling off from one corner and a soft shadow across a band.
+void unevenLight(QImage& image, std::mt19937& random) {
+    std::uniform_real_distribution<double> u(0, 1);
+    const double cx = u(random) * image.width(), cy = u(random) * image.height();
+    const double reach = std::hypot(image.width(), image.height());
+    const double shadowAt = (0.3 + 0.4 * u(random)) * image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            double light = 1 - 0.4 * std::hypot(x - cx, y - cy) / reach;
+            if (x > shadowAt) light *= 0.78;
+            row[x] = static_cast<uchar>(row[x] * light);
+        }
+    }
+}
+
+void addNoise(QImage& image, double sigma, std::mt19937& random) {
+    std::normal_distribution<double> n(0, sigma);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) row[x] = static_cast<uchar>(std::clamp(row[x] + n(random), 0.0, 255.0));
+    }
+}
+
+QImage jpegRoundTrip(const QImage& image, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", quality);
+    QImage back;
+    back.loadFromData(bytes, "JPG");
+    return back.convertToFormat(QImage::Format_Grayscale8);
+}
+
+}  // namespace
+
+const QStringList& pictureFamilies() {
+    static const QStringList families = {"DejaVu Sans",     "DejaVu Serif", "Liberation Sans", "Liberation Serif",
+                                         "FreeSans",        "FreeSerif",    "Liberation Mono", "DejaVu Serif Condensed",
+                                         "Liberation Sans Narrow", "DejaVu Sans Condensed"};
+    return families;
+}
+
+QPointF gridTopLeft(const solver::Puzzle& p, const PictureStyle& s) {
+    const double margin = s.margin * std::max(p.cols, p.rows) * s.cell + s.thin * s.frameFactor;
+    return {margin, margin};
+}
+
+// A style whose cell size fills the page it asks for: the grid 80 % of
+// the page's height or half its width, whichever is smaller.
+PictureStyle fittedToPage(const solver::Puzzle& p, PictureStyle s) {
+    if (!s.page.isValid()) return s;
+    s.cell = std::min(0.8 * s.page.height() / p.rows, 0.5 * s.page.width() / p.cols);
+    s.margin = 0.1 * s.page.height() / (s.cell * std::max(p.rows, p.cols));
+    return s;
+}
+
+QImage paintPuzzle(const solver::Puzzle& p, const PictureStyle& asked) {
+    const PictureStyle s = fittedToPage(p, asked);
+    std::mt19937 random(s.seed);
+    const QSizeF grid(p.cols * s.cell, p.rows * s.cell);
+    const double margin = gridTopLeft(p, s).x();
+    const QSize page = s.page.isValid() ? s.page
+                                        : QSize(static_cast<int>(grid.width() + 2 * margin),
+                                                static_cast<int>(grid.height() + 2 * margin));
+    QImage image(page, QImage::Format_RGB32);
+    const QColor paper = s.yellowed ? QColor(s.paperGrey, s.paperGrey - 8, s.paperGrey - 45)
+                                    : QColor(s.paperGrey, s.paperGrey, s.paperGrey);
+    image.fill(paper);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        // Bend the page: the far side shortened, then turned about the centre.
+        const QRectF pageRect(QPointF(0, 0), QSizeF(page));
+        const double shrink = s.perspective * page.width() / 2;
+        QPolygonF bent;
+        bent << QPointF(shrink, 0) << QPointF(page.width() - shrink, 0) << QPointF(page.width(), page.height())
+             << QPointF(0, page.height());
+        QTransform toBent;
+        QTransform::quadToQuad(QPolygonF(pageRect), bent, toBent);
+        QTransform turn;
+        turn.translate(page.width() / 2.0, page.height() / 2.0);
+        turn.rotate(s.rotation);
+        turn.translate(-page.width() / 2.0, -page.height() / 2.0);
+        painter.setTransform(toBent * turn);
+        const QPointF origin(margin, margin);
+        if (s.surroundingText) addText(painter, QRectF(origin, grid), margin);
+        if (s.page.isValid()) addColumn(painter, QRectF(origin.x() + grid.width() + margin, origin.y(),
+                                                        page.width() - grid.width() - 3 * margin, grid.height()));
+        paintPage(painter, p, s, origin);
+    }
+    QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    if (s.unevenLight) unevenLight(grey, random);
+    if (s.blur > 0) gaussianBlur(grey, s.blur);
+    if (s.noise > 0) addNoise(grey, s.noise, random);
+    if (s.longSide > 0)
+        grey = grey.scaled(QSize(s.longSide, s.longSide), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (s.jpegQuality > 0) grey = jpegRoundTrip(grey, s.jpegQuality);
+    return grey;
+}
+
+picture_reader::GreyPicture greyView(const QImage& image) {
+    return {image.constBits(), image.width(), image.height(), image.bytesPerLine()};
+}
+
+}  // namespace picture_test

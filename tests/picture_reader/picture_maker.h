@@ -1,0 +1,55 @@
+// Test pictures of puzzles: a page painted with QPainter (grid, walls,
+// givens, text around it), then bent and spoilt as a scan or photo would
+// be. Every picture follows from its style, random parts from its seed.
+#pragma once
+
+#include <cstdint>
+
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+#include "picture_reader/picture_reader.h"
+#include "solver/puzzle.h"
+
+namespace picture_test {
+
+struct PictureStyle {
+    QString family = "DejaVu Sans";
+    bool bold = false;
+    bool condensed = false;
+    double cell = 40;       // pixels a cell, before bending
+    double thin = 1;        // width of a grid line
+    double wallFactor = 3;  // a wall's width in grid lines
+    double frameFactor = 3; // the frame's width in grid lines
+    double margin = 0.25;   // paper around the grid, in grid sides
+    bool surroundingText = false;
+    double rotation = 0;     // degrees
+    double perspective = 0;  // how much shorter the far side is, 0..0.3
+    int paperGrey = 255;     // the paper's brightness
+    bool yellowed = false;
+    bool unevenLight = false;
+    double noise = 0;        // standard deviation in grey levels
+    double blur = 0;         // Gaussian sigma in pixels
+    int jpegQuality = 0;     // 0: no JPEG round trip
+    int longSide = 0;        // 0: as painted; else scaled to this
+    QSize page;              // when valid: a page of this size, the grid as large as fits beside text
+    std::uint32_t seed = 1;
+};
+
+// The grey picture (Format_Grayscale8) of the puzzle in `style`.
+QImage paintPuzzle(const solver::Puzzle& puzzle, const PictureStyle& style);
+
+// Where the grid's top left line crossing lies in a picture painted
+// unbent (no rotation, perspective or scaling).
+QPointF gridTopLeft(const solver::Puzzle& puzzle, const PictureStyle& style);
+
+// A view of a Format_Grayscale8 image for the reader.
+picture_reader::GreyPicture greyView(const QImage& image);
+
+// The families the pictures are painted in: sans and serif, regular and
+// condensed; bold is a style of its own.
+const QStringList& pictureFamilies();
+
+}  // namespace picture_test
