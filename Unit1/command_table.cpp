@@ -4,6 +4,7 @@
 #include "Unit1/command_table.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/last_puzzle.h"
 #include "Unit1/same_digits.h"
 #include "Unit1/size_commands.h"
 #include "Unit1/undo_history.h"
@@ -94,6 +95,8 @@ std::vector<WindowCommand> makeTable()
         {.name = "saveAction", .menuText = QStringLiteral("Opslaan..."),
          .description = QStringLiteral("puzzel opslaan op schijf"), .keys = keys(QKeySequence::Save),
          .run = [] { Form1->storeBtnClick(); }, .control = "storeBtn"},
+        {.name = "restoreAlwaysAction", .menuText = QStringLiteral("Vorige puzzel altijd openen"),
+         .run = toggleAlwaysRestore, .checkable = true},
         {.name = "gridAction", .menuText = QStringLiteral("Rooster tekenen"),
          .description = QStringLiteral("nieuw rooster tekenen"), .keys = keys(Qt::Key_F2),
          .run = [] { Form1->gridBtnClick(); }, .control = "gridBtn", .groupStart = true},

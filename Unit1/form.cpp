@@ -7,6 +7,7 @@
 #include "Unit1/board_view.h"
 #include "Unit1/colours.h"
 #include "Unit1/command_table.h"
+#include "Unit1/last_puzzle.h"
 #include "Unit1/same_digits.h"
 #include "Unit1/size_commands.h"
 #include "Unit1/undo_history.h"
@@ -67,6 +68,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     installNewPuzzle();
     installBookletCleanup();
     installSetterCleanup();
+    installLastPuzzle();
 }
 
 TForm1::~TForm1()

@@ -3,6 +3,7 @@
 #include "Unit1/unsaved_changes.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/last_puzzle.h"
 #include "Unit1/new_puzzle_command.h"
 #include "Unit1/setter_status.h"
 #include "Unit1/setter_view.h"
@@ -33,6 +34,11 @@ QString shownAsItIs(QString caption)
 void markSaved(const TShownPosition& p)
 {
     saved = p;
+}
+
+const TShownPosition& savedPosition()
+{
+    return saved;
 }
 
 bool hasUnsavedChanges()
@@ -90,10 +96,12 @@ bool mayDiscardChanges()
     }
 }
 
-// A new puzzle still being made is given up once the window may close.
+// A new puzzle still being made is given up once the window may close;
+// what the user kept is offered again at the next start.
 void TForm1::closeEvent(QCloseEvent* event)
 {
     if (mayDiscardChanges()) {
+        rememberLastPuzzle();
         cancelNewPuzzle();
         event->accept();
     } else {

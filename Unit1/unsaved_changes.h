@@ -14,6 +14,8 @@ struct TShownPosition;
 void watchCaption(TForm1* form);
 // The position `p` counts as the one on disc from now on.
 void markSaved(const TShownPosition& p);
+// The position last opened or saved, as markSaved took it.
+const TShownPosition& savedPosition();
 // True when the position shown differs from the saved one.
 bool hasUnsavedChanges();
 // Puts the caption in line with the changed state: a "*" after it while

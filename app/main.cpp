@@ -1,9 +1,11 @@
 // The program entry: the window, centred on the screen, and the event loop.
 #include "Unit1/TForm1.h"
+#include "Unit1/last_puzzle.h"
 #include "platform/dutch_texts.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -18,5 +20,7 @@ int main(int argc, char* argv[])
         form.move(frame.topLeft());
     }
     form.show();
+    // Asked once the window is on screen, so the question has its owner.
+    QTimer::singleShot(0, &form, unit1::offerLastPuzzle);
     return app.exec();
 }

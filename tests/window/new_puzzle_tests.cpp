@@ -208,6 +208,7 @@ private slots:
                            "Gelijke cijfers markeren\tF9",
                            "Openen...\tCtrl+O",
                            "Opslaan...\tCtrl+S",
+                           "Vorige puzzel altijd openen\t",
                            "Rooster tekenen\tF2",
                            "Cijfers invoeren\tF3",
                            "Puzzel oplossen\tF4",

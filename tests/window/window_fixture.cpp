@@ -3,6 +3,7 @@
 #include "io_unit/write_seam.h"
 #include "platform/announce.h"
 #include "platform/booklet_dialog.h"
+#include "platform/restore_question.h"
 
 #include <unistd.h>
 
@@ -97,6 +98,7 @@ void restoreSeams()
     platform::useSystemFileChooser();
     platform::useSystemUrlOpener();
     platform::useSystemAnnouncer();
+    platform::useSystemRestoreQuestion();
     platform::saveQuestion() = [](QWidget*) { return platform::SaveAnswer::discard; };
     platform::useSystemCommandDialogs();
     platform::useSystemBookletDialogs();

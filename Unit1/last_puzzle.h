@@ -1,0 +1,24 @@
+// The puzzle that was open when the window was last closed: kept in the
+// settings on close and offered again at the next start.
+#pragma once
+
+namespace unit1 {
+
+// Keeps what the user would expect to find again: the position as last
+// saved or opened when its changes were just thrown away, else the position
+// shown, with its mode, caption and file names. A board with nothing on it
+// but its frame forgets what was kept.
+void rememberLastPuzzle();
+
+// At start-up, once the window shows: opens the kept puzzle as a file is
+// opened (a new history, no unsaved changes), when the setting says always
+// or the user agrees. A kept record that does not read is forgotten, and
+// the message line says so; the position stays as it was.
+void offerLastPuzzle();
+
+// Flips the setting to open the kept puzzle without asking.
+void toggleAlwaysRestore();
+// Gives the setting's command its check mark; after installCommands.
+void installLastPuzzle();
+
+}  // namespace unit1

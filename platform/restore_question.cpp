@@ -1,0 +1,43 @@
+#include "platform/restore_question.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+
+// Open, don't open, with open as the default and Escape as don't; the check
+// box only counts together with open.
+RestoreAnswer askRestoreSystem(QWidget* owner, const QString& name)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("brokkel-helper"),
+                    QStringLiteral("De puzzel van de vorige keer weer openen?"), QMessageBox::NoButton, owner);
+    if (!name.isEmpty())
+        box.setInformativeText(name);
+    QPushButton* open = box.addButton(QStringLiteral("Openen"), QMessageBox::AcceptRole);
+    QPushButton* skip = box.addButton(QStringLiteral("Niet openen"), QMessageBox::RejectRole);
+    box.setDefaultButton(open);
+    box.setEscapeButton(skip);
+    auto* always = new QCheckBox(QStringLiteral("Voortaan altijd openen zonder te vragen"), &box);
+    box.setCheckBox(always);
+    box.exec();
+    const bool opened = box.clickedButton() == open;
+    return {opened, opened && always->isChecked()};
+}
+
+}  // namespace
+
+RestoreQuestion& restoreQuestion()
+{
+    static RestoreQuestion question = askRestoreSystem;
+    return question;
+}
+
+void useSystemRestoreQuestion()
+{
+    restoreQuestion() = askRestoreSystem;
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// The question at start-up whether to open again the puzzle that was open
+// when the window was last closed. The asking goes through a replaceable
+// function, so tests answer without a dialog on screen.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+struct RestoreAnswer {
+    bool open = false;    // open the last puzzle now
+    bool always = false;  // from now on open it without asking
+};
+
+// Asks about the puzzle shown as `name` (empty for one without a file);
+// closing the question counts as "do not open", never as "always".
+using RestoreQuestion = std::function<RestoreAnswer(QWidget* owner, const QString& name)>;
+
+// The question in use; tests assign their own and restore the default with
+// `useSystemRestoreQuestion()`.
+RestoreQuestion& restoreQuestion();
+void useSystemRestoreQuestion();
+
+}  // namespace platform

@@ -1,0 +1,179 @@
+// The puzzle open at the last close, offered again at the next start: what
+// is kept, the question and its "always", and a kept record that is damaged.
+#include "board_driver.h"
+#include "window_fixture.h"
+
+#include "Unit1/command_table.h"
+#include "Unit1/last_puzzle.h"
+#include "Unit1/window_state.h"
+#include "platform/dialogs.h"
+#include "platform/restore_question.h"
+#include "platform/settings.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+using namespace window_test;
+
+namespace {
+
+// Answers the start-up question and counts how often it came.
+struct Answers {
+    explicit Answers(platform::RestoreAnswer given) : answer(given) {}
+
+    platform::RestoreAnswer answer;
+    int asked = 0;
+    QString name;
+
+    void install()
+    {
+        platform::restoreQuestion() = [this](QWidget*, const QString& shownName) {
+            ++asked;
+            name = shownName;
+            return answer;
+        };
+    }
+};
+
+}  // namespace
+
+class LastPuzzleTests : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<unit1::TForm1> form;
+    QTemporaryDir folder;
+
+    // Closes the window as the user does and starts the program anew with
+    // the same settings; the question is not asked until offerLastPuzzle.
+    void restart()
+    {
+        QVERIFY(form->close());
+        form.reset();
+        unit1::resetWindowState();
+        form = std::make_unique<unit1::TForm1>();
+        form->show();
+    }
+
+    // The small puzzle in play mode with one digit played, saved under
+    // `path` through the save command and opened from there, so the caption
+    // names the file.
+    void savedPuzzle(const QString& path)
+    {
+        QVERIFY(smallPuzzleInPlayMode());
+        boardClick(Qt::LeftButton, cellPoint(4, 24, 24));
+        typeText("3");
+        platform::fileChooser() = [path](platform::FileDialogKind, QWidget*, const QString&) {
+            return std::optional<QString>(path);
+        };
+        QVERIFY(form->saveWithDialog());
+        form->loadBtnClick();
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:") + QFileInfo(path).fileName());
+    }
+
+private slots:
+    void init()
+    {
+        form = freshWindow();
+        parkPointer();
+        QVERIFY(activate(*form));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        platform::useSystemRestoreQuestion();
+    }
+
+    // Changes thrown away at the close are not brought back: the position
+    // as saved comes, with its mode, caption and file name, unchanged.
+    void savedPositionOpensAgainWithModeAndFileName()
+    {
+        savedPuzzle(folder.filePath(QStringLiteral("brox_krant")));
+        const game_unit::Board kept = unit1::board;
+        const QString caption = form->windowTitle();
+        boardClick(Qt::LeftButton, cellPoint(5, 24, 24));
+        typeText("3");
+        QVERIFY(unit1::board != kept);
+        restart();
+        Answers answers({true, false});
+        answers.install();
+        unit1::offerLastPuzzle();
+        QCOMPARE(answers.asked, 1);
+        QCOMPARE(answers.name, QStringLiteral("brox_krant"));
+        QVERIFY(unit1::board == kept);
+        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QCOMPARE(form->windowTitle(), caption);
+        QCOMPARE(form->SaveDialog1.fileName, folder.filePath(QStringLiteral("brox_krant")));
+        QCOMPARE(form->OpenDialog1.fileName, folder.filePath(QStringLiteral("brox_krant")));
+        QVERIFY(!unit1::commandAction("undoAction")->isEnabled());
+    }
+
+    void declinedQuestionLeavesTheStartPosition()
+    {
+        savedPuzzle(folder.filePath(QStringLiteral("brox_nee")));
+        restart();
+        const game_unit::Board start = unit1::board;
+        Answers answers({false, false});
+        answers.install();
+        unit1::offerLastPuzzle();
+        QCOMPARE(answers.asked, 1);
+        QVERIFY(unit1::board == start);
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper"));
+    }
+
+    // "Always" is remembered, shown as the command's check mark, and the
+    // next start opens without a question; the command turns it off again.
+    void alwaysOpensWithoutAskingUntilTurnedOff()
+    {
+        savedPuzzle(folder.filePath(QStringLiteral("brox_altijd")));
+        const game_unit::Board kept = unit1::board;
+        restart();
+        Answers answers({true, true});
+        answers.install();
+        unit1::offerLastPuzzle();
+        QVERIFY(unit1::commandAction("restoreAlwaysAction")->isChecked());
+        restart();
+        QVERIFY(unit1::commandAction("restoreAlwaysAction")->isChecked());
+        unit1::offerLastPuzzle();
+        QCOMPARE(answers.asked, 1);
+        QVERIFY(unit1::board == kept);
+        unit1::commandAction("restoreAlwaysAction")->trigger();
+        restart();
+        QVERIFY(!unit1::commandAction("restoreAlwaysAction")->isChecked());
+        unit1::offerLastPuzzle();
+        QCOMPARE(answers.asked, 2);
+    }
+
+    void bareBoardIsNotOffered()
+    {
+        restart();
+        Answers answers({true, false});
+        answers.install();
+        unit1::offerLastPuzzle();
+        QCOMPARE(answers.asked, 0);
+    }
+
+    // The settings file can be edited by hand: a kept record that does not
+    // read changes nothing, is said and forgotten.
+    void damagedRecordIsForgottenWithAMessage()
+    {
+        platform::openSettings()->setValue(QStringLiteral("vorigePuzzel/record"), QByteArray("brox kapot").toBase64());
+        const game_unit::Board start = unit1::board;
+        Answers answers({true, false});
+        answers.install();
+        unit1::offerLastPuzzle();
+        QCOMPARE(answers.asked, 0);
+        QVERIFY(unit1::board == start);
+        QCOMPARE(form->msglabel->text(), QStringLiteral("de puzzel van de vorige keer is onleesbaar en vergeten"));
+        QVERIFY(!platform::openSettings()->contains(QStringLiteral("vorigePuzzel/record")));
+    }
+};
+
+static Register<LastPuzzleTests> lastPuzzleTests;
+
+#include "last_puzzle_tests.moc"
