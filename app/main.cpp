@@ -1,6 +1,6 @@
 // The program entry: the window, centred on the screen, and the event loop.
 #include "Unit1/TForm1.h"
-#include "Unit1/last_puzzle.h"
+#include "Unit1/history/last_puzzle.h"
 #include "platform/dutch_texts.h"
 
 #include <QApplication>

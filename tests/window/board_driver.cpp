@@ -1,8 +1,8 @@
 #include "board_driver.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/board_view.h"
-#include "Unit1/mode_commands.h"
+#include "Unit1/board/board_view.h"
+#include "Unit1/play/mode_commands.h"
 #include "Unit1/window_state.h"
 #include "window_fixture.h"
 

@@ -3,9 +3,9 @@
 #include "board_driver.h"
 #include "window_fixture.h"
 
-#include "Unit1/board_view.h"
-#include "Unit1/check_report.h"
-#include "Unit1/mode_display.h"
+#include "Unit1/board/board_view.h"
+#include "Unit1/play/check_report.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 
 #include <QTest>

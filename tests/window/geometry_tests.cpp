@@ -1,7 +1,7 @@
 // Where the board lies, its frame on the window, and which cell a point hits.
 #include "window_fixture.h"
 
-#include "Unit1/board_view.h"
+#include "Unit1/board/board_view.h"
 
 #include <QTest>
 

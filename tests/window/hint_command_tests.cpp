@@ -3,10 +3,10 @@
 #include "hint_play.h"
 #include "window_fixture.h"
 
-#include "Unit1/board_view.h"
-#include "Unit1/hint_command.h"
-#include "Unit1/mode_commands.h"
-#include "Unit1/mode_display.h"
+#include "Unit1/board/board_view.h"
+#include "Unit1/play/hint_command.h"
+#include "Unit1/play/mode_commands.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 
 #include "solver.h"

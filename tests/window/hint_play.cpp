@@ -3,10 +3,10 @@
 #include "window_fixture.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/board_input.h"
-#include "Unit1/board_view.h"
-#include "Unit1/mode_commands.h"
-#include "Unit1/mode_display.h"
+#include "Unit1/board/board_input.h"
+#include "Unit1/board/board_view.h"
+#include "Unit1/play/mode_commands.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "solver/text_format.h"
 

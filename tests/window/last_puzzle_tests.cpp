@@ -3,8 +3,8 @@
 #include "board_driver.h"
 #include "window_fixture.h"
 
-#include "Unit1/command_table.h"
-#include "Unit1/last_puzzle.h"
+#include "Unit1/commands/command_table.h"
+#include "Unit1/history/last_puzzle.h"
 #include "Unit1/window_state.h"
 #include "platform/dialogs.h"
 #include "platform/restore_question.h"

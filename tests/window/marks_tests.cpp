@@ -1,7 +1,7 @@
 // Red error circles and the candidate under the mouse.
 #include "window_fixture.h"
 
-#include "Unit1/board_view.h"
+#include "Unit1/board/board_view.h"
 #include "Unit1/window_state.h"
 
 #include <QTest>

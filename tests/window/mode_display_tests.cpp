@@ -2,8 +2,8 @@
 // button.
 #include "window_fixture.h"
 
-#include "Unit1/board_view.h"
-#include "Unit1/mode_display.h"
+#include "Unit1/board/board_view.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "platform/shell.h"
 

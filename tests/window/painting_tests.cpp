@@ -1,8 +1,8 @@
 // The board's pixels: grid, walls, cursor, digits and candidate digits.
 #include "window_fixture.h"
 
-#include "Unit1/board_view.h"
-#include "Unit1/mode_display.h"
+#include "Unit1/board/board_view.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "platform/canvas.h"
 

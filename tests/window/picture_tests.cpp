@@ -3,9 +3,9 @@
 #include "hint_play.h"
 #include "window_fixture.h"
 
-#include "Unit1/board_picture.h"
-#include "Unit1/board_view.h"
-#include "Unit1/puzzle_replace.h"
+#include "Unit1/files/board_picture.h"
+#include "Unit1/board/board_view.h"
+#include "Unit1/files/puzzle_replace.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
 

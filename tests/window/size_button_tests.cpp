@@ -2,8 +2,8 @@
 // held, limits at 4 and 15, and the walls reset at every step.
 #include "window_fixture.h"
 
-#include "Unit1/board_view.h"
-#include "Unit1/mode_display.h"
+#include "Unit1/board/board_view.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 
 #include <QTest>

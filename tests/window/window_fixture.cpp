@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-#include "Unit1/board_view.h"
+#include "Unit1/board/board_view.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
 #include "platform/dialogs.h"

@@ -1,0 +1,263 @@
+// The window's command table and what is made from it: the actions with
+// their keys, the controls that run them, tooltips, accessible texts and the
+// context menu of the window's free area.
+#include "Unit1/commands/command_table.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/history/last_puzzle.h"
+#include "Unit1/board/same_digits.h"
+#include "Unit1/commands/size_commands.h"
+#include "Unit1/history/undo_history.h"
+#include "Unit1/commands/view_size.h"
+#include "Unit1/commands/window_commands.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+
+#include <map>
+#include <string>
+
+namespace unit1 {
+
+namespace {
+
+std::map<std::string, QAction*> actions;
+
+QList<QKeySequence> redoKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
+    if (!keys.contains(ctrlY))
+        keys.append(ctrlY);
+    return keys;
+}
+
+QList<QKeySequence> keys(QKeySequence::StandardKey key)
+{
+    return QKeySequence::keyBindings(key);
+}
+
+QList<QKeySequence> keys(QKeyCombination key)
+{
+    return {QKeySequence(key)};
+}
+
+// A check box's command flips the box as a click does; the action follows
+// the box, whoever changed it.
+void flip(platform::CheckBox* box, void (TForm1::*clicked)())
+{
+    box->toggle();
+    (Form1->*clicked)();
+}
+
+std::vector<WindowCommand> makeTable()
+{
+    return {
+        {.name = "undoAction", .menuText = QStringLiteral("Ongedaan maken"), .keys = keys(QKeySequence::Undo),
+         .run = [] { undoChange(); }, .repeats = true},
+        {.name = "redoAction", .menuText = QStringLiteral("Opnieuw"), .keys = redoKeys(), .run = [] { redoChange(); },
+         .repeats = true},
+        {.name = "newPuzzleAction", .menuText = QStringLiteral("Nieuwe puzzel..."), .keys = keys(QKeySequence::New),
+         .run = startNewPuzzle, .groupStart = true},
+        {.name = "saveTextAction", .menuText = QStringLiteral("Opslaan als tekstvorm..."),
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S), .run = saveAsText},
+        {.name = "copyAction", .menuText = QStringLiteral("Kopiëren"), .keys = keys(QKeySequence::Copy),
+         .run = copyPuzzle, .groupStart = true},
+        {.name = "copyLinkAction", .menuText = QStringLiteral("Kopiëren als link"),
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C), .run = copyLink},
+        {.name = "pasteAction", .menuText = QStringLiteral("Plakken"), .keys = keys(QKeySequence::Paste),
+         .run = pastePuzzle},
+        {.name = "exportAction", .menuText = QStringLiteral("Afbeelding exporteren..."),
+         .keys = keys(Qt::CTRL | Qt::Key_E), .run = exportPicture, .groupStart = true},
+        {.name = "printAction", .menuText = QStringLiteral("Afdrukken..."), .keys = keys(QKeySequence::Print),
+         .run = printPuzzle},
+        {.name = "bookletAction", .menuText = QStringLiteral("Boekje maken..."),
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_P), .run = makeBookletCommand},
+        {.name = "differenceAction", .menuText = QStringLiteral("Toon verschil"),
+         .keys = keys(Qt::CTRL | Qt::Key_D), .run = showDifference, .groupStart = true},
+        {.name = "proposeAction", .menuText = QStringLiteral("Cijfer voorstellen / zetten"),
+         .keys = keys(Qt::CTRL | Qt::Key_G), .run = proposeGiven},
+        {.name = "removableAction", .menuText = QStringLiteral("Toon overbodige cijfers"),
+         .keys = keys(Qt::CTRL | Qt::Key_R), .run = showRemovable},
+        {.name = "minimalAction", .menuText = QStringLiteral("Minimaal maken"), .keys = keys(Qt::CTRL | Qt::Key_M),
+         .run = [] { makeMinimal(false); }},
+        {.name = "minimalSymmetricAction", .menuText = QStringLiteral("Minimaal maken, symmetrisch"),
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_M), .run = [] { makeMinimal(true); }},
+        {.name = "viewSizeAction", .menuText = QStringLiteral("Weergave"), .groupStart = true,
+         .given = viewSizeAction},
+        {.name = "sameDigitsAction", .menuText = QStringLiteral("Gelijke cijfers markeren"),
+         .keys = keys(Qt::Key_F9), .run = toggleSameDigits, .checkable = true},
+
+        {.name = "openAction", .menuText = QStringLiteral("Openen..."),
+         .description = QStringLiteral("puzzel openen van schijf"), .keys = keys(QKeySequence::Open),
+         .run = [] { Form1->loadBtnClick(); }, .control = "loadBtn", .groupStart = true},
+        {.name = "saveAction", .menuText = QStringLiteral("Opslaan..."),
+         .description = QStringLiteral("puzzel opslaan op schijf"), .keys = keys(QKeySequence::Save),
+         .run = [] { Form1->storeBtnClick(); }, .control = "storeBtn"},
+        {.name = "restoreAlwaysAction", .menuText = QStringLiteral("Vorige puzzel altijd openen"),
+         .run = toggleAlwaysRestore, .checkable = true},
+        {.name = "gridAction", .menuText = QStringLiteral("Rooster tekenen"),
+         .description = QStringLiteral("nieuw rooster tekenen"), .keys = keys(Qt::Key_F2),
+         .run = [] { Form1->gridBtnClick(); }, .control = "gridBtn", .groupStart = true},
+        {.name = "digitsAction", .menuText = QStringLiteral("Cijfers invoeren"),
+         .description = QStringLiteral("gegeven cijfers invoeren"), .keys = keys(Qt::Key_F3),
+         .run = [] { Form1->digitBtnClick(); }, .control = "digitBtn"},
+        {.name = "playAction", .menuText = QStringLiteral("Puzzel oplossen"),
+         .description = QStringLiteral("puzzel oplossen"), .keys = keys(Qt::Key_F4),
+         .run = [] { Form1->playBtnClick(); }, .control = "playBtn"},
+        {.name = "hintAction", .menuText = QStringLiteral("Hint"),
+         .description = QStringLiteral("hint uitvoeren of zoeken"),
+         .keys = {QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_H)}, .run = [] { Form1->hintBtnClick(); },
+         .control = "hintBtn", .groupStart = true},
+        {.name = "candidatesAction", .menuText = QStringLiteral("Opties tonen"),
+         .description = QStringLiteral("opties (kandidaten) in de vakjes tonen"), .keys = keys(Qt::Key_F6),
+         .run = [] { flip(Form1->CheckBox1, &TForm1::CheckBox1Click); }, .control = "CheckBox1",
+         .checkable = true},
+        {.name = "warningsAction", .menuText = QStringLiteral("Waarschuwingen"),
+         .description = QStringLiteral("waarschuwingen na elke zet"), .keys = keys(Qt::Key_F7),
+         .run = [] { flip(Form1->warningbox, &TForm1::warningboxClick); }, .control = "warningbox",
+         .checkable = true},
+        {.name = "resetOptionsAction", .menuText = QStringLiteral("Opties herstellen"),
+         .description = QStringLiteral("opties in de vakjes herstellen"), .keys = keys(Qt::Key_F8),
+         .run = [] { Form1->optresetBtnClick(); }, .control = "optresetBtn"},
+        {.name = "clearAction", .menuText = QStringLiteral("Alles wissen"),
+         .description = QStringLiteral("alles wissen"), .keys = keys(Qt::CTRL | Qt::Key_Delete),
+         .run = [] { Form1->clearBtnClick(); }, .control = "clearBtn"},
+        {.name = "fewerColumnsAction", .menuText = QStringLiteral("Kolom minder"),
+         .description = QStringLiteral("een kolom minder"), .keys = keys(Qt::CTRL | Qt::Key_Left),
+         .run = [] { sizeCommand(sizeFewerColumns); }, .control = "hminBtn", .groupStart = true},
+        {.name = "moreColumnsAction", .menuText = QStringLiteral("Kolom meer"),
+         .description = QStringLiteral("een kolom meer"), .keys = keys(Qt::CTRL | Qt::Key_Right),
+         .run = [] { sizeCommand(sizeMoreColumns); }, .control = "hplusBtn"},
+        {.name = "fewerRowsAction", .menuText = QStringLiteral("Rij minder"),
+         .description = QStringLiteral("een rij minder"), .keys = keys(Qt::CTRL | Qt::Key_Up),
+         .run = [] { sizeCommand(sizeFewerRows); }, .control = "vminBtn"},
+        {.name = "moreRowsAction", .menuText = QStringLiteral("Rij meer"),
+         .description = QStringLiteral("een rij meer"), .keys = keys(Qt::CTRL | Qt::Key_Down),
+         .run = [] { sizeCommand(sizeMoreRows); }, .control = "vplusBtn"},
+        {.name = "helpAction", .menuText = QStringLiteral("Help"),
+         .description = QStringLiteral("helppagina openen"), .keys = keys(Qt::Key_F1),
+         .run = [] { Form1->helpBtnClick(); }, .control = "helpBtn", .groupStart = true},
+    };
+}
+
+// Keeps a command's action as enabled as its control: the size commands
+// are off outside grid mode, as their buttons are.
+class EnabledMirror : public QObject {
+public:
+    EnabledMirror(QWidget* control, QAction* action) : QObject(control), action_(action)
+    {
+        control->installEventFilter(this);
+        action_->setEnabled(control->isEnabled());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            action_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QAction* action_;
+};
+
+// The control runs the command as its click; a check box keeps its own
+// click and the action follows it. Size buttons report press and release
+// themselves, since holding one repeats.
+void attachControl(TForm1* form, const WindowCommand& command, QAction* action)
+{
+    auto* control = form->findChild<QWidget*>(QLatin1String(command.control));
+    if (control == nullptr)
+        return;
+    if (auto* push = qobject_cast<platform::PushButton*>(control))
+        push->onClick = [action](auto*) { action->trigger(); };
+    else if (auto* latch = qobject_cast<platform::LatchButton*>(control))
+        latch->onClick = [action](auto*) { action->trigger(); };
+    else if (auto* box = qobject_cast<platform::CheckBox*>(control)) {
+        action->setChecked(box->isChecked());
+        QObject::connect(box, &QCheckBox::toggled, action, &QAction::setChecked);
+    }
+    new EnabledMirror(control, action);
+    const QString keys = keysText(command.keys);
+    control->setToolTip(keys.isEmpty() ? command.description : command.description + QStringLiteral(" (") + keys + u')');
+    QString name = command.menuText;
+    name.remove(QStringLiteral("..."));
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(command.description);
+}
+
+QAction* makeAction(TForm1* form, const WindowCommand& command)
+{
+    if (command.given != nullptr)
+        return command.given();
+    auto* action = new QAction(command.menuText, form);
+    action->setObjectName(QLatin1String(command.name));
+    action->setShortcuts(command.keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setCheckable(command.checkable);
+    action->setAutoRepeat(command.repeats);
+    QObject::connect(action, &QAction::triggered, form, [form, run = command.run] {
+        form->setActiveControlNone();
+        run();
+    });
+    return action;
+}
+
+// The surface lies behind every control and the board, so only a click on
+// the free area reaches it.
+void installContextMenu(TForm1* form)
+{
+    platform::Surface* surface = form->windowSurface;
+    surface->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(surface, &QWidget::customContextMenuRequested, form, [form, surface](const QPoint& at) {
+        QMenu menu(form);
+        for (const WindowCommand& command : windowCommands()) {
+            if (command.groupStart && !menu.isEmpty())
+                menu.addSeparator();
+            menu.addAction(commandAction(command.name));
+        }
+        menu.exec(surface->mapToGlobal(at));
+        form->setActiveControlNone();
+    });
+}
+
+}  // namespace
+
+const std::vector<WindowCommand>& windowCommands()
+{
+    static const std::vector<WindowCommand> table = makeTable();
+    return table;
+}
+
+void installCommands(TForm1* form)
+{
+    actions.clear();
+    for (const WindowCommand& command : windowCommands()) {
+        QAction* action = makeAction(form, command);
+        form->addAction(action);
+        actions[command.name] = action;
+        if (command.control != nullptr)
+            attachControl(form, command, action);
+    }
+    QObject::connect(form, &QObject::destroyed, [] { actions.clear(); });
+    installContextMenu(form);
+}
+
+QAction* commandAction(const char* name)
+{
+    const auto found = actions.find(name);
+    return found != actions.end() ? found->second : nullptr;
+}
+
+QString keysText(const QList<QKeySequence>& keys)
+{
+    QStringList texts;
+    for (const QKeySequence& key : keys)
+        texts << key.toString(QKeySequence::NativeText);
+    return texts.join(QStringLiteral(", "));
+}
+
+}  // namespace unit1

@@ -1,0 +1,142 @@
+// Copy and paste through the clipboard, links of the web player, and files
+// and links dropped on the window.
+#include "Unit1/commands/window_commands.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/files/board_picture.h"
+#include "Unit1/play/mode_display.h"
+#include "Unit1/setter/new_puzzle_command.h"
+#include "Unit1/files/puzzle_replace.h"
+#include "Unit1/files/text_form.h"
+#include "Unit1/window_state.h"
+#include "puzzle_link/puzzle_link.h"
+#include "solver/model_load.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QList>
+#include <QMimeData>
+#include <QUrl>
+
+namespace unit1 {
+
+namespace {
+
+// The one local file a drag or the clipboard carries; empty for none or
+// several. The list is asked for once: each ask goes to the data's owner
+// again, which may by then have gone or handed over something else.
+QString singleLocalFile(const QMimeData* data)
+{
+    if (data == nullptr)
+        return {};
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 ? urls.front().toLocalFile() : QString();
+}
+
+// The link a drag carries: its one address, or else its text, when that is
+// a link of the web player (also a damaged one, which is then named).
+QString droppedLink(const QMimeData* data)
+{
+    if (data == nullptr)
+        return {};
+    const QList<QUrl> urls = data->urls();
+    const QString candidate = urls.size() == 1 ? urls.front().toString() : data->text();
+    const QByteArray bytes = candidate.toUtf8();
+    const auto read = puzzle_link::readLink(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return read.kind == puzzle_link::LinkKind::notLink ? QString() : candidate;
+}
+
+// Takes the drags of one local file or one link for the window and opens
+// it when it is dropped; none while a new puzzle is being made, which would
+// replace the opened one.
+class DropTarget : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (newPuzzleRunning()
+                || (singleLocalFile(drag->mimeData()).isEmpty() && droppedLink(drag->mimeData()).isEmpty()))
+                drag->ignore();
+            else
+                drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString file = singleLocalFile(drop->mimeData());
+            const QString link = file.isEmpty() ? droppedLink(drop->mimeData()) : QString();
+            if (newPuzzleRunning() || (file.isEmpty() && link.isEmpty()))
+                return false;
+            drop->acceptProposedAction();
+            Form1->activateWindow();
+            Form1->setActiveControlNone();
+            if (!file.isEmpty())
+                openPuzzleFile(file);
+            else
+                openPuzzleText(link);
+            return true;
+        }
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+}  // namespace
+
+// A copied file opens as a dropped one; text must be a link or the text
+// form. Each kind of content is taken from the clipboard once and then
+// worked on.
+void pastePuzzle()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (const QString file = singleLocalFile(data); !file.isEmpty()) {
+        openPuzzleFile(file);
+        return;
+    }
+    const QString text = data != nullptr ? data->text() : QString();
+    if (!openPuzzleText(text))
+        setMsg(QStringLiteral("geen puzzel in tekstvorm op het klembord"));
+}
+
+// The puzzle's link: groups and givens, as the web player takes them.
+void copyLink()
+{
+    if (gameMode == modeGrid) {
+        setMsg(QStringLiteral("link: maak eerst de groepen (klik cijfers)"));
+        return;
+    }
+    const std::string link = puzzle_link::writeLink(solver::puzzleFromBoard(board));
+    QApplication::clipboard()->setText(QString::fromStdString(link));
+    setMsg(QStringLiteral("link gekopieerd"));
+}
+
+// Text form where there are groups, and always the board as it is shown.
+void copyPuzzle()
+{
+    auto* data = new QMimeData;
+    BoardPicture shown;
+    shown.candidates = Form1->CheckBox1->isChecked();
+    data->setImageData(boardImage(shown));
+    QString why;
+    const std::optional<std::string> text = positionText(why);
+    if (text)
+        data->setText(QString::fromStdString(*text));
+    QApplication::clipboard()->setMimeData(data);
+    setMsg(text ? QStringLiteral("puzzel gekopieerd") : QStringLiteral("afbeelding gekopieerd; ") + why);
+}
+
+void installDropTarget()
+{
+    Form1->setAcceptDrops(true);
+    Form1->installEventFilter(new DropTarget(Form1));
+}
+
+}  // namespace unit1

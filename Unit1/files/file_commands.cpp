@@ -1,0 +1,117 @@
+// Opening and saving a puzzle through the window's file dialogs, and the
+// opening of a file by its name and content.
+#include "Unit1/TForm1.h"
+
+#include "Unit1/play/mode_display.h"
+#include "Unit1/files/puzzle_replace.h"
+#include "Unit1/history/shown_position.h"
+#include "Unit1/files/text_form.h"
+#include "Unit1/history/unsaved_changes.h"
+#include "Unit1/window_state.h"
+#include "io_unit/io_unit.h"
+#include "solver/text_format.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <optional>
+
+namespace unit1 {
+
+namespace {
+
+std::filesystem::path toPath(const QString& name)
+{
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+QString fromPath(const std::filesystem::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+// The dialog as the file-choice of io_unit: its chosen name, or nothing
+// when the user cancelled.
+io_unit::TChooseFile chooseWith(platform::FileDialog& dialog)
+{
+    return [&dialog]() -> std::optional<std::filesystem::path> {
+        if (!dialog.execute())
+            return std::nullopt;
+        return toPath(dialog.fileName);
+    };
+}
+
+QString message(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void TForm1::storeBtnClick()
+{
+    setActiveControlNone();
+    saveWithDialog();
+}
+
+// The record and the position it holds are taken before the dialog opens; the board never changes. The
+// dialog offers the name actually written, prefix included, next time.
+bool TForm1::saveWithDialog()
+{
+    SaveDialog1.startNextTo(OpenDialog1);
+    const TShownPosition written = capturePosition(captionWithoutMark());
+    const io_unit::TSaveResult result = io_unit::savePuzzle(board, gameMode, chooseWith(SaveDialog1));
+    if (result.status != io_unit::saveCancelled)
+        SaveDialog1.fileName = fromPath(result.path);
+    setMsg(message(io_unit::saveMessage(result.status)));
+    if (result.status != io_unit::saveOk)
+        return false;
+    markSaved(written);
+    showChangedState();
+    return true;
+}
+
+// Unsaved changes are asked about before the dialog opens. A cancel changes
+// nothing; opening is as for any file the window gets.
+void TForm1::loadBtnClick()
+{
+    setActiveControlNone();
+    if (!mayDiscardChanges())
+        return;
+    OpenDialog1.startNextTo(SaveDialog1);
+    if (OpenDialog1.execute())
+        openPuzzleFile(OpenDialog1.fileName, true);
+}
+
+// The checks of a puzzle file run in io_unit's order (existence, name,
+// record); a name without the prefix is tried as the text form before it
+// is refused for its name.
+bool openPuzzleFile(const QString& path, bool asked)
+{
+    const std::filesystem::path file = toPath(path);
+    const QString name = fromPath(file.filename());
+    if (io_unit::kindOfName(file) == io_unit::TFileKind::none && QFileInfo(path).isFile()) {
+        QFile text(path);
+        if (!text.open(QIODevice::ReadOnly)) {
+            setMsg(message(io_unit::openMessage(io_unit::openReadError)));
+            return false;
+        }
+        const TextFormRead read = readTextForm(text.read(qint64(solver::maxTextBytes) + 1));
+        if (read.kind == TextFormKind::refused) {
+            setMsg(read.message);
+            return false;
+        }
+        if (read.kind == TextFormKind::ok)
+            return replacePosition(arrivingPuzzle(read.puzzle, name, asked));
+    }
+    io_unit::TPuzzle puzzle;
+    const byte status = io_unit::readPuzzle(file, puzzle);
+    if (status != io_unit::openOk) {
+        setMsg(message(io_unit::openMessage(status)));
+        return false;
+    }
+    return replacePosition({[&puzzle] { io_unit::applyPuzzle(puzzle, board, enterOpenedMode); }, name, {}, asked, {}});
+}
+
+}  // namespace unit1

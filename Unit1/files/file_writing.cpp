@@ -1,0 +1,44 @@
+// The one way the window writes its other files.
+#include "Unit1/files/file_writing.h"
+
+#include "Unit1/history/unsaved_changes.h"
+
+#include "io_unit/io_unit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace unit1 {
+
+bool namesAFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") && !info.isDir();
+}
+
+QString writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    const io_unit::TWriteResult result = io_unit::writeWholeWithReason(
+        std::filesystem::path(QFile::encodeName(path).toStdString()),
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+    if (result.status == io_unit::saveOk)
+        return {};
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ")
+           + QString::fromStdString(io_unit::writeFailureMessage(result.error));
+}
+
+QString proposedName()
+{
+    const QString caption = captionWithoutMark();
+    const QString prefix = QStringLiteral("brokkel-helper:");
+    if (!caption.startsWith(prefix))
+        return QStringLiteral("brokkel-helper");
+    const QString name = QFileInfo(caption.mid(prefix.size())).completeBaseName();
+    return name.isEmpty() ? QStringLiteral("brokkel-helper") : name;
+}
+
+}  // namespace unit1

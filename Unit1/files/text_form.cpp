@@ -1,0 +1,130 @@
+// Reading the text form into the window and writing the position as text.
+#include "Unit1/files/text_form.h"
+
+#include "Unit1/play/mode_commands.h"
+#include "Unit1/files/puzzle_replace.h"
+#include "Unit1/window_state.h"
+#include "Unit1/play/mode_display.h"
+#include "puzzle_link/puzzle_link.h"
+#include "solver/model_load.h"
+#include "solver/text_format.h"
+
+#include <algorithm>
+
+
+namespace unit1 {
+
+namespace {
+
+// The Dutch reason why a read puzzle does not go into the window; empty
+// when it does.
+QString limitMessage(const solver::Puzzle& p)
+{
+    const solver::ModelProblem problem = solver::loadProblem(p);
+    switch (problem.kind) {
+    case solver::ModelFit::fits:
+        return {};
+    case solver::ModelFit::side:
+    case solver::ModelFit::groupCount:
+    case solver::ModelFit::groupCells:
+        return QStringLiteral("past niet: ") + QString::fromStdString(problem.why);
+    case solver::ModelFit::clash:
+        return QStringLiteral("gegeven cijfers botsen in rij %1, kolom %2")
+            .arg(problem.where / p.cols + 1)
+            .arg(problem.where % p.cols + 1);
+    case solver::ModelFit::shape:
+        break;
+    }
+    return QStringLiteral("tekstvorm beschadigd");
+}
+
+}  // namespace
+
+// Text without the header is not the text form at all; with it, the size
+// is held against the window's limits before the rest is read, so that a
+// text far too large is named for its size.
+TextFormRead readTextForm(const QByteArray& bytes)
+{
+    TextFormRead result;
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const solver::TextHeader header = solver::readHeader(text);
+    if (!header.found)
+        return result;
+    result.kind = TextFormKind::refused;
+    const auto side = [](long long n) { return n >= game_unit::minSide && n <= game_unit::maxSide; };
+    if (!side(header.rows) || !side(header.cols)) {
+        result.message =
+            QStringLiteral("past niet: ") + QString::fromStdString(solver::sideProblem(header.rows, header.cols));
+        return result;
+    }
+    const solver::TextReadResult read = solver::readText(text);
+    if (!read.ok) {
+        result.message = QStringLiteral("tekstvorm beschadigd in regel %1: %2")
+                             .arg(read.line)
+                             .arg(QString::fromStdString(read.message));
+        return result;
+    }
+    result.message = limitMessage(read.puzzle);
+    if (!result.message.isEmpty())
+        return result;
+    result.kind = TextFormKind::ok;
+    result.puzzle = read.puzzle;
+    return result;
+}
+
+IncomingPuzzle arrivingPuzzle(const solver::Puzzle& puzzle, const QString& fileName, bool asked)
+{
+    IncomingPuzzle incoming;
+    incoming.install = [puzzle] {
+        solver::loadIntoBoard(puzzle, board);
+        enterOpenedMode(modeDigits);
+    };
+    incoming.fileName = fileName;
+    incoming.asked = asked;
+    const bool givens = std::any_of(puzzle.givens.begin(), puzzle.givens.end(), [](auto d) { return d != 0; });
+    if (givens)
+        incoming.arrived = [] { modeCommand(cmdPlay); };
+    return incoming;
+}
+
+// A link is tried first: its text never starts with the header "rows cols".
+bool openPuzzleText(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const puzzle_link::LinkRead link = puzzle_link::readLink(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (link.kind == puzzle_link::LinkKind::refused) {
+        setMsg(QString::fromStdString(link.message));
+        return true;
+    }
+    if (link.kind == puzzle_link::LinkKind::ok) {
+        replacePosition(arrivingPuzzle(link.puzzle, {}, false));
+        return true;
+    }
+    const TextFormRead read = readTextForm(bytes);
+    switch (read.kind) {
+    case TextFormKind::notText:
+        return false;
+    case TextFormKind::refused:
+        setMsg(read.message);
+        return true;
+    case TextFormKind::ok:
+        replacePosition(arrivingPuzzle(read.puzzle, {}, false));
+        return true;
+    }
+    return false;
+}
+
+std::optional<std::string> positionText(QString& why)
+{
+    if (gameMode == modeGrid) {
+        why = QStringLiteral("tekstvorm: maak eerst de groepen (klik cijfers)");
+        return std::nullopt;
+    }
+    solver::Puzzle p = solver::puzzleFromBoard(board);
+    if (gameMode == modeSolved)
+        for (int c = 1; c <= p.cellCount(); ++c)
+            p.solution.push_back(board.cells[c].digit);
+    return solver::writeText(p);
+}
+
+}  // namespace unit1

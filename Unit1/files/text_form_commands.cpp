@@ -1,0 +1,67 @@
+// Saving the position as text form, and the file filters of the dialogs.
+#include "Unit1/commands/window_commands.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/files/file_writing.h"
+#include "Unit1/play/mode_display.h"
+#include "Unit1/files/text_form.h"
+#include "io_unit/io_unit.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace unit1 {
+
+namespace {
+
+platform::FileDialog& textDialog()
+{
+    static platform::FileDialog dialog{platform::FileDialogKind::save, Form1};
+    return dialog;
+}
+
+}  // namespace
+
+// A name without a suffix gets ".txt". A name with the prefix of puzzle
+// files is refused: opening would read it as a puzzle file and fail.
+void saveAsText()
+{
+    QString why;
+    const std::optional<std::string> text = positionText(why);
+    if (!text) {
+        setMsg(why);
+        return;
+    }
+    platform::FileDialog& dialog = textDialog();
+    dialog.startNextTo(Form1->OpenDialog1);
+    if (!dialog.execute())
+        return;
+    QString path = dialog.fileName;
+    if (!namesAFile(path)) {
+        setMsg(QStringLiteral("tekstvorm niet opgeslagen: geef een bestandsnaam, geen map"));
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    const QString name = QFileInfo(path).fileName();
+    if (io_unit::kindOfName(QFile::encodeName(name).toStdString()) != io_unit::TFileKind::none) {
+        setMsg(QStringLiteral("tekstvorm niet opgeslagen: namen met brox_ of brok_ vooraan zijn voor puzzelbestanden"));
+        return;
+    }
+    if (const QString failure = writeWholeFile(path, QByteArray::fromStdString(*text)); !failure.isEmpty()) {
+        setMsg(QStringLiteral("tekstvorm niet opgeslagen: ") + failure);
+        return;
+    }
+    dialog.fileName = path;
+    setMsg(QStringLiteral("opgeslagen als tekstvorm: ") + name);
+}
+
+void installTextFormDialogs()
+{
+    Form1->OpenDialog1.filter = QStringLiteral(
+        "Puzzelbestanden (brox_* brok_* *.txt);;Tekstvorm (*.txt);;Alle bestanden (*)");
+    Form1->SaveDialog1.filter = QStringLiteral("Puzzelbestanden (brox_*);;Alle bestanden (*)");
+    textDialog().filter = QStringLiteral("Tekstvorm (*.txt);;Alle bestanden (*)");
+}
+
+}  // namespace unit1

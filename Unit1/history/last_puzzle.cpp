@@ -1,0 +1,119 @@
+// Keeping the last puzzle in the settings and opening it again.
+#include "Unit1/history/last_puzzle.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/commands/command_table.h"
+#include "Unit1/play/mode_display.h"
+#include "Unit1/files/puzzle_replace.h"
+#include "Unit1/history/shown_position.h"
+#include "Unit1/history/unsaved_changes.h"
+#include "Unit1/window_state.h"
+#include "io_unit/io_unit.h"
+#include "platform/restore_question.h"
+#include "platform/settings.h"
+
+#include <QAction>
+#include <QSettings>
+
+#include <span>
+
+namespace unit1 {
+
+namespace {
+
+const QString recordKey = QStringLiteral("vorigePuzzel/record");
+const QString captionKey = QStringLiteral("vorigePuzzel/titel");
+const QString openNameKey = QStringLiteral("vorigePuzzel/openen");
+const QString saveNameKey = QStringLiteral("vorigePuzzel/opslaan");
+const QString alwaysKey = QStringLiteral("vorigePuzzel/altijdOpenen");
+const QString captionStart = QStringLiteral("brokkel-helper:");
+
+// True when some cell holds a digit or a wall besides the frame: a bare
+// board is not worth offering.
+bool holdsSomething(const game_unit::Board& b)
+{
+    game_unit::Board bare;
+    bare.gridWidth = b.gridWidth;
+    bare.gridHeight = b.gridHeight;
+    game_unit::setOuterWalls(bare);
+    for (int c = 1; c <= game_unit::cellCount(b); ++c)
+        if (b.cells[c].digit != 0 || b.cells[c].walls != bare.cells[c].walls)
+            return true;
+    return false;
+}
+
+void forget(QSettings& settings)
+{
+    for (const QString& key : {recordKey, captionKey, openNameKey, saveNameKey})
+        settings.remove(key);
+}
+
+void showAlways(bool always)
+{
+    if (QAction* action = commandAction("restoreAlwaysAction"))
+        action->setChecked(always);
+}
+
+}  // namespace
+
+void rememberLastPuzzle()
+{
+    const TShownPosition kept = hasUnsavedChanges() ? savedPosition() : capturePosition(captionWithoutMark());
+    const auto settings = platform::openSettings();
+    if (!holdsSomething(kept.board)) {
+        forget(*settings);
+        return;
+    }
+    const auto record = io_unit::encodeBoard(kept.board, kept.mode);
+    settings->setValue(recordKey,
+                       QByteArray(reinterpret_cast<const char*>(record.data()), qsizetype(record.size())).toBase64());
+    settings->setValue(captionKey, kept.caption);
+    settings->setValue(openNameKey, Form1->OpenDialog1.fileName);
+    settings->setValue(saveNameKey, Form1->SaveDialog1.fileName);
+}
+
+// The settings file is outside input too: the record goes through the same
+// checks as a puzzle file before anything changes.
+void offerLastPuzzle()
+{
+    const auto settings = platform::openSettings();
+    if (!settings->contains(recordKey))
+        return;
+    const QByteArray record = QByteArray::fromBase64(settings->value(recordKey).toByteArray());
+    io_unit::TPuzzle puzzle;
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(record.constData()), std::size_t(record.size()));
+    if (io_unit::decodeRecord(io_unit::TFileKind::current, bytes, puzzle) != io_unit::openOk) {
+        forget(*settings);
+        setMsg(QStringLiteral("de puzzel van de vorige keer is onleesbaar en vergeten"));
+        return;
+    }
+    const QString caption = settings->value(captionKey).toString();
+    const QString name = caption.startsWith(captionStart) ? caption.mid(captionStart.size()) : QString();
+    if (!settings->value(alwaysKey, false).toBool()) {
+        const platform::RestoreAnswer answer = platform::restoreQuestion()(Form1, name);
+        if (!answer.open)
+            return;
+        if (answer.always) {
+            settings->setValue(alwaysKey, true);
+            showAlways(true);
+        }
+    }
+    Form1->OpenDialog1.fileName = settings->value(openNameKey).toString();
+    Form1->SaveDialog1.fileName = settings->value(saveNameKey).toString();
+    replacePosition({[puzzle] { io_unit::applyPuzzle(puzzle, board, enterOpenedMode); }, name, {}, true, {}});
+}
+
+void toggleAlwaysRestore()
+{
+    const auto settings = platform::openSettings();
+    const bool always = !settings->value(alwaysKey, false).toBool();
+    settings->setValue(alwaysKey, always);
+    showAlways(always);
+}
+
+void installLastPuzzle()
+{
+    showAlways(platform::openSettings()->value(alwaysKey, false).toBool());
+}
+
+}  // namespace unit1

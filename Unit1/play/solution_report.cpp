@@ -1,0 +1,87 @@
+// Reports drawn from the known solution.
+#include "Unit1/play/solution_report.h"
+
+#include "Unit1/board/board_view.h"
+#include "Unit1/play/known_solution.h"
+#include "Unit1/play/mode_display.h"
+#include "Unit1/window_state.h"
+
+#include "model_load.h"
+#include "mistyped_givens.h"
+
+namespace unit1 {
+
+namespace {
+
+// Givens always agree (the solution is theirs), so only played digits are
+// found. A wrong digit strikes its own digit from the neighbours that should
+// hold it, so wrong digits are looked for first: they are the cause.
+byte firstWrongDigit(const SolutionDigits& solution)
+{
+    const int n = game_unit::cellCount(board);
+    for (int c = 1; c <= n; ++c)
+        if (board.cells[c].digit != 0 && board.cells[c].digit != solution[c])
+            return static_cast<byte>(c);
+    return 0;
+}
+
+// Only empty cells: a filled cell's candidates are its digit alone.
+byte firstLostCandidate(const SolutionDigits& solution)
+{
+    const int n = game_unit::cellCount(board);
+    for (int c = 1; c <= n; ++c)
+        if (board.cells[c].digit == 0 && !(board.cells[c].options & (1 << solution[c])))
+            return static_cast<byte>(c);
+    return 0;
+}
+
+// Message, red circle and cursor on one cell, as the check points at cells.
+void pointAt(byte cell, const QString& text)
+{
+    setMsg(text);
+    markCell(cell);
+    selectCell(cell);
+}
+
+}  // namespace
+
+// Without a solution the suspect givens are searched; when not even the
+// empty board can be filled the groups themselves are at fault.
+bool givensSolvable()
+{
+    if (solutionCount(board) != SolutionCount::none)
+        return true;
+    const solver::SuspectResult suspects = solver::findSuspects(solver::puzzleFromBoard(board));
+    if (suspects.verdict == solver::SuspectVerdict::regionsBlocked) {
+        setMsg(QStringLiteral("geen oplossing, ook zonder cijfers: controleer de groepen"));
+        return false;
+    }
+    setMsg(QStringLiteral("geen oplossing: controleer de gegeven cijfers"));
+    for (int c : suspects.cells)
+        markCell(static_cast<byte>(c + 1));
+    return false;
+}
+
+void warnUnlessUnique()
+{
+    if (solutionCount(board) == SolutionCount::several)
+        setMsg(QStringLiteral("let op: deze puzzel heeft meer dan één oplossing"));
+}
+
+bool reportDisagreement()
+{
+    const SolutionDigits* solution = uniqueSolution(board);
+    if (solution == nullptr)
+        return false;
+    if (const byte cell = firstWrongDigit(*solution)) {
+        pointAt(cell, QStringLiteral("fout: dit cijfer klopt niet"));
+        return true;
+    }
+    if (const byte cell = firstLostCandidate(*solution)) {
+        pointAt(cell, QStringLiteral("fout: de juiste optie is hier weggestreept"));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace unit1

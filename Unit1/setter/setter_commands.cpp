@@ -1,0 +1,209 @@
+// The setter's commands in digits mode: where two solutions differ, the
+// given that settles it, the givens that could go and a minimal set of
+// givens. The analysis runs on a copy of the givens within a budget; only
+// placing the proposal and making the puzzle minimal change the board, each
+// as one undoable change.
+#include "Unit1/commands/window_commands.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/board/board_input.h"
+#include "Unit1/board/board_view.h"
+#include "Unit1/play/known_solution.h"
+#include "Unit1/play/mode_display.h"
+#include "Unit1/setter/setter_status.h"
+#include "Unit1/setter/setter_view.h"
+#include "Unit1/play/solution_report.h"
+#include "Unit1/history/undo_history.h"
+#include "Unit1/window_state.h"
+#include "solver/model_load.h"
+#include "solver/setter.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <optional>
+
+namespace unit1 {
+
+namespace {
+
+// Each solve of an analysis gives up past this; the analysis is then
+// undecided.
+constexpr std::chrono::seconds solveBudget{1};
+
+// The givens shown, when the setter's commands can work on them; otherwise
+// the message says why and nothing comes back.
+std::optional<solver::Puzzle> givensToAnalyse()
+{
+    if (gameMode != modeDigits) {
+        setMsg(QStringLiteral("alleen bij cijfers invoeren: klik cijfers"));
+        return std::nullopt;
+    }
+    if (marksShown)
+        clearMarks();
+    solver::Puzzle p = solver::puzzleFromBoard(board);
+    if (!groupsBuilt(p)) {
+        setMsg(QStringLiteral("maak eerst de groepen"));
+        return std::nullopt;
+    }
+    return p;
+}
+
+solver::SetterAnalysis analyseWithBusyCursor(const solver::Puzzle& p)
+{
+    solver::SolveOptions budget;
+    budget.timeLimit = solveBudget;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    solver::SetterAnalysis a = solver::analyse(p, budget);
+    QApplication::restoreOverrideCursor();
+    return a;
+}
+
+// The answer for the counts a command has nothing to show for: none names
+// the suspect givens as "zoek.." does; `one` and `several` name what the
+// command needs instead.
+void reportCount(solver::SolutionCount count, const QString& one, const QString& several)
+{
+    switch (count) {
+    case solver::SolutionCount::none:
+        if (givensSolvable())
+            setMsg(QStringLiteral("geen oplossing: controleer de gegeven cijfers"));
+        break;
+    case solver::SolutionCount::one: setMsg(one); break;
+    case solver::SolutionCount::several: setMsg(several); break;
+    case solver::SolutionCount::undecided: setMsg(QStringLiteral("onbeslist: het zoeken duurde te lang")); break;
+    }
+}
+
+SetterView emptyView(int cells)
+{
+    SetterView view;
+    view.looks.assign(std::size_t(cells), CellLook::asShown);
+    view.digits.assign(std::size_t(cells), 0);
+    return view;
+}
+
+}  // namespace
+
+// Givens look as they are; every other cell shows the first solution's
+// digit, or the second's where they differ.
+void showDifference()
+{
+    const auto p = givensToAnalyse();
+    if (!p)
+        return;
+    const solver::SetterAnalysis a = analyseWithBusyCursor(*p);
+    if (a.count != solver::SolutionCount::several) {
+        reportCount(a.count, QStringLiteral("één oplossing: er is geen verschil"), {});
+        return;
+    }
+    SetterView view = emptyView(p->cellCount());
+    for (int c = 0; c < p->cellCount(); ++c) {
+        if (p->givens[c] != 0)
+            continue;
+        const bool differs = a.first[c] != a.second[c];
+        view.digits[c] = differs ? a.second[c] : a.first[c];
+        view.looks[c] = a.agreed[c] != 0 ? CellLook::agreed : differs ? CellLook::differs : CellLook::solution;
+    }
+    showSetterView(std::move(view));
+    setMsg(QStringLiteral("twee oplossingen: blauw waar ze verschillen, groen waar elke oplossing gelijk is"));
+}
+
+// A second press on the proposal shown places it; the check that placing
+// runs may still name a finding instead.
+void proposeGiven()
+{
+    if (const SetterView* view = shownSetterView(); view != nullptr && view->proposedCell >= 0) {
+        const auto cell = byte(view->proposedCell + 1);
+        const byte digit = view->proposedDigit;
+        endSetterView();
+        setMsg(QStringLiteral("voorgesteld cijfer gezet"));
+        giveDigit(cell, digit);
+        settleChange();
+        return;
+    }
+    const auto p = givensToAnalyse();
+    if (!p)
+        return;
+    const solver::SetterAnalysis a = analyseWithBusyCursor(*p);
+    if (a.count != solver::SolutionCount::several || a.proposal.cell < 0) {
+        reportCount(a.count, QStringLiteral("al uniek: er hoeft geen cijfer bij"), {});
+        return;
+    }
+    SetterView view = emptyView(p->cellCount());
+    view.looks[a.proposal.cell] = CellLook::proposed;
+    view.digits[a.proposal.cell] = a.proposal.digit;
+    view.proposedCell = a.proposal.cell;
+    view.proposedDigit = a.proposal.digit;
+    showSetterView(std::move(view));
+    setMsg(QStringLiteral("voorstel: een %1 in het gele vakje, dan %2; nog eens om het te zetten")
+               .arg(a.proposal.digit)
+               .arg(a.proposal.settles ? QStringLiteral("uniek") : QStringLiteral("minder oplossingen")));
+}
+
+const QString severalFirst = QStringLiteral("meer oplossingen: zet eerst een cijfer erbij");
+
+void showRemovable()
+{
+    const auto p = givensToAnalyse();
+    if (!p)
+        return;
+    const solver::SetterAnalysis a = analyseWithBusyCursor(*p);
+    if (a.count != solver::SolutionCount::one) {
+        reportCount(a.count, {}, severalFirst);
+        return;
+    }
+    if (a.redundant.empty()) {
+        setMsg(QStringLiteral("minimaal: geen gegeven cijfer kan weg"));
+        return;
+    }
+    SetterView view = emptyView(p->cellCount());
+    for (int c : a.redundant) {
+        view.looks[c] = CellLook::removable;
+        view.digits[c] = p->givens[c];
+    }
+    showSetterView(std::move(view));
+    setMsg(QStringLiteral("oranje: elk van deze %1 cijfers kan weg, de oplossing blijft uniek").arg(a.redundant.size()));
+}
+
+// Only givens go, so the board's digits stay a subset of the solution.
+void makeMinimal(bool symmetric)
+{
+    auto p = givensToAnalyse();
+    if (!p)
+        return;
+    solver::SolveOptions budget;
+    budget.timeLimit = solveBudget;
+    if (const auto count = solver::countSolutions(*p, budget); count != solver::SolutionCount::one) {
+        reportCount(count, {}, severalFirst);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    solver::minimizeGivens(*p, symmetric);
+    QApplication::restoreOverrideCursor();
+    int removed = 0;
+    for (int c = 0; c < p->cellCount(); ++c) {
+        if (board.cells[c + 1].origin == 1 && p->givens[c] == 0) {
+            game_unit::clearCell(board, byte(c + 1));
+            ++removed;
+        }
+    }
+    if (removed == 0) {
+        setMsg(QStringLiteral("al minimaal: geen gegeven cijfer kan weg"));
+        return;
+    }
+    paintAll();
+    settleChange();
+    setMsg(QStringLiteral("%1 cijfers weggehaald; de oplossing blijft uniek").arg(removed));
+}
+
+// The count and the views go with the window.
+void installSetterCleanup()
+{
+    QObject::connect(Form1, &QObject::destroyed, [] {
+        stopFollowingGivens();
+        endSetterView();
+    });
+}
+
+}  // namespace unit1
