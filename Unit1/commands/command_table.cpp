@@ -96,7 +96,7 @@ std::vector<WindowCommand> makeTable()
          .description = QStringLiteral("puzzel opslaan op schijf"), .keys = keys(QKeySequence::Save),
          .run = [] { Form1->storeBtnClick(); }, .control = "storeBtn"},
         {.name = "restoreAlwaysAction", .menuText = QStringLiteral("Vorige puzzel altijd openen"),
-         .run = toggleAlwaysRestore, .checkable = true},
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_O), .run = toggleAlwaysRestore, .checkable = true},
         {.name = "gridAction", .menuText = QStringLiteral("Rooster tekenen"),
          .description = QStringLiteral("nieuw rooster tekenen"), .keys = keys(Qt::Key_F2),
          .run = [] { Form1->gridBtnClick(); }, .control = "gridBtn", .groupStart = true},

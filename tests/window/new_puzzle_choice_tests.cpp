@@ -3,7 +3,7 @@
 // and the puzzle that opens has what was chosen.
 #include "window_fixture.h"
 
-#include "Unit1/new_puzzle_command.h"
+#include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
 #include "solver/generate.h"
@@ -93,15 +93,20 @@ private slots:
         QVERIFY(grade.perRule[3] > 0);
         QCOMPARE(solver::levelOf(grade), solver::Level::closedSets);
 
-        // The next dialog starts from the choice made.
-        QTimer::singleShot(0, [] {
+        // The next dialog starts from the choice made. The first dialog took
+        // the activation away, and a shortcut needs the window active.
+        QVERIFY(activate(*form));
+        bool asked = false;
+        QTimer::singleShot(0, [&asked] {
             auto* dialog = QApplication::activeModalWidget();
             QVERIFY(dialog != nullptr);
+            asked = true;
             QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("technique"))->currentIndex(), 1);
             QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("symmetric"))->isChecked());
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
         });
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(asked);
     }
 };
 

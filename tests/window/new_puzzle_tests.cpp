@@ -4,7 +4,7 @@
 #include "hint_play.h"
 #include "window_fixture.h"
 
-#include "Unit1/new_puzzle_command.h"
+#include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
 #include "solver/generate.h"
@@ -208,7 +208,7 @@ private slots:
                            "Gelijke cijfers markeren\tF9",
                            "Openen...\tCtrl+O",
                            "Opslaan...\tCtrl+S",
-                           "Vorige puzzel altijd openen\t",
+                           "Vorige puzzel altijd openen\tCtrl+Shift+O",
                            "Rooster tekenen\tF2",
                            "Cijfers invoeren\tF3",
                            "Puzzel oplossen\tF4",
