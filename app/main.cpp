@@ -1,6 +1,6 @@
 // The program entry: the window, centred on the screen, and the event loop.
+// The window installs the remembered language itself.
 #include "Unit1/TForm1.h"
-#include "platform/dutch_texts.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -10,7 +10,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brokkel-helper"));
     QApplication::setDesktopFileName(QStringLiteral("brokkel-helper"));
-    platform::useDutchQtTexts(app);
     unit1::TForm1 form;
     if (const QScreen* screen = form.screen()) {
         QRect frame = form.frameGeometry();
