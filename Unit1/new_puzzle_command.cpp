@@ -113,8 +113,8 @@ void startNewPuzzle()
     start.width = board.gridWidth;
     start.height = board.gridHeight;
     const auto outOfReach = [](int width, int height, int level) {
-        return QString::fromStdString(
-            solver::levelOutOfReach(height, width, levels[std::clamp(level, 0, levelCount - 1)].level));
+        return translated(
+            solver::levelOutOfReach(height, width, levels[std::clamp(level, 0, levelCount - 1)].level).c_str());
     };
     const auto choice = platform::newPuzzleAsker()(Form1, start, levelNames(), outOfReach);
     if (!choice)
@@ -190,8 +190,9 @@ void cancelNewPuzzle()
 void installNewPuzzle()
 {
     platform::offerTechniques(techniqueNames, [](int level, int technique) {
-        return QString::fromStdString(solver::neededRuleOutOfReach(levels[std::clamp(level, 0, levelCount - 1)].level,
-                                                                   neededRuleOf(technique)));
+        return translated(solver::neededRuleOutOfReach(levels[std::clamp(level, 0, levelCount - 1)].level,
+                                                       neededRuleOf(technique))
+                              .c_str());
     });
     QObject::connect(Form1, &QObject::destroyed, [] {
         if (running) {

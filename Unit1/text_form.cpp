@@ -28,7 +28,7 @@ QString limitMessage(const solver::Puzzle& p)
     case solver::ModelFit::side:
     case solver::ModelFit::groupCount:
     case solver::ModelFit::groupCells:
-        return Texts::tr("past niet: %1").arg(QString::fromStdString(problem.why));
+        return Texts::tr("past niet: %1").arg(translated(problem.why.c_str()));
     case solver::ModelFit::clash:
         return Texts::tr("gegeven cijfers botsen in rij %1, kolom %2")
             .arg(problem.where / p.cols + 1)
@@ -94,7 +94,7 @@ bool openPuzzleText(const QString& text)
     const QByteArray bytes = text.toUtf8();
     const puzzle_link::LinkRead link = puzzle_link::readLink(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (link.kind == puzzle_link::LinkKind::refused) {
-        setMsg(QString::fromStdString(link.message));
+        setMsg(translated(link.message.c_str()));
         return true;
     }
     if (link.kind == puzzle_link::LinkKind::ok) {

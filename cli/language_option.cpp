@@ -9,8 +9,8 @@ namespace cli {
 
 namespace {
 
-// The value of the option at args[i] and how many arguments it takes; no
-// value when args[i] is not the option.
+// False when args[i] is not the option; otherwise its value (empty when it
+// has none) and how many arguments it takes.
 bool optionAt(const std::vector<std::string>& args, std::size_t i, std::string& value, std::size_t& taken) {
     for (const std::string name : {"--taal", "--lang"}) {
         const std::string& a = args[i];
@@ -55,8 +55,7 @@ LanguageChoice chooseLanguage(std::vector<std::string>& args) {
     }
     if (!askedAny) return choice;
     if (asked != "en" && asked != "nl") {
-        texts::useEnglish(choice.english);
-        choice.error = tx(QT_TRANSLATE_NOOP("brokkel", "--taal (of --lang) vraagt en of nl"));
+        choice.error = QT_TRANSLATE_NOOP("brokkel", "--taal (of --lang) vraagt en of nl");
         return choice;
     }
     choice.english = asked == "en";

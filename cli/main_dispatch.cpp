@@ -47,8 +47,8 @@ int run(const std::vector<std::string>& given, std::ostream& out, std::ostream& 
     std::vector<std::string> args = given;
     const LanguageChoice language = chooseLanguage(args);
     texts::useEnglish(language.english);
-    if (!language.error.empty()) {
-        err << "brokkel: " << language.error << '\n';
+    if (language.error != nullptr) {
+        err << "brokkel: " << tx(language.error) << '\n';
         return exitError;
     }
     if (args.empty()) {

@@ -57,16 +57,24 @@ int worse(int a, int b) {
 
 // The known digits or the one solution found, then the verdict line.
 void printUndecided(const solver::Puzzle& p, const solver::SolveResult& r, std::ostream& out) {
-    const std::string spent = "zoekbudget op na " + counted(r.stats.nodes, "zoekknoop", "zoekknopen");
+    const std::string spent =
+        texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "zoekbudget op na %1")),
+                    {counted(r.stats.nodes, tx(QT_TRANSLATE_NOOP("brokkel", "zoekknoop")).c_str(),
+                             tx(QT_TRANSLATE_NOOP("brokkel", "zoekknopen")).c_str())});
     if (r.count > 0) {
-        out << gridText(p, r.solution) << "onbeslist: een oplossing gevonden, niet bewezen dat ze de enige is ("
-            << spent << ")\n";
+        out << gridText(p, r.solution)
+            << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel",
+                                                "onbeslist: een oplossing gevonden, niet bewezen dat ze de enige is (%1)")),
+                           {spent})
+            << '\n';
         return;
     }
     int known = 0;
     for (std::uint8_t d : r.known) known += d != 0;
-    out << gridText(p, r.known) << "onbeslist: nog geen oplossing gevonden; cellen vast: " << known << " van "
-        << p.cellCount() << " (" << spent << ")\n";
+    out << gridText(p, r.known)
+        << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "onbeslist: nog geen oplossing gevonden; cellen vast: %1 van %2 (%3)")),
+                       {std::to_string(known), std::to_string(p.cellCount()), spent})
+        << '\n';
 }
 
 }  // namespace

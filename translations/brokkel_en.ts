@@ -1376,8 +1376,8 @@ With &quot;no solution&quot; the suspect given digits follow (row and column): t
 smallest sets of given digits without which the puzzle can be solved,
 such as a digit typed over wrongly.
 
-When the search budget runs out before the answer is certain, &quot;onbeslist&quot;
-(undecided) follows with what is known already: the grid of the digits
+When the search budget runs out before the answer is certain, &quot;undecided&quot;
+follows with what is known already: the grid of the digits
 that are certain (. is still open), or a solution found that is not
 proven to be the only one.
 
@@ -1528,6 +1528,66 @@ error in the call or in a file. With several puzzles the gravest counts:
     <message>
         <source>tegenspraak</source>
         <translation>contradiction</translation>
+    </message>
+    <message>
+        <source>zeer moeilijk komt op 4 x 4 bijna nooit voor: kies een groter bord</source>
+        <translation>very hard hardly ever occurs on 4 x 4: choose a larger board</translation>
+    </message>
+    <message>
+        <source>onbekende techniek</source>
+        <translation>unknown technique</translation>
+    </message>
+    <message>
+        <source>de muren geven geen geldige groepen</source>
+        <translation>the walls give no valid groups</translation>
+    </message>
+    <message>
+        <source>link beschadigd: te kort voor de muren</source>
+        <translation>link damaged: too short for the walls</translation>
+    </message>
+    <message>
+        <source>link beschadigd: breedte, hoogte of inhoud ontbreekt</source>
+        <translation>link damaged: width, height or content missing</translation>
+    </message>
+    <message>
+        <source>link beschadigd: breedte en hoogte moeten getallen zijn</source>
+        <translation>link damaged: width and height must be numbers</translation>
+    </message>
+    <message>
+        <source>past niet: gaten (vakjes buiten elke groep) kan het venster niet bevatten</source>
+        <translation>does not fit: the window cannot hold holes (cells outside every group)</translation>
+    </message>
+    <message>
+        <source>link beschadigd: meer lege vakjes dan het bord heeft</source>
+        <translation>link damaged: more empty cells than the board has</translation>
+    </message>
+    <message>
+        <source>link beschadigd: na &apos;-&apos; horen twee hexadecimale cijfers</source>
+        <translation>link damaged: &apos;-&apos; must be followed by two hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>link beschadigd: tekens na het laatste vakje</source>
+        <translation>link damaged: characters after the last cell</translation>
+    </message>
+    <message>
+        <source>zoekbudget op na %1</source>
+        <translation>search budget spent after %1</translation>
+    </message>
+    <message>
+        <source>zoekknoop</source>
+        <translation>search node</translation>
+    </message>
+    <message>
+        <source>zoekknopen</source>
+        <translation>search nodes</translation>
+    </message>
+    <message>
+        <source>onbeslist: een oplossing gevonden, niet bewezen dat ze de enige is (%1)</source>
+        <translation>undecided: a solution found, not proven to be the only one (%1)</translation>
+    </message>
+    <message>
+        <source>onbeslist: nog geen oplossing gevonden; cellen vast: %1 van %2 (%3)</source>
+        <translation>undecided: no solution found yet; cells certain: %1 of %2 (%3)</translation>
     </message>
 </context>
 </TS>
