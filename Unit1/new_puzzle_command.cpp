@@ -190,9 +190,14 @@ void cancelNewPuzzle()
 void installNewPuzzle()
 {
     platform::offerTechniques(techniqueNames, [](int level, int technique) {
-        return translated(solver::neededRuleOutOfReach(levels[std::clamp(level, 0, levelCount - 1)].level,
-                                                       neededRuleOf(technique))
-                              .c_str());
+        const solver::Level chosen = levels[std::clamp(level, 0, levelCount - 1)].level;
+        const int rule = neededRuleOf(technique);
+        // The techniques offered are all known, so a reason is always the
+        // level's limit.
+        if (solver::neededRuleOutOfReach(chosen, rule).empty())
+            return QString();
+        return translated(solver::ruleAboveLevel)
+            .arg(translated(solver::levelName(chosen)), translated(solver::ruleName(rule)));
     });
     QObject::connect(Form1, &QObject::destroyed, [] {
         if (running) {

@@ -42,7 +42,7 @@ std::string ruleCounts(const solver::GradeResult& g) {
     std::string counts;
     for (int rule = 1; rule <= solver::ruleCount; ++rule) {
         if (rule > 1) counts += ", ";
-        counts += std::string(solver::ruleName(rule)) + " " + std::to_string(g.perRule[rule]);
+        counts += tx(solver::ruleName(rule)) + " " + std::to_string(g.perRule[rule]);
     }
     return counts;
 }
@@ -67,23 +67,31 @@ int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         }
         const solver::GradeResult g = solver::grade(p);
         if (files.size() > 1) out << f << ": ";
+        const std::string steps = counted(g.steps, tx(QT_TRANSLATE_NOOP("brokkel", "stap")).c_str(),
+                                          tx(QT_TRANSLATE_NOOP("brokkel", "stappen")).c_str());
         switch (g.outcome) {
-        case solver::GradeOutcome::solved:
-            out << "niveau " << solver::levelName(solver::levelOf(g)) << ", moeilijkste techniek ";
-            if (g.hardestRule == 0) out << "geen";
-            else out << solver::ruleName(g.hardestRule) << " (" << g.hardestRule << ")";
-            out << ", " << counted(g.steps, "stap", "stappen") << " (" << ruleCounts(g) << ")\n";
+        case solver::GradeOutcome::solved: {
+            const std::string hardest =
+                g.hardestRule == 0 ? tx(QT_TRANSLATE_NOOP("brokkel", "geen"))
+                                   : tx(solver::ruleName(g.hardestRule)) + " (" + std::to_string(g.hardestRule) + ")";
+            out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "niveau %1, moeilijkste techniek %2, %3 (%4)")),
+                               {tx(solver::levelName(solver::levelOf(g))), hardest, steps, ruleCounts(g)})
+                << '\n';
             break;
+        }
         case solver::GradeOutcome::stuck:
-            out << "de technieken lopen vast na " << counted(g.steps, "stap", "stappen") << " (" << ruleCounts(g)
-                << ")\n";
+            out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "de technieken lopen vast na %1 (%2)")),
+                               {steps, ruleCounts(g)})
+                << '\n';
             break;
         case solver::GradeOutcome::checkFailed:
-            out << "geen oplossing: de controle faalt na " << counted(g.steps, "stap", "stappen") << "\n";
+            out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "geen oplossing: de controle faalt na %1")), {steps})
+                << '\n';
             if (status == exitOk) status = exitResult;
             break;
         case solver::GradeOutcome::doesNotFit:
-            out << "past niet in het venster: " << g.why << '\n';
+            out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "past niet in het venster: %1")), {tx(g.why.c_str())})
+                << '\n';
             if (status == exitOk) status = exitResult;
             break;
         }

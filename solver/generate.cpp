@@ -175,11 +175,15 @@ std::string levelOutOfReach(int rows, int cols, Level level) {
     return {};
 }
 
+const char* const ruleAboveLevel = QT_TRANSLATE_NOOP("brokkel", "%1 vraagt geen %2: kies een hoger niveau");
+
 std::string neededRuleOutOfReach(Level level, int rule) {
     const int hardest = hardestRuleOf(level);
     if (rule < 0 || rule > ruleCount) return QT_TRANSLATE_NOOP("brokkel", "onbekende techniek");
     if (rule == 0 || hardest == 0 || rule <= hardest) return {};
-    return std::string(levelName(level)) + " vraagt geen " + ruleName(rule) + ": kies een hoger niveau";
+    std::string why = ruleAboveLevel;
+    why.replace(why.find("%2"), 2, ruleName(rule));
+    return why.replace(why.find("%1"), 2, levelName(level));
 }
 
 GenerateResult generate(const GenerateOptions& opt) {

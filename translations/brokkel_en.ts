@@ -1589,5 +1589,37 @@ error in the call or in a file. With several puzzles the gravest counts:
         <source>onbeslist: nog geen oplossing gevonden; cellen vast: %1 van %2 (%3)</source>
         <translation>undecided: no solution found yet; cells certain: %1 of %2 (%3)</translation>
     </message>
+    <message>
+        <source>stap</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>stappen</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>geen</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>niveau %1, moeilijkste techniek %2, %3 (%4)</source>
+        <translation>level %1, hardest technique %2, %3 (%4)</translation>
+    </message>
+    <message>
+        <source>de technieken lopen vast na %1 (%2)</source>
+        <translation>the techniques get stuck after %1 (%2)</translation>
+    </message>
+    <message>
+        <source>geen oplossing: de controle faalt na %1</source>
+        <translation>no solution: the check fails after %1</translation>
+    </message>
+    <message>
+        <source>past niet in het venster: %1</source>
+        <translation>does not fit the window: %1</translation>
+    </message>
+    <message>
+        <source>%1 vraagt geen %2: kies een hoger niveau</source>
+        <translation>%1 needs no %2: choose a higher level</translation>
+    </message>
 </context>
 </TS>

@@ -814,6 +814,9 @@ TEST_F(Cli, englishHelpAndMessages) {
     EXPECT_NE(usage.err.find("--lang en"), std::string::npos);
     const Outcome solved = run({"solve", write("p.txt", unique), "--lang", "en"});
     EXPECT_EQ(solved.out, std::string(solution) + "unique\n");
+    EXPECT_EQ(run({"--lang", "en", "grade", write("g.txt", unique)}).out,
+              "level easy, hardest technique single option (1), 24 steps (single option 24, only cell 0, "
+              "red options 0, redundant options 0, closed set 0, contradiction 0)\n");
     EXPECT_EQ(run({"--lang", "en", "frobnicate"}).err.rfind("brokkel: unknown command 'frobnicate'", 0), 0u);
     EXPECT_EQ(run({"--lang", "en", "solve", "--nope"}).err.rfind("brokkel solve: unknown option '--nope'", 0), 0u);
     EXPECT_EQ(run({"--lang", "en", "solve", "--max-time", "x"}).err,
