@@ -7,7 +7,6 @@
 #include "Unit1/setter_status.h"
 #include "Unit1/view_size.h"
 #include "Unit1/window_commands.h"
-#include "translations/texts.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -21,20 +20,32 @@ using platform::Language;
 
 QPointer<QMenu> menu;
 
+// Checks the entry of the language in use and no other.
+void checkInUse()
+{
+    for (QAction* entry : menu->actions())
+        entry->setChecked(entry->data().toInt() == static_cast<int>(platform::languageInUse()));
+}
+
 // The languages are named in their own words, so that either reader finds
 // his own; these two are not translated.
 void fillMenu(QMenu* languages)
 {
+    struct Entry {
+        Language language;
+        const char* object;
+        QString name;
+    };
     auto* group = new QActionGroup(languages);
-    for (const auto& [language, name] : {std::pair{Language::dutch, QStringLiteral("Nederlands")},
-                                         std::pair{Language::english, QStringLiteral("English")}}) {
-        QAction* entry = languages->addAction(name);
-        entry->setObjectName(language == Language::english ? QStringLiteral("englishAction")
-                                                           : QStringLiteral("dutchAction"));
+    for (const Entry& item : {Entry{Language::dutch, "dutchAction", QStringLiteral("Nederlands")},
+                              Entry{Language::english, "englishAction", QStringLiteral("English")}}) {
+        QAction* entry = languages->addAction(item.name);
+        entry->setObjectName(QLatin1String(item.object));
+        entry->setData(static_cast<int>(item.language));
         entry->setCheckable(true);
-        entry->setChecked(platform::languageInUse() == language);
         group->addAction(entry);
-        QObject::connect(entry, &QAction::triggered, languages, [language] { chooseLanguage(language); });
+        QObject::connect(entry, &QAction::triggered, languages,
+                         [language = item.language] { chooseLanguage(language); });
     }
 }
 
@@ -45,6 +56,7 @@ void installLanguageChoice(TForm1* form)
     platform::useLanguage(platform::rememberedLanguage());
     menu = new QMenu(form);
     fillMenu(menu);
+    checkInUse();
 }
 
 QAction* languageAction()
@@ -66,8 +78,7 @@ void chooseLanguage(Language language)
     installTextFormDialogs();
     recountSetterStatus();
     if (menu != nullptr)
-        for (QAction* entry : menu->actions())
-            entry->setChecked(entry->objectName() == (language == Language::english ? "englishAction" : "dutchAction"));
+        checkInUse();
 }
 
 }  // namespace unit1

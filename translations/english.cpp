@@ -2,7 +2,7 @@
 // without a QCoreApplication.
 #include "translations/english.h"
 
-#include "translations/texts.h"
+#include "translations/marker.h"
 
 #include <QTranslator>
 
