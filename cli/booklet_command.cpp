@@ -158,7 +158,7 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     for (const std::string& f : files)
         if (sameFile(f, output)) {
-            err << "brokkel boekje: " << output << ": is hetzelfde bestand als " << f << "; niet overschreven\n";
+            err << "brokkel boekje: " << sameFileRefusal(output, f) << '\n';
             return exitError;
         }
 
@@ -185,7 +185,8 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const std::string seedNote = files.empty() ? " (seed " + std::to_string(opt.seed) + ")" : "";
     const QByteArray pdf = pdfOf(made.booklet);
     if (pdf.isEmpty()) {
-        err << "brokkel boekje: het boekje kon niet getekend worden" << seedNote << '\n';
+        err << "brokkel boekje: " << tx(QT_TRANSLATE_NOOP("brokkel", "het boekje kon niet getekend worden"))
+            << seedNote << '\n';
         return exitError;
     }
     const io_unit::TWriteResult written = io_unit::writeWholeWithReason(

@@ -53,7 +53,7 @@ int convertCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const bool toText = isPuzzleFile(in) || (link && !isPuzzleFile(files[1]));
     const std::string target = toText || files[1] == "-" ? files[1] : puzzleFileName(files[1]);
     if (target != "-" && sameFile(in, target)) {
-        err << "brokkel convert: " << target << ": is hetzelfde bestand als " << in << "; niet overschreven\n";
+        err << "brokkel convert: " << sameFileRefusal(target, in) << '\n';
         return exitError;
     }
     solver::Puzzle p;

@@ -72,7 +72,10 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
             ++i;
         } else if (a == "--seed") {
             if (!hasValue || !parseNumber<std::uint64_t>(all[i + 1], 0, UINT64_MAX, opt.seed)) {
-                err << "brokkel generate: --seed vraagt een geheel getal 0.." << UINT64_MAX << "\n";
+                err << "brokkel generate: "
+                    << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "--seed vraagt een geheel getal 0..%1")),
+                                   {std::to_string(UINT64_MAX)})
+                    << '\n';
                 return OptionRead::refused;
             }
             seeded = true;
@@ -88,8 +91,10 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
         } else if (a == "--needs") {
             const auto rule = solver::ruleByName(hasValue ? all[i + 1] : "");
             if (!rule) {
-                err << "brokkel generate: --needs vraagt een techniek: \"rode opties\", \"overbodige opties\", "
-                       "\"gesloten groepje\" of \"tegenspraak\"\n";
+                err << "brokkel generate: "
+                    << tx(QT_TRANSLATE_NOOP("brokkel", "--needs vraagt een techniek: \"rode opties\", \"overbodige "
+                                                       "opties\", \"gesloten groepje\" of \"tegenspraak\""))
+                    << '\n';
                 return OptionRead::refused;
             }
             opt.neededRule = *rule;

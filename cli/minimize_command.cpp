@@ -49,8 +49,9 @@ int minimizeCommand(const std::vector<std::string>& args, std::ostream& out, std
     const solver::SolutionCount count = solver::countSolutions(p);
     if (count != solver::SolutionCount::one) {
         err << "brokkel minimize: "
-            << (count == solver::SolutionCount::none ? "de puzzel heeft geen oplossing"
-                                                      : "de puzzel heeft meer dan een oplossing")
+            << tx(count == solver::SolutionCount::none
+                      ? QT_TRANSLATE_NOOP("brokkel", "de puzzel heeft geen oplossing")
+                      : QT_TRANSLATE_NOOP("brokkel", "de puzzel heeft meer dan een oplossing"))
             << '\n';
         return exitResult;
     }
@@ -58,7 +59,7 @@ int minimizeCommand(const std::vector<std::string>& args, std::ostream& out, std
     p.solution.clear();
     const std::string target = files.size() == 2 ? files[1] : "-";
     if (target != "-" && sameFile(files[0], target)) {
-        err << "brokkel minimize: " << target << ": is hetzelfde bestand als " << files[0] << "; niet overschreven\n";
+        err << "brokkel minimize: " << sameFileRefusal(target, files[0]) << '\n';
         return exitError;
     }
     if (!writeTextFile(solver::writeText(p), target, out, error)) {

@@ -34,6 +34,11 @@ std::optional<int> readArguments(const char* command, const std::string& help, c
     return std::nullopt;
 }
 
+std::string sameFileRefusal(const std::string& target, const std::string& source) {
+    return texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "%1: is hetzelfde bestand als %2; niet overschreven")),
+                       {target, source});
+}
+
 std::string counted(std::uint64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }

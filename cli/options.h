@@ -64,6 +64,10 @@ solver::SolveOptions solveOptions(const Budget& budget);
 // The lines of --help that describe the two budget options.
 extern const char* const budgetHelp;
 
+// "TARGET: is hetzelfde bestand als SOURCE; niet overschreven" in the
+// language of the run, for an output that would overwrite its input.
+std::string sameFileRefusal(const std::string& target, const std::string& source);
+
 // The count and its word, singular for exactly 1: "1 stap", "0 stappen".
 std::string counted(std::uint64_t n, const char* one, const char* many);
 

@@ -71,7 +71,11 @@ int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     const std::string target = files.size() == 2 ? files[1] : "-";
     if (target != "-" && sameFile(files[0], target)) {
-        err << "brokkel scan: " << target << ": is hetzelfde bestand als de afbeelding; niet overschreven\n";
+        err << "brokkel scan: "
+            << texts::fill(
+                   tx(QT_TRANSLATE_NOOP("brokkel", "%1: is hetzelfde bestand als de afbeelding; niet overschreven")),
+                   {target})
+            << '\n';
         return exitError;
     }
     LoadedPicture picture;
@@ -100,12 +104,17 @@ int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         return exitResult;
     }
     switch (solver::countSolutions(p, solveOptions(Budget{}))) {
-    case solver::SolutionCount::none: err << "brokkel scan: de gelezen puzzel heeft geen oplossing\n"; return exitResult;
+    case solver::SolutionCount::none:
+        err << "brokkel scan: " << tx(QT_TRANSLATE_NOOP("brokkel", "de gelezen puzzel heeft geen oplossing")) << '\n';
+        return exitResult;
     case solver::SolutionCount::several:
-        err << "brokkel scan: de gelezen puzzel heeft meer dan een oplossing\n";
+        err << "brokkel scan: " << tx(QT_TRANSLATE_NOOP("brokkel", "de gelezen puzzel heeft meer dan een oplossing"))
+            << '\n';
         return exitResult;
     case solver::SolutionCount::undecided:
-        err << "brokkel scan: niet beslist of de puzzel een oplossing heeft: het zoekbudget was op\n";
+        err << "brokkel scan: "
+            << tx(QT_TRANSLATE_NOOP("brokkel", "niet beslist of de puzzel een oplossing heeft: het zoekbudget was op"))
+            << '\n';
         return exitOk;
     case solver::SolutionCount::one: return exitOk;
     }

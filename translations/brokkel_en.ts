@@ -1621,5 +1621,57 @@ error in the call or in a file. With several puzzles the gravest counts:
         <source>%1 vraagt geen %2: kies een hoger niveau</source>
         <translation>%1 needs no %2: choose a higher level</translation>
     </message>
+    <message>
+        <source>het boekje kon niet getekend worden</source>
+        <translation>the booklet could not be drawn</translation>
+    </message>
+    <message>
+        <source>%1: is een map; geef een bestandsnaam</source>
+        <translation>%1: is a folder; give a file name</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand kan niet naar de standaarduitvoer; geef een bestandsnaam</source>
+        <translation>a puzzle file cannot go to standard output; give a file name</translation>
+    </message>
+    <message>
+        <source>het venster kan deze puzzel niet bevatten: %1</source>
+        <translation>the window cannot hold this puzzle: %1</translation>
+    </message>
+    <message>
+        <source>--seed vraagt een geheel getal 0..%1</source>
+        <translation>--seed needs a whole number 0..%1</translation>
+    </message>
+    <message>
+        <source>--needs vraagt een techniek: &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot; of &quot;tegenspraak&quot;</source>
+        <translation>--needs needs a technique: &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot; or &quot;tegenspraak&quot;</translation>
+    </message>
+    <message>
+        <source>de puzzel heeft geen oplossing</source>
+        <translation>the puzzle has no solution</translation>
+    </message>
+    <message>
+        <source>de puzzel heeft meer dan een oplossing</source>
+        <translation>the puzzle has more than one solution</translation>
+    </message>
+    <message>
+        <source>%1: is hetzelfde bestand als %2; niet overschreven</source>
+        <translation>%1: is the same file as %2; not overwritten</translation>
+    </message>
+    <message>
+        <source>%1: is hetzelfde bestand als de afbeelding; niet overschreven</source>
+        <translation>%1: is the same file as the picture; not overwritten</translation>
+    </message>
+    <message>
+        <source>de gelezen puzzel heeft geen oplossing</source>
+        <translation>the puzzle read has no solution</translation>
+    </message>
+    <message>
+        <source>de gelezen puzzel heeft meer dan een oplossing</source>
+        <translation>the puzzle read has more than one solution</translation>
+    </message>
+    <message>
+        <source>niet beslist of de puzzel een oplossing heeft: het zoekbudget was op</source>
+        <translation>not decided whether the puzzle has a solution: the search budget ran out</translation>
+    </message>
 </context>
 </TS>

@@ -821,6 +821,8 @@ TEST_F(Cli, englishHelpAndMessages) {
     EXPECT_EQ(run({"--lang", "en", "solve", "--nope"}).err.rfind("brokkel solve: unknown option '--nope'", 0), 0u);
     EXPECT_EQ(run({"--lang", "en", "solve", "--max-time", "x"}).err,
               "brokkel solve: --max-time needs a number of seconds 0.001..86400\n");
+    EXPECT_EQ(run({"--lang", "en", "convert", write("c.txt", unique), "-"}).err,
+              "brokkel convert: a puzzle file cannot go to standard output; give a file name\n");
     // Back in Dutch: nothing of the English run stays behind.
     EXPECT_EQ(run({"solve", write("q.txt", unique)}).out, std::string(solution) + "uniek\n");
 }
