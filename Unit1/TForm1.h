@@ -57,6 +57,9 @@ public:
     platform::FileDialog SaveDialog1{platform::FileDialogKind::save, this};
     platform::Timer* Timer1;
 
+    // Gives the captions with words their texts in the language in use.
+    void showCaptions();
+
     // Gives the keyboard focus back to the window itself.
     void setActiveControlNone();
 

@@ -9,12 +9,14 @@
 #include "Unit1/commands/command_table.h"
 #include "Unit1/history/last_puzzle.h"
 #include "Unit1/board/same_digits.h"
+#include "Unit1/commands/language_choice.h"
 #include "Unit1/commands/size_commands.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/commands/view_size.h"
 #include "Unit1/commands/window_commands.h"
 #include "platform/keys.h"
 #include "platform/view_scale.h"
+#include "translations/texts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -36,6 +38,29 @@ CaptionFont captionFont(int height, QColor colour, bool bold = false)
     return CaptionFont{arial, height, colour, bold};
 }
 
+// The captions that have words, by control; the others are signs and
+// numbers the same in every language.
+struct Caption {
+    const char* control;
+    const char* text;
+};
+const Caption captions[] = {
+    {"loadBtn", QT_TRANSLATE_NOOP("brokkel", "open")},
+    {"storeBtn", QT_TRANSLATE_NOOP("brokkel", "save")},
+    {"gridBtn", QT_TRANSLATE_NOOP("brokkel", "rooster")},
+    {"digitBtn", QT_TRANSLATE_NOOP("brokkel", "cijfers")},
+    {"playBtn", QT_TRANSLATE_NOOP("brokkel", "zoek..")},
+    {"Label3", QT_TRANSLATE_NOOP("brokkel", "versie 2.1")},
+    {"helpBtn", QT_TRANSLATE_NOOP("brokkel", "help")},
+    {"Label1", QT_TRANSLATE_NOOP("brokkel", "horizontaal")},
+    {"Label2", QT_TRANSLATE_NOOP("brokkel", "vertikaal")},
+    {"CheckBox1", QT_TRANSLATE_NOOP("brokkel", "opties")},
+    {"warningbox", QT_TRANSLATE_NOOP("brokkel", "waarschuwingen")},
+    {"hintBtn", QT_TRANSLATE_NOOP("brokkel", "hint")},
+    {"optresetBtn", QT_TRANSLATE_NOOP("brokkel", "reset opts.")},
+    {"clearBtn", QT_TRANSLATE_NOOP("brokkel", "clear")},
+};
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
@@ -54,7 +79,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     dialogFont.setPixelSize(11);
     platform::fontScaled(this, dialogFont);
 
+    installLanguageChoice(this);
     createControls();
+    showCaptions();  // tooltips and accessible texts come with the commands
     installViewSize(this);
     qApp->installEventFilter(this);
     FormCreate();
@@ -88,28 +115,28 @@ void TForm1::createControls()
     windowSurface->lower();
 
     loadBtn = new platform::PushButton(
-        this, {"loadBtn", 8, 8, 57, 28, "open", "puzzel openen van schijf", captionFont(19, Qt::blue)});
+        this, {"loadBtn", 8, 8, 57, 28, "", "", captionFont(19, Qt::blue)});
     storeBtn = new platform::PushButton(
-        this, {"storeBtn", 72, 8, 57, 28, "save", "puzzel opslaan op schijf", captionFont(19, Qt::blue)});
+        this, {"storeBtn", 72, 8, 57, 28, "", "", captionFont(19, Qt::blue)});
 
     modeGroup = new QButtonGroup(this);
     modeGroup->setExclusive(true);
     gridBtn = new platform::LatchButton(
-        this, modeGroup, {"gridBtn", 160, 8, 73, 28, "rooster", "nieuw rooster tekenen", captionFont(19, clMaroon)});
+        this, modeGroup, {"gridBtn", 160, 8, 73, 28, "", "", captionFont(19, clMaroon)});
     digitBtn = new platform::LatchButton(
-        this, modeGroup, {"digitBtn", 240, 8, 73, 28, "cijfers", "gegeven cijfers invoeren", captionFont(19, clMaroon)});
+        this, modeGroup, {"digitBtn", 240, 8, 73, 28, "", "", captionFont(19, clMaroon)});
     playBtn = new platform::LatchButton(
-        this, modeGroup, {"playBtn", 320, 8, 73, 28, "zoek..", "puzzel oplossen", captionFont(19, clBlack)});
+        this, modeGroup, {"playBtn", 320, 8, 73, 28, "", "", captionFont(19, clBlack)});
     gridBtn->latch();
 
-    Label3 = new platform::Label(this, {"Label3", 488, 16, 55, 16, "versie 2.1", "", captionFont(13, windowText)});
+    Label3 = new platform::Label(this, {"Label3", 488, 16, 55, 16, "", "", captionFont(13, windowText)});
     helpBtn = new platform::PushButton(
-        this, {"helpBtn", 664, 8, 65, 28, "help", "helppagina openen", captionFont(19, clFuchsia)});
+        this, {"helpBtn", 664, 8, 65, 28, "", "", captionFont(19, clFuchsia)});
 
-    Label1 = new platform::Label(this, {"Label1", 32, 48, 60, 15, "horizontaal", "", captionFont(12, windowText)});
-    Label2 = new platform::Label(this, {"Label2", 184, 48, 45, 15, "vertikaal", "", captionFont(12, windowText)});
+    Label1 = new platform::Label(this, {"Label1", 32, 48, 60, 15, "", "", captionFont(12, windowText)});
+    Label2 = new platform::Label(this, {"Label2", 184, 48, 45, 15, "", "", captionFont(12, windowText)});
     CheckBox1 = new platform::CheckBox(
-        this, {"CheckBox1", 320, 48, 81, 17, "opties", "opties (kandidaten) in de vakjes tonen", captionFont(16, windowText)});
+        this, {"CheckBox1", 320, 48, 81, 17, "", "", captionFont(16, windowText)});
 
     hminBtn = new platform::SpeedButton(this, {"hminBtn", 8, 64, 23, 22, "-", "", captionFont(27, windowText, true)}, 2);
     StaticText1 = new platform::StaticText(this, {"StaticText1", 32, 64, 73, 25, "9", "", captionFont(19, windowText, true)});
@@ -119,12 +146,12 @@ void TForm1::createControls()
     vplusBtn = new platform::SpeedButton(this, {"vplusBtn", 256, 64, 23, 22, "+", "", captionFont(27, windowText, true)}, 3);
 
     warningbox = new platform::CheckBox(
-        this, {"warningbox", 320, 72, 145, 17, "waarschuwingen", "waarschuwingen na elke zet", captionFont(16, clBlack)});
+        this, {"warningbox", 320, 72, 145, 17, "", "", captionFont(16, clBlack)});
     hintBtn = new platform::PushButton(
-        this, {"hintBtn", 488, 64, 73, 28, "hint", "hint uitvoeren of zoeken", captionFont(19, clFuchsia)});
+        this, {"hintBtn", 488, 64, 73, 28, "", "", captionFont(19, clFuchsia)});
     optresetBtn = new platform::PushButton(
-        this, {"optresetBtn", 576, 64, 75, 28, "reset opts.", "opties in de vakjes herstellen", captionFont(13, clTeal)});
-    clearBtn = new platform::PushButton(this, {"clearBtn", 664, 64, 65, 28, "clear", "", captionFont(19, clRed)});
+        this, {"optresetBtn", 576, 64, 75, 28, "", "", captionFont(13, clTeal)});
+    clearBtn = new platform::PushButton(this, {"clearBtn", 664, 64, 65, 28, "", "", captionFont(19, clRed)});
 
     PaintBox1 = new platform::Surface(this, clWhite);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -157,6 +184,17 @@ void TForm1::createControls()
     };
     PaintBox1->onMouseLeave = [] { dropHover(); };
     Timer1->onTimer = [this](auto*) { Timer1Timer(); };
+}
+
+void TForm1::showCaptions()
+{
+    for (const Caption& caption : captions)
+        if (auto* control = findChild<QWidget*>(QLatin1String(caption.control))) {
+            if (auto* button = qobject_cast<QAbstractButton*>(control))
+                button->setText(translated(caption.text));
+            else if (auto* label = qobject_cast<QLabel*>(control))
+                label->setText(translated(caption.text));
+        }
 }
 
 void TForm1::setActiveControlNone()

@@ -1,7 +1,7 @@
 // The program entry: the window, centred on the screen, and the event loop.
+// The window installs the remembered language itself.
 #include "Unit1/TForm1.h"
 #include "Unit1/history/last_puzzle.h"
-#include "platform/dutch_texts.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,7 +12,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brokkel-helper"));
     QApplication::setDesktopFileName(QStringLiteral("brokkel-helper"));
-    platform::useDutchQtTexts(app);
     unit1::TForm1 form;
     if (const QScreen* screen = form.screen()) {
         QRect frame = form.frameGeometry();

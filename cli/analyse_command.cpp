@@ -11,9 +11,9 @@ namespace cli {
 
 namespace {
 
-const char* help() {
-    static const std::string text =
-        std::string("gebruik: brokkel analyse [--max-time S] [--max-nodes N] PUZZEL\n"
+// Two parts around the budget options, each translated whole.
+std::string help() {
+    return tx(QT_TRANSLATE_NOOP("brokkel","gebruik: brokkel analyse [--max-time S] [--max-nodes N] PUZZEL\n"
                     "\n"
                     "Zegt wat de maker van een puzzel moet weten van de gegeven cijfers. De\n"
                     "eerste regel is \"oplossingen: 0\", \"oplossingen: 1\" of \"oplossingen: meer\".\n"
@@ -31,12 +31,12 @@ const char* help() {
                     "\n"
                     "Zonder oplossing volgen de regels van brokkel solve die de verdachte\n"
                     "gegeven cijfers noemen. Rijen en kolommen tellen vanaf 1.\n"
-                    "\n") +
-        budgetHelp +
+                    "\n")) +
+           tx(budgetHelp) +
+           tx(QT_TRANSLATE_NOOP("brokkel",
         "\n"
         "Afsluitstatus: 0 als de analyse af is; 3 als het zoekbudget op was; 2 bij\n"
-        "een fout in de aanroep of in een bestand.\n";
-    return text.c_str();
+        "een fout in de aanroep of in een bestand.\n"));
 }
 
 std::string place(const solver::Puzzle& p, int cell) {
@@ -53,7 +53,7 @@ int analyseCommand(const std::vector<std::string>& args, std::ostream& out, std:
     };
     if (const auto stop = readArguments("analyse", help(), args, &files, out, err, option)) return *stop;
     if (files.size() != 1) {
-        err << "brokkel analyse: een puzzel nodig\n" << help();
+        err << "brokkel analyse: " << tx(QT_TRANSLATE_NOOP("brokkel", "een puzzel nodig")) << '\n' << help();
         return exitError;
     }
     solver::Puzzle p;
@@ -65,7 +65,7 @@ int analyseCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const solver::SetterAnalysis a = solver::analyse(p, solveOptions(budget));
     switch (a.count) {
     case solver::SolutionCount::undecided:
-        err << "brokkel analyse: onbeslist: het zoekbudget was op\n";
+        err << "brokkel analyse: " << tx(QT_TRANSLATE_NOOP("brokkel", "onbeslist: het zoekbudget was op")) << '\n';
         return exitUndecided;
     case solver::SolutionCount::none:
         out << "oplossingen: 0\n" << suspectReport(p);

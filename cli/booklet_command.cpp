@@ -20,7 +20,8 @@ namespace cli {
 
 namespace {
 
-const char* const help =
+const char* const help = QT_TRANSLATE_NOOP(
+    "brokkel",
     "gebruik: brokkel boekje [--aantal N] [--niveau NIVEAU] [--breedte B]\n"
     "                        [--hoogte H] [--seed S] [--per-pagina P]\n"
     "                        [--titel TITEL] [PUZZEL...] UIT.pdf\n"
@@ -56,7 +57,7 @@ const char* const help =
     "\n"
     "Afsluitstatus: 0 geschreven; 1 de puzzels konden niet gemaakt worden (een\n"
     "niveau dat op dit formaat niet te vinden is); 2 een fout in de aanroep, in\n"
-    "een puzzel of bij het schrijven.\n";
+    "een puzzel of bij het schrijven.\n");
 
 // A name that ends in ".pdf", in any case; it keeps a forgotten output
 // name from overwriting the last puzzle file.
@@ -143,9 +144,9 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
         }
         return OptionRead::taken;
     };
-    if (const auto stop = readArguments("boekje", help, args, &files, out, err, option)) return *stop;
+    if (const auto stop = readArguments("boekje", tx(help), args, &files, out, err, option)) return *stop;
     if (files.empty() || !pdfName(files.back())) {
-        err << "brokkel boekje: het laatste argument is het PDF-bestand; zijn naam eindigt op .pdf\n" << help;
+        err << "brokkel boekje: " << tx(QT_TRANSLATE_NOOP("brokkel", "het laatste argument is het PDF-bestand; zijn naam eindigt op .pdf")) << '\n' << tx(help);
         return exitError;
     }
     const std::string output = files.back();
@@ -157,7 +158,7 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     for (const std::string& f : files)
         if (sameFile(f, output)) {
-            err << "brokkel boekje: " << output << ": is hetzelfde bestand als " << f << "; niet overschreven\n";
+            err << "brokkel boekje: " << sameFileRefusal(output, f) << '\n';
             return exitError;
         }
 
@@ -184,7 +185,8 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const std::string seedNote = files.empty() ? " (seed " + std::to_string(opt.seed) + ")" : "";
     const QByteArray pdf = pdfOf(made.booklet);
     if (pdf.isEmpty()) {
-        err << "brokkel boekje: het boekje kon niet getekend worden" << seedNote << '\n';
+        err << "brokkel boekje: " << tx(QT_TRANSLATE_NOOP("brokkel", "het boekje kon niet getekend worden"))
+            << seedNote << '\n';
         return exitError;
     }
     const io_unit::TWriteResult written = io_unit::writeWholeWithReason(

@@ -11,7 +11,8 @@ namespace cli {
 
 namespace {
 
-const char* const help =
+const char* const help = QT_TRANSLATE_NOOP(
+    "brokkel",
     "gebruik: brokkel convert IN UIT\n"
     "\n"
     "Zet een puzzel om tussen de tekstvorm en de puzzelbestanden van het\n"
@@ -34,15 +35,15 @@ const char* const help =
     "het wordt: met \"brox_\" of \"brok_\" vooraan een puzzelbestand, anders de\n"
     "tekstvorm.\n"
     "\n"
-    "Afsluitstatus: 0 omgezet; 2 bij een fout in de aanroep of in een bestand.\n";
+    "Afsluitstatus: 0 omgezet; 2 bij een fout in de aanroep of in een bestand.\n");
 
 }  // namespace
 
 int convertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    if (const auto stop = readArguments("convert", help, args, &files, out, err)) return *stop;
+    if (const auto stop = readArguments("convert", tx(help), args, &files, out, err)) return *stop;
     if (files.size() != 2) {
-        err << "brokkel convert: IN en UIT nodig\n" << help;
+        err << "brokkel convert: " << tx(QT_TRANSLATE_NOOP("brokkel", "IN en UIT nodig")) << '\n' << tx(help);
         return exitError;
     }
     const std::string& in = files[0];
@@ -52,7 +53,7 @@ int convertCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const bool toText = isPuzzleFile(in) || (link && !isPuzzleFile(files[1]));
     const std::string target = toText || files[1] == "-" ? files[1] : puzzleFileName(files[1]);
     if (target != "-" && sameFile(in, target)) {
-        err << "brokkel convert: " << target << ": is hetzelfde bestand als " << in << "; niet overschreven\n";
+        err << "brokkel convert: " << sameFileRefusal(target, in) << '\n';
         return exitError;
     }
     solver::Puzzle p;
@@ -73,7 +74,7 @@ int convertCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "brokkel convert: " << error << '\n';
         return exitError;
     }
-    if (written != "-") out << "omgezet naar " << written << '\n';
+    if (written != "-") out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "omgezet naar %1")), {written}) << '\n';
     return exitOk;
 }
 

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "cli.h"
+#include "options.h"
 #include "game_unit/game_unit.h"
 #include "io_unit/io_unit.h"
 #include "model_load.h"
@@ -26,7 +27,7 @@ bool namesAFolder(const std::string& path, std::string& error) {
     const fs::path p(path);
     const fs::path last = p.filename();
     if (last.empty() || last == "." || last == ".." || fs::is_directory(p, ec)) {
-        error = path + ": is een map; geef een bestandsnaam";
+        error = texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "%1: is een map; geef een bestandsnaam")), {path});
         return true;
     }
     return false;
@@ -52,14 +53,16 @@ std::string puzzleFileName(const std::string& path) {
 
 bool writePuzzleFile(const solver::Puzzle& p, const std::string& path, std::string& written, std::string& error) {
     if (path == "-") {
-        error = "een puzzelbestand kan niet naar de standaarduitvoer; geef een bestandsnaam";
+        error = tx(
+            QT_TRANSLATE_NOOP("brokkel", "een puzzelbestand kan niet naar de standaarduitvoer; geef een bestandsnaam"));
         return false;
     }
     written = puzzleFileName(path);
     if (namesAFolder(path, error) || namesAFolder(written, error)) return false;
     gu::Board board;
     if (const solver::ModelProblem problem = solver::loadIntoBoard(p, board); !problem.fits()) {
-        error = "het venster kan deze puzzel niet bevatten: " + problem.why;
+        error = texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "het venster kan deze puzzel niet bevatten: %1")),
+                            {tx(problem.why.c_str())});
         return false;
     }
     return writeBytes(written, io_unit::encodeBoard(board, 1), error);

@@ -11,7 +11,8 @@ namespace cli {
 
 namespace {
 
-const char* const help =
+const char* const help = QT_TRANSLATE_NOOP(
+    "brokkel",
     "gebruik: brokkel generate [--width B] [--height H] [--seed S]\n"
     "                          [--level NIVEAU] [--needs TECHNIEK] [--symmetrisch]\n"
     "                          [--text] [-o BESTAND]\n"
@@ -51,7 +52,7 @@ const char* const help =
     "\n"
     "Het bestand wordt in zijn geheel geschreven of blijft zoals het was. Lukt\n"
     "dat niet, dan zegt de melding waarom (\"schrijffout: schijf vol\") en noemt\n"
-    "ze de seed, zodat dezelfde puzzel opnieuw te maken is.\n";
+    "ze de seed, zodat dezelfde puzzel opnieuw te maken is.\n");
 
 }  // namespace
 
@@ -65,13 +66,16 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
         if (a == "--width" || a == "--height") {
             int& side = a == "--width" ? opt.cols : opt.rows;
             if (!hasValue || !parseNumber(all[i + 1], 4, 15, side)) {
-                err << "brokkel generate: " << a << " vraagt een getal 4..15\n";
+                err << "brokkel generate: " << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "%1 vraagt een getal 4..15")), {a}) << '\n';
                 return OptionRead::refused;
             }
             ++i;
         } else if (a == "--seed") {
             if (!hasValue || !parseNumber<std::uint64_t>(all[i + 1], 0, UINT64_MAX, opt.seed)) {
-                err << "brokkel generate: --seed vraagt een geheel getal 0.." << UINT64_MAX << "\n";
+                err << "brokkel generate: "
+                    << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "--seed vraagt een geheel getal 0..%1")),
+                                   {std::to_string(UINT64_MAX)})
+                    << '\n';
                 return OptionRead::refused;
             }
             seeded = true;
@@ -80,15 +84,17 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
             const std::string v = hasValue ? all[i + 1] : "";
             if (const auto level = solver::levelByName(v)) opt.level = *level;
             else {
-                err << "brokkel generate: --level vraagt makkelijk, gemiddeld, moeilijk of \"zeer moeilijk\"\n";
+                err << "brokkel generate: " << tx(QT_TRANSLATE_NOOP("brokkel", "--level vraagt makkelijk, gemiddeld, moeilijk of \"zeer moeilijk\"")) << '\n';
                 return OptionRead::refused;
             }
             ++i;
         } else if (a == "--needs") {
             const auto rule = solver::ruleByName(hasValue ? all[i + 1] : "");
             if (!rule) {
-                err << "brokkel generate: --needs vraagt een techniek: \"rode opties\", \"overbodige opties\", "
-                       "\"gesloten groepje\" of \"tegenspraak\"\n";
+                err << "brokkel generate: "
+                    << tx(QT_TRANSLATE_NOOP("brokkel", "--needs vraagt een techniek: \"rode opties\", \"overbodige "
+                                                       "opties\", \"gesloten groepje\" of \"tegenspraak\""))
+                    << '\n';
                 return OptionRead::refused;
             }
             opt.neededRule = *rule;
@@ -99,7 +105,7 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
             text = true;
         } else if (a == "-o" || a == "--output") {
             if (!hasValue || all[i + 1].empty()) {
-                err << "brokkel generate: " << a << " vraagt een bestandsnaam\n";
+                err << "brokkel generate: " << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "%1 vraagt een bestandsnaam")), {a}) << '\n';
                 return OptionRead::refused;
             }
             output = all[++i];
@@ -108,7 +114,7 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
         }
         return OptionRead::taken;
     };
-    if (const auto stop = readArguments("generate", help, args, nullptr, out, err, option)) return *stop;
+    if (const auto stop = readArguments("generate", tx(help), args, nullptr, out, err, option)) return *stop;
     if (!seeded)
         opt.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000u;
     const solver::GenerateResult g = solver::generate(opt);

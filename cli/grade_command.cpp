@@ -12,18 +12,15 @@ namespace {
 
 // The techniques are named from the one table the window's help page
 // follows too.
-const char* help() {
-    static const std::string text = [] {
-        std::string list;
-        for (int rule = 1; rule <= solver::ruleCount; ++rule)
-            list += (rule == 1 ? "" : rule == 4 ? ",\n" : ", ") + std::to_string(rule) + " " + solver::ruleName(rule);
-        return "gebruik: brokkel grade BESTAND...\n"
+std::string help() {
+    std::string list;
+    for (int rule = 1; rule <= solver::ruleCount; ++rule)
+        list += (rule == 1 ? "" : rule == 4 ? ",\n" : ", ") + std::to_string(rule) + " " + tx(solver::ruleName(rule));
+    return texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "gebruik: brokkel grade BESTAND...\n"
                "\n"
                "Beoordeelt elke puzzel met de zes technieken van de hintknop, toegepast\n"
                "zoals de knop ze toepast: steeds de eerste techniek die iets vindt, in\n"
-               "de volgorde " +
-               list +
-               ".\n"
+               "de volgorde %1.\n"
                "Geeft het niveau, de moeilijkste techniek die nodig is en hoe vaak elke\n"
                "techniek gebruikt werd, of na hoeveel stappen de technieken vastlopen.\n"
                "De grenzen van het venster gelden (4..15 velden in elke richting,\n"
@@ -36,9 +33,8 @@ const char* help() {
                "\n"
                "Afsluitcode: 0 als elke puzzel beoordeeld is, 1 als dat voor een puzzel\n"
                "niet kon (buiten de grenzen van het venster, of tegenstrijdig), 2 bij een\n"
-               "fout in de opdracht of een bestand.\n";
-    }();
-    return text.c_str();
+               "fout in de opdracht of een bestand.\n")),
+                       {list});
 }
 
 // "enkele optie 30, enige veld 12, ..." over every rule of the ladder.
@@ -46,7 +42,7 @@ std::string ruleCounts(const solver::GradeResult& g) {
     std::string counts;
     for (int rule = 1; rule <= solver::ruleCount; ++rule) {
         if (rule > 1) counts += ", ";
-        counts += std::string(solver::ruleName(rule)) + " " + std::to_string(g.perRule[rule]);
+        counts += tx(solver::ruleName(rule)) + " " + std::to_string(g.perRule[rule]);
     }
     return counts;
 }
@@ -57,7 +53,7 @@ int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     std::vector<std::string> files;
     if (const auto stop = readArguments("grade", help(), args, &files, out, err)) return *stop;
     if (files.empty()) {
-        err << "brokkel grade: geen puzzel opgegeven\n" << help();
+        err << "brokkel grade: " << tx(QT_TRANSLATE_NOOP("brokkel", "geen puzzel opgegeven")) << '\n' << help();
         return exitError;
     }
     int status = exitOk;
@@ -71,23 +67,31 @@ int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         }
         const solver::GradeResult g = solver::grade(p);
         if (files.size() > 1) out << f << ": ";
+        const std::string steps = counted(g.steps, tx(QT_TRANSLATE_NOOP("brokkel", "stap")).c_str(),
+                                          tx(QT_TRANSLATE_NOOP("brokkel", "stappen")).c_str());
         switch (g.outcome) {
-        case solver::GradeOutcome::solved:
-            out << "niveau " << solver::levelName(solver::levelOf(g)) << ", moeilijkste techniek ";
-            if (g.hardestRule == 0) out << "geen";
-            else out << solver::ruleName(g.hardestRule) << " (" << g.hardestRule << ")";
-            out << ", " << counted(g.steps, "stap", "stappen") << " (" << ruleCounts(g) << ")\n";
+        case solver::GradeOutcome::solved: {
+            const std::string hardest =
+                g.hardestRule == 0 ? tx(QT_TRANSLATE_NOOP("brokkel", "geen"))
+                                   : tx(solver::ruleName(g.hardestRule)) + " (" + std::to_string(g.hardestRule) + ")";
+            out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "niveau %1, moeilijkste techniek %2, %3 (%4)")),
+                               {tx(solver::levelName(solver::levelOf(g))), hardest, steps, ruleCounts(g)})
+                << '\n';
             break;
+        }
         case solver::GradeOutcome::stuck:
-            out << "de technieken lopen vast na " << counted(g.steps, "stap", "stappen") << " (" << ruleCounts(g)
-                << ")\n";
+            out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "de technieken lopen vast na %1 (%2)")),
+                               {steps, ruleCounts(g)})
+                << '\n';
             break;
         case solver::GradeOutcome::checkFailed:
-            out << "geen oplossing: de controle faalt na " << counted(g.steps, "stap", "stappen") << "\n";
+            out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "geen oplossing: de controle faalt na %1")), {steps})
+                << '\n';
             if (status == exitOk) status = exitResult;
             break;
         case solver::GradeOutcome::doesNotFit:
-            out << "past niet in het venster: " << g.why << '\n';
+            out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "past niet in het venster: %1")), {tx(g.why.c_str())})
+                << '\n';
             if (status == exitOk) status = exitResult;
             break;
         }

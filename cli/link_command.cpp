@@ -9,7 +9,8 @@ namespace cli {
 
 namespace {
 
-const char* const help =
+const char* const help = QT_TRANSLATE_NOOP(
+    "brokkel",
     "gebruik: brokkel link PUZZEL...\n"
     "\n"
     "Schrijft voor elke puzzel (tekstvorm, puzzelbestand van het venster of\n"
@@ -21,15 +22,15 @@ const char* const help =
     "wordt meteen geweigerd.\n"
     "\n"
     "Afsluitstatus: 0 als elke puzzel een link kreeg; 2 bij een fout in de\n"
-    "aanroep of in een bestand (de andere puzzels krijgen hun link wel).\n";
+    "aanroep of in een bestand (de andere puzzels krijgen hun link wel).\n");
 
 }  // namespace
 
 int linkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    if (const auto stop = readArguments("link", help, args, &files, out, err)) return *stop;
+    if (const auto stop = readArguments("link", tx(help), args, &files, out, err)) return *stop;
     if (files.empty()) {
-        err << "brokkel link: geen puzzel opgegeven\n" << help;
+        err << "brokkel link: " << tx(QT_TRANSLATE_NOOP("brokkel", "geen puzzel opgegeven")) << '\n' << tx(help);
         return exitError;
     }
     int status = exitOk;

@@ -1,13 +1,17 @@
-// The entry of `brokkel`: picks the command by its first argument.
+// The entry of `brokkel`: picks the language and the command by its first
+// argument.
 #include <ostream>
 
 #include "cli.h"
+#include "language_option.h"
+#include "options.h"
 
 namespace cli {
 
 namespace {
 
-const char* const usage =
+const char* const usage = QT_TRANSLATE_NOOP(
+    "brokkel",
     "gebruik: brokkel <opdracht> [opties] [bestanden]\n"
     "\n"
     "opdrachten:\n"
@@ -30,20 +34,31 @@ const char* const usage =
     "\n"
     "brokkel <opdracht> --help toont de opties van een opdracht.\n"
     "\n"
+    "--taal nl of --taal en (ook --lang) kiest Nederlands of Engels, waar in de\n"
+    "aanroep ook; zonder kiezen LC_ALL, LC_MESSAGES of LANG (de eerste die gezet\n"
+    "is; een waarde die met en begint is Engels), anders Nederlands.\n"
+    "\n"
     "Afsluitstatus: 0 gelukt; 1 een uitkomst die geen succes is; 2 een fout in\n"
-    "de aanroep of in een bestand; 3 (solve) onbeslist binnen het zoekbudget.\n";
+    "de aanroep of in een bestand; 3 (solve) onbeslist binnen het zoekbudget.\n");
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& given, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args = given;
+    const LanguageChoice language = chooseLanguage(args);
+    texts::useEnglish(language.english);
+    if (language.error != nullptr) {
+        err << "brokkel: " << tx(language.error) << '\n';
+        return exitError;
+    }
     if (args.empty()) {
-        err << usage;
+        err << tx(usage);
         return exitError;
     }
     const std::string& cmd = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
-        out << usage;
+        out << tx(usage);
         return exitOk;
     }
     if (cmd == "solve") return solveCommand(rest, out, err);
@@ -55,7 +70,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (cmd == "minimize") return minimizeCommand(rest, out, err);
     if (cmd == "boekje") return bookletCommand(rest, out, err);
     if (cmd == "scan") return scanCommand(rest, out, err);
-    err << "brokkel: onbekende opdracht '" << cmd << "'\n\n" << usage;
+    err << "brokkel: " << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "onbekende opdracht '%1'")), {cmd}) << "\n\n"
+        << tx(usage);
     return exitError;
 }
 

@@ -10,7 +10,8 @@ namespace cli {
 
 namespace {
 
-const char* const help =
+const char* const help = QT_TRANSLATE_NOOP(
+    "brokkel",
     "gebruik: brokkel minimize [--symmetrisch] PUZZEL [UIT]\n"
     "\n"
     "Schrijft de puzzel met een minimale set van zijn gegeven cijfers: de\n"
@@ -22,7 +23,7 @@ const char* const help =
     "vervangen of blijft zoals het was.\n"
     "\n"
     "Afsluitstatus: 0 geschreven; 1 als de puzzel geen of meer dan een\n"
-    "oplossing heeft; 2 bij een fout in de aanroep of in een bestand.\n";
+    "oplossing heeft; 2 bij een fout in de aanroep of in een bestand.\n");
 
 }  // namespace
 
@@ -34,9 +35,9 @@ int minimizeCommand(const std::vector<std::string>& args, std::ostream& out, std
         symmetric = true;
         return OptionRead::taken;
     };
-    if (const auto stop = readArguments("minimize", help, args, &files, out, err, option)) return *stop;
+    if (const auto stop = readArguments("minimize", tx(help), args, &files, out, err, option)) return *stop;
     if (files.empty() || files.size() > 2) {
-        err << "brokkel minimize: PUZZEL en eventueel UIT nodig\n" << help;
+        err << "brokkel minimize: " << tx(QT_TRANSLATE_NOOP("brokkel", "PUZZEL en eventueel UIT nodig")) << '\n' << tx(help);
         return exitError;
     }
     solver::Puzzle p;
@@ -48,8 +49,9 @@ int minimizeCommand(const std::vector<std::string>& args, std::ostream& out, std
     const solver::SolutionCount count = solver::countSolutions(p);
     if (count != solver::SolutionCount::one) {
         err << "brokkel minimize: "
-            << (count == solver::SolutionCount::none ? "de puzzel heeft geen oplossing"
-                                                      : "de puzzel heeft meer dan een oplossing")
+            << tx(count == solver::SolutionCount::none
+                      ? QT_TRANSLATE_NOOP("brokkel", "de puzzel heeft geen oplossing")
+                      : QT_TRANSLATE_NOOP("brokkel", "de puzzel heeft meer dan een oplossing"))
             << '\n';
         return exitResult;
     }
@@ -57,7 +59,7 @@ int minimizeCommand(const std::vector<std::string>& args, std::ostream& out, std
     p.solution.clear();
     const std::string target = files.size() == 2 ? files[1] : "-";
     if (target != "-" && sameFile(files[0], target)) {
-        err << "brokkel minimize: " << target << ": is hetzelfde bestand als " << files[0] << "; niet overschreven\n";
+        err << "brokkel minimize: " << sameFileRefusal(target, files[0]) << '\n';
         return exitError;
     }
     if (!writeTextFile(solver::writeText(p), target, out, error)) {

@@ -8,7 +8,7 @@
 
 namespace cli {
 
-std::optional<int> readArguments(const char* command, const char* help, const std::vector<std::string>& args,
+std::optional<int> readArguments(const char* command, const std::string& help, const std::vector<std::string>& args,
                                  std::vector<std::string>* files, std::ostream& out, std::ostream& err,
                                  const OptionReader& option) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -25,13 +25,18 @@ std::optional<int> readArguments(const char* command, const char* help, const st
         const OptionRead read = isOption && option ? option(args, i) : OptionRead::unknown;
         if (read == OptionRead::refused) return exitError;
         if (read == OptionRead::unknown) {
-            err << "brokkel " << command << ": " << (files ? "onbekende optie" : "onbekend argument") << " '" << a
-                << "'\n"
-                << help;
+            const char* pattern = files ? QT_TRANSLATE_NOOP("brokkel", "onbekende optie '%1'")
+                                        : QT_TRANSLATE_NOOP("brokkel", "onbekend argument '%1'");
+            err << "brokkel " << command << ": " << texts::fill(tx(pattern), {a}) << '\n' << help;
             return exitError;
         }
     }
     return std::nullopt;
+}
+
+std::string sameFileRefusal(const std::string& target, const std::string& source) {
+    return texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "%1: is hetzelfde bestand als %2; niet overschreven")),
+                       {target, source});
 }
 
 std::string counted(std::uint64_t n, const char* one, const char* many) {
@@ -46,11 +51,12 @@ solver::SolveOptions solveOptions(const Budget& budget) {
     return options;
 }
 
-const char* const budgetHelp =
+const char* const budgetHelp = QT_TRANSLATE_NOOP(
+    "brokkel",
     "  --max-time S   zoekbudget per puzzel in seconden (standaard 5; een\n"
     "                 breuk mag, zoals 0.5)\n"
     "  --max-nodes N  zoekbudget per puzzel in zoekknopen (standaard geen\n"
-    "                 grens); geeft op elke machine dezelfde uitkomst\n";
+    "                 grens); geeft op elke machine dezelfde uitkomst\n");
 
 OptionRead readBudgetOption(const char* command, const std::vector<std::string>& args, std::size_t& i, Budget& budget,
                             std::ostream& err) {
@@ -58,7 +64,7 @@ OptionRead readBudgetOption(const char* command, const std::vector<std::string>&
     const bool hasValue = i + 1 < args.size();
     if (a == "--max-time") {
         if (!hasValue || !parseNumber(args[i + 1], 0.001, 86400.0, budget.seconds)) {
-            err << "brokkel " << command << ": --max-time vraagt een aantal seconden 0.001..86400\n";
+            err << "brokkel " << command << ": " << tx(QT_TRANSLATE_NOOP("brokkel", "--max-time vraagt een aantal seconden 0.001..86400")) << '\n';
             return OptionRead::refused;
         }
         ++i;
@@ -66,7 +72,7 @@ OptionRead readBudgetOption(const char* command, const std::vector<std::string>&
     }
     if (a == "--max-nodes") {
         if (!hasValue || !parseNumber<std::uint64_t>(args[i + 1], 1, UINT64_MAX, budget.nodes)) {
-            err << "brokkel " << command << ": --max-nodes vraagt een geheel getal vanaf 1\n";
+            err << "brokkel " << command << ": " << tx(QT_TRANSLATE_NOOP("brokkel", "--max-nodes vraagt een geheel getal vanaf 1")) << '\n';
             return OptionRead::refused;
         }
         ++i;

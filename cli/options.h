@@ -1,5 +1,5 @@
-// Small helpers that the commands share: reading options, and counts in
-// words.
+// Small helpers that the commands share: reading options, counts in words
+// and texts in the language of the run.
 #pragma once
 
 #include <charconv>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "solver.h"
+#include "translations/english.h"
+#include "translations/marker.h"
 
 namespace cli {
 
@@ -25,6 +27,12 @@ bool parseNumber(const std::string& s, T lo, T hi, T& value) {
     return true;
 }
 
+// A text marked with QT_TRANSLATE_NOOP("brokkel", ...) in the language of
+// this run.
+inline std::string tx(const char* marked) {
+    return texts::translate(marked);
+}
+
 // What a command's own option reader made of one argument.
 enum class OptionRead { taken, unknown, refused };
 // Reads the option at args[i]; moves `i` past any value it takes. On
@@ -37,7 +45,7 @@ using OptionReader = std::function<OptionRead(const std::vector<std::string>& ar
 // command takes none, and a file counts as an unknown argument, reported on
 // `err` with the help. Returns the status to stop with, or nothing when the
 // command goes on.
-std::optional<int> readArguments(const char* command, const char* help, const std::vector<std::string>& args,
+std::optional<int> readArguments(const char* command, const std::string& help, const std::vector<std::string>& args,
                                  std::vector<std::string>* files, std::ostream& out, std::ostream& err,
                                  const OptionReader& option = {});
 
@@ -55,6 +63,10 @@ OptionRead readBudgetOption(const char* command, const std::vector<std::string>&
 solver::SolveOptions solveOptions(const Budget& budget);
 // The lines of --help that describe the two budget options.
 extern const char* const budgetHelp;
+
+// "TARGET: is hetzelfde bestand als SOURCE; niet overschreven" in the
+// language of the run, for an output that would overwrite its input.
+std::string sameFileRefusal(const std::string& target, const std::string& source);
 
 // The count and its word, singular for exactly 1: "1 stap", "0 stappen".
 std::string counted(std::uint64_t n, const char* one, const char* many);

@@ -13,7 +13,8 @@ namespace cli {
 
 namespace {
 
-const char* const help =
+const char* const help = QT_TRANSLATE_NOOP(
+    "brokkel",
     "gebruik: brokkel scan AFBEELDING [UIT]\n"
     "\n"
     "Leest een puzzel uit een foto of scan (PNG, JPEG, BMP of GIF): het grootste\n"
@@ -31,7 +32,7 @@ const char* const help =
     "\n"
     "Afsluitstatus: 0 een puzzel gelezen; 1 gelezen, maar zonder oplossing of met\n"
     "meer dan een; 2 als de afbeelding niet te lezen is of geen rooster bevat, of\n"
-    "bij een fout in de aanroep.\n";
+    "bij een fout in de aanroep.\n");
 
 std::string cellName(int row, int col) {
     return "rij " + std::to_string(row + 1) + " kolom " + std::to_string(col + 1);
@@ -63,14 +64,18 @@ void reportDoubts(const picture_reader::Reading& reading, std::ostream& err) {
 
 int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    if (const auto stop = readArguments("scan", help, args, &files, out, err)) return *stop;
+    if (const auto stop = readArguments("scan", tx(help), args, &files, out, err)) return *stop;
     if (files.empty() || files.size() > 2) {
-        err << "brokkel scan: een AFBEELDING en hoogstens een UIT nodig\n" << help;
+        err << "brokkel scan: " << tx(QT_TRANSLATE_NOOP("brokkel", "een AFBEELDING en hoogstens een UIT nodig")) << '\n' << tx(help);
         return exitError;
     }
     const std::string target = files.size() == 2 ? files[1] : "-";
     if (target != "-" && sameFile(files[0], target)) {
-        err << "brokkel scan: " << target << ": is hetzelfde bestand als de afbeelding; niet overschreven\n";
+        err << "brokkel scan: "
+            << texts::fill(
+                   tx(QT_TRANSLATE_NOOP("brokkel", "%1: is hetzelfde bestand als de afbeelding; niet overschreven")),
+                   {target})
+            << '\n';
         return exitError;
     }
     LoadedPicture picture;
@@ -93,18 +98,23 @@ int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         err << "brokkel scan: " << error << '\n';
         return exitError;
     }
-    if (target != "-") out << "ingelezen naar " << target << '\n';
+    if (target != "-") out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "ingelezen naar %1")), {target}) << '\n';
     if (const std::string why = solver::shapeProblem(p); !why.empty()) {
         err << "brokkel scan: de gelezen puzzel heeft geen oplossing: " << why << '\n';
         return exitResult;
     }
     switch (solver::countSolutions(p, solveOptions(Budget{}))) {
-    case solver::SolutionCount::none: err << "brokkel scan: de gelezen puzzel heeft geen oplossing\n"; return exitResult;
+    case solver::SolutionCount::none:
+        err << "brokkel scan: " << tx(QT_TRANSLATE_NOOP("brokkel", "de gelezen puzzel heeft geen oplossing")) << '\n';
+        return exitResult;
     case solver::SolutionCount::several:
-        err << "brokkel scan: de gelezen puzzel heeft meer dan een oplossing\n";
+        err << "brokkel scan: " << tx(QT_TRANSLATE_NOOP("brokkel", "de gelezen puzzel heeft meer dan een oplossing"))
+            << '\n';
         return exitResult;
     case solver::SolutionCount::undecided:
-        err << "brokkel scan: niet beslist of de puzzel een oplossing heeft: het zoekbudget was op\n";
+        err << "brokkel scan: "
+            << tx(QT_TRANSLATE_NOOP("brokkel", "niet beslist of de puzzel een oplossing heeft: het zoekbudget was op"))
+            << '\n';
         return exitOk;
     case solver::SolutionCount::one: return exitOk;
     }

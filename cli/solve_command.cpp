@@ -13,9 +13,10 @@ namespace cli {
 
 namespace {
 
-const char* help() {
-    static const std::string text =
-        std::string(
+// Two parts around the budget options, each translated whole.
+std::string help() {
+    return tx(QT_TRANSLATE_NOOP(
+               "brokkel",
             "gebruik: brokkel solve [--max-time S] [--max-nodes N] [--time] [--repeat N] BESTAND...\n"
             "\n"
             "Lost elke puzzel op (tekstvorm of puzzelbestand) en bewijst of de\n"
@@ -32,9 +33,10 @@ const char* help() {
             "Is het zoekbudget op voordat het antwoord vaststaat, dan volgt \"onbeslist\"\n"
             "met wat al bekend is: het rooster van de cijfers die vaststaan (. is nog\n"
             "open), of een gevonden oplossing waarvan niet bewezen is dat ze de enige is.\n"
-            "\n") +
-        budgetHelp +
-        std::string(
+            "\n")) +
+           tx(budgetHelp) +
+           tx(QT_TRANSLATE_NOOP(
+               "brokkel",
             "  --time         geeft daarna per bordgrootte de gemiddelde en de\n"
             "                 slechtste tijd per puzzel en het aantal puzzels per\n"
             "                 seconde (oplossing en bewijs), zonder zoekbudget\n"
@@ -43,8 +45,7 @@ const char* help() {
             "Afsluitstatus: 0 als elke puzzel precies een oplossing heeft; 1 als een\n"
             "puzzel er geen of meerdere heeft; 3 als een puzzel onbeslist bleef; 2 bij\n"
             "een fout in de aanroep of in een bestand. Bij meerdere puzzels telt de\n"
-            "zwaarste: 2 boven 3 boven 1.\n");
-    return text.c_str();
+            "zwaarste: 2 boven 3 boven 1.\n"));
 }
 
 // 2 outranks 3, which outranks 1: an error hides an undecided puzzle, and
@@ -56,16 +57,24 @@ int worse(int a, int b) {
 
 // The known digits or the one solution found, then the verdict line.
 void printUndecided(const solver::Puzzle& p, const solver::SolveResult& r, std::ostream& out) {
-    const std::string spent = "zoekbudget op na " + counted(r.stats.nodes, "zoekknoop", "zoekknopen");
+    const std::string spent =
+        texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "zoekbudget op na %1")),
+                    {counted(r.stats.nodes, tx(QT_TRANSLATE_NOOP("brokkel", "zoekknoop")).c_str(),
+                             tx(QT_TRANSLATE_NOOP("brokkel", "zoekknopen")).c_str())});
     if (r.count > 0) {
-        out << gridText(p, r.solution) << "onbeslist: een oplossing gevonden, niet bewezen dat ze de enige is ("
-            << spent << ")\n";
+        out << gridText(p, r.solution)
+            << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel",
+                                                "onbeslist: een oplossing gevonden, niet bewezen dat ze de enige is (%1)")),
+                           {spent})
+            << '\n';
         return;
     }
     int known = 0;
     for (std::uint8_t d : r.known) known += d != 0;
-    out << gridText(p, r.known) << "onbeslist: nog geen oplossing gevonden; cellen vast: " << known << " van "
-        << p.cellCount() << " (" << spent << ")\n";
+    out << gridText(p, r.known)
+        << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "onbeslist: nog geen oplossing gevonden; cellen vast: %1 van %2 (%3)")),
+                       {std::to_string(known), std::to_string(p.cellCount()), spent})
+        << '\n';
 }
 
 }  // namespace
@@ -82,7 +91,7 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
             time = true;
         } else if (a == "--repeat") {
             if (!hasValue || !parseNumber(all[i + 1], 1, 100000, repeat)) {
-                err << "brokkel solve: --repeat vraagt een getal 1..100000\n";
+                err << "brokkel solve: " << tx(QT_TRANSLATE_NOOP("brokkel", "--repeat vraagt een getal 1..100000")) << '\n';
                 return OptionRead::refused;
             }
             ++i;
@@ -93,7 +102,7 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     };
     if (const auto stop = readArguments("solve", help(), args, &files, out, err, option)) return *stop;
     if (files.empty()) {
-        err << "brokkel solve: geen puzzel opgegeven\n" << help();
+        err << "brokkel solve: " << tx(QT_TRANSLATE_NOOP("brokkel", "geen puzzel opgegeven")) << '\n' << help();
         return exitError;
     }
     const solver::SolveOptions budget = solveOptions(budgetAsked);
@@ -113,9 +122,9 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
             printUndecided(p, r, out);
             status = worse(status, exitUndecided);
         } else if (r.count == 1) {
-            out << gridText(p, r.solution) << "uniek\n";
+            out << gridText(p, r.solution) << tx(QT_TRANSLATE_NOOP("brokkel", "uniek")) << '\n';
         } else {
-            out << (r.count == 0 ? "geen oplossing\n" : "meerdere oplossingen\n");
+            out << tx(r.count == 0 ? QT_TRANSLATE_NOOP("brokkel", "geen oplossing") : QT_TRANSLATE_NOOP("brokkel", "meerdere oplossingen")) << '\n';
             if (r.count == 0 && !r.aborted) out << suspectReport(p);
             status = worse(status, exitResult);
         }

@@ -69,7 +69,9 @@ std::string_view openMessage(byte status);
 // "alleen-lezen", "geen toegang", ...), from TWriteResult::error; reasons
 // without words of their own share a general phrase.
 std::string_view writeFailureWords(int error);
-// The message line of a failed write: "schrijffout: " and its words.
+// The message line of a failed write: "schrijffout: " and its words; the
+// pattern has %1 for the words, for a translation to fill in.
+extern const char* const writeFailurePattern;
 std::string writeFailureMessage(int error);
 
 // ------------------------------------------------------------ file names

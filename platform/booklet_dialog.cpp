@@ -3,6 +3,7 @@
 #include "platform/booklet_dialog.h"
 
 #include "platform/command_dialogs.h"
+#include "translations/texts.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -47,7 +48,7 @@ QComboBox* levelBox(QDialog& dialog, const QStringList& levels, int index, const
 std::optional<BookletChoice> askBooklet(QWidget* owner, const BookletChoice& start, const QStringList& levels)
 {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("Boekje maken"));
+    dialog.setWindowTitle(Texts::tr("Boekje maken"));
     QSpinBox* count = numberBox(dialog, 1, 100, start.count, "count");
     QSpinBox* width = numberBox(dialog, 4, 15, start.width, "width");
     QSpinBox* height = numberBox(dialog, 4, 15, start.height, "height");
@@ -62,15 +63,15 @@ std::optional<BookletChoice> askBooklet(QWidget* owner, const BookletChoice& sta
     title->setObjectName(QStringLiteral("title"));
     auto* seed = new QLineEdit(start.seed ? QString::number(*start.seed) : QString(), &dialog);
     seed->setObjectName(QStringLiteral("seed"));
-    seed->setPlaceholderText(QStringLiteral("leeg: willekeurig"));
+    seed->setPlaceholderText(Texts::tr("leeg: willekeurig"));
     QStringList files = start.files;
     auto* filesShown = new QLabel(&dialog);
-    auto* choose = new QPushButton(QStringLiteral("Puzzels uit bestanden..."), &dialog);
-    auto* forget = new QPushButton(QStringLiteral("Nieuwe puzzels"), &dialog);
+    auto* choose = new QPushButton(Texts::tr("Puzzels uit bestanden..."), &dialog);
+    auto* forget = new QPushButton(Texts::tr("Nieuwe puzzels"), &dialog);
 
     QDialogButtonBox* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Maken"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Texts::tr("Maken"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Texts::tr("Annuleren"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
@@ -79,8 +80,8 @@ std::optional<BookletChoice> askBooklet(QWidget* owner, const BookletChoice& sta
         for (QWidget* w : std::initializer_list<QWidget*>{count, width, height, lowest, highest, seed})
             w->setEnabled(fresh);
         forget->setEnabled(!fresh);
-        filesShown->setText(fresh ? QStringLiteral("nieuwe puzzels")
-                                  : QStringLiteral("%1 puzzel(s) uit bestanden").arg(files.size()));
+        filesShown->setText(fresh ? Texts::tr("nieuwe puzzels")
+                                  : Texts::tr("%1 puzzel(s) uit bestanden").arg(files.size()));
         bool validSeed = false;
         seedOf(seed->text(), validSeed);
         buttons->button(QDialogButtonBox::Ok)
@@ -90,7 +91,7 @@ std::optional<BookletChoice> askBooklet(QWidget* owner, const BookletChoice& sta
     QObject::connect(lowest, &QComboBox::currentIndexChanged, &dialog, update);
     QObject::connect(highest, &QComboBox::currentIndexChanged, &dialog, update);
     QObject::connect(choose, &QPushButton::clicked, &dialog, [&] {
-        const QStringList chosen = QFileDialog::getOpenFileNames(&dialog, QStringLiteral("Puzzels voor het boekje"));
+        const QStringList chosen = QFileDialog::getOpenFileNames(&dialog, Texts::tr("Puzzels voor het boekje"));
         if (!chosen.isEmpty())
             files = chosen.mid(0, 100);
         update();
@@ -101,19 +102,19 @@ std::optional<BookletChoice> askBooklet(QWidget* owner, const BookletChoice& sta
     });
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Aantal puzzels:"), count);
-    form->addRow(QStringLiteral("Breedte:"), width);
-    form->addRow(QStringLiteral("Hoogte:"), height);
-    form->addRow(QStringLiteral("Niveau van:"), lowest);
-    form->addRow(QStringLiteral("tot en met:"), highest);
-    form->addRow(QStringLiteral("Puzzels per bladzijde:"), perPage);
-    form->addRow(QStringLiteral("Titel:"), title);
-    form->addRow(QStringLiteral("Seed:"), seed);
+    form->addRow(Texts::tr("Aantal puzzels:"), count);
+    form->addRow(Texts::tr("Breedte:"), width);
+    form->addRow(Texts::tr("Hoogte:"), height);
+    form->addRow(Texts::tr("Niveau van:"), lowest);
+    form->addRow(Texts::tr("tot en met:"), highest);
+    form->addRow(Texts::tr("Puzzels per bladzijde:"), perPage);
+    form->addRow(Texts::tr("Titel:"), title);
+    form->addRow(Texts::tr("Seed:"), seed);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(filesShown, 1);
     fileRow->addWidget(choose);
     fileRow->addWidget(forget);
-    form->addRow(QStringLiteral("Puzzels:"), fileRow);
+    form->addRow(Texts::tr("Puzzels:"), fileRow);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -137,7 +138,7 @@ std::optional<BookletChoice> askBooklet(QWidget* owner, const BookletChoice& sta
 bool askBookletPrinter(QWidget* owner, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("Boekje afdrukken"));
+    dialog.setWindowTitle(Texts::tr("Boekje afdrukken"));
     return dialog.exec() == QDialog::Accepted;
 }
 

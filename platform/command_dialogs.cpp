@@ -1,4 +1,5 @@
 #include "platform/command_dialogs.h"
+#include "translations/texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,8 +24,8 @@ namespace {
 QDialogButtonBox* okCancel(QDialog& dialog)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Texts::tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Texts::tr("Annuleren"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;
@@ -38,7 +39,7 @@ QSpinBox* sideBox(QDialog& dialog, int value)
     return box;
 }
 
-QStringList techniquesOffered;
+std::function<QStringList()> techniquesOffered;
 TechniqueOutOfReach techniqueOutOfReach;
 
 // Items of `box` whose `why` is not empty are greyed with it as tooltip; a
@@ -59,7 +60,7 @@ std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoic
                                             const QStringList& levels, const LevelOutOfReach& outOfReach)
 {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("Nieuwe puzzel"));
+    dialog.setWindowTitle(Texts::tr("Nieuwe puzzel"));
     auto* form = new QFormLayout;
     QSpinBox* width = sideBox(dialog, start.width);
     width->setObjectName(QStringLiteral("width"));
@@ -71,25 +72,26 @@ std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoic
     level->setCurrentIndex(start.level);
     auto* seed = new QLineEdit(&dialog);
     seed->setObjectName(QStringLiteral("seed"));
-    seed->setPlaceholderText(QStringLiteral("leeg: willekeurig"));
+    seed->setPlaceholderText(Texts::tr("leeg: willekeurig"));
     if (start.seed)
         seed->setText(QString::number(*start.seed));
     auto* technique = new QComboBox(&dialog);
     technique->setObjectName(QStringLiteral("technique"));
-    technique->addItems(techniquesOffered);
+    const QStringList techniques = techniquesOffered ? techniquesOffered() : QStringList();
+    technique->addItems(techniques);
     technique->setCurrentIndex(start.technique);
-    auto* symmetric = new QCheckBox(QStringLiteral("symmetrisch (180\u00b0 gedraaid)"), &dialog);
+    auto* symmetric = new QCheckBox(Texts::tr("symmetrisch (180° gedraaid)"), &dialog);
     symmetric->setObjectName(QStringLiteral("symmetric"));
     symmetric->setChecked(start.symmetric);
-    form->addRow(QStringLiteral("Breedte:"), width);
-    form->addRow(QStringLiteral("Hoogte:"), height);
-    form->addRow(QStringLiteral("Niveau:"), level);
-    if (!techniquesOffered.isEmpty())
-        form->addRow(QStringLiteral("Moet vragen:"), technique);
+    form->addRow(Texts::tr("Breedte:"), width);
+    form->addRow(Texts::tr("Hoogte:"), height);
+    form->addRow(Texts::tr("Niveau:"), level);
+    if (!techniques.isEmpty())
+        form->addRow(Texts::tr("Moet vragen:"), technique);
     else
         technique->hide();
-    form->addRow(QStringLiteral("Cijfers:"), symmetric);
-    form->addRow(QStringLiteral("Seed:"), seed);
+    form->addRow(Texts::tr("Cijfers:"), symmetric);
+    form->addRow(Texts::tr("Seed:"), seed);
     QDialogButtonBox* buttons = okCancel(dialog);
     QObject::connect(seed, &QLineEdit::textChanged, &dialog, [buttons](const QString& text) {
         bool valid = false;
@@ -127,20 +129,20 @@ std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoic
 std::optional<ExportChoice> askExport(QWidget* owner, const ExportChoice& start)
 {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("Afbeelding exporteren"));
+    dialog.setWindowTitle(Texts::tr("Afbeelding exporteren"));
     auto* path = new QLineEdit(start.path, &dialog);
     path->setMinimumWidth(320);
     // The file name is selected, so typing a name replaces it and keeps the
     // folder.
     const qsizetype nameStart = start.path.lastIndexOf(QLatin1Char('/')) + 1;
     path->setSelection(int(nameStart), int(start.path.size() - nameStart));
-    auto* browse = new QPushButton(QStringLiteral("Bladeren..."), &dialog);
-    auto* candidates = new QCheckBox(QStringLiteral("met opties (kandidaten)"), &dialog);
+    auto* browse = new QPushButton(Texts::tr("Bladeren..."), &dialog);
+    auto* candidates = new QCheckBox(Texts::tr("met opties (kandidaten)"), &dialog);
     candidates->setChecked(start.candidates);
     QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, path] {
         const QString chosen = QFileDialog::getSaveFileName(
-            &dialog, QStringLiteral("Afbeelding exporteren"), path->text(),
-            QStringLiteral("PNG-afbeelding (*.png);;SVG-tekening (*.svg)"));
+            &dialog, Texts::tr("Afbeelding exporteren"), path->text(),
+            Texts::tr("PNG-afbeelding (*.png);;SVG-tekening (*.svg)"));
         if (!chosen.isEmpty())
             path->setText(chosen);
     });
@@ -149,7 +151,7 @@ std::optional<ExportChoice> askExport(QWidget* owner, const ExportChoice& start)
     row->addWidget(path);
     row->addWidget(browse);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Bestand (.png of .svg):"), row);
+    form->addRow(Texts::tr("Bestand (.png of .svg):"), row);
     form->addRow(QString(), candidates);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);
@@ -162,10 +164,10 @@ std::optional<ExportChoice> askExport(QWidget* owner, const ExportChoice& start)
 std::optional<bool> askPrint(QWidget* owner, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("Puzzel afdrukken"));
+    dialog.setWindowTitle(Texts::tr("Puzzel afdrukken"));
     auto* extra = new QWidget;
-    extra->setWindowTitle(QStringLiteral("Puzzel"));
-    auto* solution = new QCheckBox(QStringLiteral("met oplossing"), extra);
+    extra->setWindowTitle(Texts::tr("Puzzel"));
+    auto* solution = new QCheckBox(Texts::tr("met oplossing"), extra);
     auto* layout = new QVBoxLayout(extra);
     layout->addWidget(solution);
     layout->addStretch();
@@ -190,7 +192,7 @@ std::optional<std::uint64_t> seedOf(const QString& text, bool& valid)
 }
 
 
-void offerTechniques(const QStringList& techniques, const TechniqueOutOfReach& outOfReach)
+void offerTechniques(const std::function<QStringList()>& techniques, const TechniqueOutOfReach& outOfReach)
 {
     techniquesOffered = techniques;
     techniqueOutOfReach = outOfReach;

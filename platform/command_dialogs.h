@@ -39,8 +39,9 @@ using NewPuzzleAsker = std::function<std::optional<NewPuzzleChoice>(
 using TechniqueOutOfReach = std::function<QString(int level, int technique)>;
 // The techniques the new-puzzle dialog offers a puzzle to need, the first
 // meaning none, and those a level leaves out, greyed with the reason as
-// tooltip. Until they are offered the dialog asks for none.
-void offerTechniques(const QStringList& techniques, const TechniqueOutOfReach& outOfReach);
+// tooltip; `techniques` names them, in the language in use, each time the
+// dialog opens. Until they are offered the dialog asks for none.
+void offerTechniques(const std::function<QStringList()>& techniques, const TechniqueOutOfReach& outOfReach);
 
 struct ExportChoice {
     QString path;             // ends in .png or .svg

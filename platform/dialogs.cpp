@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include "translations/texts.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -62,12 +63,12 @@ namespace {
 SaveAnswer askSaveSystem(QWidget* owner)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("brokkel-helper"),
-                    QStringLiteral("De puzzel heeft wijzigingen die niet zijn opgeslagen."), QMessageBox::NoButton,
+                    Texts::tr("De puzzel heeft wijzigingen die niet zijn opgeslagen."), QMessageBox::NoButton,
                     owner);
-    box.setInformativeText(QStringLiteral("Wilt u de wijzigingen eerst opslaan?"));
-    QPushButton* save = box.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+    box.setInformativeText(Texts::tr("Wilt u de wijzigingen eerst opslaan?"));
+    QPushButton* save = box.addButton(Texts::tr("Opslaan"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(Texts::tr("Niet opslaan"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(Texts::tr("Annuleren"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

@@ -1,4 +1,5 @@
 #include "platform/restore_question.h"
+#include "translations/texts.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
@@ -13,14 +14,14 @@ namespace {
 RestoreAnswer askRestoreSystem(QWidget* owner, const QString& name)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("brokkel-helper"),
-                    QStringLiteral("De puzzel van de vorige keer weer openen?"), QMessageBox::NoButton, owner);
+                    Texts::tr("De puzzel van de vorige keer weer openen?"), QMessageBox::NoButton, owner);
     if (!name.isEmpty())
         box.setInformativeText(name);
-    QPushButton* open = box.addButton(QStringLiteral("Openen"), QMessageBox::AcceptRole);
-    QPushButton* skip = box.addButton(QStringLiteral("Niet openen"), QMessageBox::RejectRole);
+    QPushButton* open = box.addButton(Texts::tr("Openen"), QMessageBox::AcceptRole);
+    QPushButton* skip = box.addButton(Texts::tr("Niet openen"), QMessageBox::RejectRole);
     box.setDefaultButton(open);
     box.setEscapeButton(skip);
-    auto* always = new QCheckBox(QStringLiteral("Voortaan altijd openen zonder te vragen"), &box);
+    auto* always = new QCheckBox(Texts::tr("Voortaan altijd openen zonder te vragen"), &box);
     box.setCheckBox(always);
     box.exec();
     const bool opened = box.clickedButton() == open;

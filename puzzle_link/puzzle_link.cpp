@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solver/model_load.h"
+#include "translations/marker.h"
 
 namespace puzzle_link {
 
@@ -80,7 +81,7 @@ bool readBits(std::string_view body, std::size_t& at, int count, std::vector<boo
     const int chars = (count + 4) / 5;
     for (int i = 0; i < chars; ++i, ++at) {
         if (at >= body.size()) {
-            why = "link beschadigd: te kort voor de muren";
+            why = QT_TRANSLATE_NOOP("brokkel", "link beschadigd: te kort voor de muren");
             return false;
         }
         const int v = base32(body[at]);
@@ -146,12 +147,12 @@ LinkRead readLink(std::string_view text) {
     const std::string_view type = parts[0];
     if (std::find(std::begin(typeWords), std::end(typeWords), type) == std::end(typeWords))
         return refused("geen suguru-link: het puzzeltype is \"" + std::string(type.substr(0, 20)) + "\"");
-    if (parts.size() < 4) return refused("link beschadigd: breedte, hoogte of inhoud ontbreekt");
+    if (parts.size() < 4) return refused(QT_TRANSLATE_NOOP("brokkel", "link beschadigd: breedte, hoogte of inhoud ontbreekt"));
     const std::optional<long long> cols = side(parts[1]), rows = side(parts[2]);
-    if (!cols || !rows) return refused("link beschadigd: breedte en hoogte moeten getallen zijn");
+    if (!cols || !rows) return refused(QT_TRANSLATE_NOOP("brokkel", "link beschadigd: breedte en hoogte moeten getallen zijn"));
     if (*cols < 4 || *rows < 4 || *cols > 15 || *rows > 15)
         return refused("past niet: " + solver::sideProblem(*rows, *cols));
-    if (parts.size() > 4) return refused("past niet: gaten (vakjes buiten elke groep) kan het venster niet bevatten");
+    if (parts.size() > 4) return refused(QT_TRANSLATE_NOOP("brokkel", "past niet: gaten (vakjes buiten elke groep) kan het venster niet bevatten"));
 
     const int w = static_cast<int>(*cols), h = static_cast<int>(*rows);
     const std::string_view body = parts[3];
@@ -171,7 +172,7 @@ LinkRead readLink(std::string_view text) {
         if (ch >= 'g' && ch <= 'z') {
             const int run = ch - 'g' + 1;
             if (static_cast<int>(p.givens.size()) + run > n)
-                return refused("link beschadigd: meer lege vakjes dan het bord heeft");
+                return refused(QT_TRANSLATE_NOOP("brokkel", "link beschadigd: meer lege vakjes dan het bord heeft"));
             p.givens.insert(p.givens.end(), static_cast<std::size_t>(run), 0);
             continue;
         }
@@ -179,7 +180,7 @@ LinkRead readLink(std::string_view text) {
         int value = hexValue(ch);
         if (ch == '-') {
             if (at + 2 > body.size() || hexValue(body[at]) < 0 || hexValue(body[at + 1]) < 0)
-                return refused("link beschadigd: na '-' horen twee hexadecimale cijfers");
+                return refused(QT_TRANSLATE_NOOP("brokkel", "link beschadigd: na '-' horen twee hexadecimale cijfers"));
             value = hexValue(body[at]) * 16 + hexValue(body[at + 1]);
             at += 2;
         } else if (value < 0) {
@@ -191,7 +192,7 @@ LinkRead readLink(std::string_view text) {
     }
     // Cells the body leaves out at its end are empty, as the player reads it.
     p.givens.resize(static_cast<std::size_t>(n), 0);
-    if (at < body.size()) return refused("link beschadigd: tekens na het laatste vakje");
+    if (at < body.size()) return refused(QT_TRANSLATE_NOOP("brokkel", "link beschadigd: tekens na het laatste vakje"));
 
     if (const std::string shape = solver::shapeProblem(p); !shape.empty())
         return refused("past niet: " + shape);

@@ -26,7 +26,8 @@ enum class LinkKind {
 struct LinkRead {
     LinkKind kind = LinkKind::notLink;
     solver::Puzzle puzzle;  // when ok: regions numbered from 1, givens; no solution
-    std::string message;    // when refused: the Dutch reason
+    std::string message;    // when refused: the Dutch reason, marked for translation
+                            // where it has no variable part
 };
 
 // Reads a link, surrounding blanks and line ends allowed. A puzzle that is

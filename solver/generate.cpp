@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game_unit/game_unit.h"
+#include "translations/marker.h"
 #include "level_names.h"
 #include "model_load.h"
 #include "solver.h"
@@ -170,15 +171,19 @@ void reduceToMinimal(Puzzle& p, Random& rng, Level level, bool symmetric) {
 
 std::string levelOutOfReach(int rows, int cols, Level level) {
     if (level == Level::contradiction && rows * cols <= 16)
-        return "zeer moeilijk komt op 4 x 4 bijna nooit voor: kies een groter bord";
+        return QT_TRANSLATE_NOOP("brokkel", "zeer moeilijk komt op 4 x 4 bijna nooit voor: kies een groter bord");
     return {};
 }
 
+const char* const ruleAboveLevel = QT_TRANSLATE_NOOP("brokkel", "%1 vraagt geen %2: kies een hoger niveau");
+
 std::string neededRuleOutOfReach(Level level, int rule) {
     const int hardest = hardestRuleOf(level);
-    if (rule < 0 || rule > ruleCount) return "onbekende techniek";
+    if (rule < 0 || rule > ruleCount) return QT_TRANSLATE_NOOP("brokkel", "onbekende techniek");
     if (rule == 0 || hardest == 0 || rule <= hardest) return {};
-    return std::string(levelName(level)) + " vraagt geen " + ruleName(rule) + ": kies een hoger niveau";
+    std::string why = ruleAboveLevel;
+    why.replace(why.find("%2"), 2, ruleName(rule));
+    return why.replace(why.find("%1"), 2, levelName(level));
 }
 
 GenerateResult generate(const GenerateOptions& opt) {

@@ -48,8 +48,11 @@ struct GenerateResult {
 std::string levelOutOfReach(int rows, int cols, Level level);
 
 // Why no puzzle of `level` needs rule `rule` (1..6, 0 for none), in Dutch:
-// a level allows no rule above its hardest; empty when it can.
+// a level allows no rule above its hardest; empty when it can. For a rule
+// in range the reason is ruleAboveLevel with %1 the level's name and %2 the
+// rule's, a pattern marked for translation.
 std::string neededRuleOutOfReach(Level level, int rule);
+extern const char* const ruleAboveLevel;
 
 GenerateResult generate(const GenerateOptions& opt);
 

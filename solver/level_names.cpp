@@ -1,12 +1,14 @@
 #include "level_names.h"
 
+#include "translations/marker.h"
+
 namespace solver {
 
 const LevelName levelNames[4] = {
-    {"makkelijk", Level::rules12},
-    {"gemiddeld", Level::rules34},
-    {"moeilijk", Level::closedSets},
-    {"zeer moeilijk", Level::contradiction},
+    {QT_TRANSLATE_NOOP("brokkel", "makkelijk"), Level::rules12},
+    {QT_TRANSLATE_NOOP("brokkel", "gemiddeld"), Level::rules34},
+    {QT_TRANSLATE_NOOP("brokkel", "moeilijk"), Level::closedSets},
+    {QT_TRANSLATE_NOOP("brokkel", "zeer moeilijk"), Level::contradiction},
 };
 
 namespace {
@@ -32,12 +34,18 @@ std::optional<Level> levelByName(std::string_view name) {
 const char* levelName(Level level) {
     for (const LevelName& l : levelNames)
         if (l.level == level) return l.name;
-    return level == Level::beyond ? "onopgelost" : "";
+    return level == Level::beyond ? QT_TRANSLATE_NOOP("brokkel", "onopgelost") : "";
 }
 
 const char* ruleName(int rule) {
     static const char* const names[ruleCount + 1] = {
-        "", "enkele optie", "enige veld", "rode opties", "overbodige opties", "gesloten groepje", "tegenspraak",
+        "",
+        QT_TRANSLATE_NOOP("brokkel", "enkele optie"),
+        QT_TRANSLATE_NOOP("brokkel", "enige veld"),
+        QT_TRANSLATE_NOOP("brokkel", "rode opties"),
+        QT_TRANSLATE_NOOP("brokkel", "overbodige opties"),
+        QT_TRANSLATE_NOOP("brokkel", "gesloten groepje"),
+        QT_TRANSLATE_NOOP("brokkel", "tegenspraak"),
     };
     return rule >= 1 && rule <= ruleCount ? names[rule] : "";
 }

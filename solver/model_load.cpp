@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game_unit/game_unit.h"
+#include "translations/marker.h"
 
 namespace solver {
 
@@ -60,7 +61,7 @@ ModelProblem loadIntoBoard(const Puzzle& p, gu::Board& board) {
     if (ModelProblem problem = modelFit(p); !problem.fits()) return problem;
     gu::Board b;
     gu::wallsFromRegions(b, p.cols, p.rows, p.regions);
-    if (gu::makeGroups(b).kind != gu::groupsOk) return {ModelFit::shape, 0, "de muren geven geen geldige groepen"};
+    if (gu::makeGroups(b).kind != gu::groupsOk) return {ModelFit::shape, 0, QT_TRANSLATE_NOOP("brokkel", "de muren geven geen geldige groepen")};
     gu::initOptions(b);
     gu::resetOptions(b);
     const int n = p.cellCount();

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins qt6-svg-dev qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libopencv-core-dev libopencv-imgproc-dev

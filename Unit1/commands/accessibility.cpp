@@ -4,6 +4,7 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/window_state.h"
 #include "platform/announce.h"
+#include "translations/texts.h"
 
 namespace unit1 {
 
@@ -13,14 +14,14 @@ QString wallNames(game_unit::byte walls)
 {
     QStringList names;
     if (walls & game_unit::wallLeft)
-        names << QStringLiteral("links");
+        names << Texts::tr("links");
     if (walls & game_unit::wallTop)
-        names << QStringLiteral("boven");
+        names << Texts::tr("boven");
     if (walls & game_unit::wallRight)
-        names << QStringLiteral("rechts");
+        names << Texts::tr("rechts");
     if (walls & game_unit::wallBottom)
-        names << QStringLiteral("onder");
-    return names.isEmpty() ? QStringLiteral("geen muren") : QStringLiteral("muren ") + names.join(u' ');
+        names << Texts::tr("onder");
+    return names.isEmpty() ? Texts::tr("geen muren") : Texts::tr("muren %1").arg(names.join(u' '));
 }
 
 QString optionNames(game_unit::byte options)
@@ -29,33 +30,36 @@ QString optionNames(game_unit::byte options)
     for (int d = 1; d <= 5; ++d)
         if (options & (1 << d))
             digits << QString::number(d);
-    return digits.isEmpty() ? QStringLiteral("geen opties") : QStringLiteral("opties ") + digits.join(u' ');
+    return digits.isEmpty() ? Texts::tr("geen opties") : Texts::tr("opties %1").arg(digits.join(u' '));
 }
 
 }  // namespace
 
+// The parts are joined by commas in either language.
 QString cellDescription(const game_unit::Board& board, game_unit::byte cell, bool gridMode)
 {
     const game_unit::TCell& c = board.cells[cell];
     const int row = (cell - 1) / board.gridWidth + 1;
     const int column = (cell - 1) % board.gridWidth + 1;
-    QString text = QStringLiteral("rij %1, kolom %2, ").arg(row).arg(column);
+    QStringList parts{Texts::tr("rij %1, kolom %2").arg(row).arg(column)};
     if (gridMode || c.group == 0)
-        return text + wallNames(c.walls);
+        return (parts << wallNames(c.walls)).join(QStringLiteral(", "));
     const int size = board.groupSize[c.group];
-    text += size == 1 ? QStringLiteral("groep van 1 cel, ") : QStringLiteral("groep van %1 cellen, ").arg(size);
+    parts << (size == 1 ? Texts::tr("groep van 1 cel") : Texts::tr("groep van %1 cellen").arg(size));
     if (c.digit != 0)
-        return text + (c.origin == 1 ? QStringLiteral("gegeven ") : QStringLiteral("gespeeld ")) + QString::number(c.digit);
-    return text + optionNames(c.options);
+        parts << (c.origin == 1 ? Texts::tr("gegeven %1") : Texts::tr("gespeeld %1")).arg(c.digit);
+    else
+        parts << optionNames(c.options);
+    return parts.join(QStringLiteral(", "));
 }
 
 void nameControls(TForm1* form)
 {
     form->setAccessibleName(QStringLiteral("brokkel-helper"));
-    form->PaintBox1->setAccessibleName(QStringLiteral("speelbord"));
-    form->StaticText1->setAccessibleName(QStringLiteral("aantal kolommen"));
-    form->StaticText2->setAccessibleName(QStringLiteral("aantal rijen"));
-    form->msglabel->setAccessibleDescription(QStringLiteral("meldingsregel"));
+    form->PaintBox1->setAccessibleName(Texts::tr("speelbord"));
+    form->StaticText1->setAccessibleName(Texts::tr("aantal kolommen"));
+    form->StaticText2->setAccessibleName(Texts::tr("aantal rijen"));
+    form->msglabel->setAccessibleDescription(Texts::tr("meldingsregel"));
 }
 
 void announceSelection()

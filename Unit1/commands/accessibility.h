@@ -1,4 +1,4 @@
-// What the window tells a screen reader: Dutch names of the controls that
+// What the window tells a screen reader: the names of the controls that
 // have no command, the selected cell read out as the selection moves, and
 // every new text on the message line.
 #pragma once
@@ -17,7 +17,8 @@ class TForm1;
 // Precondition: 1 <= cell <= cells of `board`.
 QString cellDescription(const game_unit::Board& board, game_unit::byte cell, bool gridMode);
 
-// Names the board and the controls the command table leaves without one.
+// Names the board and the controls the command table leaves without one,
+// in the language in use.
 void nameControls(TForm1* form);
 
 // Tells the selected cell's description, or nothing when no cell is

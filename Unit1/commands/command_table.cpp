@@ -6,10 +6,12 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/history/last_puzzle.h"
 #include "Unit1/board/same_digits.h"
+#include "Unit1/commands/language_choice.h"
 #include "Unit1/commands/size_commands.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/commands/view_size.h"
 #include "Unit1/commands/window_commands.h"
+#include "translations/texts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -54,90 +56,91 @@ void flip(platform::CheckBox* box, void (TForm1::*clicked)())
 std::vector<WindowCommand> makeTable()
 {
     return {
-        {.name = "undoAction", .menuText = QStringLiteral("Ongedaan maken"), .keys = keys(QKeySequence::Undo),
+        {.name = "undoAction", .menuText = Texts::tr("Ongedaan maken"), .keys = keys(QKeySequence::Undo),
          .run = [] { undoChange(); }, .repeats = true},
-        {.name = "redoAction", .menuText = QStringLiteral("Opnieuw"), .keys = redoKeys(), .run = [] { redoChange(); },
+        {.name = "redoAction", .menuText = Texts::tr("Opnieuw"), .keys = redoKeys(), .run = [] { redoChange(); },
          .repeats = true},
-        {.name = "newPuzzleAction", .menuText = QStringLiteral("Nieuwe puzzel..."), .keys = keys(QKeySequence::New),
+        {.name = "newPuzzleAction", .menuText = Texts::tr("Nieuwe puzzel..."), .keys = keys(QKeySequence::New),
          .run = startNewPuzzle, .groupStart = true},
-        {.name = "saveTextAction", .menuText = QStringLiteral("Opslaan als tekstvorm..."),
+        {.name = "saveTextAction", .menuText = Texts::tr("Opslaan als tekstvorm..."),
          .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S), .run = saveAsText},
-        {.name = "copyAction", .menuText = QStringLiteral("Kopiëren"), .keys = keys(QKeySequence::Copy),
+        {.name = "copyAction", .menuText = Texts::tr("Kopiëren"), .keys = keys(QKeySequence::Copy),
          .run = copyPuzzle, .groupStart = true},
-        {.name = "copyLinkAction", .menuText = QStringLiteral("Kopiëren als link"),
+        {.name = "copyLinkAction", .menuText = Texts::tr("Kopiëren als link"),
          .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C), .run = copyLink},
-        {.name = "pasteAction", .menuText = QStringLiteral("Plakken"), .keys = keys(QKeySequence::Paste),
+        {.name = "pasteAction", .menuText = Texts::tr("Plakken"), .keys = keys(QKeySequence::Paste),
          .run = pastePuzzle},
-        {.name = "exportAction", .menuText = QStringLiteral("Afbeelding exporteren..."),
+        {.name = "exportAction", .menuText = Texts::tr("Afbeelding exporteren..."),
          .keys = keys(Qt::CTRL | Qt::Key_E), .run = exportPicture, .groupStart = true},
-        {.name = "printAction", .menuText = QStringLiteral("Afdrukken..."), .keys = keys(QKeySequence::Print),
+        {.name = "printAction", .menuText = Texts::tr("Afdrukken..."), .keys = keys(QKeySequence::Print),
          .run = printPuzzle},
-        {.name = "bookletAction", .menuText = QStringLiteral("Boekje maken..."),
+        {.name = "bookletAction", .menuText = Texts::tr("Boekje maken..."),
          .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_P), .run = makeBookletCommand},
-        {.name = "differenceAction", .menuText = QStringLiteral("Toon verschil"),
+        {.name = "differenceAction", .menuText = Texts::tr("Toon verschil"),
          .keys = keys(Qt::CTRL | Qt::Key_D), .run = showDifference, .groupStart = true},
-        {.name = "proposeAction", .menuText = QStringLiteral("Cijfer voorstellen / zetten"),
+        {.name = "proposeAction", .menuText = Texts::tr("Cijfer voorstellen / zetten"),
          .keys = keys(Qt::CTRL | Qt::Key_G), .run = proposeGiven},
-        {.name = "removableAction", .menuText = QStringLiteral("Toon overbodige cijfers"),
+        {.name = "removableAction", .menuText = Texts::tr("Toon overbodige cijfers"),
          .keys = keys(Qt::CTRL | Qt::Key_R), .run = showRemovable},
-        {.name = "minimalAction", .menuText = QStringLiteral("Minimaal maken"), .keys = keys(Qt::CTRL | Qt::Key_M),
+        {.name = "minimalAction", .menuText = Texts::tr("Minimaal maken"), .keys = keys(Qt::CTRL | Qt::Key_M),
          .run = [] { makeMinimal(false); }},
-        {.name = "minimalSymmetricAction", .menuText = QStringLiteral("Minimaal maken, symmetrisch"),
+        {.name = "minimalSymmetricAction", .menuText = Texts::tr("Minimaal maken, symmetrisch"),
          .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_M), .run = [] { makeMinimal(true); }},
-        {.name = "viewSizeAction", .menuText = QStringLiteral("Weergave"), .groupStart = true,
+        {.name = "viewSizeAction", .menuText = Texts::tr("Weergave"), .groupStart = true,
          .given = viewSizeAction},
-        {.name = "sameDigitsAction", .menuText = QStringLiteral("Gelijke cijfers markeren"),
+        {.name = "sameDigitsAction", .menuText = Texts::tr("Gelijke cijfers markeren"),
          .keys = keys(Qt::Key_F9), .run = toggleSameDigits, .checkable = true},
+        {.name = "languageAction", .menuText = Texts::tr("Taal"), .given = languageAction},
 
-        {.name = "openAction", .menuText = QStringLiteral("Openen..."),
-         .description = QStringLiteral("puzzel openen van schijf"), .keys = keys(QKeySequence::Open),
+        {.name = "openAction", .menuText = Texts::tr("Openen..."),
+         .description = Texts::tr("puzzel openen van schijf"), .keys = keys(QKeySequence::Open),
          .run = [] { Form1->loadBtnClick(); }, .control = "loadBtn", .groupStart = true},
-        {.name = "saveAction", .menuText = QStringLiteral("Opslaan..."),
-         .description = QStringLiteral("puzzel opslaan op schijf"), .keys = keys(QKeySequence::Save),
+        {.name = "saveAction", .menuText = Texts::tr("Opslaan..."),
+         .description = Texts::tr("puzzel opslaan op schijf"), .keys = keys(QKeySequence::Save),
          .run = [] { Form1->storeBtnClick(); }, .control = "storeBtn"},
-        {.name = "restoreAlwaysAction", .menuText = QStringLiteral("Vorige puzzel altijd openen"),
+        {.name = "restoreAlwaysAction", .menuText = Texts::tr("Vorige puzzel altijd openen"),
          .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_O), .run = toggleAlwaysRestore, .checkable = true},
-        {.name = "gridAction", .menuText = QStringLiteral("Rooster tekenen"),
-         .description = QStringLiteral("nieuw rooster tekenen"), .keys = keys(Qt::Key_F2),
+        {.name = "gridAction", .menuText = Texts::tr("Rooster tekenen"),
+         .description = Texts::tr("nieuw rooster tekenen"), .keys = keys(Qt::Key_F2),
          .run = [] { Form1->gridBtnClick(); }, .control = "gridBtn", .groupStart = true},
-        {.name = "digitsAction", .menuText = QStringLiteral("Cijfers invoeren"),
-         .description = QStringLiteral("gegeven cijfers invoeren"), .keys = keys(Qt::Key_F3),
+        {.name = "digitsAction", .menuText = Texts::tr("Cijfers invoeren"),
+         .description = Texts::tr("gegeven cijfers invoeren"), .keys = keys(Qt::Key_F3),
          .run = [] { Form1->digitBtnClick(); }, .control = "digitBtn"},
-        {.name = "playAction", .menuText = QStringLiteral("Puzzel oplossen"),
-         .description = QStringLiteral("puzzel oplossen"), .keys = keys(Qt::Key_F4),
+        {.name = "playAction", .menuText = Texts::tr("Puzzel oplossen"),
+         .description = Texts::tr("puzzel oplossen"), .keys = keys(Qt::Key_F4),
          .run = [] { Form1->playBtnClick(); }, .control = "playBtn"},
-        {.name = "hintAction", .menuText = QStringLiteral("Hint"),
-         .description = QStringLiteral("hint uitvoeren of zoeken"),
+        {.name = "hintAction", .menuText = Texts::tr("Hint"),
+         .description = Texts::tr("hint uitvoeren of zoeken"),
          .keys = {QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_H)}, .run = [] { Form1->hintBtnClick(); },
          .control = "hintBtn", .groupStart = true},
-        {.name = "candidatesAction", .menuText = QStringLiteral("Opties tonen"),
-         .description = QStringLiteral("opties (kandidaten) in de vakjes tonen"), .keys = keys(Qt::Key_F6),
+        {.name = "candidatesAction", .menuText = Texts::tr("Opties tonen"),
+         .description = Texts::tr("opties (kandidaten) in de vakjes tonen"), .keys = keys(Qt::Key_F6),
          .run = [] { flip(Form1->CheckBox1, &TForm1::CheckBox1Click); }, .control = "CheckBox1",
          .checkable = true},
-        {.name = "warningsAction", .menuText = QStringLiteral("Waarschuwingen"),
-         .description = QStringLiteral("waarschuwingen na elke zet"), .keys = keys(Qt::Key_F7),
+        {.name = "warningsAction", .menuText = Texts::tr("Waarschuwingen"),
+         .description = Texts::tr("waarschuwingen na elke zet"), .keys = keys(Qt::Key_F7),
          .run = [] { flip(Form1->warningbox, &TForm1::warningboxClick); }, .control = "warningbox",
          .checkable = true},
-        {.name = "resetOptionsAction", .menuText = QStringLiteral("Opties herstellen"),
-         .description = QStringLiteral("opties in de vakjes herstellen"), .keys = keys(Qt::Key_F8),
+        {.name = "resetOptionsAction", .menuText = Texts::tr("Opties herstellen"),
+         .description = Texts::tr("opties in de vakjes herstellen"), .keys = keys(Qt::Key_F8),
          .run = [] { Form1->optresetBtnClick(); }, .control = "optresetBtn"},
-        {.name = "clearAction", .menuText = QStringLiteral("Alles wissen"),
-         .description = QStringLiteral("alles wissen"), .keys = keys(Qt::CTRL | Qt::Key_Delete),
+        {.name = "clearAction", .menuText = Texts::tr("Alles wissen"),
+         .description = Texts::tr("alles wissen"), .keys = keys(Qt::CTRL | Qt::Key_Delete),
          .run = [] { Form1->clearBtnClick(); }, .control = "clearBtn"},
-        {.name = "fewerColumnsAction", .menuText = QStringLiteral("Kolom minder"),
-         .description = QStringLiteral("een kolom minder"), .keys = keys(Qt::CTRL | Qt::Key_Left),
+        {.name = "fewerColumnsAction", .menuText = Texts::tr("Kolom minder"),
+         .description = Texts::tr("een kolom minder"), .keys = keys(Qt::CTRL | Qt::Key_Left),
          .run = [] { sizeCommand(sizeFewerColumns); }, .control = "hminBtn", .groupStart = true},
-        {.name = "moreColumnsAction", .menuText = QStringLiteral("Kolom meer"),
-         .description = QStringLiteral("een kolom meer"), .keys = keys(Qt::CTRL | Qt::Key_Right),
+        {.name = "moreColumnsAction", .menuText = Texts::tr("Kolom meer"),
+         .description = Texts::tr("een kolom meer"), .keys = keys(Qt::CTRL | Qt::Key_Right),
          .run = [] { sizeCommand(sizeMoreColumns); }, .control = "hplusBtn"},
-        {.name = "fewerRowsAction", .menuText = QStringLiteral("Rij minder"),
-         .description = QStringLiteral("een rij minder"), .keys = keys(Qt::CTRL | Qt::Key_Up),
+        {.name = "fewerRowsAction", .menuText = Texts::tr("Rij minder"),
+         .description = Texts::tr("een rij minder"), .keys = keys(Qt::CTRL | Qt::Key_Up),
          .run = [] { sizeCommand(sizeFewerRows); }, .control = "vminBtn"},
-        {.name = "moreRowsAction", .menuText = QStringLiteral("Rij meer"),
-         .description = QStringLiteral("een rij meer"), .keys = keys(Qt::CTRL | Qt::Key_Down),
+        {.name = "moreRowsAction", .menuText = Texts::tr("Rij meer"),
+         .description = Texts::tr("een rij meer"), .keys = keys(Qt::CTRL | Qt::Key_Down),
          .run = [] { sizeCommand(sizeMoreRows); }, .control = "vplusBtn"},
-        {.name = "helpAction", .menuText = QStringLiteral("Help"),
-         .description = QStringLiteral("helppagina openen"), .keys = keys(Qt::Key_F1),
+        {.name = "helpAction", .menuText = Texts::tr("Help"),
+         .description = Texts::tr("helppagina openen"), .keys = keys(Qt::Key_F1),
          .run = [] { Form1->helpBtnClick(); }, .control = "helpBtn", .groupStart = true},
     };
 }
@@ -181,6 +184,16 @@ void attachControl(TForm1* form, const WindowCommand& command, QAction* action)
         QObject::connect(box, &QCheckBox::toggled, action, &QAction::setChecked);
     }
     new EnabledMirror(control, action);
+}
+
+// The command's texts on its action and its control, in the language in
+// use; a given action gets its menu line only.
+void describe(TForm1* form, const WindowCommand& command, QAction* action)
+{
+    action->setText(command.menuText);
+    auto* control = command.control != nullptr ? form->findChild<QWidget*>(QLatin1String(command.control)) : nullptr;
+    if (control == nullptr)
+        return;
     const QString keys = keysText(command.keys);
     control->setToolTip(keys.isEmpty() ? command.description : command.description + QStringLiteral(" (") + keys + u')');
     QString name = command.menuText;
@@ -226,10 +239,9 @@ void installContextMenu(TForm1* form)
 
 }  // namespace
 
-const std::vector<WindowCommand>& windowCommands()
+std::vector<WindowCommand> windowCommands()
 {
-    static const std::vector<WindowCommand> table = makeTable();
-    return table;
+    return makeTable();
 }
 
 void installCommands(TForm1* form)
@@ -241,9 +253,17 @@ void installCommands(TForm1* form)
         actions[command.name] = action;
         if (command.control != nullptr)
             attachControl(form, command, action);
+        describe(form, command, action);
     }
     QObject::connect(form, &QObject::destroyed, [] { actions.clear(); });
     installContextMenu(form);
+}
+
+void describeCommands(TForm1* form)
+{
+    for (const WindowCommand& command : windowCommands())
+        if (QAction* action = commandAction(command.name))
+            describe(form, command, action);
 }
 
 QAction* commandAction(const char* name)

@@ -19,7 +19,7 @@ class TForm1;
 
 struct WindowCommand {
     const char* name;            // object name of its action
-    QString menuText{};          // its line in the context menu
+    QString menuText{};          // its line in the context menu, in the language in use
     QString description{};       // tooltip and accessible description, keys left out
     QList<QKeySequence> keys{};  // the first is the one the menu shows
     std::function<void()> run{};  // runs after the window has taken the keyboard back
@@ -30,13 +30,17 @@ struct WindowCommand {
     QAction* (*given)() = nullptr;  // an action its concern makes, listed as it is
 };
 
-// The table, in the order of the context menu.
-const std::vector<WindowCommand>& windowCommands();
+// The table, in the order of the context menu, its texts in the language
+// in use.
+std::vector<WindowCommand> windowCommands();
 
 // Makes the actions of every command on `form`, lets its controls run them,
 // gives the controls their tooltips and accessible texts, and shows the
 // menu on a right click on the window's free area.
 void installCommands(TForm1* form);
+
+// Gives the actions and controls the texts of the language in use again.
+void describeCommands(TForm1* form);
 
 // The action of the command named `name`; null before installCommands or
 // for an unknown name.

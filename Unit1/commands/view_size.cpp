@@ -7,6 +7,7 @@
 #include "Unit1/board/board_view.h"
 #include "Unit1/window_state.h"
 #include "platform/settings.h"
+#include "translations/texts.h"
 #include "platform/view_scale.h"
 
 #include <QAction>
@@ -54,6 +55,8 @@ public:
     // `always`: rescale even when the scale stays, for controls built at it.
     void fit(bool always = false);
     void step(int direction);
+    // The texts of the items in the language in use.
+    void nameItems();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,14 +112,14 @@ void keepOnScreen(TForm1& form)
 ViewSize::ViewSize(TForm1* form) : QObject(form), form(form)
 {
     current = this;
-    auto* menu = new QMenu(QStringLiteral("Weergave"), form);
+    auto* menu = new QMenu(form);  // its line comes from the command table
     menu->setToolTipsVisible(true);  // says why a size is greyed
     menuAction = menu->menuAction();
 
-    zoomIn = menu->addAction(QStringLiteral("Inzoomen"));
+    zoomIn = menu->addAction(QString());
     zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(zoomIn, &QAction::triggered, this, [this] { step(+1); });
-    zoomOut = menu->addAction(QStringLiteral("Uitzoomen"));
+    zoomOut = menu->addAction(QString());
     zoomOut->setShortcuts(QKeySequence::ZoomOut);
     connect(zoomOut, &QAction::triggered, this, [this] { step(-1); });
     menu->addSeparator();
@@ -137,6 +140,7 @@ ViewSize::ViewSize(TForm1* form) : QObject(form), form(form)
     const int remembered = platform::openSettings()->value(settingsKey, 100).toInt();
     chosen = offered(remembered) ? remembered : 100;
     form->installEventFilter(this);
+    nameItems();
     fit(true);
 }
 
@@ -144,6 +148,13 @@ ViewSize::~ViewSize()
 {
     if (current == this)
         current = nullptr;
+}
+
+void ViewSize::nameItems()
+{
+    zoomIn->setText(Texts::tr("Inzoomen"));
+    zoomOut->setText(Texts::tr("Uitzoomen"));
+    showChosen();
 }
 
 // A size the screen cannot hold is shown greyed with the reason, so it is
@@ -154,7 +165,7 @@ void ViewSize::showChosen()
     for (QAction* size : sizeGroup->actions()) {
         const bool available = fitsScreen(size->data().toInt(), fit);
         size->setEnabled(available);
-        size->setToolTip(available ? QString() : QStringLiteral("past niet op dit scherm"));
+        size->setToolTip(available ? QString() : Texts::tr("past niet op dit scherm"));
         size->setChecked(size->data().toInt() == chosen);
     }
 }
@@ -263,6 +274,12 @@ void chooseViewSize(int percent)
     current->chosen = percent;
     platform::openSettings()->setValue(settingsKey, percent);
     current->fit();
+}
+
+void nameViewSizes()
+{
+    if (current != nullptr)
+        current->nameItems();
 }
 
 void fitViewSize()

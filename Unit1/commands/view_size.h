@@ -31,5 +31,7 @@ void chooseViewSize(int percent);
 // Shows the window at the chosen size or, when its screen is too small for
 // that, at the largest scale that fits (in whole pixels per cell).
 void fitViewSize();
+// Gives the size commands their texts in the language in use.
+void nameViewSizes();
 
 }  // namespace unit1

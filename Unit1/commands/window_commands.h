@@ -20,7 +20,8 @@ void proposeGiven();
 void showRemovable();
 void makeMinimal(bool symmetric);
 
-// Set-up that goes with them: the file dialogs' filters, the drop target,
+// Set-up that goes with them: the file dialogs' filters (again after a
+// change of language), the drop target,
 // the techniques the new-puzzle dialog offers, and stopping a generation,
 // booklet or setter's count still running when the window goes.
 void installTextFormDialogs();

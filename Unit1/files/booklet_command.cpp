@@ -13,6 +13,7 @@
 #include "platform/booklet_dialog.h"
 #include "puzzle_files/puzzle_files.h"
 #include "solver/level_names.h"
+#include "translations/texts.h"
 
 #include <QFile>
 #include <QFutureWatcher>
@@ -56,28 +57,28 @@ void printBooklet(const booklet::Booklet& made, const QString& seedNote)
         QObject::connect(Form1, &QObject::destroyed, [] { bookletPrinter.reset(); });
     }
     QPrinter& printer = *bookletPrinter;
-    printer.setDocName(made.title.isEmpty() ? QStringLiteral("boekje") : made.title);
+    printer.setDocName(made.title.isEmpty() ? Texts::tr("boekje") : made.title);
     printer.setPageLayout(booklet::bookletPageLayout());
     if (!platform::bookletPrinterAsker()(Form1, printer)) {
-        setMsg(QStringLiteral("boekje niet afgedrukt"));
+        setMsg(Texts::tr("boekje niet afgedrukt"));
         return;
     }
     const int pages = booklet::pageCount(int(made.puzzles.size()), made.perPage);
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QByteArray pdf = booklet::bookletPdf(made);
         if (pdf.isEmpty()) {
-            setMsg(QStringLiteral("boekje niet afgedrukt"));
+            setMsg(Texts::tr("boekje niet afgedrukt"));
             return;
         }
         if (const QString failure = writeWholeFile(printer.outputFileName(), pdf); !failure.isEmpty()) {
-            setMsg(QStringLiteral("boekje niet opgeslagen: ") + failure);
+            setMsg(Texts::tr("boekje niet opgeslagen: %1").arg(failure));
             return;
         }
     } else if (!booklet::paintBooklet(printer, printer.resolution(), made)) {
-        setMsg(QStringLiteral("boekje niet afgedrukt"));
+        setMsg(Texts::tr("boekje niet afgedrukt"));
         return;
     }
-    setMsg(QStringLiteral("boekje afgedrukt: %1 puzzels op %2 bladzijden").arg(made.puzzles.size()).arg(pages)
+    setMsg(Texts::tr("boekje afgedrukt: %1 puzzels op %2 bladzijden").arg(made.puzzles.size()).arg(pages)
            + seedNote);
 }
 
@@ -104,7 +105,7 @@ std::optional<std::vector<booklet::NamedPuzzle>> readFiles(const QStringList& fi
         named.name = QFile::encodeName(file).toStdString();
         std::string error;
         if (!puzzle_files::readPuzzle(named.name, named.puzzle, error)) {
-            setMsg(QStringLiteral("boekje niet gemaakt: ") + QString::fromStdString(error));
+            setMsg(Texts::tr("boekje niet gemaakt: %1").arg(QString::fromStdString(error)));
             return std::nullopt;
         }
         puzzles.push_back(std::move(named));
@@ -146,15 +147,15 @@ void makeBookletCommand()
         options.perPage = choice->perPage;
         options.title = choice->title;
         options.seed = choice->seed ? *choice->seed : QRandomGenerator::global()->bounded(1000000000u);
-        seedNote = QStringLiteral(" (seed %1)").arg(options.seed);
+        seedNote = Texts::tr(" (seed %1)").arg(options.seed);
         if (const std::string problem = booklet::optionsProblem(options); !problem.empty()) {
-            setMsg(QStringLiteral("boekje niet gemaakt: ") + QString::fromStdString(problem));
+            setMsg(Texts::tr("boekje niet gemaakt: %1").arg(QString::fromStdString(problem)));
             return;
         }
         making = std::make_unique<Making>();
         // Each puzzle made moves the bar; solving chosen files shows it busy.
-        making->progress = new QProgressDialog(QStringLiteral("Boekje wordt gemaakt..."),
-                                               QStringLiteral("Annuleren"), 0, options.count, Form1);
+        making->progress = new QProgressDialog(Texts::tr("Boekje wordt gemaakt..."),
+                                               Texts::tr("Annuleren"), 0, options.count, Form1);
         const QPointer<QProgressDialog> shown(making->progress);
         work = [options, flag = making->cancel, shown] {
             return booklet::makeBooklet(options, flag.get(), [shown](int made, int) {
@@ -165,8 +166,8 @@ void makeBookletCommand()
     }
     if (!making->progress)
         making->progress =
-            new QProgressDialog(QStringLiteral("Boekje wordt gemaakt..."), QStringLiteral("Annuleren"), 0, 0, Form1);
-    making->progress->setWindowTitle(QStringLiteral("Boekje maken"));
+            new QProgressDialog(Texts::tr("Boekje wordt gemaakt..."), Texts::tr("Annuleren"), 0, 0, Form1);
+    making->progress->setWindowTitle(Texts::tr("Boekje maken"));
     making->progress->setWindowModality(Qt::WindowModal);
     making->progress->setMinimumDuration(300);
     making->progress->setValue(0);
@@ -175,7 +176,7 @@ void makeBookletCommand()
             return;
         *making->cancel = true;
         endMaking();
-        setMsg(QStringLiteral("boekje geannuleerd"));
+        setMsg(Texts::tr("boekje geannuleerd"));
     });
     auto* watcher = new QFutureWatcher<booklet::MadeBooklet>(Form1);
     making->watcher = watcher;
@@ -183,7 +184,7 @@ void makeBookletCommand()
         const booklet::MadeBooklet made = watcher->result();
         endMaking();
         if (!made.ok) {
-            setMsg(QStringLiteral("boekje niet gemaakt: ") + QString::fromStdString(made.why) + seedNote);
+            setMsg(Texts::tr("boekje niet gemaakt: %1").arg(QString::fromStdString(made.why)) + seedNote);
             return;
         }
         printBooklet(made.booklet, seedNote);

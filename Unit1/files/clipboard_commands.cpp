@@ -11,6 +11,7 @@
 #include "Unit1/window_state.h"
 #include "puzzle_link/puzzle_link.h"
 #include "solver/model_load.h"
+#include "translations/texts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -103,19 +104,19 @@ void pastePuzzle()
     }
     const QString text = data != nullptr ? data->text() : QString();
     if (!openPuzzleText(text))
-        setMsg(QStringLiteral("geen puzzel in tekstvorm op het klembord"));
+        setMsg(Texts::tr("geen puzzel in tekstvorm op het klembord"));
 }
 
 // The puzzle's link: groups and givens, as the web player takes them.
 void copyLink()
 {
     if (gameMode == modeGrid) {
-        setMsg(QStringLiteral("link: maak eerst de groepen (klik cijfers)"));
+        setMsg(Texts::tr("link: maak eerst de groepen (klik cijfers)"));
         return;
     }
     const std::string link = puzzle_link::writeLink(solver::puzzleFromBoard(board));
     QApplication::clipboard()->setText(QString::fromStdString(link));
-    setMsg(QStringLiteral("link gekopieerd"));
+    setMsg(Texts::tr("link gekopieerd"));
 }
 
 // Text form where there are groups, and always the board as it is shown.
@@ -130,7 +131,7 @@ void copyPuzzle()
     if (text)
         data->setText(QString::fromStdString(*text));
     QApplication::clipboard()->setMimeData(data);
-    setMsg(text ? QStringLiteral("puzzel gekopieerd") : QStringLiteral("afbeelding gekopieerd; ") + why);
+    setMsg(text ? Texts::tr("puzzel gekopieerd") : Texts::tr("afbeelding gekopieerd; %1").arg(why));
 }
 
 void installDropTarget()

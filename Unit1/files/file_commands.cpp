@@ -10,6 +10,7 @@
 #include "Unit1/window_state.h"
 #include "io_unit/io_unit.h"
 #include "solver/text_format.h"
+#include "translations/texts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,9 +43,10 @@ io_unit::TChooseFile chooseWith(platform::FileDialog& dialog)
     };
 }
 
+// The file library's words, marked for translation, in the language in use.
 QString message(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return translated(std::string(text).c_str());
 }
 
 }  // namespace

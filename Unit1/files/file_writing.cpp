@@ -4,6 +4,7 @@
 #include "Unit1/history/unsaved_changes.h"
 
 #include "io_unit/io_unit.h"
+#include "translations/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,8 +28,8 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes)
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
     if (result.status == io_unit::saveOk)
         return {};
-    return QDir::toNativeSeparators(path) + QStringLiteral(": ")
-           + QString::fromStdString(io_unit::writeFailureMessage(result.error));
+    const QString reason = translated(std::string(io_unit::writeFailureWords(result.error)).c_str());
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + translated(io_unit::writeFailurePattern).arg(reason);
 }
 
 QString proposedName()

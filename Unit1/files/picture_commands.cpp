@@ -8,6 +8,7 @@
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
+#include "translations/texts.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -70,25 +71,25 @@ void printPuzzle()
         if (const auto digits = solutionDigits())
             shown.solution = *digits;
         else
-            note = QStringLiteral(" zonder oplossing: de puzzel heeft er geen eenduidige");
+            note = Texts::tr(" zonder oplossing: de puzzel heeft er geen eenduidige");
     }
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // A PDF file is made whole in memory and written as any other file,
         // so a full disk keeps an earlier file and is named.
         QByteArray pdf;
         if (!printPdf(printer, shown, pdf)) {
-            setMsg(QStringLiteral("afdrukken mislukt"));
+            setMsg(Texts::tr("afdrukken mislukt"));
             return;
         }
         if (const QString failure = writeWholeFile(printer.outputFileName(), pdf); !failure.isEmpty()) {
-            setMsg(QStringLiteral("afdrukken mislukt: ") + failure);
+            setMsg(Texts::tr("afdrukken mislukt: %1").arg(failure));
             return;
         }
     } else if (!printBoard(printer, printer.resolution(), shown)) {
-        setMsg(QStringLiteral("afdrukken mislukt"));
+        setMsg(Texts::tr("afdrukken mislukt"));
         return;
     }
-    setMsg(QStringLiteral("puzzel afgedrukt") + note);
+    setMsg(Texts::tr("puzzel afgedrukt%1").arg(note));
 }
 
 // A name ending in ".svg" gets a drawing, any other a PNG image; a name
@@ -110,7 +111,7 @@ void exportPicture()
     lastExport = *choice;
     QString path = choice->path;
     if (!namesAFile(path)) {
-        setMsg(QStringLiteral("afbeelding niet opgeslagen: geef een bestandsnaam, geen map"));
+        setMsg(Texts::tr("afbeelding niet opgeslagen: geef een bestandsnaam, geen map"));
         return;
     }
     if (QFileInfo(path).suffix().isEmpty())
@@ -126,11 +127,11 @@ void exportPicture()
         boardImage(shown).save(&buffer, "PNG");
     }
     if (const QString failure = writeWholeFile(path, bytes); !failure.isEmpty()) {
-        setMsg(QStringLiteral("afbeelding niet opgeslagen: ") + failure);
+        setMsg(Texts::tr("afbeelding niet opgeslagen: %1").arg(failure));
         return;
     }
     lastExport.path = path;
-    setMsg(QStringLiteral("afbeelding opgeslagen: ") + QFileInfo(path).fileName());
+    setMsg(Texts::tr("afbeelding opgeslagen: %1").arg(QFileInfo(path).fileName()));
 }
 
 }  // namespace unit1

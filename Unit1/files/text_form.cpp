@@ -8,6 +8,7 @@
 #include "puzzle_link/puzzle_link.h"
 #include "solver/model_load.h"
 #include "solver/text_format.h"
+#include "translations/texts.h"
 
 #include <algorithm>
 
@@ -27,15 +28,15 @@ QString limitMessage(const solver::Puzzle& p)
     case solver::ModelFit::side:
     case solver::ModelFit::groupCount:
     case solver::ModelFit::groupCells:
-        return QStringLiteral("past niet: ") + QString::fromStdString(problem.why);
+        return Texts::tr("past niet: %1").arg(translated(problem.why.c_str()));
     case solver::ModelFit::clash:
-        return QStringLiteral("gegeven cijfers botsen in rij %1, kolom %2")
+        return Texts::tr("gegeven cijfers botsen in rij %1, kolom %2")
             .arg(problem.where / p.cols + 1)
             .arg(problem.where % p.cols + 1);
     case solver::ModelFit::shape:
         break;
     }
-    return QStringLiteral("tekstvorm beschadigd");
+    return Texts::tr("tekstvorm beschadigd");
 }
 
 }  // namespace
@@ -54,12 +55,12 @@ TextFormRead readTextForm(const QByteArray& bytes)
     const auto side = [](long long n) { return n >= game_unit::minSide && n <= game_unit::maxSide; };
     if (!side(header.rows) || !side(header.cols)) {
         result.message =
-            QStringLiteral("past niet: ") + QString::fromStdString(solver::sideProblem(header.rows, header.cols));
+            Texts::tr("past niet: %1").arg(QString::fromStdString(solver::sideProblem(header.rows, header.cols)));
         return result;
     }
     const solver::TextReadResult read = solver::readText(text);
     if (!read.ok) {
-        result.message = QStringLiteral("tekstvorm beschadigd in regel %1: %2")
+        result.message = Texts::tr("tekstvorm beschadigd in regel %1: %2")
                              .arg(read.line)
                              .arg(QString::fromStdString(read.message));
         return result;
@@ -93,7 +94,7 @@ bool openPuzzleText(const QString& text)
     const QByteArray bytes = text.toUtf8();
     const puzzle_link::LinkRead link = puzzle_link::readLink(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (link.kind == puzzle_link::LinkKind::refused) {
-        setMsg(QString::fromStdString(link.message));
+        setMsg(translated(link.message.c_str()));
         return true;
     }
     if (link.kind == puzzle_link::LinkKind::ok) {
@@ -117,7 +118,7 @@ bool openPuzzleText(const QString& text)
 std::optional<std::string> positionText(QString& why)
 {
     if (gameMode == modeGrid) {
-        why = QStringLiteral("tekstvorm: maak eerst de groepen (klik cijfers)");
+        why = Texts::tr("tekstvorm: maak eerst de groepen (klik cijfers)");
         return std::nullopt;
     }
     solver::Puzzle p = solver::puzzleFromBoard(board);

@@ -6,6 +6,7 @@
 #include "Unit1/play/mode_display.h"
 #include "Unit1/files/text_form.h"
 #include "io_unit/io_unit.h"
+#include "translations/texts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,30 +39,29 @@ void saveAsText()
         return;
     QString path = dialog.fileName;
     if (!namesAFile(path)) {
-        setMsg(QStringLiteral("tekstvorm niet opgeslagen: geef een bestandsnaam, geen map"));
+        setMsg(Texts::tr("tekstvorm niet opgeslagen: geef een bestandsnaam, geen map"));
         return;
     }
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
     const QString name = QFileInfo(path).fileName();
     if (io_unit::kindOfName(QFile::encodeName(name).toStdString()) != io_unit::TFileKind::none) {
-        setMsg(QStringLiteral("tekstvorm niet opgeslagen: namen met brox_ of brok_ vooraan zijn voor puzzelbestanden"));
+        setMsg(Texts::tr("tekstvorm niet opgeslagen: namen met brox_ of brok_ vooraan zijn voor puzzelbestanden"));
         return;
     }
     if (const QString failure = writeWholeFile(path, QByteArray::fromStdString(*text)); !failure.isEmpty()) {
-        setMsg(QStringLiteral("tekstvorm niet opgeslagen: ") + failure);
+        setMsg(Texts::tr("tekstvorm niet opgeslagen: %1").arg(failure));
         return;
     }
     dialog.fileName = path;
-    setMsg(QStringLiteral("opgeslagen als tekstvorm: ") + name);
+    setMsg(Texts::tr("opgeslagen als tekstvorm: %1").arg(name));
 }
 
 void installTextFormDialogs()
 {
-    Form1->OpenDialog1.filter = QStringLiteral(
-        "Puzzelbestanden (brox_* brok_* *.txt);;Tekstvorm (*.txt);;Alle bestanden (*)");
-    Form1->SaveDialog1.filter = QStringLiteral("Puzzelbestanden (brox_*);;Alle bestanden (*)");
-    textDialog().filter = QStringLiteral("Tekstvorm (*.txt);;Alle bestanden (*)");
+    Form1->OpenDialog1.filter = Texts::tr("Puzzelbestanden (brox_* brok_* *.txt);;Tekstvorm (*.txt);;Alle bestanden (*)");
+    Form1->SaveDialog1.filter = Texts::tr("Puzzelbestanden (brox_*);;Alle bestanden (*)");
+    textDialog().filter = Texts::tr("Tekstvorm (*.txt);;Alle bestanden (*)");
 }
 
 }  // namespace unit1

@@ -11,6 +11,7 @@
 #include "io_unit/io_unit.h"
 #include "platform/restore_question.h"
 #include "platform/settings.h"
+#include "translations/texts.h"
 
 #include <QAction>
 #include <QSettings>
@@ -84,7 +85,7 @@ void offerLastPuzzle()
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(record.constData()), std::size_t(record.size()));
     if (io_unit::decodeRecord(io_unit::TFileKind::current, bytes, puzzle) != io_unit::openOk) {
         forget(*settings);
-        setMsg(QStringLiteral("de puzzel van de vorige keer is onleesbaar en vergeten"));
+        setMsg(Texts::tr("de puzzel van de vorige keer is onleesbaar en vergeten"));
         return;
     }
     const QString caption = settings->value(captionKey).toString();

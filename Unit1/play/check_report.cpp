@@ -5,6 +5,7 @@
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "game_unit/game_unit.h"
+#include "translations/texts.h"
 
 namespace unit1 {
 
@@ -17,12 +18,11 @@ bool checkAndReport()
         return true;
     const auto low = static_cast<game_unit::byte>(result & 0xFF);
     if (result & game_unit::checkEmptyCell) {
-        setMsg(QStringLiteral("geen opties in veld "));
+        setMsg(Texts::tr("geen opties in veld "));
         markCell(low);
     } else if (result & game_unit::checkGroupMiss) {
         const auto missing = static_cast<game_unit::byte>((result & 0x3F00) >> 8);
-        setMsg(QStringLiteral("optie ") + QString::number(game_unit::firstOption(missing))
-               + QStringLiteral(" mist in groep "));
+        setMsg(Texts::tr("optie %1 mist in groep ").arg(game_unit::firstOption(missing)));
         markGroup(low);
     }
     return false;

@@ -11,6 +11,7 @@
 #include "Unit1/play/mode_display.h"
 #include "Unit1/play/solution_report.h"
 #include "Unit1/window_state.h"
+#include "translations/texts.h"
 
 namespace unit1 {
 
@@ -29,7 +30,7 @@ void countHint()
 // goes to its cell; the next press carries it out.
 void offerPlacing(const QString& text, const game_unit::TDigitHint& hint, byte kind)
 {
-    setMsg(text + QString::number(hint.digit));
+    setMsg(QString(text).arg(hint.digit));
     selectCell(hint.cell);
     pendingHint = kind;
     countHint();
@@ -72,15 +73,15 @@ QString closedSetText(const game_unit::THintMarks& marks)
     int members = 0;
     for (int i = 2; i <= 6; ++i)
         members += marks[i].cell != 0 ? 1 : 0;
-    return QStringLiteral("gesloten groepje van %1: klik HINT om rode optie(s) te verwijderen").arg(members);
+    return Texts::tr("gesloten groepje van %1: klik HINT om rode optie(s) te verwijderen").arg(members);
 }
 
 // "rode optie loopt vast na 4 stappen: ...": the trial broke after that many
 // placements, the first of them the red candidate itself.
 QString contradictionText(byte steps)
 {
-    return steps == 1 ? QStringLiteral("rode optie loopt direct vast: klik HINT om die te verwijderen")
-                      : QStringLiteral("rode optie loopt vast na %1 stappen: klik HINT om die te verwijderen").arg(steps);
+    return steps == 1 ? Texts::tr("rode optie loopt direct vast: klik HINT om die te verwijderen")
+                      : Texts::tr("rode optie loopt vast na %1 stappen: klik HINT om die te verwijderen").arg(steps);
 }
 
 }  // namespace
@@ -165,19 +166,19 @@ void TForm1::hintBtnClick()
     switch (game_unit::findHint(board, last, place, marks, &steps)) {
     case game_unit::hintSingle:
         hint1 = place;
-        offerPlacing(QStringLiteral("enkele optie "), hint1, game_unit::hintSingle);
+        offerPlacing(Texts::tr("enkele optie %1"), hint1, game_unit::hintSingle);
         return;
     case game_unit::hintOnlyPlace:
         hint2 = place;
-        offerPlacing(QStringLiteral("enige veld voor optie "), hint2, game_unit::hintOnlyPlace);
+        offerPlacing(Texts::tr("enige veld voor optie %1"), hint2, game_unit::hintOnlyPlace);
         return;
     case game_unit::hintTouchBlock:
         hint3 = marks;
-        offerStriking(QStringLiteral("klik HINT om rode optie(s) te verwijderen"), hint3, game_unit::hintTouchBlock);
+        offerStriking(Texts::tr("klik HINT om rode optie(s) te verwijderen"), hint3, game_unit::hintTouchBlock);
         return;
     case game_unit::hintSubset:
         hint4 = marks;
-        offerStriking(QStringLiteral("klik HINT om overbodige opties te verwijderen"), hint4, game_unit::hintSubset);
+        offerStriking(Texts::tr("klik HINT om overbodige opties te verwijderen"), hint4, game_unit::hintSubset);
         return;
     case game_unit::hintClosedSet:
         hint5 = marks;
@@ -191,15 +192,15 @@ void TForm1::hintBtnClick()
         break;
     }
     if (!CheckBox1->isChecked()) {
-        setMsg(QStringLiteral("selecteer OPTIES voor meer hulp"));
+        setMsg(Texts::tr("selecteer OPTIES voor meer hulp"));
         return;
     }
     if (game_unit::allFilled(board))
         setMode(modeSolved);
     else if (findSolutionDigit(hintSolution))
-        offerPlacing(QStringLiteral("oplossing: optie "), hintSolution, game_unit::hintSolution);
+        offerPlacing(Texts::tr("oplossing: optie %1"), hintSolution, game_unit::hintSolution);
     else
-        setMsg(QStringLiteral("geen hints gevonden"));
+        setMsg(Texts::tr("geen hints gevonden"));
 }
 
 }  // namespace unit1

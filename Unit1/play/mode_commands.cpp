@@ -9,6 +9,7 @@
 #include "Unit1/play/mode_display.h"
 #include "Unit1/play/solution_report.h"
 #include "Unit1/window_state.h"
+#include "translations/texts.h"
 
 namespace unit1 {
 
@@ -92,10 +93,10 @@ bool finishGrid()
         paintAll();
         return true;
     case game_unit::tooManyGroups:
-        setMsg(QStringLiteral("fout: teveel groepen"));
+        setMsg(Texts::tr("fout: teveel groepen"));
         return false;
     case game_unit::groupTooLarge:
-        setMsg(QStringLiteral("fout: groep > 5"));
+        setMsg(Texts::tr("fout: groep > 5"));
         markGroup(result.badGroup);
         return false;
     default:

@@ -7,7 +7,9 @@
 #include "Unit1/board/board_input.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/window_state.h"
+#include "platform/language.h"
 #include "platform/shell.h"
+#include "translations/texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,28 +40,26 @@ void setMode(byte m)
         if (was != modeGrid || selCell == 0)
             selectCell(1);
         Form1->setWindowTitle(caption);
-        setMsg(QStringLiteral("teken lijnen, klik DIGIT"));
+        setMsg(Texts::tr("teken lijnen, klik DIGIT"));
         Form1->gridBtn->latch();
         enableSizeButtons(true);
         break;
     case modeDigits:
         selectCell(1);
         Form1->setWindowTitle(caption);
-        setMsg(QStringLiteral("cijfers toevoegen(?), klik PLAY"));
+        setMsg(Texts::tr("cijfers toevoegen(?), klik PLAY"));
         Form1->digitBtn->latch();
         enableSizeButtons(false);
         break;
     case modePlay:
-        setMsg(QStringLiteral("zoek oplossing.."));
+        setMsg(Texts::tr("zoek oplossing.."));
         Form1->playBtn->latch();
         enableSizeButtons(false);
         hintCount = 0;
         break;
     case modeSolved: {
-        QString text = QStringLiteral("Puzzel is opgelost. Gefeliciteerd !");
-        if (hintCount > 0)
-            text += QStringLiteral(" (") + QString::number(hintCount) + QStringLiteral(" hints)");
-        setMsg(text);
+        setMsg(hintCount > 0 ? Texts::tr("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(hintCount)
+                             : Texts::tr("Puzzel is opgelost. Gefeliciteerd !"));
         break;
     }
     default:
@@ -106,9 +106,16 @@ QString chooseHelpAddress(const QString& configured, const QString& appDir, cons
 
 QString helpAddress()
 {
-    return chooseHelpAddress(QStringLiteral(BROKKEL_HELP_URL), QCoreApplication::applicationDirPath(),
-                             QStringLiteral(BROKKEL_BUILD_APP_DIR), QStringLiteral(BROKKEL_SOURCE_HELP_PAGE),
-                             QStringLiteral(BROKKEL_HELP_BESIDE_APP));
+    const QString dutch = chooseHelpAddress(QStringLiteral(BROKKEL_HELP_URL), QCoreApplication::applicationDirPath(),
+                                            QStringLiteral(BROKKEL_BUILD_APP_DIR),
+                                            QStringLiteral(BROKKEL_SOURCE_HELP_PAGE),
+                                            QStringLiteral(BROKKEL_HELP_BESIDE_APP));
+    return platform::languageInUse() == platform::Language::english ? englishHelpAddress(dutch) : dutch;
+}
+
+QString englishHelpAddress(const QString& dutch)
+{
+    return QUrl(dutch).resolved(QUrl(QStringLiteral("en/index.html"))).toString();
 }
 
 void TForm1::FormCreate()
@@ -182,8 +189,7 @@ void TForm1::helpBtnClick()
     if (platform::openUrl(address))
         return;
     const QUrl url(address);
-    setMsg(QStringLiteral("helppagina niet geopend, open zelf: ")
-           + (url.isLocalFile() ? url.toLocalFile() : address));
+    setMsg(Texts::tr("helppagina niet geopend, open zelf: %1").arg(url.isLocalFile() ? url.toLocalFile() : address));
 }
 
 void TForm1::CheckBox1Click()

@@ -20,8 +20,12 @@ void showSize();
 // Enables or disables the four size buttons.
 void enableSizeButtons(bool on);
 // The address the help button opens: the configured one, or the page in
-// the source tree for a program run from its build tree (see below).
+// the source tree for a program run from its build tree (see below); with
+// English chosen the English page beside it (englishHelpAddress).
 QString helpAddress();
+// The English page that goes with the Dutch page at `dutch`: "en/index.html"
+// in the Dutch page's folder.
+QString englishHelpAddress(const QString& dutch);
 // `configured`, unless it is the file: address of a page that does not
 // exist: then, for a program run from `buildAppDir` (not installed yet), the
 // file: address of `sourcePage`; for a program installed under another

@@ -8,6 +8,7 @@
 
 #include "model_load.h"
 #include "mistyped_givens.h"
+#include "translations/texts.h"
 
 namespace unit1 {
 
@@ -53,10 +54,10 @@ bool givensSolvable()
         return true;
     const solver::SuspectResult suspects = solver::findSuspects(solver::puzzleFromBoard(board));
     if (suspects.verdict == solver::SuspectVerdict::regionsBlocked) {
-        setMsg(QStringLiteral("geen oplossing, ook zonder cijfers: controleer de groepen"));
+        setMsg(Texts::tr("geen oplossing, ook zonder cijfers: controleer de groepen"));
         return false;
     }
-    setMsg(QStringLiteral("geen oplossing: controleer de gegeven cijfers"));
+    setMsg(Texts::tr("geen oplossing: controleer de gegeven cijfers"));
     for (int c : suspects.cells)
         markCell(static_cast<byte>(c + 1));
     return false;
@@ -65,7 +66,7 @@ bool givensSolvable()
 void warnUnlessUnique()
 {
     if (solutionCount(board) == SolutionCount::several)
-        setMsg(QStringLiteral("let op: deze puzzel heeft meer dan één oplossing"));
+        setMsg(Texts::tr("let op: deze puzzel heeft meer dan één oplossing"));
 }
 
 bool reportDisagreement()
@@ -74,11 +75,11 @@ bool reportDisagreement()
     if (solution == nullptr)
         return false;
     if (const byte cell = firstWrongDigit(*solution)) {
-        pointAt(cell, QStringLiteral("fout: dit cijfer klopt niet"));
+        pointAt(cell, Texts::tr("fout: dit cijfer klopt niet"));
         return true;
     }
     if (const byte cell = firstLostCandidate(*solution)) {
-        pointAt(cell, QStringLiteral("fout: de juiste optie is hier weggestreept"));
+        pointAt(cell, Texts::tr("fout: de juiste optie is hier weggestreept"));
         return true;
     }
     return false;

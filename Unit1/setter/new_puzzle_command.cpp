@@ -11,6 +11,7 @@
 #include "platform/command_dialogs.h"
 #include "solver/level_names.h"
 #include "solver/model_load.h"
+#include "translations/texts.h"
 
 #include <QFutureWatcher>
 #include <QPointer>
@@ -57,9 +58,9 @@ int neededRuleOf(int technique)
 
 QStringList techniqueNames()
 {
-    QStringList names{QStringLiteral("niets bijzonders")};
+    QStringList names{Texts::tr("niets bijzonders")};
     for (int rule = firstOfferedRule; rule <= solver::ruleCount; ++rule)
-        names << QString::fromUtf8(solver::ruleName(rule));
+        names << translated(solver::ruleName(rule));
     return names;
 }
 
@@ -89,7 +90,7 @@ void finish()
     const bool asked = running->agreedBoard == board && running->agreedMode == gameMode;
     endRun();
     if (!result.ok) {
-        setMsg(QStringLiteral("geen puzzel gevonden: %1, seed %2; probeer een andere seed").arg(level).arg(seed));
+        setMsg(Texts::tr("geen puzzel gevonden: %1, seed %2; probeer een andere seed").arg(level).arg(seed));
         return;
     }
     replacePosition({[puzzle = result.puzzle] {
@@ -97,7 +98,7 @@ void finish()
                          enterOpenedMode(modePlay);
                      },
                      {},
-                     QStringLiteral("(%1, seed %2)").arg(level).arg(seed),
+                     Texts::tr("(%1, seed %2)").arg(level).arg(seed),
                      asked,
                      {}});
 }
@@ -112,8 +113,8 @@ void startNewPuzzle()
     start.width = board.gridWidth;
     start.height = board.gridHeight;
     const auto outOfReach = [](int width, int height, int level) {
-        return QString::fromStdString(
-            solver::levelOutOfReach(height, width, levels[std::clamp(level, 0, levelCount - 1)].level));
+        return translated(
+            solver::levelOutOfReach(height, width, levels[std::clamp(level, 0, levelCount - 1)].level).c_str());
     };
     const auto choice = platform::newPuzzleAsker()(Form1, start, levelNames(), outOfReach);
     if (!choice)
@@ -125,7 +126,7 @@ void startNewPuzzle()
     const std::uint64_t seed = choice->seed ? *choice->seed : QRandomGenerator::global()->bounded(1000000000u);
     const int level = std::clamp(choice->level, 0, levelCount - 1);
     running = std::make_unique<Run>();
-    running->level = QString::fromUtf8(levels[level].name);
+    running->level = translated(levels[level].name);
     running->seed = seed;
     running->agreedBoard = board;
     running->agreedMode = gameMode;
@@ -134,9 +135,9 @@ void startNewPuzzle()
     options.neededRule = neededRuleOf(choice->technique);
     options.cancel = running->cancel.get();
 
-    auto* progress = new QProgressDialog(QStringLiteral("Nieuwe puzzel wordt gemaakt..."),
-                                         QStringLiteral("Annuleren"), 0, 0, Form1);
-    progress->setWindowTitle(QStringLiteral("Nieuwe puzzel"));
+    auto* progress = new QProgressDialog(Texts::tr("Nieuwe puzzel wordt gemaakt..."),
+                                         Texts::tr("Annuleren"), 0, 0, Form1);
+    progress->setWindowTitle(Texts::tr("Nieuwe puzzel"));
     // Not modal: the window stays usable while the worker runs.
     progress->setWindowModality(Qt::NonModal);
     progress->setMinimumDuration(300);
@@ -155,7 +156,7 @@ QStringList levelNames()
 {
     QStringList names;
     for (const solver::LevelName& level : levels)
-        names << QString::fromUtf8(level.name);
+        names << translated(level.name);
     return names;
 }
 
@@ -180,7 +181,7 @@ void cancelNewPuzzle()
         return;
     *running->cancel = true;
     endRun();
-    setMsg(QStringLiteral("nieuwe puzzel geannuleerd"));
+    setMsg(Texts::tr("nieuwe puzzel geannuleerd"));
 }
 
 // The dialog learns the techniques a puzzle can be made to need. A run
@@ -188,9 +189,15 @@ void cancelNewPuzzle()
 // to go.
 void installNewPuzzle()
 {
-    platform::offerTechniques(techniqueNames(), [](int level, int technique) {
-        return QString::fromStdString(solver::neededRuleOutOfReach(levels[std::clamp(level, 0, levelCount - 1)].level,
-                                                                   neededRuleOf(technique)));
+    platform::offerTechniques(techniqueNames, [](int level, int technique) {
+        const solver::Level chosen = levels[std::clamp(level, 0, levelCount - 1)].level;
+        const int rule = neededRuleOf(technique);
+        // The techniques offered are all known, so a reason is always the
+        // level's limit.
+        if (solver::neededRuleOutOfReach(chosen, rule).empty())
+            return QString();
+        return translated(solver::ruleAboveLevel)
+            .arg(translated(solver::levelName(chosen)), translated(solver::ruleName(rule)));
     });
     QObject::connect(Form1, &QObject::destroyed, [] {
         if (running) {

@@ -17,6 +17,7 @@
 #include "Unit1/window_state.h"
 #include "solver/model_load.h"
 #include "solver/setter.h"
+#include "translations/texts.h"
 
 #include <QApplication>
 
@@ -36,14 +37,14 @@ constexpr std::chrono::seconds solveBudget{1};
 std::optional<solver::Puzzle> givensToAnalyse()
 {
     if (gameMode != modeDigits) {
-        setMsg(QStringLiteral("alleen bij cijfers invoeren: klik cijfers"));
+        setMsg(Texts::tr("alleen bij cijfers invoeren: klik cijfers"));
         return std::nullopt;
     }
     if (marksShown)
         clearMarks();
     solver::Puzzle p = solver::puzzleFromBoard(board);
     if (!groupsBuilt(p)) {
-        setMsg(QStringLiteral("maak eerst de groepen"));
+        setMsg(Texts::tr("maak eerst de groepen"));
         return std::nullopt;
     }
     return p;
@@ -67,11 +68,11 @@ void reportCount(solver::SolutionCount count, const QString& one, const QString&
     switch (count) {
     case solver::SolutionCount::none:
         if (givensSolvable())
-            setMsg(QStringLiteral("geen oplossing: controleer de gegeven cijfers"));
+            setMsg(Texts::tr("geen oplossing: controleer de gegeven cijfers"));
         break;
     case solver::SolutionCount::one: setMsg(one); break;
     case solver::SolutionCount::several: setMsg(several); break;
-    case solver::SolutionCount::undecided: setMsg(QStringLiteral("onbeslist: het zoeken duurde te lang")); break;
+    case solver::SolutionCount::undecided: setMsg(Texts::tr("onbeslist: het zoeken duurde te lang")); break;
     }
 }
 
@@ -94,7 +95,7 @@ void showDifference()
         return;
     const solver::SetterAnalysis a = analyseWithBusyCursor(*p);
     if (a.count != solver::SolutionCount::several) {
-        reportCount(a.count, QStringLiteral("één oplossing: er is geen verschil"), {});
+        reportCount(a.count, Texts::tr("één oplossing: er is geen verschil"), {});
         return;
     }
     SetterView view = emptyView(p->cellCount());
@@ -106,7 +107,7 @@ void showDifference()
         view.looks[c] = a.agreed[c] != 0 ? CellLook::agreed : differs ? CellLook::differs : CellLook::solution;
     }
     showSetterView(std::move(view));
-    setMsg(QStringLiteral("twee oplossingen: blauw waar ze verschillen, groen waar elke oplossing gelijk is"));
+    setMsg(Texts::tr("twee oplossingen: blauw waar ze verschillen, groen waar elke oplossing gelijk is"));
 }
 
 // A second press on the proposal shown places it; the check that placing
@@ -117,7 +118,7 @@ void proposeGiven()
         const auto cell = byte(view->proposedCell + 1);
         const byte digit = view->proposedDigit;
         endSetterView();
-        setMsg(QStringLiteral("voorgesteld cijfer gezet"));
+        setMsg(Texts::tr("voorgesteld cijfer gezet"));
         giveDigit(cell, digit);
         settleChange();
         return;
@@ -127,7 +128,7 @@ void proposeGiven()
         return;
     const solver::SetterAnalysis a = analyseWithBusyCursor(*p);
     if (a.count != solver::SolutionCount::several || a.proposal.cell < 0) {
-        reportCount(a.count, QStringLiteral("al uniek: er hoeft geen cijfer bij"), {});
+        reportCount(a.count, Texts::tr("al uniek: er hoeft geen cijfer bij"), {});
         return;
     }
     SetterView view = emptyView(p->cellCount());
@@ -136,12 +137,15 @@ void proposeGiven()
     view.proposedCell = a.proposal.cell;
     view.proposedDigit = a.proposal.digit;
     showSetterView(std::move(view));
-    setMsg(QStringLiteral("voorstel: een %1 in het gele vakje, dan %2; nog eens om het te zetten")
+    setMsg(Texts::tr("voorstel: een %1 in het gele vakje, dan %2; nog eens om het te zetten")
                .arg(a.proposal.digit)
-               .arg(a.proposal.settles ? QStringLiteral("uniek") : QStringLiteral("minder oplossingen")));
+               .arg(a.proposal.settles ? Texts::tr("uniek") : Texts::tr("minder oplossingen")));
 }
 
-const QString severalFirst = QStringLiteral("meer oplossingen: zet eerst een cijfer erbij");
+QString severalFirst()
+{
+    return Texts::tr("meer oplossingen: zet eerst een cijfer erbij");
+}
 
 void showRemovable()
 {
@@ -150,11 +154,11 @@ void showRemovable()
         return;
     const solver::SetterAnalysis a = analyseWithBusyCursor(*p);
     if (a.count != solver::SolutionCount::one) {
-        reportCount(a.count, {}, severalFirst);
+        reportCount(a.count, {}, severalFirst());
         return;
     }
     if (a.redundant.empty()) {
-        setMsg(QStringLiteral("minimaal: geen gegeven cijfer kan weg"));
+        setMsg(Texts::tr("minimaal: geen gegeven cijfer kan weg"));
         return;
     }
     SetterView view = emptyView(p->cellCount());
@@ -163,7 +167,7 @@ void showRemovable()
         view.digits[c] = p->givens[c];
     }
     showSetterView(std::move(view));
-    setMsg(QStringLiteral("oranje: elk van deze %1 cijfers kan weg, de oplossing blijft uniek").arg(a.redundant.size()));
+    setMsg(Texts::tr("oranje: elk van deze %1 cijfers kan weg, de oplossing blijft uniek").arg(a.redundant.size()));
 }
 
 // Only givens go, so the board's digits stay a subset of the solution.
@@ -175,7 +179,7 @@ void makeMinimal(bool symmetric)
     solver::SolveOptions budget;
     budget.timeLimit = solveBudget;
     if (const auto count = solver::countSolutions(*p, budget); count != solver::SolutionCount::one) {
-        reportCount(count, {}, severalFirst);
+        reportCount(count, {}, severalFirst());
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -189,12 +193,12 @@ void makeMinimal(bool symmetric)
         }
     }
     if (removed == 0) {
-        setMsg(QStringLiteral("al minimaal: geen gegeven cijfer kan weg"));
+        setMsg(Texts::tr("al minimaal: geen gegeven cijfer kan weg"));
         return;
     }
     paintAll();
     settleChange();
-    setMsg(QStringLiteral("%1 cijfers weggehaald; de oplossing blijft uniek").arg(removed));
+    setMsg(Texts::tr("%1 cijfers weggehaald; de oplossing blijft uniek").arg(removed));
 }
 
 // The count and the views go with the window.

@@ -11,6 +11,7 @@
 #include "solver/level_names.h"
 #include "solver/model_load.h"
 #include "solver/setter.h"
+#include "translations/texts.h"
 
 #include <QFutureWatcher>
 #include <QPointer>
@@ -36,16 +37,16 @@ QString statusOf(const solver::Puzzle& p, const std::atomic<bool>& cancel)
     budget.cancel = &cancel;
     switch (solver::countSolutions(p, budget)) {
     case solver::SolutionCount::none:
-        return QStringLiteral("geen oplossing");
+        return Texts::tr("geen oplossing");
     case solver::SolutionCount::several:
-        return QStringLiteral("meer oplossingen");
+        return Texts::tr("meer oplossingen");
     case solver::SolutionCount::undecided:
-        return QStringLiteral("onbeslist");
+        return Texts::tr("onbeslist");
     case solver::SolutionCount::one:
         break;
     }
     const solver::Level level = solver::levelOf(solver::grade(p));
-    return QStringLiteral("uniek, niveau ") + QString::fromUtf8(solver::levelName(level));
+    return Texts::tr("uniek, niveau %1").arg(translated(solver::levelName(level)));
 }
 
 StatusWork work = statusOf;
@@ -85,7 +86,7 @@ void finish()
 
 void start(const solver::Puzzle& p)
 {
-    status = QStringLiteral("telt...");
+    status = Texts::tr("telt...");
     running = std::make_unique<Run>();
     auto* watcher = new QFutureWatcher<QString>(Form1);
     running->watcher = watcher;
@@ -119,6 +120,16 @@ void followGivensQuietly()
         return;
     following = true;
     followed = solver::puzzleFromBoard(board);
+}
+
+void recountSetterStatus()
+{
+    if (status.isEmpty())
+        return;
+    const solver::Puzzle p = followed;
+    endRun();
+    start(p);
+    showChangedState();
 }
 
 QString setterStatus()

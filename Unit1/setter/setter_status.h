@@ -23,6 +23,9 @@ void followGivens();
 // Takes the givens shown as followed without a status: a puzzle that has
 // just arrived in digits mode shows its status from its first change on.
 void followGivensQuietly();
+// Counts the status shown again, for its text in a language just chosen;
+// nothing while none is shown.
+void recountSetterStatus();
 // The status the caption shows after its name; empty for none.
 QString setterStatus();
 // Forgets the count followed and cancels one running; for a window that goes.

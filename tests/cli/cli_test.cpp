@@ -3,13 +3,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -36,7 +39,9 @@ struct Outcome {
     std::string out, err;
 };
 
+// Dutch whatever the machine's locale says, as the tests compare its texts.
 Outcome brokkel(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--taal", "nl"});
     std::ostringstream out, err;
     const int status = cli::run(args, out, err);
     return {status, out.str(), err.str()};
@@ -715,3 +720,120 @@ TEST_F(Cli, minimizeLeavesNoGivenThatCanGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sets the three locale variables for one test (nullptr: unset) and puts
+// back what the machine had.
+class Locale {
+public:
+    Locale(const char* lcAll, const char* lcMessages, const char* lang) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const char* had = std::getenv(names[i]);
+            saved[i] = had ? std::optional<std::string>(had) : std::nullopt;
+        }
+        set(0, lcAll);
+        set(1, lcMessages);
+        set(2, lang);
+    }
+    ~Locale() {
+        for (std::size_t i = 0; i < names.size(); ++i) set(i, saved[i] ? saved[i]->c_str() : nullptr);
+    }
+    Locale(const Locale&) = delete;
+    Locale& operator=(const Locale&) = delete;
+
+private:
+    void set(std::size_t i, const char* value) {
+        if (value)
+            ::setenv(names[i], value, 1);
+        else
+            ::unsetenv(names[i]);
+    }
+    static constexpr std::array<const char*, 3> names{"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::array<std::optional<std::string>, 3> saved;
+};
+
+Outcome run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = cli::run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+}  // namespace
+
+// The option wins over LC_ALL, then LC_MESSAGES, then LANG; a value
+// starting with "en" is English, anything else and nothing at all Dutch.
+TEST(CliLanguage, optionThenLocaleVariablesChooseTheLanguage) {
+    struct Case {
+        const char *lcAll, *lcMessages, *lang;
+        std::vector<std::string> option;
+        bool english;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, {}, false},
+        {nullptr, nullptr, "C", {}, false},
+        {nullptr, nullptr, "POSIX", {}, false},
+        {nullptr, nullptr, "C.UTF-8", {}, false},
+        {nullptr, nullptr, "nl_NL.UTF-8", {}, false},
+        {nullptr, nullptr, "en_US.UTF-8", {}, true},
+        {nullptr, "en_GB.UTF-8", "nl_NL.UTF-8", {}, true},
+        {"C", "en_GB.UTF-8", "en_US.UTF-8", {}, false},
+        {"", "", "en_US.UTF-8", {}, true},
+        {nullptr, nullptr, "en_US.UTF-8", {"--taal", "nl"}, false},
+        {"en_US.UTF-8", nullptr, nullptr, {"--lang=nl"}, false},
+        {nullptr, nullptr, "C", {"--lang", "en"}, true},
+        {nullptr, nullptr, nullptr, {"--taal=en"}, true},
+    };
+    for (const Case& c : cases) {
+        const Locale locale(c.lcAll, c.lcMessages, c.lang);
+        std::vector<std::string> args = c.option;
+        args.push_back("solve");
+        const Outcome usage = run(args);
+        EXPECT_EQ(usage.status, 2);
+        EXPECT_EQ(usage.err.rfind(c.english ? "brokkel solve: no puzzle given\nusage: brokkel solve"
+                                            : "brokkel solve: geen puzzel opgegeven\ngebruik: brokkel solve",
+                                  0),
+                  0u)
+            << (c.lang ? c.lang : "-") << ' ' << usage.err;
+    }
+}
+
+// Every --help and the overall usage have their English text; results and
+// messages follow, with the option anywhere in the call.
+TEST_F(Cli, englishHelpAndMessages) {
+    const Locale locale(nullptr, nullptr, "C");
+    for (const char* command : {"solve", "grade", "generate", "convert", "link", "analyse", "minimize", "boekje",
+                                "scan"}) {
+        const Outcome help = run({"--lang", "en", command, "--help"});
+        EXPECT_EQ(help.status, 0) << command;
+        EXPECT_EQ(help.out.rfind(std::string("usage: brokkel ") + command, 0), 0u) << help.out;
+    }
+    const Outcome usage = run({"--lang", "en"});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_EQ(usage.err.rfind("usage: brokkel <command>", 0), 0u) << usage.err;
+    EXPECT_NE(usage.err.find("--lang en"), std::string::npos);
+    const Outcome solved = run({"solve", write("p.txt", unique), "--lang", "en"});
+    EXPECT_EQ(solved.out, std::string(solution) + "unique\n");
+    EXPECT_EQ(run({"--lang", "en", "grade", write("g.txt", unique)}).out,
+              "level easy, hardest technique single option (1), 24 steps (single option 24, only cell 0, "
+              "red options 0, redundant options 0, closed set 0, contradiction 0)\n");
+    EXPECT_EQ(run({"--lang", "en", "frobnicate"}).err.rfind("brokkel: unknown command 'frobnicate'", 0), 0u);
+    EXPECT_EQ(run({"--lang", "en", "solve", "--nope"}).err.rfind("brokkel solve: unknown option '--nope'", 0), 0u);
+    EXPECT_EQ(run({"--lang", "en", "solve", "--max-time", "x"}).err,
+              "brokkel solve: --max-time needs a number of seconds 0.001..86400\n");
+    EXPECT_EQ(run({"--lang", "en", "convert", write("c.txt", unique), "-"}).err,
+              "brokkel convert: a puzzle file cannot go to standard output; give a file name\n");
+    // Back in Dutch: nothing of the English run stays behind.
+    EXPECT_EQ(run({"solve", write("q.txt", unique)}).out, std::string(solution) + "uniek\n");
+}
+
+TEST(CliLanguage, aBadLanguageIsRefused) {
+    const Locale locale(nullptr, nullptr, nullptr);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--taal", "de", "solve"}, {"solve", "--lang"}, {"--taal=", "--help"}}) {
+        const Outcome r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "brokkel: --taal (of --lang) vraagt en of nl\n");
+    }
+}

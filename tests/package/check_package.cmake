@@ -1,6 +1,7 @@
 # Builds the Debian package of the build tree BUILD_DIR with CPACK and checks
-# that it holds both programs, the help page with its pictures, the desktop
-# entry and the icon under /usr, and names its run-time dependencies.
+# that it holds both programs, the help pages (Dutch and English) with their
+# pictures, the desktop entry and the icon under /usr, and names its run-time
+# dependencies.
 set(out ${BUILD_DIR}/package-test)
 file(REMOVE_RECURSE ${out})
 execute_process(COMMAND ${CPACK} -G DEB -B ${out} --config ${BUILD_DIR}/CPackConfig.cmake
@@ -23,6 +24,7 @@ foreach(path
     ./usr/bin/brokkel-helper
     ./usr/bin/brokkel
     ./usr/share/doc/brokkel-helper/help/index.html
+    ./usr/share/doc/brokkel-helper/help/en/index.html
     ./usr/share/doc/brokkel-helper/help/gesloten_groepje.png
     ./usr/share/doc/brokkel-helper/help/tegenspraak.png
     ./usr/share/applications/brokkel-helper.desktop

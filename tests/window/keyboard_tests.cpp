@@ -10,6 +10,7 @@
 #include "Unit1/history/undo_history.h"
 #include "Unit1/window_state.h"
 #include "platform/dialogs.h"
+#include "platform/language.h"
 #include "platform/shell.h"
 #include "solver/generate.h"
 
@@ -249,19 +250,30 @@ private slots:
         }
     }
 
-    // The help page lists every command with a key, with its first key as
-    // the menu shows it.
-    void helpPageListsEveryCommandWithItsKeys()
+    // Each help page lists every command with a key, by its menu line in
+    // the page's language, with its first key as the menu shows it.
+    void helpPagesListEveryCommandWithItsKeys_data()
     {
-        const QString page = QString::fromUtf8(readFile(QStringLiteral(BROKKEL_SOURCE_HELP_PAGE)));
-        QVERIFY(!page.isEmpty());
-        for (const unit1::WindowCommand& command : unit1::windowCommands()) {
-            if (command.keys.isEmpty())
-                continue;
-            const QString row = QStringLiteral("<tr><td>") + command.menuText + QStringLiteral("</td><td><code>")
-                                + command.keys.front().toString(QKeySequence::NativeText) + QStringLiteral("</code>");
-            QVERIFY2(page.contains(row), qPrintable(row));
-        }
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Nederlands") << false << QStringLiteral(BROKKEL_SOURCE_HELP_PAGE);
+        QTest::newRow("English") << true << QStringLiteral(BROKKEL_SOURCE_ENGLISH_HELP_PAGE);
+    }
+    void helpPagesListEveryCommandWithItsKeys()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, page);
+        const QString text = QString::fromUtf8(readFile(page));
+        QVERIFY(!text.isEmpty());
+        platform::useLanguage(english ? platform::Language::english : platform::Language::dutch);
+        QStringList rows;
+        for (const unit1::WindowCommand& command : unit1::windowCommands())
+            if (!command.keys.isEmpty())
+                rows << QStringLiteral("<tr><td>") + command.menuText + QStringLiteral("</td><td><code>")
+                            + command.keys.front().toString(QKeySequence::NativeText) + QStringLiteral("</code>");
+        platform::useLanguage(platform::Language::dutch);
+        for (const QString& row : rows)
+            QVERIFY2(text.contains(row), qPrintable(row));
     }
 
     // With the option on, every cell of the selected digit is marked, and

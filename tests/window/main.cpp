@@ -1,7 +1,7 @@
 // Runs every registered window test class; fails when any of them fails.
 #include "window_fixture.h"
 
-#include "platform/dutch_texts.h"
+#include "platform/language.h"
 
 #include <QApplication>
 #include <QTest>
@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     // As the program does: Qt's own dialogs and buttons in Dutch.
-    platform::useDutchQtTexts(app);
+    platform::useLanguage(platform::Language::dutch);
     int failures = 0;
     for (const auto& make : window_test::registry()) {
         auto test = make();

@@ -206,6 +206,7 @@ private slots:
                            "Minimaal maken, symmetrisch\tCtrl+Shift+M",
                            "Weergave\t",
                            "Gelijke cijfers markeren\tF9",
+                           "Taal\t",
                            "Openen...\tCtrl+O",
                            "Opslaan...\tCtrl+S",
                            "Vorige puzzel altijd openen\tCtrl+Shift+O",

@@ -1,0 +1,84 @@
+// The language submenu and the retranslation of the window.
+#include "Unit1/commands/language_choice.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/commands/accessibility.h"
+#include "Unit1/commands/command_table.h"
+#include "Unit1/setter/setter_status.h"
+#include "Unit1/commands/view_size.h"
+#include "Unit1/commands/window_commands.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QPointer>
+
+namespace unit1 {
+
+namespace {
+
+using platform::Language;
+
+QPointer<QMenu> menu;
+
+// Checks the entry of the language in use and no other.
+void checkInUse()
+{
+    for (QAction* entry : menu->actions())
+        entry->setChecked(entry->data().toInt() == static_cast<int>(platform::languageInUse()));
+}
+
+// The languages are named in their own words, so that either reader finds
+// his own; these two are not translated.
+void fillMenu(QMenu* languages)
+{
+    struct Entry {
+        Language language;
+        const char* object;
+        QString name;
+    };
+    auto* group = new QActionGroup(languages);
+    for (const Entry& item : {Entry{Language::dutch, "dutchAction", QStringLiteral("Nederlands")},
+                              Entry{Language::english, "englishAction", QStringLiteral("English")}}) {
+        QAction* entry = languages->addAction(item.name);
+        entry->setObjectName(QLatin1String(item.object));
+        entry->setData(static_cast<int>(item.language));
+        entry->setCheckable(true);
+        group->addAction(entry);
+        QObject::connect(entry, &QAction::triggered, languages,
+                         [language = item.language] { chooseLanguage(language); });
+    }
+}
+
+}  // namespace
+
+void installLanguageChoice(TForm1* form)
+{
+    platform::useLanguage(platform::rememberedLanguage());
+    menu = new QMenu(form);
+    fillMenu(menu);
+    checkInUse();
+}
+
+QAction* languageAction()
+{
+    return menu != nullptr ? menu->menuAction() : nullptr;
+}
+
+void chooseLanguage(Language language)
+{
+    platform::rememberLanguage(language);
+    platform::useLanguage(language);
+    if (Form1 == nullptr)
+        return;
+    Form1->showCaptions();
+    describeCommands(Form1);
+    nameControls(Form1);
+    announceSelection();
+    nameViewSizes();
+    installTextFormDialogs();
+    recountSetterStatus();
+    if (menu != nullptr)
+        checkInUse();
+}
+
+}  // namespace unit1

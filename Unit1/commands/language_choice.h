@@ -1,0 +1,26 @@
+// The choice between Dutch and English in the context menu: remembered in
+// the settings, and taking effect at once on every text of the window.
+#pragma once
+
+#include "platform/language.h"
+
+class QAction;
+
+namespace unit1 {
+
+class TForm1;
+
+// Installs the remembered language's translators and makes the "Taal"
+// submenu; runs before the window's controls get their texts.
+void installLanguageChoice(TForm1* form);
+
+// The submenu's action for the command table; null before
+// installLanguageChoice.
+QAction* languageAction();
+
+// Remembers `language`, installs it and gives the window's captions,
+// commands, accessible names and menus their texts in it. The message line
+// keeps its text until the next message.
+void chooseLanguage(platform::Language language);
+
+}  // namespace unit1

@@ -1,0 +1,177 @@
+// The choice between Dutch and English: the context menu's language entries
+// retranslate every text of the window at once and back, leave pixels and
+// geometry alone, are remembered for the next window, and pick the help
+// page of the language.
+#include "window_fixture.h"
+
+#include "Unit1/board/board_view.h"
+#include "Unit1/commands/command_table.h"
+#include "Unit1/commands/language_choice.h"
+#include "Unit1/play/mode_display.h"
+#include "platform/language.h"
+#include "platform/shell.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include <tuple>
+
+using namespace window_test;
+using unit1::TForm1;
+
+namespace {
+
+// The entry of the "Taal" submenu with object name `name`, as the context
+// menu shows it.
+QAction* languageEntry(const char* name)
+{
+    QAction* submenu = unit1::languageAction();
+    if (submenu == nullptr || submenu->menu() == nullptr)
+        return nullptr;
+    return submenu->menu()->findChild<QAction*>(QLatin1String(name));
+}
+
+QString nameOf(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// The texts a language gives some of every kind: a caption of each kind of
+// control, a context-menu line, a tooltip, accessible names and the
+// selected cell's description.
+struct Shown {
+    QString grid, digits, horizontal, options, warnings, undo, languageMenu, openTip, hminName, board, cell;
+};
+
+Shown shown(TForm1& form)
+{
+    return {form.gridBtn->text(),
+            form.digitBtn->text(),
+            form.Label1->text(),
+            form.CheckBox1->text(),
+            form.warningbox->text(),
+            unit1::commandAction("undoAction")->text(),
+            unit1::languageAction()->text(),
+            form.loadBtn->toolTip(),
+            nameOf(form.hminBtn),
+            nameOf(form.PaintBox1),
+            form.PaintBox1->accessibleDescription()};
+}
+
+void compare(const Shown& actual, const Shown& expected)
+{
+    QCOMPARE(actual.grid, expected.grid);
+    QCOMPARE(actual.digits, expected.digits);
+    QCOMPARE(actual.horizontal, expected.horizontal);
+    QCOMPARE(actual.options, expected.options);
+    QCOMPARE(actual.warnings, expected.warnings);
+    QCOMPARE(actual.undo, expected.undo);
+    QCOMPARE(actual.languageMenu, expected.languageMenu);
+    QCOMPARE(actual.openTip, expected.openTip);
+    QCOMPARE(actual.hminName, expected.hminName);
+    QCOMPARE(actual.board, expected.board);
+    QCOMPARE(actual.cell, expected.cell);
+}
+
+QString openKeys()
+{
+    return QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText);
+}
+
+}  // namespace
+
+class LanguageTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init()
+    {
+        form = freshWindow();
+    }
+    void cleanup()
+    {
+        form.reset();
+        restoreSeams();
+        platform::useLanguage(platform::Language::dutch);
+    }
+
+    // The message line keeps what it said until the next message, which
+    // comes in the language chosen.
+    void englishChoiceRetranslatesTheWindowAndDutchRestoresIt()
+    {
+        unit1::selectCell(2);
+        const Shown dutch{"rooster", "cijfers", "horizontaal", "opties", "waarschuwingen", "Ongedaan maken", "Taal",
+                          "puzzel openen van schijf (" + openKeys() + ")", "Kolom minder", "speelbord",
+                          "rij 1, kolom 2, muren boven"};
+        compare(shown(*form), dutch);
+        const QImage before = windowImage();
+        const QImage boardBefore = boardImage();
+        const QRect geometry = form->geometry();
+
+        QAction* english = languageEntry("englishAction");
+        QVERIFY(english != nullptr);
+        QCOMPARE(english->text(), QString("English"));
+        QVERIFY(!english->isChecked());
+        english->trigger();
+        QVERIFY(english->isChecked());
+        QVERIFY(!languageEntry("dutchAction")->isChecked());
+        compare(shown(*form), {"grid", "digits", "horizontal", "options", "warnings", "Undo", "Language",
+                               "open puzzle from disk (" + openKeys() + ")", "Fewer columns", "board",
+                               "row 1, column 2, walls top"});
+        QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
+        QCOMPARE(form->geometry(), geometry);
+        QCOMPARE(boardImage(), boardBefore);
+        QVERIFY(windowImage() != before);
+
+        languageEntry("dutchAction")->trigger();
+        compare(shown(*form), dutch);
+        QCOMPARE(windowImage(), before);
+
+        english->trigger();
+        unit1::commandAction("digitsAction")->trigger();
+        QCOMPARE(form->msglabel->text(), QString("error: group > 5"));
+        languageEntry("dutchAction")->trigger();
+        unit1::commandAction("gridAction")->trigger();
+        QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
+    }
+
+    // The next window reads the settings the last choice went to; Qt's
+    // own texts are installed with it.
+    void languageChoiceIsRememberedByTheNextWindow()
+    {
+        for (const auto& [entry, language, grid] : {std::tuple{"englishAction", platform::Language::english, "grid"},
+                                                    std::tuple{"dutchAction", platform::Language::dutch, "rooster"}}) {
+            languageEntry(entry)->trigger();
+            platform::useLanguage(language == platform::Language::english ? platform::Language::dutch
+                                                                         : platform::Language::english);
+            form.reset();
+            form = std::make_unique<TForm1>();
+            QCOMPARE(platform::languageInUse(), language);
+            QCOMPARE(form->gridBtn->text(), QString(grid));
+            QVERIFY(languageEntry(entry)->isChecked());
+        }
+    }
+
+    void helpOpensThePageOfTheLanguage()
+    {
+        QStringList opened;
+        platform::urlOpener() = [&](const QString& address) {
+            opened << address;
+            return true;
+        };
+        QTest::mouseClick(form->helpBtn, Qt::LeftButton);
+        languageEntry("englishAction")->trigger();
+        QTest::mouseClick(form->helpBtn, Qt::LeftButton);
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(opened[0].endsWith("/help/index.html"));
+        QCOMPARE(opened[1], unit1::englishHelpAddress(opened[0]));
+        QVERIFY(opened[1].endsWith("/help/en/index.html"));
+    }
+};
+
+static Register<LanguageTests> registerLanguageTests;
+
+#include "language_tests.moc"

@@ -1,0 +1,20 @@
+// The program's texts for code with Qt: Texts::tr("Dutch text") gives the
+// text in the language in use; the Dutch source text is the key.
+#pragma once
+
+#include "translations/marker.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(brokkel)
+};
+
+// A text marked with QT_TRANSLATE_NOOP("brokkel", ...) elsewhere (a
+// library without Qt), in the language in use; a text not in the
+// translation stays as it is.
+inline QString translated(const char* marked)
+{
+    return QCoreApplication::translate(BROKKEL_TEXT_CONTEXT, marked);
+}
