@@ -4,6 +4,8 @@
 #include "Unit1/command_table.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/picture_compare.h"
+#include "Unit1/picture_import.h"
 #include "Unit1/same_digits.h"
 #include "Unit1/size_commands.h"
 #include "Unit1/undo_history.h"
@@ -91,6 +93,12 @@ std::vector<WindowCommand> makeTable()
         {.name = "openAction", .menuText = QStringLiteral("Openen..."),
          .description = QStringLiteral("puzzel openen van schijf"), .keys = keys(QKeySequence::Open),
          .run = [] { Form1->loadBtnClick(); }, .control = "loadBtn", .groupStart = true},
+        {.name = "readPictureAction", .menuText = QStringLiteral("Foto inlezen..."),
+         .description = QStringLiteral("puzzel inlezen uit een foto of scan"), .keys = keys(Qt::CTRL | Qt::Key_I),
+         .run = readPictureCommand},
+        {.name = "pictureViewAction", .menuText = QStringLiteral("Foto tonen"),
+         .description = QStringLiteral("de gelezen foto naast het bord tonen"),
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_I), .run = togglePictureView, .checkable = true},
         {.name = "saveAction", .menuText = QStringLiteral("Opslaan..."),
          .description = QStringLiteral("puzzel opslaan op schijf"), .keys = keys(QKeySequence::Save),
          .run = [] { Form1->storeBtnClick(); }, .control = "storeBtn"},
@@ -196,6 +204,10 @@ QAction* makeAction(TForm1* form, const WindowCommand& command)
     action->setShortcutContext(Qt::WindowShortcut);
     action->setCheckable(command.checkable);
     action->setAutoRepeat(command.repeats);
+    // Commands with a control describe it there; the others describe their
+    // menu line.
+    if (command.control == nullptr && !command.description.isEmpty())
+        action->setToolTip(command.description);
     QObject::connect(action, &QAction::triggered, form, [form, run = command.run] {
         form->setActiveControlNone();
         run();

@@ -3,6 +3,7 @@
 #include "Unit1/TForm1.h"
 
 #include "Unit1/mode_display.h"
+#include "Unit1/picture_import.h"
 #include "Unit1/puzzle_replace.h"
 #include "Unit1/shown_position.h"
 #include "Unit1/text_form.h"
@@ -85,8 +86,8 @@ void TForm1::loadBtnClick()
 }
 
 // The checks of a puzzle file run in io_unit's order (existence, name,
-// record); a name without the prefix is tried as the text form before it
-// is refused for its name.
+// record); a name without the prefix is tried as the text form, then as a
+// picture, before it is refused for its name.
 bool openPuzzleFile(const QString& path, bool asked)
 {
     const std::filesystem::path file = toPath(path);
@@ -104,6 +105,8 @@ bool openPuzzleFile(const QString& path, bool asked)
         }
         if (read.kind == TextFormKind::ok)
             return replacePosition(arrivingPuzzle(read.puzzle, name, asked));
+        if (isPictureFile(path))
+            return openPictureFile(path, asked);
     }
     io_unit::TPuzzle puzzle;
     const byte status = io_unit::readPuzzle(file, puzzle);

@@ -7,6 +7,7 @@
 #include "Unit1/board_view.h"
 #include "Unit1/colours.h"
 #include "Unit1/command_table.h"
+#include "Unit1/picture_compare.h"
 #include "Unit1/same_digits.h"
 #include "Unit1/size_commands.h"
 #include "Unit1/undo_history.h"
@@ -59,6 +60,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     FormCreate();
     installCommands(this);
     installSameDigits();
+    installPictureView();
     installSizeKeys(this);
     nameControls(this);
     installUndo(this);

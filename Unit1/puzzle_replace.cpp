@@ -49,7 +49,10 @@ bool replacePosition(const IncomingPuzzle& incoming)
         incoming.arrived();
     if (!incoming.note.isEmpty())
         setMsg(Form1->msglabel->text() + QLatin1Char(' ') + incoming.note);
-    startHistory();
+    if (incoming.undoable)
+        settleChange();
+    else
+        startHistory();
     return true;
 }
 

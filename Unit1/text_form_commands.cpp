@@ -1,9 +1,11 @@
-// Saving the position as text form, and the file filters of the dialogs.
+// Saving the position as text form, and the file filters of the dialogs:
+// the open dialog offers pictures beside puzzle files.
 #include "Unit1/window_commands.h"
 
 #include "Unit1/TForm1.h"
 #include "Unit1/file_writing.h"
 #include "Unit1/mode_display.h"
+#include "Unit1/picture_import.h"
 #include "Unit1/text_form.h"
 #include "io_unit/io_unit.h"
 
@@ -58,8 +60,10 @@ void saveAsText()
 
 void installTextFormDialogs()
 {
-    Form1->OpenDialog1.filter = QStringLiteral(
-        "Puzzelbestanden (brox_* brok_* *.txt);;Tekstvorm (*.txt);;Alle bestanden (*)");
+    const QString pictures = pictureNameFilter();
+    Form1->OpenDialog1.filter = QStringLiteral("Puzzelbestanden en afbeeldingen (brox_* brok_* *.txt ") + pictures
+                                + QStringLiteral(");;Puzzelbestanden (brox_* brok_* *.txt);;Tekstvorm (*.txt);;Afbeeldingen (")
+                                + pictures + QStringLiteral(");;Alle bestanden (*)");
     Form1->SaveDialog1.filter = QStringLiteral("Puzzelbestanden (brox_*);;Alle bestanden (*)");
     textDialog().filter = QStringLiteral("Tekstvorm (*.txt);;Alle bestanden (*)");
 }

@@ -207,6 +207,8 @@ private slots:
                            "Weergave\t",
                            "Gelijke cijfers markeren\tF9",
                            "Openen...\tCtrl+O",
+                           "Foto inlezen...\tCtrl+I",
+                           "Foto tonen\tCtrl+Shift+I",
                            "Opslaan...\tCtrl+S",
                            "Rooster tekenen\tF2",
                            "Cijfers invoeren\tF3",

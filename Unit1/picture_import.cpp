@@ -1,0 +1,232 @@
+// Reading a puzzle from a picture into the window: the picture's file or
+// image, the reader's findings made fit for the board, the replacement and
+// the message that says what was read and how far to trust it.
+#include "Unit1/picture_import.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/board_view.h"
+#include "Unit1/check_report.h"
+#include "Unit1/known_solution.h"
+#include "Unit1/mode_display.h"
+#include "Unit1/picture_compare.h"
+#include "Unit1/puzzle_replace.h"
+#include "Unit1/solution_report.h"
+#include "Unit1/text_form.h"
+#include "Unit1/window_state.h"
+#include "picture_file/picture_file.h"
+#include "picture_reader/picture_reader.h"
+#include "solver/model_load.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPolygonF>
+#include <QStringList>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace unit1 {
+
+namespace {
+
+// Names are shown at most this many at a time; the rest are counted.
+constexpr int namedPlaces = 3;
+
+// What the reader found, fit for the board, or why it is not taken.
+struct TakenReading {
+    solver::Puzzle puzzle;
+    std::vector<int> leftOut;  // cells (indices) whose read given the puzzle cannot hold
+    QString refusal;           // Dutch; empty when the puzzle is taken
+};
+
+// What the message reports once the puzzle is on the board.
+struct ReadSummary {
+    int rows = 0;
+    int cols = 0;
+    int groups = 0;
+    int givens = 0;
+    std::vector<int> leftOut;    // cells (indices), circled
+    std::vector<int> doubtful;   // cells (indices) beside doubtful places, circled
+};
+
+QString text(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A given larger than its group or clashing with a given before it is
+// misread, or its neighbour is: it is left out and circled rather than
+// refusing the whole picture. Groups the board cannot hold refuse it.
+TakenReading takeReading(const picture_reader::Reading& reading)
+{
+    TakenReading taken;
+    if (!reading.found) {
+        taken.refusal = QStringLiteral("foto niet gelezen: ") + text(reading.message);
+        return taken;
+    }
+    taken.puzzle = picture_reader::toPuzzle(reading);
+    for (const int cell : picture_reader::oversizedGivens(reading)) {
+        taken.leftOut.push_back(cell);
+        taken.puzzle.givens[static_cast<std::size_t>(cell)] = 0;
+    }
+    solver::ModelProblem problem = solver::loadProblem(taken.puzzle);
+    while (problem.kind == solver::ModelFit::clash) {
+        taken.leftOut.push_back(problem.where);
+        taken.puzzle.givens[static_cast<std::size_t>(problem.where)] = 0;
+        problem = solver::loadProblem(taken.puzzle);
+    }
+    if (!problem.fits())
+        taken.refusal = QStringLiteral("foto niet overgenomen: ") + text(problem.why);
+    return taken;
+}
+
+// A doubtful wall is shown on the cell left of or above it.
+ReadSummary summarize(const picture_reader::Reading& reading, const TakenReading& taken)
+{
+    const solver::Puzzle& p = taken.puzzle;
+    ReadSummary summary{p.rows, p.cols, 0, 0, taken.leftOut, {}};
+    summary.groups = static_cast<int>(std::set<int>(p.regions.begin(), p.regions.end()).size());
+    summary.givens = static_cast<int>(std::count_if(p.givens.begin(), p.givens.end(), [](auto d) { return d != 0; }));
+    std::set<int> seen(taken.leftOut.begin(), taken.leftOut.end());
+    for (const picture_reader::Doubt& d : picture_reader::doubts(reading))
+        if (const int cell = d.row * p.cols + d.col; seen.insert(cell).second)
+            summary.doubtful.push_back(cell);
+    return summary;
+}
+
+QString counted(int n, const char* one, const char* more)
+{
+    return QString::number(n) + u' ' + QLatin1String(n == 1 ? one : more);
+}
+
+// "rij 3 kolom 4, rij 5 kolom 1 en nog 2"; rows and columns from 1.
+QString placeNames(const std::vector<int>& cells, int cols)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < cells.size() && i < namedPlaces; ++i)
+        names << QStringLiteral("rij %1 kolom %2").arg(cells[i] / cols + 1).arg(cells[i] % cols + 1);
+    QString joined = names.join(QStringLiteral(", "));
+    if (cells.size() > namedPlaces)
+        joined += QStringLiteral(" en nog %1").arg(cells.size() - namedPlaces);
+    return joined;
+}
+
+// The check of "zoek..", then the search for suspect givens: their finding
+// (with its circles), else how many solutions there are.
+QString checkedOutcome()
+{
+    if (!checkAndReport() || !givensSolvable())
+        return Form1->msglabel->text().trimmed();
+    switch (solutionCount(board)) {
+    case SolutionCount::unique:
+        return QStringLiteral("één oplossing");
+    case SolutionCount::several:
+        return QStringLiteral("meer dan één oplossing");
+    default:
+        return QStringLiteral("aantal oplossingen niet bepaald");
+    }
+}
+
+// Runs on the new board in digits mode, which the puzzle keeps whatever the
+// check finds, so that misread digits can be put right at once.
+void reportReading(const ReadSummary& s)
+{
+    QString message = QStringLiteral("foto gelezen: %1 × %2, ").arg(s.cols).arg(s.rows)
+                      + counted(s.groups, "groep", "groepen") + QStringLiteral(", ")
+                      + counted(s.givens, "cijfer", "cijfers") + QStringLiteral(", ") + checkedOutcome();
+    for (const int cell : s.leftOut)
+        markCell(static_cast<byte>(cell + 1));
+    for (const int cell : s.doubtful)
+        markCell(static_cast<byte>(cell + 1));
+    if (!s.leftOut.empty())
+        message += QStringLiteral("; cijfer weggelaten: ") + placeNames(s.leftOut, s.cols);
+    if (!s.doubtful.empty())
+        message += QStringLiteral("; twijfel: ") + placeNames(s.doubtful, s.cols);
+    setMsg(message);
+}
+
+// Reads `loaded` and replaces the position by what it holds.
+bool takePicture(const picture_file::LoadedPicture& loaded, bool asked)
+{
+    const QImage& grey = loaded.grey;
+    const picture_reader::Reading reading =
+        picture_reader::readPicture({grey.constBits(), grey.width(), grey.height(), grey.bytesPerLine()});
+    const TakenReading taken = takeReading(reading);
+    if (!taken.refusal.isEmpty()) {
+        setMsg(taken.refusal);
+        return false;
+    }
+    IncomingPuzzle incoming = arrivingPuzzle(taken.puzzle, {}, asked);
+    incoming.arrived = [summary = summarize(reading, taken)] { reportReading(summary); };
+    if (!loaded.note.empty())
+        incoming.note = QStringLiteral("(") + text(loaded.note) + u')';
+    incoming.undoable = true;
+    if (!replacePosition(incoming))
+        return false;
+    QPolygonF outline;
+    for (const picture_reader::Point& corner : reading.corners)
+        outline << QPointF(corner.x, corner.y);
+    showReadPicture(grey, outline);
+    return true;
+}
+
+}  // namespace
+
+QString pictureNameFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+    patterns.removeDuplicates();
+    return patterns.join(u' ');
+}
+
+bool isPictureFile(const QString& path)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    return (!suffix.isEmpty() && QImageReader::supportedImageFormats().contains(suffix))
+           || !QImageReader::imageFormat(path).isEmpty();
+}
+
+// The loader names the file by its whole path; the message line by its name.
+bool openPictureFile(const QString& path, bool asked)
+{
+    picture_file::LoadedPicture loaded;
+    std::string error;
+    if (!picture_file::loadPicture(QFile::encodeName(path).toStdString(), loaded, error)) {
+        QString reason = text(error);
+        if (const QString prefix = path + QStringLiteral(": "); reason.startsWith(prefix))
+            reason = QFileInfo(path).fileName() + reason.mid(prefix.size() - 2);
+        setMsg(QStringLiteral("foto niet gelezen: ") + reason);
+        return false;
+    }
+    return takePicture(loaded, asked);
+}
+
+bool openPictureImage(const QImage& image)
+{
+    if (image.isNull()) {
+        setMsg(QStringLiteral("foto niet gelezen: de afbeelding op het klembord is leeg"));
+        return false;
+    }
+    return takePicture(picture_file::greyPicture(image), false);
+}
+
+// The dialog remembers the last picture chosen; a first one starts where
+// the open dialog is.
+void readPictureCommand()
+{
+    static QString lastChosen;
+    platform::FileDialog dialog{platform::FileDialogKind::open, Form1};
+    dialog.fileName = lastChosen;
+    dialog.filter = QStringLiteral("Afbeeldingen (") + pictureNameFilter() + QStringLiteral(");;Alle bestanden (*)");
+    dialog.startNextTo(Form1->OpenDialog1);
+    if (!dialog.execute())
+        return;
+    lastChosen = dialog.fileName;
+    openPictureFile(dialog.fileName);
+}
+
+}  // namespace unit1
