@@ -21,6 +21,7 @@ namespace {
 constexpr int viewSide = 480;
 constexpr int gap = 8;
 
+// Before the commands exist there is no mark to set.
 void followCheck(bool shown)
 {
     if (QAction* action = commandAction("pictureViewAction"))
@@ -41,6 +42,7 @@ public:
         setAccessibleDescription(QStringLiteral("de foto waaruit de puzzel gelezen is, om mee te vergelijken"));
     }
 
+    // A new picture brings its own shape, so the size follows it.
     void take(const QImage& picture, const QPolygonF& outline)
     {
         picture_ = picture;
@@ -63,6 +65,7 @@ public:
     }
 
 protected:
+    // Picture pixels map to the view by one scale each way, kept equal.
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -80,6 +83,8 @@ protected:
         painter.drawPolygon(toView.map(outline_));
     }
 
+    // However the view is closed (its command, the title bar), the check
+    // mark goes.
     void closeEvent(QCloseEvent* event) override
     {
         event->accept();
@@ -96,6 +101,7 @@ QPointer<PictureWindow> view;
 
 }  // namespace
 
+// The view is made hidden, so that the command shows it when asked.
 void showReadPicture(const QImage& picture, const QPolygonF& outline)
 {
     if (view.isNull())
@@ -105,6 +111,7 @@ void showReadPicture(const QImage& picture, const QPolygonF& outline)
         action->setEnabled(true);
 }
 
+// Placed anew each time, as the main window may have moved.
 void togglePictureView()
 {
     if (view.isNull()) {
@@ -120,12 +127,14 @@ void togglePictureView()
     followCheck(true);
 }
 
+// A view of a window that went has gone with it.
 void installPictureView()
 {
     if (QAction* action = commandAction("pictureViewAction"))
         action->setEnabled(false);
 }
 
+// Only the tests look at the view from outside.
 QWidget* pictureView()
 {
     return view;

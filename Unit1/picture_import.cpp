@@ -51,6 +51,7 @@ struct ReadSummary {
     std::vector<int> doubtful;   // cells (indices) beside doubtful places, circled
 };
 
+// The reader's and loader's texts are UTF-8.
 QString text(const std::string& s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -96,6 +97,7 @@ ReadSummary summarize(const picture_reader::Reading& reading, const TakenReading
     return summary;
 }
 
+// "1 cijfer", "14 cijfers".
 QString counted(int n, const char* one, const char* more)
 {
     return QString::number(n) + u' ' + QLatin1String(n == 1 ? one : more);
@@ -174,6 +176,7 @@ bool takePicture(const picture_file::LoadedPicture& loaded, bool asked)
 
 }  // namespace
 
+// Formats can come twice in different case (JPG, jpg).
 QString pictureNameFilter()
 {
     QStringList patterns;
@@ -183,6 +186,7 @@ QString pictureNameFilter()
     return patterns.join(u' ');
 }
 
+// The suffix alone names an empty or cut-off picture, whose bytes do not.
 bool isPictureFile(const QString& path)
 {
     const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
@@ -205,6 +209,7 @@ bool openPictureFile(const QString& path, bool asked)
     return takePicture(loaded, asked);
 }
 
+// A null image is what the clipboard gives for data it cannot decode.
 bool openPictureImage(const QImage& image)
 {
     if (image.isNull()) {
