@@ -17,6 +17,7 @@
 #include "picture_reader/picture_reader.h"
 #include "solver/model_load.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -153,8 +154,11 @@ void reportReading(const ReadSummary& s)
 bool takePicture(const picture_file::LoadedPicture& loaded, bool asked)
 {
     const QImage& grey = loaded.grey;
+    // A large photo takes a moment; the reader never throws.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const picture_reader::Reading reading =
         picture_reader::readPicture({grey.constBits(), grey.width(), grey.height(), grey.bytesPerLine()});
+    QApplication::restoreOverrideCursor();
     const TakenReading taken = takeReading(reading);
     if (!taken.refusal.isEmpty()) {
         setMsg(taken.refusal);
