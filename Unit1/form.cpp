@@ -2,18 +2,19 @@
 // focus rule.
 #include "Unit1/TForm1.h"
 
-#include "Unit1/commands/accessibility.h"
 #include "Unit1/board/board_input.h"
 #include "Unit1/board/board_view.h"
-#include "Unit1/colours.h"
-#include "Unit1/commands/command_table.h"
-#include "Unit1/history/last_puzzle.h"
 #include "Unit1/board/same_digits.h"
+#include "Unit1/colours.h"
+#include "Unit1/commands/accessibility.h"
+#include "Unit1/commands/command_table.h"
 #include "Unit1/commands/language_choice.h"
 #include "Unit1/commands/size_commands.h"
-#include "Unit1/history/undo_history.h"
 #include "Unit1/commands/view_size.h"
 #include "Unit1/commands/window_commands.h"
+#include "Unit1/files/picture_compare.h"
+#include "Unit1/history/last_puzzle.h"
+#include "Unit1/history/undo_history.h"
 #include "platform/keys.h"
 #include "platform/view_scale.h"
 #include "translations/texts.h"
@@ -87,6 +88,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     FormCreate();
     installCommands(this);
     installSameDigits();
+    installPictureView();
     installSizeKeys(this);
     nameControls(this);
     installUndo(this);

@@ -3,10 +3,10 @@
 #include <system_error>
 
 #include "cli.h"
-#include "options.h"
 #include "game_unit/game_unit.h"
 #include "io_unit/io_unit.h"
 #include "model_load.h"
+#include "options.h"
 #include "puzzle_files/puzzle_files.h"
 #include "text_format.h"
 

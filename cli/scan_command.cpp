@@ -4,7 +4,7 @@
 
 #include "cli.h"
 #include "options.h"
-#include "picture_file.h"
+#include "picture_file/picture_file.h"
 #include "picture_reader/picture_reader.h"
 #include "setter.h"
 #include "text_format.h"
@@ -78,9 +78,9 @@ int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::os
             << '\n';
         return exitError;
     }
-    LoadedPicture picture;
+    picture_file::LoadedPicture picture;
     std::string error;
-    if (!loadPicture(files[0], picture, error)) {
+    if (!picture_file::loadPicture(files[0], picture, error)) {
         err << "brokkel scan: " << error << '\n';
         return exitError;
     }

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cli.h"
+#include "mistyped_report.h"
 #include "options.h"
 #include "solver.h"
-#include "mistyped_report.h"
 #include "timing.h"
 
 namespace cli {

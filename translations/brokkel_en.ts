@@ -784,10 +784,6 @@
         <translation>saved as text form: %1</translation>
     </message>
     <message>
-        <source>Puzzelbestanden (brox_* brok_* *.txt);;Tekstvorm (*.txt);;Alle bestanden (*)</source>
-        <translation>Puzzle files (brox_* brok_* *.txt);;Text form (*.txt);;All files (*)</translation>
-    </message>
-    <message>
         <source>Puzzelbestanden (brox_*);;Alle bestanden (*)</source>
         <translation>Puzzle files (brox_*);;All files (*)</translation>
     </message>
@@ -1675,7 +1671,7 @@ error in the call or in a file. With several puzzles the gravest counts:
     </message>
     <message>
         <source>De puzzel van de vorige keer weer openen?</source>
-        <translation>Open last time's puzzle again?</translation>
+        <translation>Open last time&apos;s puzzle again?</translation>
     </message>
     <message>
         <source>Openen</source>
@@ -1683,7 +1679,7 @@ error in the call or in a file. With several puzzles the gravest counts:
     </message>
     <message>
         <source>Niet openen</source>
-        <translation>Don't open</translation>
+        <translation>Don&apos;t open</translation>
     </message>
     <message>
         <source>Voortaan altijd openen zonder te vragen</source>
@@ -1695,7 +1691,103 @@ error in the call or in a file. With several puzzles the gravest counts:
     </message>
     <message>
         <source>de puzzel van de vorige keer is onleesbaar en vergeten</source>
-        <translation>last time's puzzle could not be read and was forgotten</translation>
+        <translation>last time&apos;s puzzle could not be read and was forgotten</translation>
+    </message>
+    <message>
+        <source>Foto inlezen...</source>
+        <translation>Read photo...</translation>
+    </message>
+    <message>
+        <source>puzzel inlezen uit een foto of scan</source>
+        <translation>read a puzzle from a photo or scan</translation>
+    </message>
+    <message>
+        <source>Foto tonen</source>
+        <translation>Show photo</translation>
+    </message>
+    <message>
+        <source>de gelezen foto naast het bord tonen</source>
+        <translation>show the photo read beside the board</translation>
+    </message>
+    <message>
+        <source>Gelezen foto</source>
+        <translation>Photo read</translation>
+    </message>
+    <message>
+        <source>gelezen foto</source>
+        <translation>photo read</translation>
+    </message>
+    <message>
+        <source>de foto waaruit de puzzel gelezen is, om mee te vergelijken</source>
+        <translation>the photo the puzzle was read from, to compare with</translation>
+    </message>
+    <message>
+        <source>foto niet gelezen: %1</source>
+        <translation>photo not read: %1</translation>
+    </message>
+    <message>
+        <source>foto niet overgenomen: %1</source>
+        <translation>photo not taken over: %1</translation>
+    </message>
+    <message>
+        <source>rij %1 kolom %2</source>
+        <translation>row %1 column %2</translation>
+    </message>
+    <message>
+        <source>%1 en nog %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>één oplossing</source>
+        <translation>one solution</translation>
+    </message>
+    <message>
+        <source>meer dan één oplossing</source>
+        <translation>more than one solution</translation>
+    </message>
+    <message>
+        <source>aantal oplossingen niet bepaald</source>
+        <translation>number of solutions not determined</translation>
+    </message>
+    <message>
+        <source>1 groep</source>
+        <translation>1 group</translation>
+    </message>
+    <message>
+        <source>%1 groepen</source>
+        <translation>%1 groups</translation>
+    </message>
+    <message>
+        <source>1 cijfer</source>
+        <translation>1 digit</translation>
+    </message>
+    <message>
+        <source>%1 cijfers</source>
+        <translation>%1 digits</translation>
+    </message>
+    <message>
+        <source>foto gelezen: %1 × %2, %3, %4, %5</source>
+        <translation>photo read: %1 × %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>; cijfer weggelaten: %1</source>
+        <translation>; digit left out: %1</translation>
+    </message>
+    <message>
+        <source>; twijfel: %1</source>
+        <translation>; doubtful: %1</translation>
+    </message>
+    <message>
+        <source>foto niet gelezen: de afbeelding op het klembord is leeg</source>
+        <translation>photo not read: the picture on the clipboard is empty</translation>
+    </message>
+    <message>
+        <source>Afbeeldingen (%1);;Alle bestanden (*)</source>
+        <translation>Pictures (%1);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Puzzelbestanden en afbeeldingen (brox_* brok_* *.txt %1);;Puzzelbestanden (brox_* brok_* *.txt);;Tekstvorm (*.txt);;Afbeeldingen (%1);;Alle bestanden (*)</source>
+        <translation>Puzzle files and pictures (brox_* brok_* *.txt %1);;Puzzle files (brox_* brok_* *.txt);;Text form (*.txt);;Pictures (%1);;All files (*)</translation>
     </message>
 </context>
 </TS>

@@ -3,10 +3,10 @@
 #include "Unit1/board/board_input.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/commands/accessibility.h"
 #include "Unit1/board/board_view.h"
-#include "Unit1/play/check_report.h"
 #include "Unit1/colours.h"
+#include "Unit1/commands/accessibility.h"
+#include "Unit1/play/check_report.h"
 #include "Unit1/play/mode_commands.h"
 #include "Unit1/play/solution_report.h"
 #include "Unit1/window_state.h"

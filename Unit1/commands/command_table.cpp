@@ -4,13 +4,15 @@
 #include "Unit1/commands/command_table.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/history/last_puzzle.h"
 #include "Unit1/board/same_digits.h"
 #include "Unit1/commands/language_choice.h"
 #include "Unit1/commands/size_commands.h"
-#include "Unit1/history/undo_history.h"
 #include "Unit1/commands/view_size.h"
 #include "Unit1/commands/window_commands.h"
+#include "Unit1/files/picture_compare.h"
+#include "Unit1/files/picture_import.h"
+#include "Unit1/history/last_puzzle.h"
+#include "Unit1/history/undo_history.h"
 #include "translations/texts.h"
 
 #include <QAction>
@@ -95,6 +97,12 @@ std::vector<WindowCommand> makeTable()
         {.name = "openAction", .menuText = Texts::tr("Openen..."),
          .description = Texts::tr("puzzel openen van schijf"), .keys = keys(QKeySequence::Open),
          .run = [] { Form1->loadBtnClick(); }, .control = "loadBtn", .groupStart = true},
+        {.name = "readPictureAction", .menuText = Texts::tr("Foto inlezen..."),
+         .description = Texts::tr("puzzel inlezen uit een foto of scan"), .keys = keys(Qt::CTRL | Qt::Key_I),
+         .run = readPictureCommand},
+        {.name = "pictureViewAction", .menuText = Texts::tr("Foto tonen"),
+         .description = Texts::tr("de gelezen foto naast het bord tonen"),
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_I), .run = togglePictureView, .checkable = true},
         {.name = "saveAction", .menuText = Texts::tr("Opslaan..."),
          .description = Texts::tr("puzzel opslaan op schijf"), .keys = keys(QKeySequence::Save),
          .run = [] { Form1->storeBtnClick(); }, .control = "storeBtn"},
@@ -212,6 +220,10 @@ QAction* makeAction(TForm1* form, const WindowCommand& command)
     action->setShortcutContext(Qt::WindowShortcut);
     action->setCheckable(command.checkable);
     action->setAutoRepeat(command.repeats);
+    // Commands with a control describe it there; the others describe their
+    // menu line.
+    if (command.control == nullptr && !command.description.isEmpty())
+        action->setToolTip(command.description);
     QObject::connect(action, &QAction::triggered, form, [form, run = command.run] {
         form->setActiveControlNone();
         run();

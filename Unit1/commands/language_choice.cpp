@@ -4,9 +4,9 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/commands/accessibility.h"
 #include "Unit1/commands/command_table.h"
-#include "Unit1/setter/setter_status.h"
 #include "Unit1/commands/view_size.h"
 #include "Unit1/commands/window_commands.h"
+#include "Unit1/setter/setter_status.h"
 
 #include <QActionGroup>
 #include <QMenu>

@@ -2,13 +2,13 @@
 #include "Unit1/commands/view_size.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/play/hint_command.h"
 #include "Unit1/board/board_input.h"
 #include "Unit1/board/board_view.h"
+#include "Unit1/play/hint_command.h"
 #include "Unit1/window_state.h"
 #include "platform/settings.h"
-#include "translations/texts.h"
 #include "platform/view_scale.h"
+#include "translations/texts.h"
 
 #include <QAction>
 #include <QActionGroup>

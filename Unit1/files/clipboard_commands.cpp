@@ -1,13 +1,14 @@
-// Copy and paste through the clipboard, links of the web player, and files
-// and links dropped on the window.
+// Copy and paste through the clipboard, links of the web player, pictures,
+// and files and links dropped on the window.
 #include "Unit1/commands/window_commands.h"
 
 #include "Unit1/TForm1.h"
 #include "Unit1/files/board_picture.h"
-#include "Unit1/play/mode_display.h"
-#include "Unit1/setter/new_puzzle_command.h"
+#include "Unit1/files/picture_import.h"
 #include "Unit1/files/puzzle_replace.h"
 #include "Unit1/files/text_form.h"
+#include "Unit1/play/mode_display.h"
+#include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/window_state.h"
 #include "puzzle_link/puzzle_link.h"
 #include "solver/model_load.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QImage>
 #include <QList>
 #include <QMimeData>
 #include <QUrl>
@@ -93,7 +95,8 @@ protected:
 }  // namespace
 
 // A copied file opens as a dropped one; text must be a link or the text
-// form. Each kind of content is taken from the clipboard once and then
+// form; an image that comes without such text (a screenshot) is read as a
+// picture. Each kind of content is taken from the clipboard once and then
 // worked on.
 void pastePuzzle()
 {
@@ -103,7 +106,11 @@ void pastePuzzle()
         return;
     }
     const QString text = data != nullptr ? data->text() : QString();
-    if (!openPuzzleText(text))
+    if (openPuzzleText(text))
+        return;
+    if (data != nullptr && data->hasImage())
+        openPictureImage(qvariant_cast<QImage>(data->imageData()));
+    else
         setMsg(Texts::tr("geen puzzel in tekstvorm op het klembord"));
 }
 

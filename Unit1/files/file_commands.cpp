@@ -2,11 +2,12 @@
 // opening of a file by its name and content.
 #include "Unit1/TForm1.h"
 
-#include "Unit1/play/mode_display.h"
+#include "Unit1/files/picture_import.h"
 #include "Unit1/files/puzzle_replace.h"
-#include "Unit1/history/shown_position.h"
 #include "Unit1/files/text_form.h"
+#include "Unit1/history/shown_position.h"
 #include "Unit1/history/unsaved_changes.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "io_unit/io_unit.h"
 #include "solver/text_format.h"
@@ -87,8 +88,8 @@ void TForm1::loadBtnClick()
 }
 
 // The checks of a puzzle file run in io_unit's order (existence, name,
-// record); a name without the prefix is tried as the text form before it
-// is refused for its name.
+// record); a name without the prefix is tried as the text form, then as a
+// picture, before it is refused for its name.
 bool openPuzzleFile(const QString& path, bool asked)
 {
     const std::filesystem::path file = toPath(path);
@@ -106,6 +107,8 @@ bool openPuzzleFile(const QString& path, bool asked)
         }
         if (read.kind == TextFormKind::ok)
             return replacePosition(arrivingPuzzle(read.puzzle, name, asked));
+        if (isPictureFile(path))
+            return openPictureFile(path, asked);
     }
     io_unit::TPuzzle puzzle;
     const byte status = io_unit::readPuzzle(file, puzzle);

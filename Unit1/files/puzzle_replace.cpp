@@ -3,10 +3,10 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/board/board_view.h"
-#include "Unit1/play/mode_display.h"
-#include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/history/unsaved_changes.h"
+#include "Unit1/play/mode_display.h"
+#include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/window_state.h"
 
 #include <algorithm>
@@ -49,7 +49,10 @@ bool replacePosition(const IncomingPuzzle& incoming)
         incoming.arrived();
     if (!incoming.note.isEmpty())
         setMsg(Form1->msglabel->text() + QLatin1Char(' ') + incoming.note);
-    startHistory();
+    if (incoming.undoable)
+        settleChange();
+    else
+        startHistory();
     return true;
 }
 

@@ -23,13 +23,17 @@ struct IncomingPuzzle {
     // Runs once the new puzzle is shown, before its history starts: the
     // check a puzzle from outside goes through. May be empty.
     std::function<void()> arrived;
+    // The replacement is one change on the undo history, so the position
+    // before it comes back with undo, instead of a new history that counts
+    // as saved: for a puzzle no file holds, read by guesswork.
+    bool undoable = false;
 };
 
 // Replaces the position by `incoming` once unsaved changes may go (asked
 // here unless `incoming.asked`): the hint shown for the old puzzle goes,
 // the circles with their flags go, and a selection beyond the new board is
 // dropped before the board is placed at the new size. The new puzzle starts
-// a new history. False when the position was kept.
+// a new history unless it is undoable. False when the position was kept.
 bool replacePosition(const IncomingPuzzle& incoming);
 
 // The mode of an opened puzzle. The count of hints belongs to the puzzle

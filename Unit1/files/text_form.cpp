@@ -1,10 +1,10 @@
 // Reading the text form into the window and writing the position as text.
 #include "Unit1/files/text_form.h"
 
-#include "Unit1/play/mode_commands.h"
 #include "Unit1/files/puzzle_replace.h"
-#include "Unit1/window_state.h"
+#include "Unit1/play/mode_commands.h"
 #include "Unit1/play/mode_display.h"
+#include "Unit1/window_state.h"
 #include "puzzle_link/puzzle_link.h"
 #include "solver/model_load.h"
 #include "solver/text_format.h"

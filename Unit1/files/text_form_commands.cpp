@@ -1,10 +1,12 @@
-// Saving the position as text form, and the file filters of the dialogs.
+// Saving the position as text form, and the file filters of the dialogs:
+// the open dialog offers pictures beside puzzle files.
 #include "Unit1/commands/window_commands.h"
 
 #include "Unit1/TForm1.h"
 #include "Unit1/files/file_writing.h"
-#include "Unit1/play/mode_display.h"
+#include "Unit1/files/picture_import.h"
 #include "Unit1/files/text_form.h"
+#include "Unit1/play/mode_display.h"
 #include "io_unit/io_unit.h"
 #include "translations/texts.h"
 
@@ -59,7 +61,10 @@ void saveAsText()
 
 void installTextFormDialogs()
 {
-    Form1->OpenDialog1.filter = Texts::tr("Puzzelbestanden (brox_* brok_* *.txt);;Tekstvorm (*.txt);;Alle bestanden (*)");
+    Form1->OpenDialog1.filter =
+        Texts::tr("Puzzelbestanden en afbeeldingen (brox_* brok_* *.txt %1);;Puzzelbestanden (brox_* brok_* *.txt);;"
+                  "Tekstvorm (*.txt);;Afbeeldingen (%1);;Alle bestanden (*)")
+            .arg(pictureNameFilter());
     Form1->SaveDialog1.filter = Texts::tr("Puzzelbestanden (brox_*);;Alle bestanden (*)");
     textDialog().filter = Texts::tr("Tekstvorm (*.txt);;Alle bestanden (*)");
 }

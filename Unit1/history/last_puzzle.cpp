@@ -3,10 +3,10 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/commands/command_table.h"
-#include "Unit1/play/mode_display.h"
 #include "Unit1/files/puzzle_replace.h"
 #include "Unit1/history/shown_position.h"
 #include "Unit1/history/unsaved_changes.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "io_unit/io_unit.h"
 #include "platform/restore_question.h"

@@ -4,9 +4,9 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/commands/command_table.h"
-#include "Unit1/setter/setter_status.h"
 #include "Unit1/history/shown_position.h"
 #include "Unit1/history/unsaved_changes.h"
+#include "Unit1/setter/setter_status.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,11 +4,11 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/history/last_puzzle.h"
+#include "Unit1/history/shown_position.h"
+#include "Unit1/history/undo_history.h"
 #include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/setter/setter_status.h"
 #include "Unit1/setter/setter_view.h"
-#include "Unit1/history/shown_position.h"
-#include "Unit1/history/undo_history.h"
 
 #include <QCloseEvent>
 

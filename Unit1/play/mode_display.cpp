@@ -3,9 +3,9 @@
 #include "Unit1/play/mode_display.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/commands/accessibility.h"
 #include "Unit1/board/board_input.h"
 #include "Unit1/board/board_view.h"
+#include "Unit1/commands/accessibility.h"
 #include "Unit1/window_state.h"
 #include "platform/language.h"
 #include "platform/shell.h"

@@ -6,8 +6,8 @@
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 
-#include "model_load.h"
 #include "mistyped_givens.h"
+#include "model_load.h"
 #include "translations/texts.h"
 
 namespace unit1 {

@@ -3,10 +3,10 @@
 #include "Unit1/setter/new_puzzle_command.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/play/mode_display.h"
+#include "Unit1/commands/window_commands.h"
 #include "Unit1/files/puzzle_replace.h"
 #include "Unit1/history/unsaved_changes.h"
-#include "Unit1/commands/window_commands.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
 #include "solver/level_names.h"

@@ -4,8 +4,8 @@
 #include "Unit1/setter/setter_status.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/play/known_solution.h"
 #include "Unit1/history/unsaved_changes.h"
+#include "Unit1/play/known_solution.h"
 #include "Unit1/window_state.h"
 #include "solver/grade.h"
 #include "solver/level_names.h"

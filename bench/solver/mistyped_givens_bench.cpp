@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "mistyped_givens.h"
 #include "random.h"
 #include "solver.h"
-#include "mistyped_givens.h"
 #include "text_format.h"
 
 namespace fs = std::filesystem;

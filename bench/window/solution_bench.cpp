@@ -2,8 +2,8 @@
 // the board against the kept solution (its key compared, every cell
 // looked at), and working the solution out when the givens have changed.
 #include "Unit1/play/known_solution.h"
-#include "Unit1/window_state.h"
 #include "Unit1/play/solution_report.h"
+#include "Unit1/window_state.h"
 #include "game_unit/game_unit.h"
 
 #include "generate.h"

@@ -6,8 +6,8 @@
 
 #include "Unit1/board/board_view.h"
 #include "Unit1/commands/command_table.h"
-#include "Unit1/play/mode_display.h"
 #include "Unit1/history/undo_history.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "platform/dialogs.h"
 #include "platform/language.h"

@@ -208,6 +208,8 @@ private slots:
                            "Gelijke cijfers markeren\tF9",
                            "Taal\t",
                            "Openen...\tCtrl+O",
+                           "Foto inlezen...\tCtrl+I",
+                           "Foto tonen\tCtrl+Shift+I",
                            "Opslaan...\tCtrl+S",
                            "Vorige puzzel altijd openen\tCtrl+Shift+O",
                            "Rooster tekenen\tF2",

@@ -3,8 +3,8 @@
 #include "hint_play.h"
 #include "window_fixture.h"
 
-#include "Unit1/files/board_picture.h"
 #include "Unit1/board/board_view.h"
+#include "Unit1/files/board_picture.h"
 #include "Unit1/files/puzzle_replace.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"

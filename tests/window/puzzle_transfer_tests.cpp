@@ -3,9 +3,9 @@
 #include "hint_play.h"
 #include "window_fixture.h"
 
-#include "Unit1/history/undo_history.h"
-#include "Unit1/files/board_picture.h"
 #include "Unit1/board/board_view.h"
+#include "Unit1/files/board_picture.h"
+#include "Unit1/history/undo_history.h"
 #include "Unit1/play/mode_commands.h"
 #include "Unit1/window_state.h"
 #include "platform/dialogs.h"
@@ -289,7 +289,9 @@ private slots:
                                 + QByteArray("3 3 4 4\n").repeated(2)),
              "tekstvorm beschadigd in regel 10: tekst te lang: meer dan 393216 tekens"},
             {"notities.txt", "boodschappen: brood, kaas\n", "foute filename"},
-            {"plaatje.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11), "foute filename"},
+            // Its name makes it a picture, which is refused as one.
+            {"plaatje.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11),
+             "foto niet gelezen: plaatje.png: is geen afbeelding die gelezen kan worden (PNG, JPEG, BMP of GIF)"},
             {"niets", "", "foute filename"},
         };
         for (const auto& c : cases) {

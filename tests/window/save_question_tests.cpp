@@ -5,9 +5,9 @@
 #include "board_driver.h"
 #include "window_fixture.h"
 
-#include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/history/unsaved_changes.h"
+#include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
 #include "platform/dialogs.h"

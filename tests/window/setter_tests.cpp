@@ -6,8 +6,8 @@
 #include "board_driver.h"
 #include "window_fixture.h"
 
-#include "Unit1/setter/setter_status.h"
 #include "Unit1/history/undo_history.h"
+#include "Unit1/setter/setter_status.h"
 #include "Unit1/window_state.h"
 #include "solver/model_load.h"
 #include "solver/setter.h"

@@ -7,8 +7,8 @@
 #include "window_fixture.h"
 
 #include "Unit1/board/board_view.h"
-#include "Unit1/play/mode_display.h"
 #include "Unit1/history/undo_history.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "platform/shell.h"
 

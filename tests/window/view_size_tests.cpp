@@ -6,8 +6,8 @@
 #include "window_fixture.h"
 
 #include "Unit1/board/board_view.h"
-#include "Unit1/play/mode_commands.h"
 #include "Unit1/commands/view_size.h"
+#include "Unit1/play/mode_commands.h"
 #include "Unit1/window_state.h"
 #include "platform/settings.h"
 #include "platform/view_scale.h"

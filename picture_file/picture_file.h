@@ -1,5 +1,6 @@
-// Pictures for `brokkel scan`: a file's bytes decoded by Qt Gui's image
-// readers (PNG, JPEG, BMP, GIF), which need no display, into grey pixels.
+// Pictures for the picture reader, from `brokkel scan` and the window: a
+// file's bytes or an image decoded by Qt Gui's image readers (PNG, JPEG,
+// BMP, GIF), which need no display, into grey pixels.
 #pragma once
 
 #include <cstddef>
@@ -7,7 +8,7 @@
 
 #include <QImage>
 
-namespace cli {
+namespace picture_file {
 
 // Files larger than this are not read.
 constexpr std::size_t maxPictureBytes = std::size_t{256} << 20;
@@ -27,4 +28,9 @@ struct LoadedPicture {
 // part is taken, with a note.
 bool loadPicture(const std::string& path, LoadedPicture& picture, std::string& error);
 
-}  // namespace cli
+// An image already decoded (from the clipboard) as loadPicture leaves it:
+// on white, in grey, scaled down to scannedSide with a note. A null image
+// gives a null picture.
+LoadedPicture greyPicture(const QImage& image);
+
+}  // namespace picture_file

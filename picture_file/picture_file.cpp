@@ -1,11 +1,12 @@
 // Decoding pictures without a display. Qt's image readers report damage
 // (a cut-off JPEG) as warnings rather than failures; they are caught while
 // decoding and turned into a note instead of reaching the terminal.
-#include "picture_file.h"
+#include "picture_file/picture_file.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,7 +15,7 @@
 
 #include "puzzle_files/puzzle_files.h"
 
-namespace cli {
+namespace picture_file {
 
 namespace {
 
@@ -23,6 +24,12 @@ int decodeWarnings = 0;
 
 void countWarning(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type != QtDebugMsg && type != QtInfoMsg) ++decodeWarnings;
+}
+
+// The side note of a picture scaled down from `from` to `to`.
+std::string scaledNote(QSize from, QSize to) {
+    return "de afbeelding is verkleind van " + std::to_string(from.width()) + " x " + std::to_string(from.height()) +
+           " naar " + std::to_string(to.width()) + " x " + std::to_string(to.height()) + " beeldpunten";
 }
 
 QImage onWhite(const QImage& image) {
@@ -50,17 +57,13 @@ QImage decode(QImageReader& reader, const std::string& path, LoadedPicture& pict
     if (size.isValid() && std::max(size.width(), size.height()) > scannedSide) {
         const QSize smaller = size.scaled(scannedSide, scannedSide, Qt::KeepAspectRatio);
         reader.setScaledSize(smaller);
-        picture.note = "de afbeelding is verkleind van " + std::to_string(size.width()) + " x " +
-                       std::to_string(size.height()) + " naar " + std::to_string(smaller.width()) + " x " +
-                       std::to_string(smaller.height()) + " beeldpunten";
+        picture.note = scaledNote(size, smaller);
     }
     QImage image = reader.read();
     if (image.isNull()) {
         error = path + ": de afbeelding kon niet gelezen worden (beschadigd of onvolledig)";
         return {};
     }
-    if (std::max(image.width(), image.height()) > scannedSide)
-        image = image.scaled(scannedSide, scannedSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
@@ -92,9 +95,24 @@ bool loadPicture(const std::string& path, LoadedPicture& picture, std::string& e
     const QImage image = decode(reader, path, picture, error);
     qInstallMessageHandler(previous);
     if (image.isNull()) return false;
+    // A reader that could not scale while decoding left it to greyPicture.
+    LoadedPicture grey = greyPicture(image);
+    picture.grey = std::move(grey.grey);
+    if (picture.note.empty()) picture.note = std::move(grey.note);
     if (decodeWarnings > 0) picture.note = "de afbeelding is beschadigd of onvolledig; gelezen wat er te lezen was";
-    picture.grey = onWhite(image).convertToFormat(QImage::Format_Grayscale8);
     return true;
 }
 
-}  // namespace cli
+LoadedPicture greyPicture(const QImage& image) {
+    LoadedPicture picture;
+    if (image.isNull()) return picture;
+    QImage fitting = image;
+    if (std::max(image.width(), image.height()) > scannedSide) {
+        fitting = image.scaled(scannedSide, scannedSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture.note = scaledNote(image.size(), fitting.size());
+    }
+    picture.grey = onWhite(fitting).convertToFormat(QImage::Format_Grayscale8);
+    return picture;
+}
+
+}  // namespace picture_file

@@ -1,0 +1,144 @@
+// The tool window that shows the picture read beside the main window.
+#include "Unit1/files/picture_compare.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/commands/command_table.h"
+#include "platform/view_scale.h"
+#include "translations/texts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTransform>
+
+#include <algorithm>
+
+namespace unit1 {
+
+namespace {
+
+// The view's longest side when it first shows; the user may resize it.
+constexpr int viewSide = 480;
+constexpr int gap = 8;
+
+// Before the commands exist there is no mark to set.
+void followCheck(bool shown)
+{
+    if (QAction* action = commandAction("pictureViewAction"))
+        action->setChecked(shown);
+}
+
+// The picture scaled to fit, centred, on the window's background; the
+// outline drawn over it in the board's circle red.
+class PictureWindow : public QWidget {
+public:
+    explicit PictureWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
+    {
+        // The keyboard stays with the board, where corrections are typed.
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setObjectName(QStringLiteral("pictureWindow"));
+        setWindowTitle(Texts::tr("Gelezen foto"));
+        setAccessibleName(Texts::tr("gelezen foto"));
+        setAccessibleDescription(Texts::tr("de foto waaruit de puzzel gelezen is, om mee te vergelijken"));
+    }
+
+    // A new picture brings its own shape, so the size follows it.
+    void take(const QImage& picture, const QPolygonF& outline)
+    {
+        picture_ = picture;
+        outline_ = outline;
+        resize(picture_.size().scaled(viewSide, viewSide, Qt::KeepAspectRatio).expandedTo(QSize(120, 120)));
+        update();
+    }
+
+    // Right of the main window when the screen has room there, else left of
+    // it, else at the screen's right edge over the main window.
+    void placeBesideOwner()
+    {
+        const QRect owner = parentWidget()->frameGeometry();
+        const QRect room = platform::screenArea()(*parentWidget());
+        int x = owner.right() + 1 + gap;
+        if (x + width() > room.right() + 1)
+            x = owner.left() - gap - width() >= room.left() ? owner.left() - gap - width()
+                                                           : std::max(room.left(), room.right() + 1 - width());
+        move(x, std::max(room.top(), owner.top()));
+    }
+
+protected:
+    // Picture pixels map to the view by one scale each way, kept equal.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        if (picture_.isNull())
+            return;
+        const QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+        const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, picture_);
+        const QTransform toView = QTransform::fromTranslate(target.x(), target.y())
+                                      .scale(double(target.width()) / picture_.width(),
+                                             double(target.height()) / picture_.height());
+        painter.setPen(QPen(Qt::red, 2));
+        painter.drawPolygon(toView.map(outline_));
+    }
+
+    // However the view is closed (its command, the title bar), the check
+    // mark goes.
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        followCheck(false);
+    }
+
+private:
+    QImage picture_;
+    QPolygonF outline_;
+};
+
+// Belongs to the main window and goes with it.
+QPointer<PictureWindow> view;
+
+}  // namespace
+
+// The view is made hidden, so that the command shows it when asked.
+void showReadPicture(const QImage& picture, const QPolygonF& outline)
+{
+    if (view.isNull())
+        view = new PictureWindow(Form1);
+    view->take(picture, outline);
+    if (QAction* action = commandAction("pictureViewAction"))
+        action->setEnabled(true);
+}
+
+// Placed anew each time, as the main window may have moved.
+void togglePictureView()
+{
+    if (view.isNull()) {
+        followCheck(false);
+        return;
+    }
+    if (view->isVisible()) {
+        view->close();
+        return;
+    }
+    view->placeBesideOwner();
+    view->show();
+    followCheck(true);
+}
+
+// A view of a window that went has gone with it.
+void installPictureView()
+{
+    if (QAction* action = commandAction("pictureViewAction"))
+        action->setEnabled(false);
+}
+
+// Only the tests look at the view from outside.
+QWidget* pictureView()
+{
+    return view;
+}
+
+}  // namespace unit1

@@ -1,0 +1,238 @@
+// Reading a puzzle from a picture into the window: the picture's file or
+// image, the reader's findings made fit for the board, the replacement and
+// the message that says what was read and how far to trust it.
+#include "Unit1/files/picture_import.h"
+
+#include "Unit1/TForm1.h"
+#include "Unit1/board/board_view.h"
+#include "Unit1/files/picture_compare.h"
+#include "Unit1/files/puzzle_replace.h"
+#include "Unit1/files/text_form.h"
+#include "Unit1/play/check_report.h"
+#include "Unit1/play/known_solution.h"
+#include "Unit1/play/mode_display.h"
+#include "Unit1/play/solution_report.h"
+#include "Unit1/window_state.h"
+#include "picture_file/picture_file.h"
+#include "picture_reader/picture_reader.h"
+#include "solver/model_load.h"
+#include "translations/texts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPolygonF>
+#include <QStringList>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace unit1 {
+
+namespace {
+
+// Names are shown at most this many at a time; the rest are counted.
+constexpr int namedPlaces = 3;
+
+// What the reader found, fit for the board, or why it is not taken.
+struct TakenReading {
+    solver::Puzzle puzzle;
+    std::vector<int> leftOut;  // cells (indices) whose read given the puzzle cannot hold
+    QString refusal;           // Dutch; empty when the puzzle is taken
+};
+
+// What the message reports once the puzzle is on the board.
+struct ReadSummary {
+    int rows = 0;
+    int cols = 0;
+    int groups = 0;
+    int givens = 0;
+    std::vector<int> leftOut;    // cells (indices), circled
+    std::vector<int> doubtful;   // cells (indices) beside doubtful places, circled
+};
+
+// The reader's and loader's texts are UTF-8.
+QString text(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A given larger than its group or clashing with a given before it is
+// misread, or its neighbour is: it is left out and circled rather than
+// refusing the whole picture. Groups the board cannot hold refuse it.
+TakenReading takeReading(const picture_reader::Reading& reading)
+{
+    TakenReading taken;
+    if (!reading.found) {
+        taken.refusal = Texts::tr("foto niet gelezen: %1").arg(text(reading.message));
+        return taken;
+    }
+    taken.puzzle = picture_reader::toPuzzle(reading);
+    for (const int cell : picture_reader::oversizedGivens(reading)) {
+        taken.leftOut.push_back(cell);
+        taken.puzzle.givens[static_cast<std::size_t>(cell)] = 0;
+    }
+    solver::ModelProblem problem = solver::loadProblem(taken.puzzle);
+    while (problem.kind == solver::ModelFit::clash) {
+        taken.leftOut.push_back(problem.where);
+        taken.puzzle.givens[static_cast<std::size_t>(problem.where)] = 0;
+        problem = solver::loadProblem(taken.puzzle);
+    }
+    if (!problem.fits())
+        taken.refusal = Texts::tr("foto niet overgenomen: %1").arg(text(problem.why));
+    return taken;
+}
+
+// A doubtful wall is shown on the cell left of or above it.
+ReadSummary summarize(const picture_reader::Reading& reading, const TakenReading& taken)
+{
+    const solver::Puzzle& p = taken.puzzle;
+    ReadSummary summary{p.rows, p.cols, 0, 0, taken.leftOut, {}};
+    summary.groups = static_cast<int>(std::set<int>(p.regions.begin(), p.regions.end()).size());
+    summary.givens = static_cast<int>(std::count_if(p.givens.begin(), p.givens.end(), [](auto d) { return d != 0; }));
+    std::set<int> seen(taken.leftOut.begin(), taken.leftOut.end());
+    for (const picture_reader::Doubt& d : picture_reader::doubts(reading))
+        if (const int cell = d.row * p.cols + d.col; seen.insert(cell).second)
+            summary.doubtful.push_back(cell);
+    return summary;
+}
+
+
+// "rij 3 kolom 4, rij 5 kolom 1 en nog 2"; rows and columns from 1.
+QString placeNames(const std::vector<int>& cells, int cols)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < cells.size() && i < namedPlaces; ++i)
+        names << Texts::tr("rij %1 kolom %2").arg(cells[i] / cols + 1).arg(cells[i] % cols + 1);
+    const QString joined = names.join(QStringLiteral(", "));
+    if (cells.size() > namedPlaces)
+        return Texts::tr("%1 en nog %2").arg(joined, QString::number(cells.size() - namedPlaces));
+    return joined;
+}
+
+// The check of "zoek..", then the search for suspect givens: their finding
+// (with its circles), else how many solutions there are.
+QString checkedOutcome()
+{
+    if (!checkAndReport() || !givensSolvable())
+        return Form1->msglabel->text().trimmed();
+    switch (solutionCount(board)) {
+    case SolutionCount::unique:
+        return Texts::tr("één oplossing");
+    case SolutionCount::several:
+        return Texts::tr("meer dan één oplossing");
+    default:
+        return Texts::tr("aantal oplossingen niet bepaald");
+    }
+}
+
+// Runs on the new board in digits mode, which the puzzle keeps whatever the
+// check finds, so that misread digits can be put right at once.
+void reportReading(const ReadSummary& s)
+{
+    const QString groups = s.groups == 1 ? Texts::tr("1 groep") : Texts::tr("%1 groepen").arg(s.groups);
+    const QString givens = s.givens == 1 ? Texts::tr("1 cijfer") : Texts::tr("%1 cijfers").arg(s.givens);
+    QString message = Texts::tr("foto gelezen: %1 × %2, %3, %4, %5")
+                          .arg(QString::number(s.cols), QString::number(s.rows), groups, givens, checkedOutcome());
+    for (const int cell : s.leftOut)
+        markCell(static_cast<byte>(cell + 1));
+    for (const int cell : s.doubtful)
+        markCell(static_cast<byte>(cell + 1));
+    if (!s.leftOut.empty())
+        message += Texts::tr("; cijfer weggelaten: %1").arg(placeNames(s.leftOut, s.cols));
+    if (!s.doubtful.empty())
+        message += Texts::tr("; twijfel: %1").arg(placeNames(s.doubtful, s.cols));
+    setMsg(message);
+}
+
+// Reads `loaded` and replaces the position by what it holds.
+bool takePicture(const picture_file::LoadedPicture& loaded, bool asked)
+{
+    const QImage& grey = loaded.grey;
+    // A large photo takes a moment; the reader never throws.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const picture_reader::Reading reading =
+        picture_reader::readPicture({grey.constBits(), grey.width(), grey.height(), grey.bytesPerLine()});
+    QApplication::restoreOverrideCursor();
+    const TakenReading taken = takeReading(reading);
+    if (!taken.refusal.isEmpty()) {
+        setMsg(taken.refusal);
+        return false;
+    }
+    IncomingPuzzle incoming = arrivingPuzzle(taken.puzzle, {}, asked);
+    incoming.arrived = [summary = summarize(reading, taken)] { reportReading(summary); };
+    if (!loaded.note.empty())
+        incoming.note = QStringLiteral("(") + text(loaded.note) + u')';
+    incoming.undoable = true;
+    if (!replacePosition(incoming))
+        return false;
+    QPolygonF outline;
+    for (const picture_reader::Point& corner : reading.corners)
+        outline << QPointF(corner.x, corner.y);
+    showReadPicture(grey, outline);
+    return true;
+}
+
+}  // namespace
+
+// Formats can come twice in different case (JPG, jpg).
+QString pictureNameFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+    patterns.removeDuplicates();
+    return patterns.join(u' ');
+}
+
+// The suffix alone names an empty or cut-off picture, whose bytes do not.
+bool isPictureFile(const QString& path)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    return (!suffix.isEmpty() && QImageReader::supportedImageFormats().contains(suffix))
+           || !QImageReader::imageFormat(path).isEmpty();
+}
+
+// The loader names the file by its whole path; the message line by its name.
+bool openPictureFile(const QString& path, bool asked)
+{
+    picture_file::LoadedPicture loaded;
+    std::string error;
+    if (!picture_file::loadPicture(QFile::encodeName(path).toStdString(), loaded, error)) {
+        QString reason = text(error);
+        if (const QString prefix = path + QStringLiteral(": "); reason.startsWith(prefix))
+            reason = QFileInfo(path).fileName() + reason.mid(prefix.size() - 2);
+        setMsg(Texts::tr("foto niet gelezen: %1").arg(reason));
+        return false;
+    }
+    return takePicture(loaded, asked);
+}
+
+// A null image is what the clipboard gives for data it cannot decode.
+bool openPictureImage(const QImage& image)
+{
+    if (image.isNull()) {
+        setMsg(Texts::tr("foto niet gelezen: de afbeelding op het klembord is leeg"));
+        return false;
+    }
+    return takePicture(picture_file::greyPicture(image), false);
+}
+
+// The dialog remembers the last picture chosen; a first one starts where
+// the open dialog is.
+void readPictureCommand()
+{
+    static QString lastChosen;
+    platform::FileDialog dialog{platform::FileDialogKind::open, Form1};
+    dialog.fileName = lastChosen;
+    dialog.filter = Texts::tr("Afbeeldingen (%1);;Alle bestanden (*)").arg(pictureNameFilter());
+    dialog.startNextTo(Form1->OpenDialog1);
+    if (!dialog.execute())
+        return;
+    lastChosen = dialog.fileName;
+    openPictureFile(dialog.fileName);
+}
+
+}  // namespace unit1

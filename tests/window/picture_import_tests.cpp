@@ -1,0 +1,399 @@
+// A puzzle read from a picture: through "Foto inlezen...", the open dialog,
+// a dropped file and a pasted image; the check and message that follow;
+// pictures refused without a change; circles on doubtful places; undo; and
+// the comparison view.
+#include "hint_play.h"
+#include "window_fixture.h"
+
+#include "Unit1/commands/command_table.h"
+#include "Unit1/files/picture_compare.h"
+#include "Unit1/history/undo_history.h"
+#include "Unit1/window_state.h"
+#include "picture_maker.h"
+#include "platform/dialogs.h"
+#include "solver/model_load.h"
+#include "test_puzzles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <cstring>
+#include <deque>
+#include <optional>
+
+using namespace window_test;
+using unit1::TForm1;
+
+namespace {
+
+// Everything a refused picture must leave as it was.
+struct Position {
+    std::vector<game_unit::TCell> model;
+    byte width, height, mode;
+    QString caption, said;
+    QImage image;
+
+    static Position take()
+    {
+        return {std::vector<game_unit::TCell>(unit1::board.cells + 1,
+                                              unit1::board.cells + 1 + game_unit::cellCount(unit1::board)),
+                unit1::board.gridWidth, unit1::board.gridHeight, unit1::gameMode, unit1::Form1->windowTitle(),
+                message(), boardImage()};
+    }
+    bool operator==(const Position& o) const
+    {
+        return width == o.width && height == o.height && mode == o.mode && caption == o.caption && said == o.said
+               && image == o.image
+               && std::equal(model.begin(), model.end(), o.model.begin(), o.model.end(),
+                             [](const game_unit::TCell& a, const game_unit::TCell& b) {
+                                 return std::memcmp(&a, &b, sizeof a) == 0;
+                             });
+    }
+};
+
+solver::Puzzle withoutSolution(std::string_view text)
+{
+    solver::Puzzle p = parsed(text);
+    p.solution.clear();
+    return p;
+}
+
+const solver::Puzzle& fixture(const std::string& name)
+{
+    static const std::vector<picture_test::NamedPuzzle> fixtures = picture_test::fixturePuzzles();
+    for (const auto& f : fixtures)
+        if (f.name == name)
+            return f.puzzle;
+    qFatal("no fixture %s", name.c_str());
+}
+
+QImage pictureOf(const solver::Puzzle& p)
+{
+    return picture_test::paintPuzzle(p, picture_test::PictureStyle{});
+}
+
+// A page of print with a dark block and no grid.
+QImage pageWithoutGrid()
+{
+    QImage page(600, 400, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(18);
+    painter.setFont(font);
+    painter.drawText(page.rect().adjusted(20, 20, -20, -20), Qt::TextWordWrap,
+                     QStringLiteral("Vul de groepen met de cijfers 1 tot en met de grootte van de groep. ").repeated(6));
+    painter.fillRect(QRect(400, 250, 120, 90), QColor(60, 60, 60));
+    return page;
+}
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The board's givens and its groups numbered by first appearance.
+std::pair<std::vector<std::uint8_t>, std::vector<int>> givensAndGroups()
+{
+    const solver::Puzzle p = solver::puzzleFromBoard(unit1::board);
+    return {p.givens, byFirstAppearance(p.regions)};
+}
+
+std::vector<int> circledCells()
+{
+    std::vector<int> cells;
+    for (int c = 1; c <= game_unit::cellCount(unit1::board); ++c)
+        if (unit1::marked[c])
+            cells.push_back(c);
+    return cells;
+}
+
+}  // namespace
+
+class PictureImportTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::deque<std::optional<QString>> answers;
+    int questions = 0;
+    platform::SaveAnswer answer = platform::SaveAnswer::discard;
+
+    QString saved(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir->filePath(name);
+        writeFile(path, bytes);
+        return path;
+    }
+
+    void press(QKeyCombination key) { QTest::keyClick(form.get(), key.key(), key.keyboardModifiers()); }
+
+    void readWithCommand(const QString& path)
+    {
+        answers.push_back(path);
+        press(Qt::CTRL | Qt::Key_I);
+    }
+
+    // A size step: a change the save question asks about.
+    void makeUnsavedChange()
+    {
+        press(Qt::CTRL | Qt::Key_Right);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        form = freshWindow();
+        QVERIFY(activate(*form));
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        answers.clear();
+        platform::fileChooser() = [this](platform::FileDialogKind, QWidget*, const QString&) {
+            std::optional<QString> chosen;
+            if (!answers.empty()) {
+                chosen = answers.front();
+                answers.pop_front();
+            }
+            return chosen;
+        };
+        questions = 0;
+        answer = platform::SaveAnswer::discard;
+        platform::saveQuestion() = [this](QWidget*) {
+            ++questions;
+            return answer;
+        };
+    }
+    void cleanup()
+    {
+        form.reset();
+        restoreSeams();
+    }
+
+    // The picture arrives the same way whichever way it comes; it opens in
+    // digits mode as one change that undo takes back.
+    void pictureIsReadEveryWayAndUndone_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Foto inlezen") << 0;
+        QTest::newRow("Openen") << 1;
+        QTest::newRow("drop") << 2;
+        QTest::newRow("paste") << 3;
+    }
+    void pictureIsReadEveryWayAndUndone()
+    {
+        QFETCH(int, way);
+        const solver::Puzzle puzzle = withoutSolution(singlesPuzzle);
+        const QImage picture = pictureOf(puzzle);
+        const QString path = saved(QStringLiteral("puzzel.png"), pngOf(picture));
+        makeUnsavedChange();
+        const Position before = Position::take();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(400, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(QPoint(400, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        switch (way) {
+        case 0:
+            readWithCommand(path);
+            break;
+        case 1:
+            answers.push_back(path);
+            press(Qt::CTRL | Qt::Key_O);
+            break;
+        case 2:
+            QApplication::sendEvent(form.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QApplication::sendEvent(form.get(), &drop);
+            break;
+        default:
+            // A screenshot: colour, no text beside it.
+            QApplication::clipboard()->setImage(picture.convertToFormat(QImage::Format_RGB32));
+            press(Qt::CTRL | Qt::Key_V);
+            break;
+        }
+        QCOMPARE(questions, 1);
+        QCOMPARE(message(), QStringLiteral("foto gelezen: 4 × 4, 4 groepen, 4 cijfers, één oplossing"));
+        QCOMPARE(int(unit1::gameMode), int(unit1::modeDigits));
+        QCOMPARE(givensAndGroups(),
+                 std::make_pair(puzzle.givens, byFirstAppearance(puzzle.regions)));
+        QVERIFY(form->windowTitle().startsWith(QStringLiteral("brokkel-helper*")));
+        QCOMPARE(unit1::undoCount(), std::size_t(2));
+        press(Qt::CTRL | Qt::Key_Z);
+        QVERIFY(Position::take() == before);
+    }
+
+    // The check of "zoek.." runs on what was read, the window staying in
+    // digits mode: the number of solutions, or the suspect givens circled.
+    void readPuzzleIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QList<int>>("circled");
+        QTest::newRow("several") << QByteArray("4 4\n1 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n1 1 2 2\n1 1 2 2\n3 3 4 4\n3 3 4 4\n")
+                                 << QStringLiteral("foto gelezen: 4 × 4, 4 groepen, 1 cijfer, meer dan één oplossing")
+                                 << QList<int>{};
+        QTest::newRow("none") << QByteArray("4 4\n4 0 0 2\n0 2 3 0\n0 0 0 0\n4 0 0 0\n1 1 4 4\n1 1 4 4\n3 3 2 2\n3 3 2 2\n")
+                              << QStringLiteral("foto gelezen: 4 × 4, 4 groepen, 5 cijfers, geen oplossing: "
+                                                "controleer de gegeven cijfers")
+                              << QList<int>{1, 13};
+    }
+    void readPuzzleIsChecked()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, said);
+        QFETCH(QList<int>, circled);
+        readWithCommand(saved(QStringLiteral("puzzel.png"), pngOf(pictureOf(withoutSolution(text.toStdString())))));
+        QCOMPARE(message(), said);
+        QCOMPARE(int(unit1::gameMode), int(unit1::modeDigits));
+        QCOMPARE(circledCells(), std::vector<int>(circled.begin(), circled.end()));
+        QCOMPARE(redPixels() > 0, !circled.isEmpty());
+    }
+
+    // Whatever is wrong with the file, nothing changes: no question, no
+    // change to undo, the board as it was; the message says why.
+    void refusedPictureChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("said");
+        const QByteArray png = pngOf(pictureOf(withoutSolution(singlesPuzzle)));
+        QTest::newRow("no grid") << QStringLiteral("tekst.png") << pngOf(pageWithoutGrid())
+                                 << QStringLiteral("foto niet gelezen: Geen puzzelrooster gevonden");
+        QTest::newRow("empty") << QStringLiteral("leeg.png") << QByteArray()
+                               << QStringLiteral("foto niet gelezen: leeg.png: is leeg");
+        QTest::newRow("truncated") << QStringLiteral("kapot.png") << png.left(60)
+                                   << QStringLiteral("foto niet gelezen: kapot.png: ");
+        QTest::newRow("no picture") << QStringLiteral("ruis.png") << QByteArray("\x01\x02 geen afbeelding \xff\xfe", 22)
+                                    << QStringLiteral("foto niet gelezen: ruis.png: is geen afbeelding");
+    }
+    void refusedPictureChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, said);
+        makeUnsavedChange();
+        const std::size_t undos = unit1::undoCount();
+        const Position before = Position::take();
+        readWithCommand(saved(name, bytes));
+        QVERIFY2(message().startsWith(said), qPrintable(message()));
+        QCOMPARE(questions, 0);
+        QCOMPARE(unit1::undoCount(), undos);
+        QCOMPARE(unit1::commandAction("pictureViewAction")->isEnabled(), false);
+        Position after = Position::take();
+        after.said = before.said;
+        QVERIFY(after == before);
+    }
+
+    // Cancelling the save question keeps the position, its changes and its
+    // history.
+    void saveQuestionCancelKeepsEverything()
+    {
+        makeUnsavedChange();
+        const std::size_t undos = unit1::undoCount();
+        const Position before = Position::take();
+        answer = platform::SaveAnswer::cancel;
+        readWithCommand(saved(QStringLiteral("puzzel.png"), pngOf(pictureOf(withoutSolution(singlesPuzzle)))));
+        QCOMPARE(questions, 1);
+        QCOMPARE(unit1::undoCount(), undos);
+        QVERIFY(Position::take() == before);
+    }
+
+    // A blot in an empty cell and a line between thin and thick are read
+    // with doubt: their cells are circled and named.
+    void doubtfulPlacesAreCircledAndNamed()
+    {
+        const solver::Puzzle& p = fixture("4x4");
+        picture_test::PictureStyle style;
+        QImage picture = picture_test::paintPuzzle(p, style);
+        const QPointF origin = picture_test::gridTopLeft(p, style);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(40, 40, 40));
+            painter.drawEllipse(origin + QPointF(0.3 * style.cell, 1.3 * style.cell), 0.07 * style.cell,
+                                0.07 * style.cell);
+            painter.setPen(QPen(QColor(20, 20, 20), 2));
+            painter.drawLine(origin + QPointF(style.cell, 3 * style.cell), origin + QPointF(style.cell, 4 * style.cell));
+        }
+        readWithCommand(saved(QStringLiteral("twijfel.png"), pngOf(picture)));
+        const std::vector<int> circled = circledCells();
+        QVERIFY(std::find(circled.begin(), circled.end(), 5) != circled.end());   // the blot
+        QVERIFY(std::find(circled.begin(), circled.end(), 13) != circled.end());  // left of the line
+        QVERIFY2(message().contains(QStringLiteral("; twijfel: ")), qPrintable(message()));
+        QVERIFY2(message().contains(QStringLiteral("rij 2 kolom 1")), qPrintable(message()));
+        QVERIFY2(message().contains(QStringLiteral("rij 4 kolom 1")), qPrintable(message()));
+        QVERIFY(redPixels() > 0);
+    }
+
+    // Digits larger than their group cannot stand on the board: they are
+    // left out and circled, the rest of the puzzle is taken.
+    void oversizedGivensAreLeftOutAndCircled()
+    {
+        const solver::Puzzle& p = fixture("6x6");
+        readWithCommand(saved(QStringLiteral("groot.png"), pngOf(pictureOf(p))));
+        QCOMPARE(int(unit1::gameMode), int(unit1::modeDigits));
+        QVERIFY2(message().contains(QStringLiteral("; cijfer weggelaten: ")), qPrintable(message()));
+        const auto [givens, groups] = givensAndGroups();
+        QCOMPARE(groups, byFirstAppearance(p.regions));
+        std::vector<int> size(36, 0);
+        for (int r : p.regions)
+            ++size[r];
+        for (int i = 0; i < 36; ++i) {
+            const bool tooLarge = p.givens[i] > size[p.regions[i]];
+            QCOMPARE(int(givens[i]), tooLarge ? 0 : int(p.givens[i]));
+            if (tooLarge)
+                QVERIFY(unit1::marked[i + 1]);
+        }
+    }
+
+    // The view is there once a picture was read; its command shows it beside
+    // the main window, whose pixels stay as they are, and closing the view
+    // takes the check mark away.
+    void comparisonViewFollowsItsCommand()
+    {
+        QAction* action = unit1::commandAction("pictureViewAction");
+        QVERIFY(!action->isEnabled());
+        readWithCommand(saved(QStringLiteral("puzzel.png"), pngOf(pictureOf(withoutSolution(singlesPuzzle)))));
+        QVERIFY(action->isEnabled());
+        QVERIFY(!action->isChecked());
+        const QImage window = windowImage();
+        press(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+        QWidget* view = unit1::pictureView();
+        QVERIFY(view != nullptr && view->isVisible());
+        QVERIFY(action->isChecked());
+        QVERIFY(view->isWindow());
+        QVERIFY(!view->frameGeometry().intersects(form->frameGeometry()));
+        QCOMPARE(windowImage(), window);
+        const QImage shown = view->grab().toImage();
+        QVERIFY(countColour(shown, wholeBoard(shown), 0xFF0000) > 0);  // the grid's outline
+        int dark = 0;  // the picture's lines, scaled
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                dark += qGray(shown.pixel(x, y)) < 64;
+        QVERIFY(dark > 0);
+        view->close();
+        QVERIFY(!view->isVisible());
+        QVERIFY(!action->isChecked());
+        press(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+        QVERIFY(view->isVisible());
+        press(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+        QVERIFY(!view->isVisible());
+        QVERIFY(!action->isChecked());
+    }
+};
+
+static Register<PictureImportTests> pictureImportTests;
+
+#include "picture_import_tests.moc"
