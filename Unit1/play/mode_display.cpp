@@ -125,6 +125,9 @@ void TForm1::FormCreate()
     game_unit::setOuterWalls(board);
     game_unit::clearCells(board);
     setActiveControlNone();
+    // Cell 1 was selected before the frame was set: its description names
+    // the frame's walls only from here.
+    announceSelection();
 }
 
 // Serves all four size buttons, told apart by their Tag; any mouse button.

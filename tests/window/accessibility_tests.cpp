@@ -140,6 +140,11 @@ private slots:
         QCOMPARE(descriptionOf(form->PaintBox1), QString("rij 1, kolom 2, groep van 5 cellen, gegeven 2"));
     }
 
+    void theStartCellIsDescribedWithTheFrame()
+    {
+        QCOMPARE(descriptionOf(form->PaintBox1), QString("rij 1, kolom 1, muren links boven"));
+    }
+
     void everyNewMessageIsAnnounced()
     {
         unit1::setMsg(QStringLiteral("eerste"));
