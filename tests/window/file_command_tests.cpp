@@ -24,25 +24,6 @@ using unit1::TForm1;
 
 namespace {
 
-// Answers the file dialogs from a queue and records what each was offered.
-struct ScriptedDialogs {
-    std::deque<std::optional<QString>> answers;
-    std::vector<QString> offered;
-
-    void install()
-    {
-        platform::fileChooser() = [this](platform::FileDialogKind, QWidget*, const QString& current) {
-            offered.push_back(current);
-            std::optional<QString> answer;
-            if (!answers.empty()) {
-                answer = answers.front();
-                answers.pop_front();
-            }
-            return answer;
-        };
-    }
-};
-
 struct Snapshot {
     game_unit::Board model;
     byte mode;

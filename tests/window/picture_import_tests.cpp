@@ -126,7 +126,7 @@ class PictureImportTests : public QObject {
     Q_OBJECT
     std::unique_ptr<TForm1> form;
     std::unique_ptr<QTemporaryDir> dir;
-    std::deque<std::optional<QString>> answers;
+    ScriptedDialogs dialogs;
     int questions = 0;
     platform::SaveAnswer answer = platform::SaveAnswer::discard;
 
@@ -141,7 +141,7 @@ class PictureImportTests : public QObject {
 
     void readWithCommand(const QString& path)
     {
-        answers.push_back(path);
+        dialogs.answers.push_back(path);
         press(Qt::CTRL | Qt::Key_I);
     }
 
@@ -159,15 +159,8 @@ private slots:
         QVERIFY(activate(*form));
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        answers.clear();
-        platform::fileChooser() = [this](platform::FileDialogKind, QWidget*, const QString&) {
-            std::optional<QString> chosen;
-            if (!answers.empty()) {
-                chosen = answers.front();
-                answers.pop_front();
-            }
-            return chosen;
-        };
+        dialogs = ScriptedDialogs{};
+        dialogs.install();
         questions = 0;
         answer = platform::SaveAnswer::discard;
         platform::saveQuestion() = [this](QWidget*) {
@@ -208,7 +201,7 @@ private slots:
             readWithCommand(path);
             break;
         case 1:
-            answers.push_back(path);
+            dialogs.answers.push_back(path);
             press(Qt::CTRL | Qt::Key_O);
             break;
         case 2:

@@ -96,7 +96,7 @@ class PuzzleTransferTests : public QObject {
     Q_OBJECT
     std::unique_ptr<TForm1> form;
     std::unique_ptr<QTemporaryDir> dir;
-    std::deque<std::optional<QString>> answers;
+    ScriptedDialogs dialogs;
 
     QString inDir(const QString& name) const { return dir->filePath(name); }
 
@@ -109,7 +109,7 @@ class PuzzleTransferTests : public QObject {
 
     void open(const QString& path)
     {
-        answers.push_back(path);
+        dialogs.answers.push_back(path);
         QTest::mouseClick(form->loadBtn, Qt::LeftButton);
     }
 
@@ -120,15 +120,8 @@ private slots:
         QVERIFY(activate(*form));
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        answers.clear();
-        platform::fileChooser() = [this](platform::FileDialogKind, QWidget*, const QString&) {
-            std::optional<QString> answer;
-            if (!answers.empty()) {
-                answer = answers.front();
-                answers.pop_front();
-            }
-            return answer;
-        };
+        dialogs = ScriptedDialogs{};
+        dialogs.install();
     }
     void cleanup()
     {
@@ -309,7 +302,7 @@ private slots:
     {
         QVERIFY(enterPuzzle(singlesPuzzle));
         const auto puzzle = givensAndGroups();
-        answers.push_back(inDir(QStringLiteral("spel")));
+        dialogs.answers.push_back(inDir(QStringLiteral("spel")));
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(message(), QStringLiteral("opgeslagen als tekstvorm: spel.txt"));
         const auto read = solver::readText(readFile(inDir(QStringLiteral("spel.txt"))).toStdString());
@@ -324,7 +317,7 @@ private slots:
 
         while (unit1::gameMode == unit1::modePlay)
             pressHint();
-        answers.push_back(inDir(QStringLiteral("opgelost.txt")));
+        dialogs.answers.push_back(inDir(QStringLiteral("opgelost.txt")));
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         const auto solved = solver::readText(readFile(inDir(QStringLiteral("opgelost.txt"))).toStdString());
         QVERIFY(solved.ok);
@@ -337,12 +330,12 @@ private slots:
     // text unreadable by "open": both are refused without writing.
     void textSaveRefusals()
     {
-        answers.push_back(inDir(QStringLiteral("rooster.txt")));
+        dialogs.answers.push_back(inDir(QStringLiteral("rooster.txt")));
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(message(), QStringLiteral("tekstvorm: maak eerst de groepen (klik cijfers)"));
         QVERIFY(enterPuzzle(singlesPuzzle));
-        answers.clear();
-        answers.push_back(inDir(QStringLiteral("brox_spel.txt")));
+        dialogs.answers.clear();
+        dialogs.answers.push_back(inDir(QStringLiteral("brox_spel.txt")));
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(message(),
                  QStringLiteral("tekstvorm niet opgeslagen: namen met brox_ of brok_ vooraan zijn voor puzzelbestanden"));
@@ -357,7 +350,7 @@ private slots:
         const QString path = inDir(QStringLiteral("keep.txt"));
         writeFile(path, "eerder\n");
         const FullDisk full;
-        answers.push_back(path);
+        dialogs.answers.push_back(path);
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(message(), QStringLiteral("tekstvorm niet opgeslagen: ") + QDir::toNativeSeparators(path)
                                 + QStringLiteral(": schrijffout: schijf vol"));

@@ -109,6 +109,19 @@ void restoreSeams()
     platform::useSettingsFile(settings);
 }
 
+void ScriptedDialogs::install()
+{
+    platform::fileChooser() = [this](platform::FileDialogKind, QWidget*, const QString& current) {
+        offered.push_back(current);
+        std::optional<QString> answer;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        return answer;
+    };
+}
+
 QImage boardImage()
 {
     unit1::Form1->PaintBox1->flush();

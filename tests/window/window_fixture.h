@@ -13,8 +13,10 @@
 #include <QRect>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace window_test {
@@ -41,6 +43,16 @@ bool activate(unit1::TForm1& form);
 // stay untouched.
 void restoreSeams();
 inline const QRect largeScreen{0, 0, 4000, 3000};
+
+// Answers the file dialogs from a queue, first in first out, and records
+// the name each dialog started with; with the queue empty a dialog is
+// cancelled. Must outlive the test that installed it.
+struct ScriptedDialogs {
+    std::deque<std::optional<QString>> answers;
+    std::vector<QString> offered;
+
+    void install();
+};
 
 // The board as the user sees it: any pending full repaint done first.
 QImage boardImage();
