@@ -50,9 +50,17 @@ QString droppedLink(const QMimeData* data)
     return read.kind == puzzle_link::LinkKind::notLink ? QString() : candidate;
 }
 
-// Takes the drags of one local file or one link for the window and opens
-// it when it is dropped; none while a new puzzle is being made, which would
-// replace the opened one.
+// The picture a drag or the clipboard carries (a picture dragged from a web
+// page, a screenshot); a null image for none or one that does not decode.
+QImage carriedImage(const QMimeData* data)
+{
+    return data != nullptr && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
+}
+
+// Takes the drags of one local file, one link or a picture for the window
+// and opens it when it is dropped; none while a new puzzle is being made,
+// which would replace the opened one. A file or link goes before the
+// picture it may come with.
 class DropTarget : public QObject {
 public:
     using QObject::QObject;
@@ -64,8 +72,9 @@ protected:
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(event);
+            const QMimeData* data = drag->mimeData();
             if (newPuzzleRunning()
-                || (singleLocalFile(drag->mimeData()).isEmpty() && droppedLink(drag->mimeData()).isEmpty()))
+                || (singleLocalFile(data).isEmpty() && droppedLink(data).isEmpty() && !data->hasImage()))
                 drag->ignore();
             else
                 drag->acceptProposedAction();
@@ -75,15 +84,18 @@ protected:
             auto* drop = static_cast<QDropEvent*>(event);
             const QString file = singleLocalFile(drop->mimeData());
             const QString link = file.isEmpty() ? droppedLink(drop->mimeData()) : QString();
-            if (newPuzzleRunning() || (file.isEmpty() && link.isEmpty()))
+            const QImage image = file.isEmpty() && link.isEmpty() ? carriedImage(drop->mimeData()) : QImage();
+            if (newPuzzleRunning() || (file.isEmpty() && link.isEmpty() && image.isNull()))
                 return false;
             drop->acceptProposedAction();
             Form1->activateWindow();
             Form1->setActiveControlNone();
             if (!file.isEmpty())
                 openPuzzleFile(file);
-            else
+            else if (!link.isEmpty())
                 openPuzzleText(link);
+            else
+                openPictureImage(image);
             return true;
         }
         default:
@@ -109,7 +121,7 @@ void pastePuzzle()
     if (openPuzzleText(text))
         return;
     if (data != nullptr && data->hasImage())
-        openPictureImage(qvariant_cast<QImage>(data->imageData()));
+        openPictureImage(carriedImage(data));
     else
         setMsg(Texts::tr("geen puzzel in tekstvorm op het klembord"));
 }

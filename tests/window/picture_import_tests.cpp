@@ -183,6 +183,7 @@ private slots:
         QTest::newRow("Openen") << 1;
         QTest::newRow("drop") << 2;
         QTest::newRow("paste") << 3;
+        QTest::newRow("picture dragged from a web page") << 4;
     }
     void pictureIsReadEveryWayAndUndone()
     {
@@ -193,7 +194,13 @@ private slots:
         makeUnsavedChange();
         const Position before = Position::take();
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
+        if (way == 4) {
+            // A browser hands over the picture with its web address only.
+            data.setImageData(picture);
+            data.setUrls({QUrl(QStringLiteral("https://voorbeeld.nl/puzzel.png"))});
+        } else {
+            data.setUrls({QUrl::fromLocalFile(path)});
+        }
         QDragEnterEvent enter(QPoint(400, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QDropEvent drop(QPoint(400, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         switch (way) {
@@ -205,11 +212,12 @@ private slots:
             press(Qt::CTRL | Qt::Key_O);
             break;
         case 2:
+        case 4:
             QApplication::sendEvent(form.get(), &enter);
             QVERIFY(enter.isAccepted());
             QApplication::sendEvent(form.get(), &drop);
             break;
-        default:
+        case 3:
             // A screenshot: colour, no text beside it.
             QApplication::clipboard()->setImage(picture.convertToFormat(QImage::Format_RGB32));
             press(Qt::CTRL | Qt::Key_V);
