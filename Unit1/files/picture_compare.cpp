@@ -38,9 +38,7 @@ public:
         // The keyboard stays with the board, where corrections are typed.
         setAttribute(Qt::WA_ShowWithoutActivating);
         setObjectName(QStringLiteral("pictureWindow"));
-        setWindowTitle(Texts::tr("Gelezen foto"));
-        setAccessibleName(Texts::tr("gelezen foto"));
-        setAccessibleDescription(Texts::tr("de foto waaruit de puzzel gelezen is, om mee te vergelijken"));
+        nameInLanguage();
     }
 
     // A new picture brings its own shape, so the size follows it.
@@ -66,6 +64,14 @@ public:
     }
 
 protected:
+    // A language chosen while the view is open renames it too.
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            nameInLanguage();
+        QWidget::changeEvent(event);
+    }
+
     // Picture pixels map to the view by one scale each way, kept equal.
     void paintEvent(QPaintEvent*) override
     {
@@ -93,6 +99,13 @@ protected:
     }
 
 private:
+    void nameInLanguage()
+    {
+        setWindowTitle(Texts::tr("Gelezen foto"));
+        setAccessibleName(Texts::tr("gelezen foto"));
+        setAccessibleDescription(Texts::tr("de foto waaruit de puzzel gelezen is, om mee te vergelijken"));
+    }
+
     QImage picture_;
     QPolygonF outline_;
 };

@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include "Unit1/commands/command_table.h"
+#include "Unit1/commands/language_choice.h"
 #include "Unit1/files/picture_compare.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/window_state.h"
@@ -392,6 +393,12 @@ private slots:
         press(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
         QVERIFY(!view->isVisible());
         QVERIFY(!action->isChecked());
+        // A language chosen while it is open renames it.
+        press(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+        unit1::chooseLanguage(platform::Language::english);
+        QTRY_COMPARE(view->windowTitle(), QStringLiteral("Photo read"));
+        unit1::chooseLanguage(platform::Language::dutch);
+        QTRY_COMPARE(view->windowTitle(), QStringLiteral("Gelezen foto"));
     }
 };
 
