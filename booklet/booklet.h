@@ -17,6 +17,7 @@
 
 #include "grade.h"
 #include "puzzle.h"
+#include "translations/marked_text.h"
 
 namespace booklet {
 
@@ -52,17 +53,23 @@ struct Booklet {
 struct MadeBooklet {
     bool ok = false;
     bool cancelled = false;  // stopped through the cancel flag
-    std::string why;         // Dutch reason when not ok
+    texts::MarkedText reason;  // why not ok, to be shown in the language in use
+    std::string why;           // the same in Dutch, for logs
     Booklet booklet;         // no puzzles when not ok
 };
 
 // True for 1, 2, 4 and 6.
 bool validPerPage(int perPage);
 
-// Empty when the options can be made into a booklet; else a Dutch message
+// Empty when the options can be made into a booklet; else a message
 // naming the first option out of range (count, sides, levels with the
-// lowest above the highest, puzzles a page).
+// lowest above the highest, puzzles a page); optionsProblem gives it in
+// Dutch.
+texts::MarkedText optionsText(const BookletOptions& options);
 std::string optionsProblem(const BookletOptions& options);
+
+// Marks `made` as not made for `reason`, with no puzzles.
+void refuse(MadeBooklet& made, texts::MarkedText reason);
 
 // A level or a range of levels by name: one of the four names of
 // solver::levelNames, or two of them joined by ".." or "-", lowest first,

@@ -4,6 +4,7 @@
 
 #include "booklet/booklet.h"
 #include "solver.h"
+#include "translations/marker.h"
 
 namespace booklet {
 
@@ -17,8 +18,8 @@ constexpr std::chrono::seconds solveBudget{5};
 MadeBooklet bookletFromPuzzles(const std::vector<NamedPuzzle>& puzzles, const QString& title, int perPage) {
     MadeBooklet made;
     if (puzzles.empty() || puzzles.size() > static_cast<std::size_t>(maxCount)) {
-        made.why = "een boekje heeft " + std::to_string(minCount) + ".." + std::to_string(maxCount) +
-                   " puzzels, niet " + std::to_string(puzzles.size());
+        refuse(made, {QT_TRANSLATE_NOOP("brokkel", "een boekje heeft %1..%2 puzzels, niet %3"),
+                      {std::to_string(minCount), std::to_string(maxCount), std::to_string(puzzles.size())}});
         return made;
     }
     made.booklet.title = title;
@@ -28,16 +29,13 @@ MadeBooklet bookletFromPuzzles(const std::vector<NamedPuzzle>& puzzles, const QS
         budget.timeLimit = solveBudget;
         const solver::SolveResult solved = solver::solve(named.puzzle, budget);
         if (solved.aborted)
-            made.why = named.name + ": niet binnen " + std::to_string(solveBudget.count()) +
-                       " s beslist of de puzzel precies een oplossing heeft";
+            refuse(made, {QT_TRANSLATE_NOOP("brokkel", "%1: niet binnen %2 s beslist of de puzzel precies een oplossing heeft"),
+                          {named.name, std::to_string(solveBudget.count())}});
         else if (solved.count == 0)
-            made.why = named.name + ": de puzzel heeft geen oplossing";
+            refuse(made, {QT_TRANSLATE_NOOP("brokkel", "%1: de puzzel heeft geen oplossing"), {named.name}});
         else if (solved.count > 1)
-            made.why = named.name + ": de puzzel heeft meer dan een oplossing";
-        if (!made.why.empty()) {
-            made.booklet.puzzles.clear();
-            return made;
-        }
+            refuse(made, {QT_TRANSLATE_NOOP("brokkel", "%1: de puzzel heeft meer dan een oplossing"), {named.name}});
+        if (!made.reason.empty()) return made;
         BookletPuzzle p{named.puzzle, static_cast<int>(made.booklet.puzzles.size()) + 1, solver::Level::any};
         p.puzzle.solution = solved.solution;
         // The ladder runs on the window's model only; a puzzle beyond it, or

@@ -7,6 +7,7 @@
 #include "level_names.h"
 #include "model_load.h"
 #include "random.h"
+#include "translations/marker.h"
 
 namespace booklet {
 
@@ -61,17 +62,29 @@ bool validPerPage(int perPage) {
     return perPage == 1 || perPage == 2 || perPage == 4 || perPage == 6;
 }
 
-std::string optionsProblem(const BookletOptions& options) {
+texts::MarkedText optionsText(const BookletOptions& options) {
     if (options.count < minCount || options.count > maxCount)
-        return "het aantal puzzels moet " + std::to_string(minCount) + ".." + std::to_string(maxCount) + " zijn";
+        return {QT_TRANSLATE_NOOP("brokkel", "het aantal puzzels moet %1..%2 zijn"),
+                {std::to_string(minCount), std::to_string(maxCount)}};
     if (options.width < game_unit::minSide || options.width > game_unit::maxSide ||
         options.height < game_unit::minSide || options.height > game_unit::maxSide)
         return solver::sideProblem(options.height, options.width);
     if (rankOf(options.lowest) < 0 || rankOf(options.highest) < 0)
-        return "het niveau moet makkelijk, gemiddeld, moeilijk of zeer moeilijk zijn";
-    if (rankOf(options.lowest) > rankOf(options.highest)) return "het laagste niveau staat boven het hoogste";
-    if (!validPerPage(options.perPage)) return "het aantal puzzels per pagina moet 1, 2, 4 of 6 zijn";
+        return {QT_TRANSLATE_NOOP("brokkel", "het niveau moet makkelijk, gemiddeld, moeilijk of zeer moeilijk zijn")};
+    if (rankOf(options.lowest) > rankOf(options.highest))
+        return {QT_TRANSLATE_NOOP("brokkel", "het laagste niveau staat boven het hoogste")};
+    if (!validPerPage(options.perPage))
+        return {QT_TRANSLATE_NOOP("brokkel", "het aantal puzzels per pagina moet 1, 2, 4 of 6 zijn")};
     return {};
+}
+
+std::string optionsProblem(const BookletOptions& options) { return texts::dutch(optionsText(options)); }
+
+void refuse(MadeBooklet& made, texts::MarkedText reason) {
+    made.ok = false;
+    made.why = texts::dutch(reason);
+    made.reason = std::move(reason);
+    made.booklet.puzzles.clear();
 }
 
 solver::Level levelOfPuzzle(const BookletOptions& options, int index) {
@@ -82,8 +95,10 @@ solver::Level levelOfPuzzle(const BookletOptions& options, int index) {
 
 MadeBooklet makeBooklet(const BookletOptions& options, const std::atomic<bool>* cancel, const Progress& progress) {
     MadeBooklet made;
-    made.why = optionsProblem(options);
-    if (!made.why.empty()) return made;
+    if (texts::MarkedText problem = optionsText(options); !problem.empty()) {
+        refuse(made, std::move(problem));
+        return made;
+    }
     made.booklet.title = options.title;
     made.booklet.perPage = options.perPage;
     for (int i = 0; i < options.count; ++i) {
@@ -100,15 +115,14 @@ MadeBooklet makeBooklet(const BookletOptions& options, const std::atomic<bool>* 
         }
         if (cancel != nullptr && cancel->load()) {
             made.cancelled = true;
-            made.why = "afgebroken";
-            made.booklet.puzzles.clear();
+            refuse(made, {QT_TRANSLATE_NOOP("brokkel", "afgebroken")});
             return made;
         }
         if (!result.ok) {
-            made.why = "puzzel " + std::to_string(i + 1) + " (" + solver::levelName(g.level) + ", " +
-                       std::to_string(g.cols) + " x " + std::to_string(g.rows) + ") niet gevonden met " +
-                       std::to_string(seedsPerPuzzle) + " seeds: " + result.why;
-            made.booklet.puzzles.clear();
+            refuse(made, {QT_TRANSLATE_NOOP("brokkel", "puzzel %1 (%5, %2 x %3) niet gevonden met %4 seeds: %6"),
+                          {std::to_string(i + 1), std::to_string(g.cols), std::to_string(g.rows),
+                           std::to_string(seedsPerPuzzle)},
+                          {{solver::levelName(g.level)}, result.reason}});
             return made;
         }
         made.booklet.puzzles.push_back({std::move(result.puzzle), i + 1, g.level});

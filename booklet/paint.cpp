@@ -10,6 +10,7 @@
 
 #include "booklet/layout.h"
 #include "level_names.h"
+#include "translations/texts.h"
 
 namespace booklet {
 
@@ -38,7 +39,7 @@ QFont font(double pixels, bool bold) {
 
 // "3 · gemiddeld"; the number alone for a solution or an unknown level.
 QString labelOf(const BookletPuzzle& p, bool solution) {
-    const QString name = QString::fromUtf8(solver::levelName(p.level));
+    const QString name = translated(solver::levelName(p.level));
     if (solution || name.isEmpty()) return QString::number(p.number);
     return QString::number(p.number) + QStringLiteral(" \u00B7 ") + name;
 }
@@ -113,7 +114,7 @@ void paintPage(QPainter& painter, const QSizeF& area, double dotsPerMm, const Bo
         painter.setPen(Qt::black);
         painter.setFont(font((content.solutions ? headingHeight : titleHeight) * dotsPerMm, true));
         painter.drawText(content.heading, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                         content.solutions ? QStringLiteral("Oplossingen") : booklet.title);
+                         content.solutions ? Texts::tr("Oplossingen") : booklet.title);
     }
     for (const Placement& placed : content.places) {
         const BookletPuzzle& p = booklet.puzzles[placed.index];

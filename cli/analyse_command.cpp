@@ -6,6 +6,7 @@
 #include "mistyped_report.h"
 #include "options.h"
 #include "setter.h"
+#include "translations/english.h"
 
 namespace cli {
 
@@ -40,7 +41,8 @@ std::string help() {
 }
 
 std::string place(const solver::Puzzle& p, int cell) {
-    return "rij " + std::to_string(cell / p.cols + 1) + " kolom " + std::to_string(cell % p.cols + 1);
+    return texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "rij %1 kolom %2")),
+                       {std::to_string(cell / p.cols + 1), std::to_string(cell % p.cols + 1)});
 }
 
 }  // namespace
@@ -68,22 +70,28 @@ int analyseCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "brokkel analyse: " << tx(QT_TRANSLATE_NOOP("brokkel", "onbeslist: het zoekbudget was op")) << '\n';
         return exitUndecided;
     case solver::SolutionCount::none:
-        out << "oplossingen: 0\n" << suspectReport(p);
+        out << tx(QT_TRANSLATE_NOOP("brokkel", "oplossingen: 0")) << '\n' << suspectReport(p);
         return exitOk;
     case solver::SolutionCount::one: {
-        out << "oplossingen: 1\noverbodig: ";
-        if (a.redundant.empty()) out << "geen";
+        out << tx(QT_TRANSLATE_NOOP("brokkel", "oplossingen: 1")) << '\n'
+            << tx(QT_TRANSLATE_NOOP("brokkel", "overbodig: "));
+        if (a.redundant.empty()) out << tx(QT_TRANSLATE_NOOP("brokkel", "geen"));
         for (std::size_t i = 0; i < a.redundant.size(); ++i) out << (i ? "; " : "") << place(p, a.redundant[i]);
         out << '\n';
         return exitOk;
     }
-    case solver::SolutionCount::several:
-        out << "oplossingen: meer\nvast:\n"
-            << gridText(p, a.agreed) << "oplossing:\n"
-            << gridText(p, a.first) << "oplossing:\n"
-            << gridText(p, a.second) << "voorstel: " << place(p, a.proposal.cell) << " = "
-            << static_cast<int>(a.proposal.digit) << '\n';
+    case solver::SolutionCount::several: {
+        const std::string solution = tx(QT_TRANSLATE_NOOP("brokkel", "oplossing:"));
+        out << tx(QT_TRANSLATE_NOOP("brokkel", "oplossingen: meer")) << '\n'
+            << tx(QT_TRANSLATE_NOOP("brokkel", "vast:")) << '\n'
+            << gridText(p, a.agreed) << solution << '\n'
+            << gridText(p, a.first) << solution << '\n'
+            << gridText(p, a.second)
+            << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "voorstel: %1 = %2")),
+                           {place(p, a.proposal.cell), std::to_string(a.proposal.digit)})
+            << '\n';
         return exitOk;
+    }
     }
     return exitOk;
 }

@@ -94,6 +94,7 @@ QByteArray pdfOf(const booklet::Booklet& b) {
     char* argv[] = {name, platform, offscreen, nullptr};
     std::unique_ptr<QGuiApplication> app;
     if (QGuiApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
+    texts::shareWithQt();
     return booklet::bookletPdf(b);
 }
 
@@ -110,35 +111,37 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
         if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return a == k; }))
             return OptionRead::unknown;
         const auto refuse = [&](const std::string& what) {
-            err << "brokkel boekje: " << a << " vraagt " << what << '\n';
+            err << "brokkel boekje: " << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "%1 vraagt %2")), {a, what}) << '\n';
             return OptionRead::refused;
+        };
+        const auto range = [](long long low, long long high) {
+            return texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "een getal %1..%2")),
+                               {std::to_string(low), std::to_string(high)});
         };
         const std::string v = i + 1 < all.size() ? all[++i] : "";
         generating = generating || (a != "--per-pagina" && a != "--titel");
         if (a == "--aantal") {
             if (!parseNumber(v, booklet::minCount, booklet::maxCount, opt.count))
-                return refuse("een getal " + std::to_string(booklet::minCount) + ".." +
-                              std::to_string(booklet::maxCount));
+                return refuse(range(booklet::minCount, booklet::maxCount));
         } else if (a == "--breedte" || a == "--hoogte") {
             if (!parseNumber(v, int{game_unit::minSide}, int{game_unit::maxSide},
                              a == "--breedte" ? opt.width : opt.height))
-                return refuse("een getal " + std::to_string(game_unit::minSide) + ".." +
-                              std::to_string(game_unit::maxSide));
+                return refuse(range(game_unit::minSide, game_unit::maxSide));
         } else if (a == "--seed") {
             if (!parseNumber<std::uint64_t>(v, 0, UINT64_MAX, opt.seed))
-                return refuse("een geheel getal 0.." + std::to_string(UINT64_MAX));
+                return refuse(texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "een geheel getal 0..%1")),
+                                          {std::to_string(UINT64_MAX)}));
             seeded = true;
         } else if (a == "--niveau") {
             const auto range = booklet::levelRangeByName(v);
             if (!range)
-                return refuse(
-                    "makkelijk, gemiddeld, moeilijk of \"zeer moeilijk\", of een reeks van laag naar hoog "
-                    "als makkelijk-moeilijk");
+                return refuse(tx(QT_TRANSLATE_NOOP("brokkel", "makkelijk, gemiddeld, moeilijk of \"zeer moeilijk\", "
+                                                              "of een reeks van laag naar hoog als makkelijk-moeilijk")));
             opt.lowest = range->first;
             opt.highest = range->second;
         } else if (a == "--per-pagina") {
             if (!parseNumber(v, 1, 6, opt.perPage) || !booklet::validPerPage(opt.perPage))
-                return refuse("1, 2, 4 of 6");
+                return refuse(tx(QT_TRANSLATE_NOOP("brokkel", "1, 2, 4 of 6")));
         } else {
             opt.title = QString::fromStdString(v);
         }
@@ -152,8 +155,11 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const std::string output = files.back();
     files.pop_back();
     if (!files.empty() && generating) {
-        err << "brokkel boekje: --aantal, --niveau, --breedte, --hoogte en --seed horen bij nieuwe puzzels, niet "
-               "bij PUZZELs\n";
+        err << "brokkel boekje: "
+            << tx(QT_TRANSLATE_NOOP("brokkel",
+                                    "--aantal, --niveau, --breedte, --hoogte en --seed horen bij nieuwe puzzels, niet "
+                                    "bij PUZZELs"))
+            << '\n';
         return exitError;
     }
     for (const std::string& f : files)
@@ -168,7 +174,7 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
         if (!readPuzzles(files, puzzles, err)) return exitError;
         made = booklet::bookletFromPuzzles(puzzles, opt.title, opt.perPage);
         if (!made.ok) {
-            err << "brokkel boekje: " << made.why << '\n';
+            err << "brokkel boekje: " << texts::translate(made.reason) << '\n';
             return exitError;
         }
     } else {
@@ -176,9 +182,13 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
             opt.seed =
                 static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000u;
         made = booklet::makeBooklet(
-            opt, nullptr, [&](int done, int count) { err << "puzzel " << done << " van " << count << " gemaakt\n"; });
+            opt, nullptr, [&](int done, int count) {
+                err << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "puzzel %1 van %2 gemaakt")),
+                                   {std::to_string(done), std::to_string(count)})
+                    << '\n';
+            });
         if (!made.ok) {
-            err << "brokkel boekje: " << made.why << " (seed " << opt.seed << ")\n";
+            err << "brokkel boekje: " << texts::translate(made.reason) << " (seed " << opt.seed << ")\n";
             return exitResult;
         }
     }
@@ -192,12 +202,18 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const io_unit::TWriteResult written = io_unit::writeWholeWithReason(
         output, {reinterpret_cast<const std::uint8_t*>(pdf.constData()), static_cast<std::size_t>(pdf.size())});
     if (written.status != io_unit::saveOk) {
-        err << "brokkel boekje: " << output << ": " << io_unit::writeFailureMessage(written.error) << seedNote << '\n';
+        err << "brokkel boekje: " << output << ": " << writeFailure(written.error) << seedNote
+            << '\n';
         return exitError;
     }
     const int puzzles = static_cast<int>(made.booklet.puzzles.size());
-    out << output << ": " << counted(puzzles, "puzzel", "puzzels") << " op "
-        << counted(booklet::pageCount(puzzles, opt.perPage), "pagina", "pagina's") << seedNote << '\n';
+    const std::string puzzleCount = counted(puzzles, tx(QT_TRANSLATE_NOOP("brokkel", "puzzel")).c_str(),
+                                            tx(QT_TRANSLATE_NOOP("brokkel", "puzzels")).c_str());
+    const std::string pageCount =
+        counted(booklet::pageCount(puzzles, opt.perPage), tx(QT_TRANSLATE_NOOP("brokkel", "pagina")).c_str(),
+                tx(QT_TRANSLATE_NOOP("brokkel", "pagina's")).c_str());
+    out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "%1: %2 op %3")), {output, puzzleCount, pageCount}) << seedNote
+        << '\n';
     return exitOk;
 }
 

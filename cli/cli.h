@@ -41,12 +41,16 @@ int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 bool isPuzzleFile(const std::string& path);
 
 // Reads a puzzle from a link of the web player, a text-form file or a
-// puzzle file (by its name). On
-// failure false with a Dutch message naming the file (and line, for text).
-// Only a regular file is read: a pipe, device or socket (/dev/zero, a pipe
+// puzzle file (by its name). On failure false with a message in the
+// language of this run naming the file (and line, for text). Only a
+// regular file is read: a pipe, device or socket (/dev/zero, a pipe
 // without a writer) is refused at once. A text file is read no further
 // than the text reader's limit.
 bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error);
+
+// The reason a whole-file write failed (TWriteResult::error), in the
+// language of this run.
+std::string writeFailure(int error);
 
 // The name a puzzle file for `path` gets: "brox_" in front of its last
 // component when missing.

@@ -37,14 +37,21 @@ bool namesAFolder(const std::string& path, std::string& error) {
 bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
     const io_unit::TWriteResult r = io_unit::writeWholeWithReason(path, bytes);
     if (r.status == io_unit::saveOk) return true;
-    error = path + ": " + io_unit::writeFailureMessage(r.error);
+    error = path + ": " + writeFailure(r.error);
     return false;
 }
 
 }  // namespace
 
+std::string writeFailure(int error) {
+    return texts::fill(tx(io_unit::writeFailurePattern), {tx(std::string(io_unit::writeFailureWords(error)).c_str())});
+}
+
 bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error) {
-    return puzzle_files::readPuzzle(path, p, error);
+    texts::MarkedText why;
+    if (puzzle_files::readPuzzle(path, p, why)) return true;
+    error = texts::translate(why);
+    return false;
 }
 
 std::string puzzleFileName(const std::string& path) {
@@ -62,7 +69,7 @@ bool writePuzzleFile(const solver::Puzzle& p, const std::string& path, std::stri
     gu::Board board;
     if (const solver::ModelProblem problem = solver::loadIntoBoard(p, board); !problem.fits()) {
         error = texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "het venster kan deze puzzel niet bevatten: %1")),
-                            {tx(problem.why.c_str())});
+                            {texts::translate(problem.why)});
         return false;
     }
     return writeBytes(written, io_unit::encodeBoard(board, 1), error);

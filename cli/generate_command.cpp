@@ -119,7 +119,7 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
         opt.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000u;
     const solver::GenerateResult g = solver::generate(opt);
     if (!g.ok) {
-        err << "brokkel generate: " << g.why << " (seed " << opt.seed << ")\n";
+        err << "brokkel generate: " << texts::translate(g.reason) << " (seed " << opt.seed << ")\n";
         return exitResult;
     }
     if (!text && output.empty())

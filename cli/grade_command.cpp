@@ -90,7 +90,7 @@ int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
             if (status == exitOk) status = exitResult;
             break;
         case solver::GradeOutcome::doesNotFit:
-            out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "past niet in het venster: %1")), {tx(g.why.c_str())})
+            out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "past niet in het venster: %1")), {texts::translate(g.reason)})
                 << '\n';
             if (status == exitOk) status = exitResult;
             break;

@@ -9,7 +9,7 @@
 namespace cli {
 
 // Precondition: the puzzle passes shapeProblem and has no solution. One line
-// per explanation found ("verdacht: de 4 in rij 2, kolom 3", pairs joined by
+// per explanation found, in the language in use ("verdacht: de 4 in rij 2, kolom 3", pairs joined by
 // "samen met"), or one line saying why none is named.
 std::string suspectReport(const solver::Puzzle& p);
 

@@ -35,29 +35,40 @@ const char* const help = QT_TRANSLATE_NOOP(
     "bij een fout in de aanroep.\n");
 
 std::string cellName(int row, int col) {
-    return "rij " + std::to_string(row + 1) + " kolom " + std::to_string(col + 1);
+    return texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "rij %1 kolom %2")), {std::to_string(row + 1), std::to_string(col + 1)});
+}
+
+// The words for a doubtful place, with %1 for its cell.
+const char* doubtPattern(picture_reader::DoubtKind kind) {
+    switch (kind) {
+    case picture_reader::DoubtKind::wallRight: return QT_TRANSLATE_NOOP("brokkel", "lijn rechts van %1");
+    case picture_reader::DoubtKind::wallBelow: return QT_TRANSLATE_NOOP("brokkel", "lijn onder %1");
+    case picture_reader::DoubtKind::cell: break;
+    }
+    return QT_TRANSLATE_NOOP("brokkel", "vakje %1");
 }
 
 // The doubtful places and the digits too large for their group, one line
 // each.
 void reportDoubts(const picture_reader::Reading& reading, std::ostream& err) {
-    for (const picture_reader::Doubt& d : picture_reader::doubts(reading)) {
-        err << "brokkel scan: onzeker gelezen: ";
-        switch (d.kind) {
-        case picture_reader::DoubtKind::cell: err << "vakje " << cellName(d.row, d.col); break;
-        case picture_reader::DoubtKind::wallRight: err << "lijn rechts van " << cellName(d.row, d.col); break;
-        case picture_reader::DoubtKind::wallBelow: err << "lijn onder " << cellName(d.row, d.col); break;
-        }
-        err << '\n';
-    }
+    for (const picture_reader::Doubt& d : picture_reader::doubts(reading))
+        err << "brokkel scan: "
+            << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "onzeker gelezen: %1")),
+                           {texts::fill(tx(doubtPattern(d.kind)), {cellName(d.row, d.col)})})
+            << '\n';
     std::vector<int> groupSize(reading.regions.size(), 0);
     for (const int r : reading.regions) ++groupSize[static_cast<std::size_t>(r)];
-    for (const int cell : picture_reader::oversizedGivens(reading))
-        err << "brokkel scan: het cijfer " << int(reading.givens[static_cast<std::size_t>(cell)]) << " in "
-            << cellName(cell / reading.cols, cell % reading.cols) << " is groter dan zijn groep ("
-            << counted(static_cast<std::uint64_t>(groupSize[static_cast<std::size_t>(reading.regions[static_cast<std::size_t>(cell)])]),
-                       "vakje", "vakjes")
-            << ")\n";
+    for (const int cell : picture_reader::oversizedGivens(reading)) {
+        const auto cells =
+            static_cast<std::uint64_t>(groupSize[static_cast<std::size_t>(reading.regions[static_cast<std::size_t>(cell)])]);
+        err << "brokkel scan: "
+            << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "het cijfer %1 in %2 is groter dan zijn groep (%3)")),
+                           {std::to_string(reading.givens[static_cast<std::size_t>(cell)]),
+                            cellName(cell / reading.cols, cell % reading.cols),
+                            counted(cells, tx(QT_TRANSLATE_NOOP("brokkel", "vakje")).c_str(),
+                                    tx(QT_TRANSLATE_NOOP("brokkel", "vakjes")).c_str())})
+            << '\n';
+    }
 }
 
 }  // namespace
@@ -79,28 +90,30 @@ int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         return exitError;
     }
     picture_file::LoadedPicture picture;
-    std::string error;
-    if (!picture_file::loadPicture(files[0], picture, error)) {
-        err << "brokkel scan: " << error << '\n';
+    if (texts::MarkedText error; !picture_file::loadPicture(files[0], picture, error)) {
+        err << "brokkel scan: " << texts::translate(error) << '\n';
         return exitError;
     }
-    if (!picture.note.empty()) err << "brokkel scan: " << files[0] << ": " << picture.note << '\n';
+    if (!picture.note.empty()) err << "brokkel scan: " << files[0] << ": " << texts::translate(picture.note) << '\n';
     const QImage& grey = picture.grey;
     const picture_reader::Reading reading =
         picture_reader::readPicture({grey.constBits(), grey.width(), grey.height(), grey.bytesPerLine()});
     if (!reading.found) {
-        err << "brokkel scan: " << files[0] << ": " << reading.message << '\n';
+        err << "brokkel scan: " << files[0] << ": " << tx(reading.message.c_str()) << '\n';
         return exitError;
     }
     reportDoubts(reading, err);
     const solver::Puzzle p = picture_reader::toPuzzle(reading);
-    if (!writeTextFile(solver::writeText(p), target, out, error)) {
+    if (std::string error; !writeTextFile(solver::writeText(p), target, out, error)) {
         err << "brokkel scan: " << error << '\n';
         return exitError;
     }
     if (target != "-") out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "ingelezen naar %1")), {target}) << '\n';
-    if (const std::string why = solver::shapeProblem(p); !why.empty()) {
-        err << "brokkel scan: de gelezen puzzel heeft geen oplossing: " << why << '\n';
+    if (const texts::MarkedText why = solver::shapeText(p); !why.empty()) {
+        err << "brokkel scan: "
+            << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "de gelezen puzzel heeft geen oplossing: %1")),
+                           {texts::translate(why)})
+            << '\n';
         return exitResult;
     }
     switch (solver::countSolutions(p, solveOptions(Budget{}))) {

@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include "puzzle_files/puzzle_files.h"
+#include "translations/marker.h"
 
 namespace picture_file {
 
@@ -27,9 +28,10 @@ void countWarning(QtMsgType type, const QMessageLogContext&, const QString&) {
 }
 
 // The side note of a picture scaled down from `from` to `to`.
-std::string scaledNote(QSize from, QSize to) {
-    return "de afbeelding is verkleind van " + std::to_string(from.width()) + " x " + std::to_string(from.height()) +
-           " naar " + std::to_string(to.width()) + " x " + std::to_string(to.height()) + " beeldpunten";
+texts::MarkedText scaledNote(QSize from, QSize to) {
+    return {QT_TRANSLATE_NOOP("brokkel", "de afbeelding is verkleind van %1 x %2 naar %3 x %4 beeldpunten"),
+            {std::to_string(from.width()), std::to_string(from.height()), std::to_string(to.width()),
+             std::to_string(to.height())}};
 }
 
 QImage onWhite(const QImage& image) {
@@ -43,15 +45,16 @@ QImage onWhite(const QImage& image) {
 
 // The picture the reader holds, scaled down when large; a null image
 // with `error` set when there is none or it is too large.
-QImage decode(QImageReader& reader, const std::string& path, LoadedPicture& picture, std::string& error) {
+QImage decode(QImageReader& reader, const std::string& path, LoadedPicture& picture, texts::MarkedText& error) {
     const QSize size = reader.size();
     if (!reader.canRead()) {
-        error = path + ": is geen afbeelding die gelezen kan worden (PNG, JPEG, BMP of GIF)";
+        error = {QT_TRANSLATE_NOOP("brokkel", "%1: is geen afbeelding die gelezen kan worden (PNG, JPEG, BMP of GIF)"),
+                 {path}};
         return {};
     }
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > maxPicturePixels) {
-        error = path + ": is te groot (" + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-                " beeldpunten); niet gelezen";
+        error = {QT_TRANSLATE_NOOP("brokkel", "%1: is te groot (%2 x %3 beeldpunten); niet gelezen"),
+                 {path, std::to_string(size.width()), std::to_string(size.height())}};
         return {};
     }
     if (size.isValid() && std::max(size.width(), size.height()) > scannedSide) {
@@ -61,7 +64,8 @@ QImage decode(QImageReader& reader, const std::string& path, LoadedPicture& pict
     }
     QImage image = reader.read();
     if (image.isNull()) {
-        error = path + ": de afbeelding kon niet gelezen worden (beschadigd of onvolledig)";
+        error = {QT_TRANSLATE_NOOP("brokkel", "%1: de afbeelding kon niet gelezen worden (beschadigd of onvolledig)"),
+                 {path}};
         return {};
     }
     return image;
@@ -69,7 +73,7 @@ QImage decode(QImageReader& reader, const std::string& path, LoadedPicture& pict
 
 }  // namespace
 
-bool loadPicture(const std::string& path, LoadedPicture& picture, std::string& error) {
+bool loadPicture(const std::string& path, LoadedPicture& picture, texts::MarkedText& error) {
     // The buffer as large as the file, not the limit: a buffer is cleared
     // whole before reading.
     std::error_code ec;
@@ -79,11 +83,12 @@ bool loadPicture(const std::string& path, LoadedPicture& picture, std::string& e
     std::string bytes;
     if (!puzzle_files::readStartOf(path, limit + 1, bytes, error)) return false;
     if (bytes.empty()) {
-        error = path + ": is leeg";
+        error = {QT_TRANSLATE_NOOP("brokkel", "%1: is leeg"), {path}};
         return false;
     }
     if (bytes.size() > maxPictureBytes) {
-        error = path + ": is groter dan " + std::to_string(maxPictureBytes >> 20) + " MB; niet gelezen";
+        error = {QT_TRANSLATE_NOOP("brokkel", "%1: is groter dan %2 MB; niet gelezen"),
+                 {path, std::to_string(maxPictureBytes >> 20)}};
         return false;
     }
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -99,7 +104,8 @@ bool loadPicture(const std::string& path, LoadedPicture& picture, std::string& e
     LoadedPicture grey = greyPicture(image);
     picture.grey = std::move(grey.grey);
     if (picture.note.empty()) picture.note = std::move(grey.note);
-    if (decodeWarnings > 0) picture.note = "de afbeelding is beschadigd of onvolledig; gelezen wat er te lezen was";
+    if (decodeWarnings > 0)
+        picture.note = {QT_TRANSLATE_NOOP("brokkel", "de afbeelding is beschadigd of onvolledig; gelezen wat er te lezen was")};
     return true;
 }
 

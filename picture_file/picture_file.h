@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include "translations/marked_text.h"
+
 namespace picture_file {
 
 // Files larger than this are not read.
@@ -19,14 +21,14 @@ constexpr long long maxPicturePixels = 200'000'000;
 
 struct LoadedPicture {
     QImage grey;       // Format_Grayscale8; transparent parts white
-    std::string note;  // Dutch, something worth knowing (scaled, damaged); may be empty
+    texts::MarkedText note;  // something worth knowing (scaled, damaged); may be empty
 };
 
-// The picture `path` names. False with a Dutch message naming the file
-// when it is no regular file, empty, too large, no picture Qt can decode,
+// The picture `path` names. False with a message whose first value is
+// `path` when it is no regular file, empty, too large, no picture Qt can decode,
 // or decodes to nothing. A damaged or cut-off picture that still decodes in
 // part is taken, with a note.
-bool loadPicture(const std::string& path, LoadedPicture& picture, std::string& error);
+bool loadPicture(const std::string& path, LoadedPicture& picture, texts::MarkedText& error);
 
 // An image already decoded (from the clipboard) as loadPicture leaves it:
 // on white, in grey, scaled down to scannedSide with a note. A null image

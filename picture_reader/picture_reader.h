@@ -37,7 +37,7 @@ struct Point {
 // What the reader made of a picture. Tables run row by row.
 struct Reading {
     bool found = false;
-    std::string message;  // Dutch, why no grid was read; empty when found
+    std::string message;  // Dutch, marked for translation: why no grid was read; empty when found
     int rows = 0;
     int cols = 0;
     std::vector<int> regions;          // rows*cols; groups numbered 0.. in reading order

@@ -14,6 +14,7 @@
 #include "regions.h"
 #include "straighten.h"
 #include "walls.h"
+#include "translations/marker.h"
 
 namespace picture_reader {
 
@@ -66,11 +67,11 @@ Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad) {
 
 Reading readChecked(const GreyPicture& picture) {
     if (picture.pixels == nullptr || picture.width <= 0 || picture.height <= 0)
-        return failure("De afbeelding is leeg.");
+        return failure(QT_TRANSLATE_NOOP("brokkel", "De afbeelding is leeg."));
     if (picture.width < minPictureSide || picture.height < minPictureSide)
-        return failure("De afbeelding is te klein om een puzzel in te lezen.");
+        return failure(QT_TRANSLATE_NOOP("brokkel", "De afbeelding is te klein om een puzzel in te lezen."));
     if (picture.width > maxPictureSide || picture.height > maxPictureSide || picture.stride < picture.width)
-        return failure("De afbeelding is te groot om in te lezen.");
+        return failure(QT_TRANSLATE_NOOP("brokkel", "De afbeelding is te groot om in te lezen."));
     const cv::Mat grey(picture.height, picture.width, CV_8UC1, const_cast<std::uint8_t*>(picture.pixels),
                        static_cast<std::size_t>(picture.stride));
     for (const Quad& quad : gridCandidates(grey, outlinesTried)) {
@@ -80,8 +81,8 @@ Reading readChecked(const GreyPicture& picture) {
         if (g.x.empty() || g.y.empty() || !squareCells(g)) continue;
         return readGrid(s, g, quad);
     }
-    return failure("Geen puzzelrooster gevonden in de afbeelding: er is geen raster van 4 tot 15 vakjes in elke "
-                   "richting te zien.");
+    return failure(QT_TRANSLATE_NOOP("brokkel", "Geen puzzelrooster gevonden in de afbeelding: er is geen raster "
+                                                "van 4 tot 15 vakjes in elke richting te zien."));
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ Reading readPicture(const GreyPicture& picture) {
     } catch (const std::exception&) {
         // OpenCV reports what it cannot do by throwing; so does running
         // out of memory.
-        return failure("De afbeelding kon niet gelezen worden.");
+        return failure(QT_TRANSLATE_NOOP("brokkel", "De afbeelding kon niet gelezen worden."));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "puzzle_link/puzzle_link.h"
 #include "solver/model_load.h"
 #include "solver/text_format.h"
+#include "translations/marker.h"
 
 namespace puzzle_files {
 
@@ -13,16 +14,21 @@ namespace gu = game_unit;
 
 namespace {
 
+// The file's name, then what is wrong with it.
+texts::MarkedText aboutFile(const std::string& path, texts::MarkedText why) {
+    return {QT_TRANSLATE_NOOP("brokkel", "%1: %2"), {path}, {std::move(why)}};
+}
+
 // A puzzle file's board as a solver puzzle: groups from the stored numbers,
 // or from the walls for a file saved in grid mode; only given digits count.
-bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& error) {
+bool readModelFile(const std::string& path, solver::Puzzle& p, texts::MarkedText& error) {
     std::string bytes;
     if (!readStartOf(path, io_unit::newBytes, bytes, error)) return false;
     io_unit::TPuzzle file{};
     const gu::byte status = io_unit::decodeRecord(
         io_unit::kindOfName(path), {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, file);
     if (status != io_unit::openOk) {
-        error = path + ": " + std::string(io_unit::openMessage(status));
+        error = aboutFile(path, io_unit::openMessage(status).data());
         return false;
     }
     gu::Board board;
@@ -30,14 +36,14 @@ bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& erro
     if (file.mode == 0) {
         const gu::TGroupResult g = gu::makeGroups(board);
         if (g.kind != gu::groupsOk) {
-            error = path + ": " + solver::limitText(g.kind == gu::tooManyGroups ? solver::ModelFit::groupCount
-                                                                                 : solver::ModelFit::groupCells);
+            error = aboutFile(path, solver::limitText(g.kind == gu::tooManyGroups ? solver::ModelFit::groupCount
+                                                                                   : solver::ModelFit::groupCells));
             return false;
         }
     }
     p = solver::puzzleFromBoard(board);
-    if (const std::string why = solver::shapeProblem(p); !why.empty()) {
-        error = path + ": " + why;
+    if (texts::MarkedText why = solver::shapeText(p); !why.empty()) {
+        error = aboutFile(path, std::move(why));
         return false;
     }
     return true;
@@ -45,28 +51,34 @@ bool readModelFile(const std::string& path, solver::Puzzle& p, std::string& erro
 
 }  // namespace
 
-bool readStartOf(const std::string& path, std::size_t limit, std::string& bytes, std::string& error) {
+bool readStartOf(const std::string& path, std::size_t limit, std::string& bytes, texts::MarkedText& error) {
     bytes.resize(limit);
     const io_unit::TFileStart start =
         io_unit::readFileStart(path, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
     bytes.resize(start.count);
     switch (start.fault) {
     case io_unit::TReadFault::none: return true;
-    case io_unit::TReadFault::cannotOpen: error = path + ": kan het bestand niet openen"; break;
-    case io_unit::TReadFault::folder: error = path + ": is een map, geen bestand"; break;
-    case io_unit::TReadFault::notAFile: error = path + ": is geen gewoon bestand (een pipe, apparaat of socket)"; break;
+    case io_unit::TReadFault::cannotOpen:
+        error = aboutFile(path, QT_TRANSLATE_NOOP("brokkel", "kan het bestand niet openen"));
+        break;
+    case io_unit::TReadFault::folder:
+        error = aboutFile(path, QT_TRANSLATE_NOOP("brokkel", "is een map, geen bestand"));
+        break;
+    case io_unit::TReadFault::notAFile:
+        error = aboutFile(path, QT_TRANSLATE_NOOP("brokkel", "is geen gewoon bestand (een pipe, apparaat of socket)"));
+        break;
     case io_unit::TReadFault::readFailed:
-        error = path + ": " + std::string(io_unit::openMessage(io_unit::openReadError));
+        error = aboutFile(path, io_unit::openMessage(io_unit::openReadError).data());
         break;
     }
     return false;
 }
 
-bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error) {
+bool readPuzzle(const std::string& path, solver::Puzzle& p, texts::MarkedText& error) {
     // A link is taken wherever a file is: its text names no file.
     if (const puzzle_link::LinkRead link = puzzle_link::readLink(path); link.kind != puzzle_link::LinkKind::notLink) {
         if (link.kind == puzzle_link::LinkKind::refused) {
-            error = path + ": " + link.message;
+            error = aboutFile(path, link.why);
             return false;
         }
         p = link.puzzle;
@@ -79,7 +91,7 @@ bool readPuzzle(const std::string& path, solver::Puzzle& p, std::string& error) 
     if (!readStartOf(path, solver::maxTextBytes + 1, text, error)) return false;
     const solver::TextReadResult r = solver::readText(text);
     if (!r.ok) {
-        error = path + ":" + std::to_string(r.line) + ": " + r.message;
+        error = {QT_TRANSLATE_NOOP("brokkel", "%1:%2: %3"), {path, std::to_string(r.line)}, {r.why}};
         return false;
     }
     p = r.puzzle;

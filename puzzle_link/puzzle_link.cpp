@@ -63,11 +63,17 @@ std::optional<long long> side(std::string_view word) {
     return v;
 }
 
-LinkRead refused(std::string message) {
+LinkRead refused(texts::MarkedText why) {
     LinkRead r;
     r.kind = LinkKind::refused;
-    r.message = std::move(message);
+    r.message = texts::dutch(why);
+    r.why = std::move(why);
     return r;
+}
+
+// Refused as beyond what the window holds, for the reason `why`.
+LinkRead doesNotFit(texts::MarkedText why) {
+    return refused({QT_TRANSLATE_NOOP("brokkel", "past niet: %1"), {}, {std::move(why)}});
 }
 
 std::string shown(char ch) {
@@ -77,7 +83,7 @@ std::string shown(char ch) {
 
 // Reads `count` bits packed five to a character from body[at...]; false
 // when the body ends first or holds a character outside base 32.
-bool readBits(std::string_view body, std::size_t& at, int count, std::vector<bool>& bits, std::string& why) {
+bool readBits(std::string_view body, std::size_t& at, int count, std::vector<bool>& bits, texts::MarkedText& why) {
     const int chars = (count + 4) / 5;
     for (int i = 0; i < chars; ++i, ++at) {
         if (at >= body.size()) {
@@ -86,7 +92,7 @@ bool readBits(std::string_view body, std::size_t& at, int count, std::vector<boo
         }
         const int v = base32(body[at]);
         if (v < 0) {
-            why = "link beschadigd: teken '" + shown(body[at]) + "' in de muren";
+            why = {QT_TRANSLATE_NOOP("brokkel", "link beschadigd: teken '%1' in de muren"), {shown(body[at])}};
             return false;
         }
         for (int b = 4; b >= 0; --b)
@@ -146,18 +152,19 @@ LinkRead readLink(std::string_view text) {
     const std::vector<std::string_view> parts = split(link.substr(query + 1), '/');
     const std::string_view type = parts[0];
     if (std::find(std::begin(typeWords), std::end(typeWords), type) == std::end(typeWords))
-        return refused("geen suguru-link: het puzzeltype is \"" + std::string(type.substr(0, 20)) + "\"");
+        return refused({QT_TRANSLATE_NOOP("brokkel", "geen suguru-link: het puzzeltype is \"%1\""),
+                        {std::string(type.substr(0, 20))}});
     if (parts.size() < 4) return refused(QT_TRANSLATE_NOOP("brokkel", "link beschadigd: breedte, hoogte of inhoud ontbreekt"));
     const std::optional<long long> cols = side(parts[1]), rows = side(parts[2]);
     if (!cols || !rows) return refused(QT_TRANSLATE_NOOP("brokkel", "link beschadigd: breedte en hoogte moeten getallen zijn"));
     if (*cols < 4 || *rows < 4 || *cols > 15 || *rows > 15)
-        return refused("past niet: " + solver::sideProblem(*rows, *cols));
+        return doesNotFit(solver::sideProblem(*rows, *cols));
     if (parts.size() > 4) return refused(QT_TRANSLATE_NOOP("brokkel", "past niet: gaten (vakjes buiten elke groep) kan het venster niet bevatten"));
 
     const int w = static_cast<int>(*cols), h = static_cast<int>(*rows);
     const std::string_view body = parts[3];
     std::size_t at = 0;
-    std::string why;
+    texts::MarkedText why;
     std::vector<bool> across, down;
     if (!readBits(body, at, (w - 1) * h, across, why) || !readBits(body, at, w * (h - 1), down, why))
         return refused(why);
@@ -176,7 +183,7 @@ LinkRead readLink(std::string_view text) {
             p.givens.insert(p.givens.end(), static_cast<std::size_t>(run), 0);
             continue;
         }
-        if (ch == '.') return refused("past niet: een onbekend getal (\".\") kan het venster niet bevatten");
+        if (ch == '.') return doesNotFit(QT_TRANSLATE_NOOP("brokkel", "een onbekend getal (\".\") kan het venster niet bevatten"));
         int value = hexValue(ch);
         if (ch == '-') {
             if (at + 2 > body.size() || hexValue(body[at]) < 0 || hexValue(body[at + 1]) < 0)
@@ -184,20 +191,19 @@ LinkRead readLink(std::string_view text) {
             value = hexValue(body[at]) * 16 + hexValue(body[at + 1]);
             at += 2;
         } else if (value < 0) {
-            return refused("link beschadigd: teken '" + shown(ch) + "' bij de getallen");
+            return refused({QT_TRANSLATE_NOOP("brokkel", "link beschadigd: teken '%1' bij de getallen"), {shown(ch)}});
         }
         if (value < 1 || value > 9)
-            return refused("past niet: het getal " + std::to_string(value) + " kan in geen groep staan");
+            return doesNotFit({QT_TRANSLATE_NOOP("brokkel", "het getal %1 kan in geen groep staan"), {std::to_string(value)}});
         p.givens.push_back(static_cast<std::uint8_t>(value));
     }
     // Cells the body leaves out at its end are empty, as the player reads it.
     p.givens.resize(static_cast<std::size_t>(n), 0);
     if (at < body.size()) return refused(QT_TRANSLATE_NOOP("brokkel", "link beschadigd: tekens na het laatste vakje"));
 
-    if (const std::string shape = solver::shapeProblem(p); !shape.empty())
-        return refused("past niet: " + shape);
+    if (texts::MarkedText shape = solver::shapeText(p); !shape.empty()) return doesNotFit(std::move(shape));
     if (const solver::ModelProblem problem = solver::modelFit(p); !problem.fits())
-        return refused("past niet: " + problem.why);
+        return doesNotFit(problem.why);
     LinkRead r;
     r.kind = LinkKind::ok;
     r.puzzle = std::move(p);

@@ -7,13 +7,14 @@
 // one token a cell in row order: 0-9/a-f a number, "-" and two hex digits a
 // larger one, "." an unknown number, g-z a run of 1..20 empty cells.
 // Everything read is outside input: any text gives a puzzle the window can
-// hold or a Dutch reason, never a crash. No Qt.
+// hold or a reason, never a crash. No Qt.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "solver/puzzle.h"
+#include "translations/marked_text.h"
 
 namespace puzzle_link {
 
@@ -26,8 +27,8 @@ enum class LinkKind {
 struct LinkRead {
     LinkKind kind = LinkKind::notLink;
     solver::Puzzle puzzle;  // when ok: regions numbered from 1, givens; no solution
-    std::string message;    // when refused: the Dutch reason, marked for translation
-                            // where it has no variable part
+    texts::MarkedText why;  // when refused: the reason, to be shown in the language in use
+    std::string message;    // the same in Dutch, for logs
 };
 
 // Reads a link, surrounding blanks and line ends allowed. A puzzle that is

@@ -169,9 +169,23 @@ void reduceToMinimal(Puzzle& p, Random& rng, Level level, bool symmetric) {
     }
 }
 
+namespace {
+
+const char* const tooRareOnSmallBoards =
+    QT_TRANSLATE_NOOP("brokkel", "zeer moeilijk komt op 4 x 4 bijna nooit voor: kies een groter bord");
+const char* const unknownRule = QT_TRANSLATE_NOOP("brokkel", "onbekende techniek");
+
+// Marks `res` as not made for `reason`.
+GenerateResult& refused(GenerateResult& res, texts::MarkedText reason) {
+    res.why = texts::dutch(reason);
+    res.reason = std::move(reason);
+    return res;
+}
+
+}  // namespace
+
 std::string levelOutOfReach(int rows, int cols, Level level) {
-    if (level == Level::contradiction && rows * cols <= 16)
-        return QT_TRANSLATE_NOOP("brokkel", "zeer moeilijk komt op 4 x 4 bijna nooit voor: kies een groter bord");
+    if (level == Level::contradiction && rows * cols <= 16) return tooRareOnSmallBoards;
     return {};
 }
 
@@ -179,7 +193,7 @@ const char* const ruleAboveLevel = QT_TRANSLATE_NOOP("brokkel", "%1 vraagt geen 
 
 std::string neededRuleOutOfReach(Level level, int rule) {
     const int hardest = hardestRuleOf(level);
-    if (rule < 0 || rule > ruleCount) return QT_TRANSLATE_NOOP("brokkel", "onbekende techniek");
+    if (rule < 0 || rule > ruleCount) return unknownRule;
     if (rule == 0 || hardest == 0 || rule <= hardest) return {};
     std::string why = ruleAboveLevel;
     why.replace(why.find("%2"), 2, ruleName(rule));
@@ -190,14 +204,13 @@ GenerateResult generate(const GenerateOptions& opt) {
     GenerateResult res;
     if (opt.rows < game_unit::minSide || opt.cols < game_unit::minSide || opt.rows > game_unit::maxSide ||
         opt.cols > game_unit::maxSide) {
-        res.why = sideProblem(opt.rows, opt.cols);
-        return res;
+        return refused(res, sideProblem(opt.rows, opt.cols));
     }
-    for (std::string why : {levelOutOfReach(opt.rows, opt.cols, opt.level), neededRuleOutOfReach(opt.level, opt.neededRule)})
-        if (!why.empty()) {
-            res.why = std::move(why);
-            return res;
-        }
+    if (!levelOutOfReach(opt.rows, opt.cols, opt.level).empty()) return refused(res, {tooRareOnSmallBoards});
+    if (!neededRuleOutOfReach(opt.level, opt.neededRule).empty()) {
+        if (opt.neededRule < 0 || opt.neededRule > ruleCount) return refused(res, {unknownRule});
+        return refused(res, {ruleAboveLevel, {}, {{levelName(opt.level)}, {ruleName(opt.neededRule)}}});
+    }
     Random rng(opt.seed);
     SolveOptions fill;
     fill.cap = 1;
@@ -211,8 +224,7 @@ GenerateResult generate(const GenerateOptions& opt) {
     for (int tries = 0; tries < 1000 && res.attempts < attempts; ++tries) {
         if (opt.cancel != nullptr && opt.cancel->load()) {
             res.cancelled = true;
-            res.why = "cancelled";
-            return res;
+            return refused(res, QT_TRANSLATE_NOOP("brokkel", "afgebroken"));
         }
         if (!layout.draw(20 * opt.rows)) continue;
         Puzzle p;
@@ -236,9 +248,8 @@ GenerateResult generate(const GenerateOptions& opt) {
         res.puzzle = std::move(p);
         return res;
     }
-    res.why = !graded ? "geen indeling in groepen gevonden"
-                                      : "geen puzzel van dat niveau in " + std::to_string(attempts) + " pogingen";
-    return res;
+    if (!graded) return refused(res, QT_TRANSLATE_NOOP("brokkel", "geen indeling in groepen gevonden"));
+    return refused(res, {QT_TRANSLATE_NOOP("brokkel", "geen puzzel van dat niveau in %1 pogingen"), {std::to_string(attempts)}});
 }
 
 }  // namespace solver

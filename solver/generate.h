@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "translations/marked_text.h"
 #include "grade.h"
 #include "puzzle.h"
 #include "random.h"
@@ -38,7 +39,8 @@ struct GenerateResult {
     Puzzle puzzle;        // givens, regions (ids 1..), and the solution
     GradeResult grade;    // graded only when a level was asked for
     int attempts = 0;     // minimal puzzles made until one fitted
-    std::string why;      // reason when not ok
+    texts::MarkedText reason;  // why not ok, to be shown in the language in use
+    std::string why;           // the same in Dutch, for logs
     bool cancelled = false;  // stopped through the cancel flag
 };
 

@@ -13,9 +13,10 @@ namespace gu = game_unit;
 GradeResult grade(const Puzzle& p) {
     GradeResult r;
     gu::Board b;
-    r.why = loadIntoBoard(p, b).why;
-    if (!r.why.empty()) {
+    if (const ModelProblem problem = loadIntoBoard(p, b); !problem.fits()) {
         r.outcome = GradeOutcome::doesNotFit;
+        r.reason = problem.why;
+        r.why = texts::dutch(problem.why);
         return r;
     }
     // Every hint strikes at least one candidate or fills a cell, so the

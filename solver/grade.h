@@ -6,6 +6,7 @@
 #include <string>
 
 #include "puzzle.h"
+#include "translations/marked_text.h"
 
 namespace solver {
 
@@ -23,7 +24,8 @@ struct GradeResult {
     int hardestRule = 0;              // highest rule used (0: nothing to do)
     int steps = 0;                    // hints carried out
     int perRule[ruleCount + 1] = {};  // [1..6]: hints of each rule
-    std::string why;                  // reason when it does not fit
+    texts::MarkedText reason;         // why it does not fit, to be shown in the language in use
+    std::string why;                  // the same in Dutch, for logs
 };
 
 // Runs the rules on the puzzle until they are done, on a board of its own;

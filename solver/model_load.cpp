@@ -9,37 +9,30 @@ namespace solver {
 
 namespace gu = game_unit;
 
-namespace {
-
-struct LimitWords {
-    ModelFit kind;
-    std::string text;
-};
-
-const LimitWords limits[] = {
-    {ModelFit::side, "het venster houdt " + std::to_string(gu::minSide) + ".." + std::to_string(gu::maxSide) +
-                         " cellen per kant"},
-    {ModelFit::groupCount, "het venster houdt hoogstens " + std::to_string(gu::maxGroups) + " groepen"},
-    {ModelFit::groupCells, "een groep heeft hoogstens " + std::to_string(gu::maxMembers) + " cellen"},
-};
-
-}  // namespace
-
-std::string limitText(ModelFit kind) {
-    for (const LimitWords& limit : limits)
-        if (limit.kind == kind) return limit.text;
-    return {};
+texts::MarkedText limitText(ModelFit kind) {
+    switch (kind) {
+    case ModelFit::side:
+        return {QT_TRANSLATE_NOOP("brokkel", "het venster houdt %1..%2 cellen per kant"),
+                {std::to_string(gu::minSide), std::to_string(gu::maxSide)}};
+    case ModelFit::groupCount:
+        return {QT_TRANSLATE_NOOP("brokkel", "het venster houdt hoogstens %1 groepen"), {std::to_string(gu::maxGroups)}};
+    case ModelFit::groupCells:
+        return {QT_TRANSLATE_NOOP("brokkel", "een groep heeft hoogstens %1 cellen"), {std::to_string(gu::maxMembers)}};
+    default:
+        return {};
+    }
 }
 
-std::string sideProblem(long long rows, long long cols) {
+texts::MarkedText sideProblem(long long rows, long long cols) {
     const auto shown = [](long long n) { return n < 0 ? std::string("...") : std::to_string(n); };
-    return limitText(ModelFit::side) + ", deze puzzel is " + shown(cols) + " x " + shown(rows);
+    return {QT_TRANSLATE_NOOP("brokkel", "%3, deze puzzel is %1 x %2"), {shown(cols), shown(rows)},
+            {limitText(ModelFit::side)}};
 }
 
 // Connected regions are already a shape rule, so walls can describe every
 // region that passes.
 ModelProblem modelFit(const Puzzle& p) {
-    if (std::string why = shapeProblem(p); !why.empty()) return {ModelFit::shape, 0, why};
+    if (texts::MarkedText why = shapeText(p); !why.empty()) return {ModelFit::shape, 0, why};
     if (p.rows < gu::minSide || p.cols < gu::minSide || p.rows > gu::maxSide || p.cols > gu::maxSide)
         return {ModelFit::side, 0, sideProblem(p.rows, p.cols)};
     std::map<int, int> size;
@@ -49,11 +42,12 @@ ModelProblem modelFit(const Puzzle& p) {
     for (auto [id, s] : size)
         if (s > gu::maxMembers)
             return {ModelFit::groupCells, id,
-                    limitText(ModelFit::groupCells) + ", groep " + std::to_string(id) + " heeft er meer"};
+                    {QT_TRANSLATE_NOOP("brokkel", "%2, groep %1 heeft er meer"), {std::to_string(id)},
+                     {limitText(ModelFit::groupCells)}}};
     return {};
 }
 
-std::string modelProblem(const Puzzle& p) { return modelFit(p).why; }
+std::string modelProblem(const Puzzle& p) { return texts::dutch(modelFit(p).why); }
 
 // Built on a board of its own, so a refusal at any step leaves the
 // caller's board untouched.
@@ -71,8 +65,8 @@ ModelProblem loadIntoBoard(const Puzzle& p, gu::Board& board) {
         gu::placeDigit(b, cell, p.givens[c], 1);
         if (b.cells[cell].digit != p.givens[c])
             return {ModelFit::clash, c,
-                    "gegeven cijfer " + std::to_string(p.givens[c]) + " in rij " + std::to_string(c / p.cols + 1) +
-                        ", kolom " + std::to_string(c % p.cols + 1) + " botst met een ander gegeven cijfer"};
+                    {QT_TRANSLATE_NOOP("brokkel", "gegeven cijfer %1 in rij %2, kolom %3 botst met een ander gegeven cijfer"),
+                     {std::to_string(p.givens[c]), std::to_string(c / p.cols + 1), std::to_string(c % p.cols + 1)}}};
     }
     board = b;
     return {};

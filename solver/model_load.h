@@ -16,7 +16,7 @@ enum class ModelFit { fits, shape, side, groupCount, groupCells, clash };
 struct ModelProblem {
     ModelFit kind = ModelFit::fits;
     int where = 0;    // the region (groupCells) or the cell index (clash)
-    std::string why;  // the reason in words, empty when it fits
+    texts::MarkedText why;  // the reason in words, empty when it fits
 
     bool fits() const { return kind == ModelFit::fits; }
 };
@@ -24,14 +24,14 @@ struct ModelProblem {
 // The board's limits in words, one entry a limit (side, groupCount,
 // groupCells); empty for the other kinds. Every part that names a limit
 // takes its words from here.
-std::string limitText(ModelFit kind);
+texts::MarkedText limitText(ModelFit kind);
 // The side limit with the size that broke it, as "... , deze puzzel is
 // cols x rows"; a size given as -1 (beyond counting) shows as "...".
-std::string sideProblem(long long rows, long long cols);
+texts::MarkedText sideProblem(long long rows, long long cols);
 
 // Size and groups against the window's model; givens are not looked at.
 ModelProblem modelFit(const Puzzle& p);
-// Empty when the puzzle fits the window's model, else the reason.
+// Empty when the puzzle fits the window's model, else the reason in Dutch.
 std::string modelProblem(const Puzzle& p);
 
 // Puts the puzzle into `board` as digits mode would hold it: size, walls

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "translations/marked_text.h"
+
 namespace solver {
 
 constexpr int maxSide = 64;        // rows and columns each
@@ -24,7 +26,8 @@ struct Puzzle {
 // Empty when the puzzle has a shape the solver can take: 1..maxSide rows and
 // columns, tables of the right length, regions of at most 9 cells whose
 // cells hang together side by side, givens 0..size of their region.
-// Otherwise a message (Dutch) saying what is wrong.
+// Otherwise a message saying what is wrong; shapeProblem gives it in Dutch.
+texts::MarkedText shapeText(const Puzzle& p);
 std::string shapeProblem(const Puzzle& p);
 
 // The first cell, in reading order, of the first region whose cells do not
@@ -33,7 +36,7 @@ std::string shapeProblem(const Puzzle& p);
 int splitRegionCell(const Puzzle& p);
 
 // The messages of the shape rules, shared with the text reader.
-std::string sizeMessage();
-std::string splitRegionMessage(int region);
+texts::MarkedText sizeMessage();
+texts::MarkedText splitRegionMessage(int region);
 
 }  // namespace solver

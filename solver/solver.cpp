@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "translations/marker.h"
+
 namespace solver {
 
 namespace {
@@ -22,12 +24,12 @@ bool twoBits(std::uint16_t m) {
 
 }  // namespace
 
-std::string sizeMessage() {
-    return "het bord moet 1.." + std::to_string(maxSide) + " rijen en kolommen hebben";
+texts::MarkedText sizeMessage() {
+    return {QT_TRANSLATE_NOOP("brokkel", "het bord moet 1..%1 rijen en kolommen hebben"), {std::to_string(maxSide)}};
 }
 
-std::string splitRegionMessage(int region) {
-    return "groep " + std::to_string(region) + " hangt niet aaneen";
+texts::MarkedText splitRegionMessage(int region) {
+    return {QT_TRANSLATE_NOOP("brokkel", "groep %1 hangt niet aaneen"), {std::to_string(region)}};
 }
 
 int splitRegionCell(const Puzzle& p) {
@@ -59,24 +61,29 @@ int splitRegionCell(const Puzzle& p) {
     return -1;
 }
 
-std::string shapeProblem(const Puzzle& p) {
+texts::MarkedText shapeText(const Puzzle& p) {
     if (p.rows < 1 || p.cols < 1 || p.rows > maxSide || p.cols > maxSide) return sizeMessage();
     const auto n = static_cast<std::size_t>(p.cellCount());
-    if (p.givens.size() != n || p.regions.size() != n) return "de tabellen passen niet bij de bordgrootte";
-    if (!p.solution.empty() && p.solution.size() != n) return "de oplossing past niet bij de bordgrootte";
+    if (p.givens.size() != n || p.regions.size() != n)
+        return {QT_TRANSLATE_NOOP("brokkel", "de tabellen passen niet bij de bordgrootte")};
+    if (!p.solution.empty() && p.solution.size() != n)
+        return {QT_TRANSLATE_NOOP("brokkel", "de oplossing past niet bij de bordgrootte")};
     std::unordered_map<int, int> size;
     for (int id : p.regions) {
-        if (id < 0) return "negatief groepsnummer";
+        if (id < 0) return {QT_TRANSLATE_NOOP("brokkel", "negatief groepsnummer")};
         if (++size[id] > maxRegionCells)
-            return "groep " + std::to_string(id) + " heeft meer dan " + std::to_string(maxRegionCells) + " cellen";
+            return {QT_TRANSLATE_NOOP("brokkel", "groep %1 heeft meer dan %2 cellen"),
+                    {std::to_string(id), std::to_string(maxRegionCells)}};
     }
     for (std::size_t c = 0; c < n; ++c)
         if (p.givens[c] > size[p.regions[c]])
-            return "cijfer " + std::to_string(p.givens[c]) + " in een groep van " +
-                   std::to_string(size[p.regions[c]]) + " cellen";
+            return {QT_TRANSLATE_NOOP("brokkel", "cijfer %1 in een groep van %2 cellen"),
+                    {std::to_string(p.givens[c]), std::to_string(size[p.regions[c]])}};
     if (const int c = splitRegionCell(p); c >= 0) return splitRegionMessage(p.regions[c]);
     return {};
 }
+
+std::string shapeProblem(const Puzzle& p) { return texts::dutch(shapeText(p)); }
 
 Solver::Solver(const Puzzle& p) : n_(p.cellCount()) {
     regionOf_.resize(n_);

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "translations/marker.h"
+
 namespace solver {
 
 namespace {
@@ -53,6 +55,8 @@ std::string quoted(std::string_view t) {
     return "\"" + s + "\"";
 }
 
+constexpr const char* twoNumbers = QT_TRANSLATE_NOOP("brokkel", "verwacht een regel \"rijen kolommen\" met twee getallen");
+
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view withoutMark(std::string_view text) {
@@ -92,22 +96,23 @@ TextHeader headerOf(const Line& head) {
 struct Reader {
     TextReadResult result;
 
-    bool fail(int line, std::string msg) {
+    bool fail(int line, texts::MarkedText why) {
         result.ok = false;
         result.line = line;
-        result.message = std::move(msg);
+        result.message = texts::dutch(why);
+        result.why = std::move(why);
         return false;
     }
 
     // One block of rows lines with cols entries each. Digits (0..maxDigit,
     // '.' as 0 when allowDot) or region ids; a line of exactly cols digits
     // without blanks is also taken for digit blocks.
-    bool block(const std::vector<Line>& lines, std::size_t& at, int rows, int cols, const char* what,
+    bool block(const std::vector<Line>& lines, std::size_t& at, int rows, int cols, const texts::MarkedText& what,
                long long maxValue, bool allowDot, std::vector<int>& out) {
         for (int r = 0; r < rows; ++r) {
             if (at >= lines.size())
                 return fail(lines.empty() ? 1 : lines.back().number + 1,
-                            "regel " + std::to_string(r + 1) + " van de " + what + " ontbreekt");
+                            {QT_TRANSLATE_NOOP("brokkel", "regel %1 van de %2 ontbreekt"), {std::to_string(r + 1)}, {what}});
             const Line& ln = lines[at++];
             std::vector<std::string_view> t = tokens(ln.text);
             if (maxValue <= 9 && t.size() == 1 && cols > 1 && t[0].size() == static_cast<std::size_t>(cols)) {
@@ -116,12 +121,13 @@ struct Reader {
                 for (std::size_t i = 0; i < w.size(); ++i) t.push_back(w.substr(i, 1));
             }
             if (t.size() != static_cast<std::size_t>(cols))
-                return fail(ln.number, "verwacht " + std::to_string(cols) + " waarden in deze regel van de " + what +
-                                           ", gevonden " + std::to_string(t.size()));
+                return fail(ln.number, {QT_TRANSLATE_NOOP("brokkel", "verwacht %1 waarden in deze regel van de %3, gevonden %2"),
+                                        {std::to_string(cols), std::to_string(t.size())}, {what}});
             for (auto tok : t) {
                 long long v = (allowDot && tok == ".") ? 0 : number(tok, maxValue);
-                if (v == -2) return fail(ln.number, std::string("getal te groot in de ") + what + ": " + quoted(tok));
-                if (v < 0) return fail(ln.number, std::string("geen getal in de ") + what + ": " + quoted(tok));
+                if (v == -2)
+                    return fail(ln.number, {QT_TRANSLATE_NOOP("brokkel", "getal te groot in de %2: %1"), {quoted(tok)}, {what}});
+                if (v < 0) return fail(ln.number, {QT_TRANSLATE_NOOP("brokkel", "geen getal in de %2: %1"), {quoted(tok)}, {what}});
                 out.push_back(static_cast<int>(v));
             }
         }
@@ -132,54 +138,54 @@ struct Reader {
         if (text.size() > maxTextBytes) {
             const auto lineOfLimit = std::count(text.begin(), text.begin() + maxTextBytes, '\n') + 1;
             return fail(static_cast<int>(lineOfLimit),
-                        "tekst te lang: meer dan " + std::to_string(maxTextBytes) + " tekens");
+                        {QT_TRANSLATE_NOOP("brokkel", "tekst te lang: meer dan %1 tekens"), {std::to_string(maxTextBytes)}});
         }
         const std::vector<Line> lines = contentLines(withoutMark(text));
-        if (lines.empty()) return fail(1, "leeg bestand: verwacht een regel \"rijen kolommen\"");
+        if (lines.empty()) return fail(1, QT_TRANSLATE_NOOP("brokkel", "leeg bestand: verwacht een regel \"rijen kolommen\""));
         std::size_t at = 0;
         const Line& head = lines[at++];
         const TextHeader header = headerOf(head);
         if (!header.found) {
             return fail(head.number, tokens(head.text).size() != 2
-                                         ? "verwacht een regel \"rijen kolommen\""
-                                         : "verwacht een regel \"rijen kolommen\" met twee getallen");
+                                         ? QT_TRANSLATE_NOOP("brokkel", "verwacht een regel \"rijen kolommen\"")
+                                         : twoNumbers);
         }
         const long long rows = header.rows, cols = header.cols;
-        if (rows < 0 || cols < 0) return fail(head.number, "verwacht een regel \"rijen kolommen\" met twee getallen");
+        if (rows < 0 || cols < 0) return fail(head.number, twoNumbers);
         if (rows < 1 || cols < 1 || rows > maxSide || cols > maxSide) return fail(head.number, sizeMessage());
         Puzzle& p = result.puzzle;
         p.rows = static_cast<int>(rows);
         p.cols = static_cast<int>(cols);
         std::vector<int> givens, regions, solution;
         const std::size_t givensAt = at;
-        if (!block(lines, at, p.rows, p.cols, "gegeven cijfers", 9, true, givens)) return false;
+        if (!block(lines, at, p.rows, p.cols, QT_TRANSLATE_NOOP("brokkel", "gegeven cijfers"), 9, true, givens)) return false;
         const std::size_t regionsAt = at;
-        if (!block(lines, at, p.rows, p.cols, "groepen", 1000000000, false, regions)) return false;
+        if (!block(lines, at, p.rows, p.cols, QT_TRANSLATE_NOOP("brokkel", "groepen"), 1000000000, false, regions)) return false;
         const bool hasSolution = at < lines.size();
         const std::size_t solutionAt = at;
-        if (hasSolution && !block(lines, at, p.rows, p.cols, "oplossing", 9, false, solution)) return false;
-        if (at < lines.size()) return fail(lines[at].number, "onverwachte regel na de puzzel");
+        if (hasSolution && !block(lines, at, p.rows, p.cols, QT_TRANSLATE_NOOP("brokkel", "oplossing"), 9, false, solution)) return false;
+        if (at < lines.size()) return fail(lines[at].number, QT_TRANSLATE_NOOP("brokkel", "onverwachte regel na de puzzel"));
 
         const int n = p.rows * p.cols;
         auto lineOf = [&](std::size_t blockAt, int cell) { return lines[blockAt + cell / p.cols].number; };
         std::unordered_map<int, int> size;
         for (int c = 0; c < n; ++c)
             if (++size[regions[c]] > maxRegionCells)
-                return fail(lineOf(regionsAt, c), "groep " + std::to_string(regions[c]) + " heeft meer dan " +
-                                                      std::to_string(maxRegionCells) + " cellen");
+                return fail(lineOf(regionsAt, c), {QT_TRANSLATE_NOOP("brokkel", "groep %1 heeft meer dan %2 cellen"),
+                                                   {std::to_string(regions[c]), std::to_string(maxRegionCells)}});
         p.givens.assign(givens.begin(), givens.end());
         p.regions = regions;
         if (const int c = splitRegionCell(p); c >= 0) return fail(lineOf(regionsAt, c), splitRegionMessage(regions[c]));
         for (int c = 0; c < n; ++c)
             if (givens[c] > size[regions[c]])
-                return fail(lineOf(givensAt, c), "gegeven cijfer " + std::to_string(givens[c]) + " in groep " +
-                                                     std::to_string(regions[c]) + " van " +
-                                                     std::to_string(size[regions[c]]) + " cellen");
+                return fail(lineOf(givensAt, c),
+                            {QT_TRANSLATE_NOOP("brokkel", "gegeven cijfer %1 in groep %2 van %3 cellen"),
+                             {std::to_string(givens[c]), std::to_string(regions[c]), std::to_string(size[regions[c]])}});
         if (hasSolution) {
             for (int c = 0; c < n; ++c)
                 if (solution[c] < 1 || solution[c] > size[regions[c]])
-                    return fail(lineOf(solutionAt, c), "oplossingscijfer " + std::to_string(solution[c]) +
-                                                           " past niet in groep " + std::to_string(regions[c]));
+                    return fail(lineOf(solutionAt, c), {QT_TRANSLATE_NOOP("brokkel", "oplossingscijfer %1 past niet in groep %2"),
+                                                        {std::to_string(solution[c]), std::to_string(regions[c])}});
             p.solution.assign(solution.begin(), solution.end());
         }
         result.ok = true;

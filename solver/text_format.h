@@ -36,12 +36,13 @@ TextHeader readHeader(std::string_view text);
 struct TextReadResult {
     bool ok = false;
     Puzzle puzzle;
-    int line = 0;         // 1-based line of the error, 0 when ok
-    std::string message;  // what is wrong, empty when ok
+    int line = 0;            // 1-based line of the error, 0 when ok
+    texts::MarkedText why;   // what is wrong, to be shown in the language in use
+    std::string message;     // the same in Dutch, for logs; empty when ok
 };
 
 // Never throws; every byte sequence gives either a puzzle that passes
-// shapeProblem or an error (Dutch) with its line. A leading byte-order mark
+// shapeProblem or an error with its line. A leading byte-order mark
 // is passed over and CR LF ends a line as LF does. Text longer than
 // maxTextBytes is refused at the line where the limit falls.
 TextReadResult readText(std::string_view text);

@@ -827,17 +827,16 @@ gegeven cijfers noemen. Rijen en kolommen tellen vanaf 1.
         <translation>usage: brokkel analyse [--max-time S] [--max-nodes N] PUZZLE
 
 Tells what the maker of a puzzle needs to know about the given digits.
-The first line is &quot;oplossingen: 0&quot;, &quot;oplossingen: 1&quot; or &quot;oplossingen: meer&quot;
-(solutions: 0, 1 or more; the report&apos;s words are Dutch).
+The first line is &quot;solutions: 0&quot;, &quot;solutions: 1&quot; or &quot;solutions: more&quot;.
 
-With one solution &quot;overbodig: &quot; follows with every given digit that can go
-while the solution stays unique (&quot;rij R kolom K&quot;, row and column, separated
-by &quot;; &quot;), or &quot;overbodig: geen&quot; (none).
+With one solution &quot;redundant: &quot; follows with every given digit that can go
+while the solution stays unique (&quot;row R column C&quot;, separated by &quot;; &quot;),
+or &quot;redundant: none&quot;.
 
-With more solutions &quot;vast:&quot; follows with, per row, the digits every
+With more solutions &quot;agreed:&quot; follows with, per row, the digits every
 solution agrees on (given digits too; . where they differ), then two
-solutions that differ, each under a line &quot;oplossing:&quot;, and
-&quot;voorstel: rij R kolom K = D&quot;: an extra given digit from the first
+solutions that differ, each under a line &quot;solution:&quot;, and
+&quot;proposal: row R column C = D&quot;: an extra given digit from the first
 solution that leaves fewer solutions, and exactly one when a single
 digit can.
 
@@ -1788,6 +1787,392 @@ error in the call or in a file. With several puzzles the gravest counts:
     <message>
         <source>Puzzelbestanden en afbeeldingen (brox_* brok_* *.txt %1);;Puzzelbestanden (brox_* brok_* *.txt);;Tekstvorm (*.txt);;Afbeeldingen (%1);;Alle bestanden (*)</source>
         <translation>Puzzle files and pictures (brox_* brok_* *.txt %1);;Puzzle files (brox_* brok_* *.txt);;Text form (*.txt);;Pictures (%1);;All files (*)</translation>
+    </message>
+    <message>
+        <source>het venster houdt %1..%2 cellen per kant</source>
+        <translation>the window holds %1..%2 cells a side</translation>
+    </message>
+    <message>
+        <source>het venster houdt hoogstens %1 groepen</source>
+        <translation>the window holds at most %1 groups</translation>
+    </message>
+    <message>
+        <source>een groep heeft hoogstens %1 cellen</source>
+        <translation>a group has at most %1 cells</translation>
+    </message>
+    <message>
+        <source>%3, deze puzzel is %1 x %2</source>
+        <translation>%3, this puzzle is %1 x %2</translation>
+    </message>
+    <message>
+        <source>%2, groep %1 heeft er meer</source>
+        <translation>%2, group %1 has more</translation>
+    </message>
+    <message>
+        <source>gegeven cijfer %1 in rij %2, kolom %3 botst met een ander gegeven cijfer</source>
+        <translation>given digit %1 in row %2, column %3 clashes with another given digit</translation>
+    </message>
+    <message>
+        <source>het bord moet 1..%1 rijen en kolommen hebben</source>
+        <translation>the board must have 1..%1 rows and columns</translation>
+    </message>
+    <message>
+        <source>groep %1 hangt niet aaneen</source>
+        <translation>group %1 is not connected</translation>
+    </message>
+    <message>
+        <source>de tabellen passen niet bij de bordgrootte</source>
+        <translation>the tables do not match the board size</translation>
+    </message>
+    <message>
+        <source>de oplossing past niet bij de bordgrootte</source>
+        <translation>the solution does not match the board size</translation>
+    </message>
+    <message>
+        <source>negatief groepsnummer</source>
+        <translation>negative group number</translation>
+    </message>
+    <message>
+        <source>groep %1 heeft meer dan %2 cellen</source>
+        <translation>group %1 has more than %2 cells</translation>
+    </message>
+    <message>
+        <source>cijfer %1 in een groep van %2 cellen</source>
+        <translation>digit %1 in a group of %2 cells</translation>
+    </message>
+    <message>
+        <source>verwacht een regel &quot;rijen kolommen&quot; met twee getallen</source>
+        <translation>expected a line &quot;rows columns&quot; with two numbers</translation>
+    </message>
+    <message>
+        <source>regel %1 van de %2 ontbreekt</source>
+        <translation>line %1 of the %2 is missing</translation>
+    </message>
+    <message>
+        <source>verwacht %1 waarden in deze regel van de %3, gevonden %2</source>
+        <translation>expected %1 values in this line of the %3, found %2</translation>
+    </message>
+    <message>
+        <source>getal te groot in de %2: %1</source>
+        <translation>number too large in the %2: %1</translation>
+    </message>
+    <message>
+        <source>geen getal in de %2: %1</source>
+        <translation>not a number in the %2: %1</translation>
+    </message>
+    <message>
+        <source>tekst te lang: meer dan %1 tekens</source>
+        <translation>text too long: more than %1 characters</translation>
+    </message>
+    <message>
+        <source>leeg bestand: verwacht een regel &quot;rijen kolommen&quot;</source>
+        <translation>empty file: expected a line &quot;rows columns&quot;</translation>
+    </message>
+    <message>
+        <source>verwacht een regel &quot;rijen kolommen&quot;</source>
+        <translation>expected a line &quot;rows columns&quot;</translation>
+    </message>
+    <message>
+        <source>gegeven cijfers</source>
+        <translation>given digits</translation>
+    </message>
+    <message>
+        <source>groepen</source>
+        <translation>groups</translation>
+    </message>
+    <message>
+        <source>oplossing</source>
+        <translation>solution</translation>
+    </message>
+    <message>
+        <source>onverwachte regel na de puzzel</source>
+        <translation>unexpected line after the puzzle</translation>
+    </message>
+    <message>
+        <source>gegeven cijfer %1 in groep %2 van %3 cellen</source>
+        <translation>given digit %1 in group %2 of %3 cells</translation>
+    </message>
+    <message>
+        <source>oplossingscijfer %1 past niet in groep %2</source>
+        <translation>solution digit %1 does not fit in group %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>kan het bestand niet openen</source>
+        <translation>cannot open the file</translation>
+    </message>
+    <message>
+        <source>is een map, geen bestand</source>
+        <translation>is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>is geen gewoon bestand (een pipe, apparaat of socket)</source>
+        <translation>is not a regular file (a pipe, device or socket)</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>link beschadigd: teken &apos;%1&apos; in de muren</source>
+        <translation>link damaged: character &apos;%1&apos; in the walls</translation>
+    </message>
+    <message>
+        <source>geen suguru-link: het puzzeltype is &quot;%1&quot;</source>
+        <translation>not a suguru link: the puzzle type is &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>een onbekend getal (&quot;.&quot;) kan het venster niet bevatten</source>
+        <translation>the window cannot hold an unknown number (&quot;.&quot;)</translation>
+    </message>
+    <message>
+        <source>link beschadigd: teken &apos;%1&apos; bij de getallen</source>
+        <translation>link damaged: character &apos;%1&apos; among the numbers</translation>
+    </message>
+    <message>
+        <source>het getal %1 kan in geen groep staan</source>
+        <translation>the number %1 cannot stand in any group</translation>
+    </message>
+    <message>
+        <source>oplossingen: 0</source>
+        <translation>solutions: 0</translation>
+    </message>
+    <message>
+        <source>oplossingen: 1</source>
+        <translation>solutions: 1</translation>
+    </message>
+    <message>
+        <source>overbodig: </source>
+        <translation>redundant: </translation>
+    </message>
+    <message>
+        <source>oplossing:</source>
+        <translation>solution:</translation>
+    </message>
+    <message>
+        <source>oplossingen: meer</source>
+        <translation>solutions: more</translation>
+    </message>
+    <message>
+        <source>vast:</source>
+        <translation>agreed:</translation>
+    </message>
+    <message>
+        <source>voorstel: %1 = %2</source>
+        <translation>proposal: %1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 vraagt %2</source>
+        <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>een getal %1..%2</source>
+        <translation>a number %1..%2</translation>
+    </message>
+    <message>
+        <source>een geheel getal 0..%1</source>
+        <translation>a whole number 0..%1</translation>
+    </message>
+    <message>
+        <source>makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot;, of een reeks van laag naar hoog als makkelijk-moeilijk</source>
+        <translation>makkelijk, gemiddeld, moeilijk or &quot;zeer moeilijk&quot; (easy, medium, hard, very hard), or a range from low to high such as makkelijk-moeilijk</translation>
+    </message>
+    <message>
+        <source>1, 2, 4 of 6</source>
+        <translation>1, 2, 4 or 6</translation>
+    </message>
+    <message>
+        <source>--aantal, --niveau, --breedte, --hoogte en --seed horen bij nieuwe puzzels, niet bij PUZZELs</source>
+        <translation>--aantal, --niveau, --breedte, --hoogte and --seed belong to new puzzles, not to PUZZLEs</translation>
+    </message>
+    <message>
+        <source>puzzel %1 van %2 gemaakt</source>
+        <translation>puzzle %1 of %2 made</translation>
+    </message>
+    <message>
+        <source>puzzel</source>
+        <translation>puzzle</translation>
+    </message>
+    <message>
+        <source>puzzels</source>
+        <translation>puzzles</translation>
+    </message>
+    <message>
+        <source>pagina</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>pagina&apos;s</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>%1: %2 op %3</source>
+        <translation>%1: %2 on %3</translation>
+    </message>
+    <message>
+        <source>de %1 in rij %2, kolom %3</source>
+        <translation>the %1 in row %2, column %3</translation>
+    </message>
+    <message>
+        <source>ook zonder gegeven cijfers geen oplossing: controleer de groepen
+</source>
+        <translation>no solution even without given digits: check the groups
+</translation>
+    </message>
+    <message>
+        <source>geen verdacht gegeven cijfer gevonden binnen de zoektijd
+</source>
+        <translation>no suspect given digit found within the search time
+</translation>
+    </message>
+    <message>
+        <source>geen verdacht gegeven cijfer gevonden
+</source>
+        <translation>no suspect given digit found
+</translation>
+    </message>
+    <message>
+        <source>verdacht: %1</source>
+        <translation>suspect: %1</translation>
+    </message>
+    <message>
+        <source> samen met %1</source>
+        <translation> together with %1</translation>
+    </message>
+    <message>
+        <source>lijn rechts van %1</source>
+        <translation>line right of %1</translation>
+    </message>
+    <message>
+        <source>lijn onder %1</source>
+        <translation>line below %1</translation>
+    </message>
+    <message>
+        <source>vakje %1</source>
+        <translation>cell %1</translation>
+    </message>
+    <message>
+        <source>onzeker gelezen: %1</source>
+        <translation>read with doubt: %1</translation>
+    </message>
+    <message>
+        <source>het cijfer %1 in %2 is groter dan zijn groep (%3)</source>
+        <translation>the digit %1 in %2 is larger than its group (%3)</translation>
+    </message>
+    <message>
+        <source>vakje</source>
+        <translation>cell</translation>
+    </message>
+    <message>
+        <source>vakjes</source>
+        <translation>cells</translation>
+    </message>
+    <message>
+        <source>de gelezen puzzel heeft geen oplossing: %1</source>
+        <translation>the puzzle read has no solution: %1</translation>
+    </message>
+    <message>
+        <source>een boekje heeft %1..%2 puzzels, niet %3</source>
+        <translation>a booklet has %1..%2 puzzles, not %3</translation>
+    </message>
+    <message>
+        <source>%1: niet binnen %2 s beslist of de puzzel precies een oplossing heeft</source>
+        <translation>%1: not decided within %2 s whether the puzzle has exactly one solution</translation>
+    </message>
+    <message>
+        <source>%1: de puzzel heeft geen oplossing</source>
+        <translation>%1: the puzzle has no solution</translation>
+    </message>
+    <message>
+        <source>%1: de puzzel heeft meer dan een oplossing</source>
+        <translation>%1: the puzzle has more than one solution</translation>
+    </message>
+    <message>
+        <source>het aantal puzzels moet %1..%2 zijn</source>
+        <translation>the number of puzzles must be %1..%2</translation>
+    </message>
+    <message>
+        <source>het niveau moet makkelijk, gemiddeld, moeilijk of zeer moeilijk zijn</source>
+        <translation>the level must be easy, medium, hard or very hard</translation>
+    </message>
+    <message>
+        <source>het laagste niveau staat boven het hoogste</source>
+        <translation>the lowest level is above the highest</translation>
+    </message>
+    <message>
+        <source>het aantal puzzels per pagina moet 1, 2, 4 of 6 zijn</source>
+        <translation>the number of puzzles a page must be 1, 2, 4 or 6</translation>
+    </message>
+    <message>
+        <source>afgebroken</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>Oplossingen</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>De afbeelding is leeg.</source>
+        <translation>The picture is empty.</translation>
+    </message>
+    <message>
+        <source>De afbeelding is te klein om een puzzel in te lezen.</source>
+        <translation>The picture is too small to read a puzzle from.</translation>
+    </message>
+    <message>
+        <source>De afbeelding is te groot om in te lezen.</source>
+        <translation>The picture is too large to read.</translation>
+    </message>
+    <message>
+        <source>Geen puzzelrooster gevonden in de afbeelding: er is geen raster van 4 tot 15 vakjes in elke richting te zien.</source>
+        <translation>No puzzle grid found in the picture: no grid of 4 to 15 cells each way can be seen.</translation>
+    </message>
+    <message>
+        <source>De afbeelding kon niet gelezen worden.</source>
+        <translation>The picture could not be read.</translation>
+    </message>
+    <message>
+        <source>de afbeelding is verkleind van %1 x %2 naar %3 x %4 beeldpunten</source>
+        <translation>the picture was scaled down from %1 x %2 to %3 x %4 pixels</translation>
+    </message>
+    <message>
+        <source>%1: is geen afbeelding die gelezen kan worden (PNG, JPEG, BMP of GIF)</source>
+        <translation>%1: is not a picture that can be read (PNG, JPEG, BMP or GIF)</translation>
+    </message>
+    <message>
+        <source>%1: is te groot (%2 x %3 beeldpunten); niet gelezen</source>
+        <translation>%1: is too large (%2 x %3 pixels); not read</translation>
+    </message>
+    <message>
+        <source>%1: de afbeelding kon niet gelezen worden (beschadigd of onvolledig)</source>
+        <translation>%1: the picture could not be read (damaged or incomplete)</translation>
+    </message>
+    <message>
+        <source>%1: is leeg</source>
+        <translation>%1: is empty</translation>
+    </message>
+    <message>
+        <source>%1: is groter dan %2 MB; niet gelezen</source>
+        <translation>%1: is larger than %2 MB; not read</translation>
+    </message>
+    <message>
+        <source>de afbeelding is beschadigd of onvolledig; gelezen wat er te lezen was</source>
+        <translation>the picture is damaged or incomplete; read what could be read</translation>
+    </message>
+    <message>
+        <source>geen indeling in groepen gevonden</source>
+        <translation>no division into groups found</translation>
+    </message>
+    <message>
+        <source>geen puzzel van dat niveau in %1 pogingen</source>
+        <translation>no puzzle of that level in %1 attempts</translation>
+    </message>
+    <message>
+        <source>puzzel %1 (%5, %2 x %3) niet gevonden met %4 seeds: %6</source>
+        <translation>puzzle %1 (%5, %2 x %3) not found with %4 seeds: %6</translation>
     </message>
 </context>
 </TS>

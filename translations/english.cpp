@@ -3,7 +3,9 @@
 #include "translations/english.h"
 
 #include "translations/marker.h"
+#include "translations/marked_text.h"
 
+#include <QCoreApplication>
 #include <QTranslator>
 
 #include <memory>
@@ -30,6 +32,14 @@ void useEnglish(bool on)
         english() = std::move(translator);
 }
 
+void shareWithQt()
+{
+    if (!english() || QCoreApplication::instance() == nullptr)
+        return;
+    QCoreApplication::removeTranslator(english().get());
+    QCoreApplication::installTranslator(english().get());
+}
+
 std::string translate(const char* marked)
 {
     if (english()) {
@@ -40,21 +50,14 @@ std::string translate(const char* marked)
     return marked;
 }
 
-// One pass from left to right: a value that holds "%2" is never filled in
-// again.
 std::string fill(std::string pattern, std::initializer_list<std::string> values)
 {
-    std::string result;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const std::size_t number = i + 1 < pattern.size() ? std::size_t(pattern[i + 1] - '0') : 0;
-        if (pattern[i] == '%' && number >= 1 && number <= values.size() && number <= 9) {
-            result += values.begin()[number - 1];
-            ++i;
-        } else {
-            result += pattern[i];
-        }
-    }
-    return result;
+    return filled(pattern, std::vector<std::string>(values));
+}
+
+std::string translate(const MarkedText& text)
+{
+    return rendered(text, [](const char* pattern) { return translate(pattern); });
 }
 
 bool namesEnglish(const std::string& value)

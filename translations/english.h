@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "translations/marked_text.h"
+
 namespace texts {
 
 // English on or off for translate(); off (Dutch) at start.
@@ -13,6 +15,15 @@ void useEnglish(bool on);
 // A text marked with QT_TRANSLATE_NOOP("brokkel", ...) in the language
 // chosen by useEnglish, in UTF-8; unknown texts stay as they are.
 std::string translate(const char* marked);
+
+// A library's message in the language chosen by useEnglish: its pattern
+// and inner texts translated, its values as they are.
+std::string translate(const MarkedText& text);
+
+// Lends the English of translate(), when chosen, to the running Qt
+// application, so that Qt code the command line runs (painting the
+// booklet) speaks it too; nothing in Dutch or without an application.
+void shareWithQt();
 
 // `pattern` with %1 .. %9 replaced by `values` in order of number, so
 // that a translation may put them in another order; a placeholder without

@@ -2,6 +2,7 @@
 // text in the language in use; the Dutch source text is the key.
 #pragma once
 
+#include "translations/marked_text.h"
 #include "translations/marker.h"
 
 #include <QCoreApplication>
@@ -17,4 +18,12 @@ struct Texts {
 inline QString translated(const char* marked)
 {
     return QCoreApplication::translate(BROKKEL_TEXT_CONTEXT, marked);
+}
+
+// A library's message in the language in use: its pattern and inner texts
+// translated, its values as they are.
+inline QString translated(const texts::MarkedText& text)
+{
+    return QString::fromStdString(
+        texts::rendered(text, [](const char* pattern) { return translated(pattern).toStdString(); }));
 }

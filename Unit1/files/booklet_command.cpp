@@ -103,9 +103,9 @@ std::optional<std::vector<booklet::NamedPuzzle>> readFiles(const QStringList& fi
     for (const QString& file : files) {
         booklet::NamedPuzzle named;
         named.name = QFile::encodeName(file).toStdString();
-        std::string error;
+        texts::MarkedText error;
         if (!puzzle_files::readPuzzle(named.name, named.puzzle, error)) {
-            setMsg(Texts::tr("boekje niet gemaakt: %1").arg(QString::fromStdString(error)));
+            setMsg(Texts::tr("boekje niet gemaakt: %1").arg(translated(error)));
             return std::nullopt;
         }
         puzzles.push_back(std::move(named));
@@ -148,8 +148,8 @@ void makeBookletCommand()
         options.title = choice->title;
         options.seed = choice->seed ? *choice->seed : QRandomGenerator::global()->bounded(1000000000u);
         seedNote = Texts::tr(" (seed %1)").arg(options.seed);
-        if (const std::string problem = booklet::optionsProblem(options); !problem.empty()) {
-            setMsg(Texts::tr("boekje niet gemaakt: %1").arg(QString::fromStdString(problem)));
+        if (const texts::MarkedText problem = booklet::optionsText(options); !problem.empty()) {
+            setMsg(Texts::tr("boekje niet gemaakt: %1").arg(translated(problem)));
             return;
         }
         making = std::make_unique<Making>();
@@ -184,7 +184,7 @@ void makeBookletCommand()
         const booklet::MadeBooklet made = watcher->result();
         endMaking();
         if (!made.ok) {
-            setMsg(Texts::tr("boekje niet gemaakt: %1").arg(QString::fromStdString(made.why)) + seedNote);
+            setMsg(Texts::tr("boekje niet gemaakt: %1").arg(translated(made.reason)) + seedNote);
             return;
         }
         printBooklet(made.booklet, seedNote);

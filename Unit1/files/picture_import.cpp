@@ -53,12 +53,6 @@ struct ReadSummary {
     std::vector<int> doubtful;   // cells (indices) beside doubtful places, circled
 };
 
-// The reader's and loader's texts are UTF-8.
-QString text(const std::string& s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // A given larger than its group or clashing with a given before it is
 // misread, or its neighbour is: it is left out and circled rather than
 // refusing the whole picture. Groups the board cannot hold refuse it.
@@ -66,7 +60,7 @@ TakenReading takeReading(const picture_reader::Reading& reading)
 {
     TakenReading taken;
     if (!reading.found) {
-        taken.refusal = Texts::tr("foto niet gelezen: %1").arg(text(reading.message));
+        taken.refusal = Texts::tr("foto niet gelezen: %1").arg(translated(reading.message.c_str()));
         return taken;
     }
     taken.puzzle = picture_reader::toPuzzle(reading);
@@ -81,7 +75,7 @@ TakenReading takeReading(const picture_reader::Reading& reading)
         problem = solver::loadProblem(taken.puzzle);
     }
     if (!problem.fits())
-        taken.refusal = Texts::tr("foto niet overgenomen: %1").arg(text(problem.why));
+        taken.refusal = Texts::tr("foto niet overgenomen: %1").arg(translated(problem.why));
     return taken;
 }
 
@@ -164,7 +158,7 @@ bool takePicture(const picture_file::LoadedPicture& loaded, bool asked)
     IncomingPuzzle incoming = arrivingPuzzle(taken.puzzle, {}, asked);
     incoming.arrived = [summary = summarize(reading, taken)] { reportReading(summary); };
     if (!loaded.note.empty())
-        incoming.note = QStringLiteral("(") + text(loaded.note) + u')';
+        incoming.note = QStringLiteral("(") + translated(loaded.note) + u')';
     incoming.undoable = true;
     if (!replacePosition(incoming))
         return false;
@@ -195,16 +189,17 @@ bool isPictureFile(const QString& path)
            || !QImageReader::imageFormat(path).isEmpty();
 }
 
-// The loader names the file by its whole path; the message line by its name.
+// The loader names the file by its whole path, its message's first value;
+// the message line by its name.
 bool openPictureFile(const QString& path, bool asked)
 {
     picture_file::LoadedPicture loaded;
-    std::string error;
-    if (!picture_file::loadPicture(QFile::encodeName(path).toStdString(), loaded, error)) {
-        QString reason = text(error);
-        if (const QString prefix = path + QStringLiteral(": "); reason.startsWith(prefix))
-            reason = QFileInfo(path).fileName() + reason.mid(prefix.size() - 2);
-        setMsg(Texts::tr("foto niet gelezen: %1").arg(reason));
+    texts::MarkedText error;
+    const std::string encoded = QFile::encodeName(path).toStdString();
+    if (!picture_file::loadPicture(encoded, loaded, error)) {
+        if (!error.values.empty() && error.values.front() == encoded)
+            error.values.front() = QFile::encodeName(QFileInfo(path).fileName()).toStdString();
+        setMsg(Texts::tr("foto niet gelezen: %1").arg(translated(error)));
         return false;
     }
     return takePicture(loaded, asked);

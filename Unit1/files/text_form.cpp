@@ -17,8 +17,8 @@ namespace unit1 {
 
 namespace {
 
-// The Dutch reason why a read puzzle does not go into the window; empty
-// when it does.
+// The reason, in the language in use, why a read puzzle does not go into
+// the window; empty when it does.
 QString limitMessage(const solver::Puzzle& p)
 {
     const solver::ModelProblem problem = solver::loadProblem(p);
@@ -28,7 +28,7 @@ QString limitMessage(const solver::Puzzle& p)
     case solver::ModelFit::side:
     case solver::ModelFit::groupCount:
     case solver::ModelFit::groupCells:
-        return Texts::tr("past niet: %1").arg(translated(problem.why.c_str()));
+        return Texts::tr("past niet: %1").arg(translated(problem.why));
     case solver::ModelFit::clash:
         return Texts::tr("gegeven cijfers botsen in rij %1, kolom %2")
             .arg(problem.where / p.cols + 1)
@@ -55,14 +55,14 @@ TextFormRead readTextForm(const QByteArray& bytes)
     const auto side = [](long long n) { return n >= game_unit::minSide && n <= game_unit::maxSide; };
     if (!side(header.rows) || !side(header.cols)) {
         result.message =
-            Texts::tr("past niet: %1").arg(QString::fromStdString(solver::sideProblem(header.rows, header.cols)));
+            Texts::tr("past niet: %1").arg(translated(solver::sideProblem(header.rows, header.cols)));
         return result;
     }
     const solver::TextReadResult read = solver::readText(text);
     if (!read.ok) {
         result.message = Texts::tr("tekstvorm beschadigd in regel %1: %2")
                              .arg(read.line)
-                             .arg(QString::fromStdString(read.message));
+                             .arg(translated(read.why));
         return result;
     }
     result.message = limitMessage(read.puzzle);
@@ -94,7 +94,7 @@ bool openPuzzleText(const QString& text)
     const QByteArray bytes = text.toUtf8();
     const puzzle_link::LinkRead link = puzzle_link::readLink(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (link.kind == puzzle_link::LinkKind::refused) {
-        setMsg(translated(link.message.c_str()));
+        setMsg(translated(link.why));
         return true;
     }
     if (link.kind == puzzle_link::LinkKind::ok) {

@@ -131,4 +131,36 @@ TEST_F(Boekje, LevelNotFoundIsAResultNotAUsageError) {
     EXPECT_FALSE(fs::exists(path("z.pdf")));
 }
 
+// With English chosen the progress, the result line and the booklet's
+// refusals come in English; the file names and numbers in them stay.
+TEST_F(Boekje, EnglishProgressResultAndRefusals) {
+    const std::string pdf = path("b.pdf");
+    const Outcome made = boekje({"--lang", "en", "--aantal", "2", "--breedte", "4", "--hoogte", "4", "--seed", "9",
+                                 "--per-pagina", "1", pdf});
+    EXPECT_EQ(made.status, cli::exitOk) << made.err;
+    EXPECT_EQ(made.out, pdf + ": 2 puzzles on 3 pages (seed 9)\n");
+    EXPECT_EQ(made.err, "puzzle 1 of 2 made\npuzzle 2 of 2 made\n");
+
+    std::string open(unique);
+    open.replace(open.find("2 0 0 0 3 0"), 1, "0");
+    const std::string several = write("open.txt", open);
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"--aantal", "0", path("x.pdf")}, "brokkel boekje: --aantal needs a number 1..100\n"},
+        {{several, path("x.pdf")}, "brokkel boekje: " + several + ": the puzzle has more than one solution\n"},
+        {{"--aantal", "1", "--breedte", "4", "--hoogte", "4", "--niveau", "zeer moeilijk", "--seed", "1", path("x.pdf")},
+         "brokkel boekje: puzzle 1 (very hard, 4 x 4) not found with 4 seeds: very hard hardly ever occurs on 4 x 4: "
+         "choose a larger board (seed 1)\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--lang", "en"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = boekje(args);
+        EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
+        EXPECT_FALSE(fs::exists(path("x.pdf")));
+    }
+}
+
 }  // namespace

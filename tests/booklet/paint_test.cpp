@@ -2,6 +2,7 @@
 
 #include "booklet/layout.h"
 #include "booklet/paint.h"
+#include "translations/english.h"
 
 namespace {
 
@@ -80,6 +81,25 @@ TEST(PageImage, InkOnlyInTheBoxesAndHeadingEveryBoxWithLabelAndBoard) {
                 EXPECT_EQ(stray, 0) << perPage << " page " << page;
             }
         }
+}
+
+// The level names under the puzzles and the solutions' heading are printed
+// in the language the application translates into, and in Dutch again once
+// English is given up.
+TEST(PageImage, LevelNamesAndHeadingFollowTheLanguage) {
+    const booklet::Booklet b = withLayout(6, QString());
+    const int resolution = 60;
+    const int pages = booklet::pageCount(7, 6);
+    std::vector<QImage> dutch;
+    for (int page = 0; page < pages; ++page) dutch.push_back(booklet::pageImage(b, page, resolution));
+    texts::useEnglish(true);
+    texts::shareWithQt();
+    std::vector<QImage> english;
+    for (int page = 0; page < pages; ++page) english.push_back(booklet::pageImage(b, page, resolution));
+    texts::useEnglish(false);
+    EXPECT_TRUE(english.front() != dutch.front());
+    EXPECT_TRUE(english.back() != dutch.back());
+    EXPECT_TRUE(booklet::pageImage(b, 0, resolution) == dutch.front());
 }
 
 TEST(PageImage, PuzzlesShowTheGivensOnlySolutionsEveryDigit) {

@@ -827,6 +827,57 @@ TEST_F(Cli, englishHelpAndMessages) {
     EXPECT_EQ(run({"solve", write("q.txt", unique)}).out, std::string(solution) + "uniek\n");
 }
 
+// The report's words follow the language; its grids and numbers do not.
+TEST_F(Cli, analyseReportInEnglish) {
+    const Locale locale(nullptr, nullptr, "C");
+    EXPECT_EQ(run({"--lang", "en", "analyse", write("a.txt", unique)}).out, "solutions: 1\nredundant: none\n");
+    const Outcome extra = run({"--lang", "en", "analyse",
+        write("b.txt", withGivens("2 1 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 2 0 0 0 0\n"))});
+    EXPECT_EQ(extra.out.rfind("solutions: 1\nredundant: ", 0), 0u) << extra.out;
+    EXPECT_NE(extra.out.find("row 1 column 2"), std::string::npos) << extra.out;
+    const Outcome several = run({"--lang", "en", "analyse",
+        write("c.txt", withGivens("2 0 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 0 0 0 0 0\n"))});
+    EXPECT_EQ(several.out.rfind("solutions: more\nagreed:\n2 ", 0), 0u) << several.out;
+    EXPECT_NE(several.out.find("\nsolution:\n"), std::string::npos) << several.out;
+    EXPECT_NE(several.out.find("\nproposal: row "), std::string::npos) << several.out;
+    const Outcome none = run({"--lang", "en", "analyse",
+        write("e.txt", withGivens("2 0 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n5 2 0 0 0 0\n"))});
+    EXPECT_EQ(none.out.rfind("solutions: 0\nsuspect: the ", 0), 0u) << none.out;
+    EXPECT_NE(none.out.find(" in row "), std::string::npos) << none.out;
+}
+
+// The libraries' messages come filled in the language chosen; what they
+// quote (a file name, a link's character or type) is data, even where it
+// looks like a placeholder.
+TEST_F(Cli, libraryMessagesFollowTheLanguage) {
+    const Locale locale(nullptr, nullptr, "C");
+    const std::string badText = write("%1.txt", "4 4\n0 0 0 0\n0 0 x 0\n");
+    const std::string missing = (dir / "%2-weg.txt").string();
+    const struct {
+        std::string source;
+        std::string dutch, english;
+    } cases[] = {
+        {badText, ":3: geen getal in de gegeven cijfers: \"x\"", ":3: not a number in the given digits: \"x\""},
+        {missing, ": kan het bestand niet openen", ": cannot open the file"},
+        {"https://puzz.link/p?suguru/4/4/%1", ": link beschadigd: teken '%' in de muren",
+         ": link damaged: character '%' in the walls"},
+        {"https://puzz.link/p?%1%2/5/5/x", ": geen suguru-link: het puzzeltype is \"%1%2\"",
+         ": not a suguru link: the puzzle type is \"%1%2\""},
+        {"https://puzz.link/p?suguru/3/16/x",
+         ": past niet: het venster houdt 4..15 cellen per kant, deze puzzel is 3 x 16",
+         ": does not fit: the window holds 4..15 cells a side, this puzzle is 3 x 16"},
+        {"https://puzz.link/p?suguru/4/4/000000-11", ": past niet: het getal 17 kan in geen groep staan",
+         ": does not fit: the number 17 cannot stand in any group"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [language, text] : {std::pair{"nl", c.dutch}, std::pair{"en", c.english}}) {
+            const Outcome r = run({"--lang", language, "solve", c.source});
+            EXPECT_EQ(r.status, 2) << c.source;
+            EXPECT_EQ(r.err, "brokkel solve: " + c.source + text + "\n");
+        }
+    }
+}
+
 TEST(CliLanguage, aBadLanguageIsRefused) {
     const Locale locale(nullptr, nullptr, nullptr);
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{

@@ -172,6 +172,29 @@ TEST_F(ScanCommand, unreadablePicturesGiveAMessageAndStatusTwo) {
     }
 }
 
+// With English chosen the loader's, the reader's and the command's own
+// lines come in English; the file name stays as given, placeholder and all.
+TEST_F(ScanCommand, englishMessagesKeepTheFileName) {
+    const std::string text = write("100%1.jpg", "4 4\n1 0 0 0\n");
+    EXPECT_EQ(scan({"--lang", "en", text}).err,
+              "brokkel scan: " + text + ": is not a picture that can be read (PNG, JPEG, BMP or GIF)\n");
+    QImage blank(400, 300, QImage::Format_Grayscale8);
+    blank.fill(255);
+    QByteArray blankPng;
+    {
+        QBuffer buffer(&blankPng);
+        buffer.open(QIODevice::WriteOnly);
+        blank.save(&buffer, "PNG");
+    }
+    const std::string white = write("wit.png", blankPng);
+    EXPECT_EQ(scan({"--lang", "en", white}).err,
+              "brokkel scan: " + white +
+                  ": No puzzle grid found in the picture: no grid of 4 to 15 cells each way can be seen.\n");
+    const ScanRun oversized = scan({"--lang", "en", picture("groot.png", fixturePuzzles()[2].puzzle)});
+    EXPECT_NE(oversized.err.find(" is larger than its group ("), std::string::npos) << oversized.err;
+    EXPECT_EQ(oversized.err.find("groep"), std::string::npos) << oversized.err;
+}
+
 TEST_F(ScanCommand, largePictureIsScaledDownWithANoteAndRead) {
     PictureStyle s;
     s.page = QSize(4800, 2400);

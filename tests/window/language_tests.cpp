@@ -2,6 +2,7 @@
 // retranslate every text of the window at once and back, leave pixels and
 // geometry alone, are remembered for the next window, and pick the help
 // page of the language.
+#include "hint_play.h"
 #include "window_fixture.h"
 
 #include "Unit1/board/board_view.h"
@@ -13,10 +14,13 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QTest>
 
 #include <tuple>
+#include <utility>
 
 using namespace window_test;
 using unit1::TForm1;
@@ -152,6 +156,31 @@ private slots:
             QCOMPARE(platform::languageInUse(), language);
             QCOMPARE(form->gridBtn->text(), QString(grid));
             QVERIFY(languageEntry(entry)->isChecked());
+        }
+    }
+
+    // The readers' refusals of pasted text come in the language in use; the
+    // characters and numbers they quote stay as given, placeholders too.
+    void pastedRefusalsComeInTheLanguage()
+    {
+        QVERIFY(activate(*form));
+        languageEntry("englishAction")->trigger();
+        const QString empty = QStringLiteral("4 4\n") + QStringLiteral("0 0 0 0\n").repeated(4);
+        const std::pair<QString, QString> cases[] = {
+            {"https://puzz.link/p?suguru/5/5/cih4Z", "link damaged: character 'Z' in the walls"},
+            {"https://puzz.link/p?%1%2/5/5/x", "not a suguru link: the puzzle type is \"%1%2\""},
+            {"https://puzz.link/p?suguru/3/16/x",
+             "does not fit: the window holds 4..15 cells a side, this puzzle is 3 x 16"},
+            {"4 4\n0 0 0 0\n0 0 0 0\n\n0 0 x 0\n",
+             "text form damaged in line 5: not a number in the given digits: \"x\""},
+            {empty + "1 2 1 3\n4 4 5 5\n6 6 7 7\n8 8 9 9\n", "text form damaged in line 6: group 1 is not connected"},
+            {empty + "1 1 1 2\n1 1 1 2\n3 3 4 4\n3 3 4 4\n",
+             "does not fit: a group has at most 5 cells, group 1 has more"},
+        };
+        for (const auto& [pasted, expected] : cases) {
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(message(), expected);
         }
     }
 
