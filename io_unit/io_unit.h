@@ -69,10 +69,9 @@ std::string_view openMessage(byte status);
 // "alleen-lezen", "geen toegang", ...), from TWriteResult::error; reasons
 // without words of their own share a general phrase.
 std::string_view writeFailureWords(int error);
-// The message line of a failed write: "schrijffout: " and its words; the
-// pattern has %1 for the words, for a translation to fill in.
+// The message line of a failed write: "schrijffout: %1", %1 for the words,
+// filled in after both are translated.
 extern const char* const writeFailurePattern;
-std::string writeFailureMessage(int error);
 
 // ------------------------------------------------------------ file names
 
@@ -167,7 +166,7 @@ struct TWriteResult {
 // it that replaces it once complete (a link is written through). Only a
 // regular file or a free name is written; a folder, pipe, device or socket
 // is refused untouched. A failure leaves any earlier file as it was, and
-// its reason goes into writeFailureWords or writeFailureMessage.
+// its reason goes into writeFailureWords and writeFailurePattern.
 TWriteResult writeWholeWithReason(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
 // The same, giving only the status: saveOk or saveWriteError.
 byte writeWhole(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);

@@ -47,9 +47,4 @@ std::string_view writeFailureWords(int error) {
 
 const char* const writeFailurePattern = QT_TRANSLATE_NOOP("brokkel", "schrijffout: %1");
 
-std::string writeFailureMessage(int error) {
-    std::string text = writeFailurePattern;
-    return text.replace(text.find("%1"), 2, writeFailureWords(error));
-}
-
 }  // namespace io_unit

@@ -70,7 +70,6 @@ TEST(Messages, writeFailuresNameTheirReason) {
         {EIO, "fout van het bestandssysteem"},
     };
     for (const auto& c : cases) EXPECT_EQ(writeFailureWords(c.error), c.words) << c.error;
-    EXPECT_EQ(writeFailureMessage(ENOSPC), "schrijffout: schijf vol");
 }
 
 }  // namespace
