@@ -5,6 +5,7 @@
 // and the question about unsaved changes.
 #pragma once
 
+#include "Unit1/window_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/surface.h"
@@ -19,7 +20,7 @@ namespace unit1 {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Builds the controls and runs FormCreate; the window becomes `Form1`.
+    // Builds the controls and runs FormCreate with a fresh window state.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -55,7 +56,11 @@ public:
     platform::Label* msglabel;
     platform::FileDialog OpenDialog1{platform::FileDialogKind::open, this};
     platform::FileDialog SaveDialog1{platform::FileDialogKind::save, this};
+    platform::FileDialog TextDialog{platform::FileDialogKind::save, this};
     platform::Timer* Timer1;
+
+    // The puzzle shown and everything the window keeps while it lives.
+    WindowState state;
 
     // Gives the captions with words their texts in the language in use.
     void showCaptions();
@@ -108,8 +113,5 @@ protected:
 private:
     void createControls();
 };
-
-// The one window of the program, or null before it exists.
-extern TForm1* Form1;
 
 }  // namespace unit1

@@ -24,8 +24,6 @@
 
 namespace unit1 {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 using platform::CaptionFont;
@@ -66,7 +64,6 @@ const Caption captions[] = {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
-    Form1 = this;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -80,31 +77,30 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     dialogFont.setPixelSize(11);
     platform::fontScaled(this, dialogFont);
 
-    installLanguageChoice(this);
+    installLanguageChoice(*this);
     createControls();
     showCaptions();  // tooltips and accessible texts come with the commands
-    installViewSize(this);
+    installViewSize(*this);
     qApp->installEventFilter(this);
     FormCreate();
-    installCommands(this);
-    installSameDigits();
-    installPictureView();
-    installSizeKeys(this);
-    nameControls(this);
-    installUndo(this);
-    installTextFormDialogs();
-    installDropTarget();
+    installCommands(*this);
+    installSameDigits(*this);
+    installPictureView(*this);
+    installSizeKeys(*this);
+    nameControls(*this);
+    installUndo(*this);
+    installTextFormDialogs(*this);
+    installDropTarget(*this);
     installNewPuzzle();
-    installBookletCleanup();
-    installSetterCleanup();
-    installLastPuzzle();
+    installLastPuzzle(*this);
 }
 
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
-    if (Form1 == this)
-        Form1 = nullptr;
+    // The children reach the window state while they go; it goes after them.
+    while (!children().isEmpty())
+        delete children().constFirst();
 }
 
 void TForm1::createControls()
@@ -184,7 +180,7 @@ void TForm1::createControls()
     PaintBox1->onMouseUp = [this](auto mouse, auto shift, int x, int y) {
         PaintBox1MouseUp(mouse, shift, x, y);
     };
-    PaintBox1->onMouseLeave = [] { dropHover(); };
+    PaintBox1->onMouseLeave = [this] { dropHover(*this); };
     Timer1->onTimer = [this](auto*) { Timer1Timer(); };
 }
 

@@ -20,6 +20,6 @@ int main(int argc, char* argv[])
     }
     form.show();
     // Asked once the window is on screen, so the question has its owner.
-    QTimer::singleShot(0, &form, unit1::offerLastPuzzle);
+    QTimer::singleShot(0, &form, [&form] { unit1::offerLastPuzzle(form); });
     return app.exec();
 }

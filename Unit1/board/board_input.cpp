@@ -27,38 +27,38 @@ std::int16_t boardCoord(int v)
                                                      std::numeric_limits<std::int16_t>::max()));
 }
 
-int boardWidth()
+int boardWidth(TForm1& form)
 {
-    return cellPitch * board.gridWidth + 1;
+    return cellPitch * form.state.board.gridWidth + 1;
 }
 
-int boardHeight()
+int boardHeight(TForm1& form)
 {
-    return cellPitch * board.gridHeight + 1;
+    return cellPitch * form.state.board.gridHeight + 1;
 }
 
-bool inPressArea(int x, int y)
+bool inPressArea(TForm1& form, int x, int y)
 {
-    return x >= 10 && x <= boardWidth() - 10 && y >= 10 && y <= boardHeight() - 10;
+    return x >= 10 && x <= boardWidth(form) - 10 && y >= 10 && y <= boardHeight(form) - 10;
 }
 
 // In grid mode a stroke may start anywhere on the board, its frame
 // included, where people start drawing; it still edits walls only inside
 // the stroke area.
-bool inGridPressArea(int x, int y)
+bool inGridPressArea(TForm1& form, int x, int y)
 {
-    return x >= 0 && x < boardWidth() && y >= 0 && y < boardHeight();
+    return x >= 0 && x < boardWidth(form) && y >= 0 && y < boardHeight(form);
 }
 
-bool inStrokeArea(int x, int y)
+bool inStrokeArea(TForm1& form, int x, int y)
 {
-    return x >= 10 && x < boardWidth() - 12 && y >= 10 && y < boardHeight() - 12;
+    return x >= 10 && x < boardWidth(form) - 12 && y >= 10 && y < boardHeight(form) - 12;
 }
 
 // Only for points inside the press area, where the cell exists.
-byte cellUnder(int x, int y)
+byte cellUnder(TForm1& form, int x, int y)
 {
-    return static_cast<byte>(x / cellPitch + 1 + (y / cellPitch) * board.gridWidth);
+    return static_cast<byte>(x / cellPitch + 1 + (y / cellPitch) * form.state.board.gridWidth);
 }
 
 bool isCentral(int x, int y)
@@ -84,68 +84,69 @@ constexpr WallZone wallZones[] = {
     {13, 35, 41, 47, game_unit::wallBottom, 1, true, game_unit::wallTop},
 };
 
-bool warningsOn()
+bool warningsOn(TForm1& form)
 {
-    return Form1->warningbox->isChecked();
+    return form.warningbox->isChecked();
 }
 
 // Strikes the hovered candidate in play mode; checks when warnings are on,
 // as after a played digit. A digit typed or applied since the mouse last
 // moved may have filled the hovered cell: its own digit is not a candidate
 // to strike.
-void strikeHover()
+void strikeHover(TForm1& form)
 {
-    if (board.cells[hoverCell].digit != 0)
+    if (form.state.board.cells[form.state.hoverCell].digit != 0)
         return;
-    board.cells[hoverCell].options &= static_cast<byte>((1 << hoverOption) ^ game_unit::allDigits);
-    paintCell(hoverCell);
-    if (warningsOn() && checkAndReport())
-        reportDisagreement();
+    form.state.board.cells[form.state.hoverCell].options &=
+        static_cast<byte>((1 << form.state.hoverOption) ^ game_unit::allDigits);
+    paintCell(form, form.state.hoverCell);
+    if (warningsOn(form) && checkAndReport(form))
+        reportDisagreement(form);
 }
 
 // Blue outline around the hit area of the hovered candidate.
-void drawHover()
+void drawHover(TForm1& form)
 {
     std::int16_t ox, oy;
-    cellOrigin(hoverCell, ox, oy);
-    const TRect& r = optRect[hoverOption];
-    platform::Canvas& canvas = boardOutlines(clBlue);
+    cellOrigin(form, form.state.hoverCell, ox, oy);
+    const TRect& r = optRect[form.state.hoverOption];
+    platform::Canvas& canvas = boardOutlines(form, clBlue);
     canvas.rectangle(ox + r.left, oy + r.top, ox + r.right, oy + r.bottom);
 }
 
 }  // namespace
 
-void wallStroke(std::int16_t x, std::int16_t y)
+void wallStroke(TForm1& form, std::int16_t x, std::int16_t y)
 {
-    if (!inStrokeArea(x, y))
+    if (!inStrokeArea(form, x, y))
         return;
-    const byte cell = cellUnder(x, y);
+    const byte cell = cellUnder(form, x, y);
     const int px = x % cellPitch, py = y % cellPitch;
     for (const WallZone& zone : wallZones) {
         if (px < zone.pxMin || px > zone.pxMax || py < zone.pyMin || py > zone.pyMax)
             continue;
-        const int step = zone.vertical ? zone.neighbourStep * board.gridWidth : zone.neighbourStep;
-        editWall(cell, zone.bit);
-        editWall(static_cast<byte>(cell + step), zone.neighbourBit);
+        const int step = zone.vertical ? zone.neighbourStep * form.state.board.gridWidth : zone.neighbourStep;
+        editWall(form, cell, zone.bit);
+        editWall(form, static_cast<byte>(cell + step), zone.neighbourBit);
         return;
     }
 }
 
-void editWall(byte cell, byte bit)
+void editWall(TForm1& form, byte cell, byte bit)
 {
-    setWall(cell, bit, wallPen != 2);
+    setWall(form, cell, bit, form.state.wallPen != 2);
 }
 
-void setWall(byte cell, byte bit, bool on)
+void setWall(TForm1& form, byte cell, byte bit, bool on)
 {
     if (on)
-        board.cells[cell].walls = static_cast<byte>((board.cells[cell].walls & 15) | bit);
+        form.state.board.cells[cell].walls = static_cast<byte>((form.state.board.cells[cell].walls & 15) | bit);
     else
-        board.cells[cell].walls &= static_cast<byte>(bit ^ 15);
-    drawWalls(cell);
+        form.state.board.cells[cell].walls &= static_cast<byte>(bit ^ 15);
+    drawWalls(form, cell);
 }
 
-void gridKey(std::uint16_t key, bool shift)
+void gridKey(TForm1& form, std::uint16_t key, bool shift)
 {
     struct Side {
         std::uint16_t key;
@@ -159,105 +160,103 @@ void gridKey(std::uint16_t key, bool shift)
         {platform::vkDown, 1, 0, game_unit::wallBottom, game_unit::wallTop},
     };
     const auto side = std::find_if(std::begin(sides), std::end(sides), [key](const Side& s) { return s.key == key; });
-    if (side == std::end(sides) || selCell == 0)
+    if (side == std::end(sides) || form.state.selCell == 0)
         return;
-    const int row = (selCell - 1) / board.gridWidth + side->rowStep;
-    const int column = (selCell - 1) % board.gridWidth + side->columnStep;
-    if (row < 0 || row >= board.gridHeight || column < 0 || column >= board.gridWidth)
+    const int row = (form.state.selCell - 1) / form.state.board.gridWidth + side->rowStep;
+    const int column = (form.state.selCell - 1) % form.state.board.gridWidth + side->columnStep;
+    if (row < 0 || row >= form.state.board.gridHeight || column < 0 || column >= form.state.board.gridWidth)
         return;
-    const auto neighbour = static_cast<byte>(row * board.gridWidth + column + 1);
+    const auto neighbour = static_cast<byte>(row * form.state.board.gridWidth + column + 1);
     if (!shift) {
-        selectCell(neighbour);
+        selectCell(form, neighbour);
         return;
     }
-    const bool on = (board.cells[selCell].walls & side->bit) == 0;
-    setWall(selCell, side->bit, on);
-    setWall(neighbour, side->neighbourBit, on);
-    announceSelection();
+    const bool on = (form.state.board.cells[form.state.selCell].walls & side->bit) == 0;
+    setWall(form, form.state.selCell, side->bit, on);
+    setWall(form, neighbour, side->neighbourBit, on);
+    announceSelection(form);
 }
 
-void deleteDigit()
+void deleteDigit(TForm1& form)
 {
-    if (selCell == 0)
+    if (form.state.selCell == 0)
         return;
-    if (marksShown)
-        clearMarks();
-    const bool allowed = gameMode == modeGrid || gameMode == modeDigits
-                         || (gameMode == modePlay && board.cells[selCell].origin == 2);
+    if (form.state.marksShown)
+        clearMarks(form);
+    const bool allowed = form.state.gameMode == modeGrid || form.state.gameMode == modeDigits
+                         || (form.state.gameMode == modePlay && form.state.board.cells[form.state.selCell].origin == 2);
     if (!allowed)
         return;
-    game_unit::clearCell(board, selCell);
-    paintAll();
+    game_unit::clearCell(form.state.board, form.state.selCell);
+    paintAll(form);
 }
 
-void playDigit(byte cell, byte digit)
+void playDigit(TForm1& form, byte cell, byte digit)
 {
-    game_unit::placeDigit(board, cell, digit, 2);
-    showPlayedDigit();
+    game_unit::placeDigit(form.state.board, cell, digit, 2);
+    showPlayedDigit(form);
 }
 
-void showPlayedDigit()
+void showPlayedDigit(TForm1& form)
 {
-    paintAll();
-    if (game_unit::allFilled(board)) {
-        modeCommand(cmdSolved);
+    paintAll(form);
+    if (game_unit::allFilled(form.state.board)) {
+        modeCommand(form, cmdSolved);
         return;
     }
-    if (warningsOn() && checkAndReport())
-        reportDisagreement();
+    if (warningsOn(form) && checkAndReport(form))
+        reportDisagreement(form);
 }
 
-void giveDigit(byte cell, byte digit)
+void giveDigit(TForm1& form, byte cell, byte digit)
 {
-    game_unit::placeDigit(board, cell, digit, 1);
-    checkAndReport();
-    paintAll();
+    game_unit::placeDigit(form.state.board, cell, digit, 1);
+    checkAndReport(form);
+    paintAll(form);
 }
 
 // A loaded puzzle may be smaller than the board the hover was found on;
 // its cell is then not repainted (the whole board is repainted anyway).
-void dropHover()
+void dropHover(TForm1& form)
 {
-    if (hoverCell != 0 && hoverCell <= game_unit::cellCount(board))
-        paintCell(hoverCell);
-    hoverCell = 0;
-    hoverOption = 0;
+    if (form.state.hoverCell != 0 && form.state.hoverCell <= game_unit::cellCount(form.state.board))
+        paintCell(form, form.state.hoverCell);
+    form.state.hoverCell = 0;
+    form.state.hoverOption = 0;
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
-    pendingHint = 0;
-    if (gameMode == modeGrid ? !inGridPressArea(x, y) : !inPressArea(x, y))
+    state.pendingHint = 0;
+    if (state.gameMode == modeGrid ? !inGridPressArea(*this, x, y) : !inPressArea(*this, x, y))
         return;
-    const byte cell = gameMode == modeGrid ? 0 : cellUnder(x, y);
+    const byte cell = state.gameMode == modeGrid ? 0 : cellUnder(*this, x, y);
     const bool central = isCentral(x, y);
     if (button == Qt::LeftButton) {
-        switch (gameMode) {
-        case modeGrid:
-            wallPen = 1;
-            break;
+        switch (state.gameMode) {
+        case modeGrid: state.wallPen = 1; break;
         case modeDigits:
-            if (hoverCell != 0)
-                giveDigit(hoverCell, hoverOption);
+            if (state.hoverCell != 0)
+                giveDigit(*this, state.hoverCell, state.hoverOption);
             else if (central)
-                selectCell(cell);
+                selectCell(*this, cell);
             break;
         case modePlay:
-            if (hoverCell != 0)
-                playDigit(hoverCell, hoverOption);
+            if (state.hoverCell != 0)
+                playDigit(*this, state.hoverCell, state.hoverOption);
             else if (central)
-                selectCell(cell);
+                selectCell(*this, cell);
             break;
         default:
             break;
         }
     } else if (button == Qt::RightButton) {
-        if (gameMode == modeGrid)
-            wallPen = 2;
-        else if (gameMode == modePlay && hoverCell != 0)
-            strikeHover();
+        if (state.gameMode == modeGrid)
+            state.wallPen = 2;
+        else if (state.gameMode == modePlay && state.hoverCell != 0)
+            strikeHover(*this);
     }
-    dropHover();
+    dropHover(*this);
 }
 
 // While a stroke is held, moves edit walls; otherwise they move the
@@ -265,27 +264,27 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, i
 void TForm1::PaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y)
 {
     const std::int16_t bx = boardCoord(x), by = boardCoord(y);
-    if (wallPen != 0) {
-        wallStroke(bx, by);
+    if (state.wallPen != 0) {
+        wallStroke(*this, bx, by);
         return;
     }
-    if (!CheckBox1->isChecked() || (gameMode != modeDigits && gameMode != modePlay))
+    if (!CheckBox1->isChecked() || (state.gameMode != modeDigits && state.gameMode != modePlay))
         return;
     byte c, d;
-    optionAt(bx, by, c, d);
-    if (c == hoverCell && d == hoverOption)
+    optionAt(*this, bx, by, c, d);
+    if (c == state.hoverCell && d == state.hoverOption)
         return;
-    if (hoverCell != 0)
-        paintCell(hoverCell);
-    hoverCell = c;
-    hoverOption = d;
-    if (hoverCell != 0 && hoverOption != 0)
-        drawHover();
+    if (state.hoverCell != 0)
+        paintCell(*this, state.hoverCell);
+    state.hoverCell = c;
+    state.hoverOption = d;
+    if (state.hoverCell != 0 && state.hoverOption != 0)
+        drawHover(*this);
 }
 
 void TForm1::PaintBox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    wallPen = 0;
+    state.wallPen = 0;
 }
 
 // Keys with Ctrl, Alt or Meta are left to the commands; a command's key
@@ -293,15 +292,15 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 void TForm1::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers shift)
 {
     setActiveControlNone();
-    pendingHint = 0;
-    if (selCell == 0 || (shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    state.pendingHint = 0;
+    if (state.selCell == 0 || (shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return;
-    if (gameMode == modeGrid) {
-        gridKey(key, shift & Qt::ShiftModifier);
+    if (state.gameMode == modeGrid) {
+        gridKey(*this, key, shift & Qt::ShiftModifier);
         return;
     }
-    const int n = game_unit::cellCount(board);
-    int s = selCell;
+    const int n = game_unit::cellCount(state.board);
+    int s = state.selCell;
     switch (key) {
     case platform::vkBack:
     case platform::vkLeft:
@@ -314,33 +313,31 @@ void TForm1::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers shift)
             ++s;
         break;
     case platform::vkUp:
-        if (s > board.gridWidth)
-            s -= board.gridWidth;
+        if (s > state.board.gridWidth)
+            s -= state.board.gridWidth;
         break;
     case platform::vkDown:
-        if (s <= n - board.gridWidth)
-            s += board.gridWidth;
+        if (s <= n - state.board.gridWidth)
+            s += state.board.gridWidth;
         break;
-    case platform::vkDelete:
-        deleteDigit();
-        break;
+    case platform::vkDelete: deleteDigit(*this); break;
     default:
         break;
     }
-    selectCell(static_cast<byte>(s));
+    selectCell(*this, static_cast<byte>(s));
 }
 
 void TForm1::FormKeyPress(QChar& key)
 {
-    if (key < QLatin1Char('1') || key > QLatin1Char('5') || selCell == 0)
+    if (key < QLatin1Char('1') || key > QLatin1Char('5') || state.selCell == 0)
         return;
-    pendingHint = 0;
+    state.pendingHint = 0;
     const auto digit = static_cast<byte>(key.unicode() - '0');
-    if (gameMode == modeDigits)
-        giveDigit(selCell, digit);
-    else if (gameMode == modePlay)
-        playDigit(selCell, digit);
-    announceSelection();
+    if (state.gameMode == modeDigits)
+        giveDigit(*this, state.selCell, digit);
+    else if (state.gameMode == modePlay)
+        playDigit(*this, state.selCell, digit);
+    announceSelection(*this);
 }
 
 }  // namespace unit1

@@ -7,32 +7,34 @@
 
 namespace unit1 {
 
+class TForm1;
+
 using game_unit::byte;
 
 // Edits the wall under a board point while a stroke is held; points outside
 // the stroke area or in no wall zone change nothing.
-void wallStroke(std::int16_t x, std::int16_t y);
+void wallStroke(TForm1& form, std::int16_t x, std::int16_t y);
 // Sets or clears one wall bit of `cell` by wallPen and redraws its walls.
-void editWall(byte cell, byte bit);
+void editWall(TForm1& form, byte cell, byte bit);
 // Sets (`on`) or clears one wall bit of `cell` and redraws its walls.
-void setWall(byte cell, byte bit, bool on);
+void setWall(TForm1& form, byte cell, byte bit, bool on);
 // A key in grid mode: an arrow moves the cursor a cell, stopping at the
 // board's edges; with `shift` it adds or removes the wall on that side of
 // the cursor's cell, the neighbour's side with it. The frame stays: at an
 // edge nothing changes.
-void gridKey(std::uint16_t key, bool shift);
+void gridKey(TForm1& form, std::uint16_t key, bool shift);
 // Removes the selected cell's digit where the mode allows it.
-void deleteDigit();
+void deleteDigit(TForm1& form);
 // Places a played digit as if typed; enters solved when it fills the last
 // empty cell, else checks when warnings are on.
-void playDigit(byte cell, byte digit);
+void playDigit(TForm1& form, byte cell, byte digit);
 // What follows a played digit, once it is in the model: the repaint, then
 // the solved state or the check as playDigit describes.
-void showPlayedDigit();
+void showPlayedDigit(TForm1& form);
 // Places a given digit and always checks.
-void giveDigit(byte cell, byte digit);
+void giveDigit(TForm1& form, byte cell, byte digit);
 // Forgets the highlighted candidate and repaints its cell without the blue
 // frame, so that no stale highlight can be clicked; nothing when none.
-void dropHover();
+void dropHover(TForm1& form);
 
 }  // namespace unit1

@@ -20,19 +20,15 @@ constexpr int digitHeight = 32;
 constexpr int optionHeight = 16;
 const QString boardFace = QStringLiteral("arial");
 
-// Set while a picture of the board is painted elsewhere than on screen.
-platform::Canvas* pictureCanvas = nullptr;
-const BoardPicture* picture = nullptr;
-
-platform::Canvas& boardCanvas()
+platform::Canvas& boardCanvas(TForm1& form)
 {
-    return pictureCanvas != nullptr ? *pictureCanvas : Form1->PaintBox1->canvas();
+    return form.state.pictureCanvas != nullptr ? *form.state.pictureCanvas : form.PaintBox1->canvas();
 }
 
 // The cell that carries the cursor where it is drawn; pictures have none.
-byte cursorCell()
+byte cursorCell(TForm1& form)
 {
-    return picture != nullptr ? 0 : selCell;
+    return form.state.picture != nullptr ? 0 : form.state.selCell;
 }
 
 struct ShownDigit {
@@ -42,33 +38,33 @@ struct ShownDigit {
 
 // The digit a cell shows and the origin that colours it: the model's, or
 // for a picture its choice of digits, with a solution digit as played.
-ShownDigit shownDigit(byte cell)
+ShownDigit shownDigit(TForm1& form, byte cell)
 {
-    const game_unit::TCell& c = board.cells[cell];
-    if (picture == nullptr || c.origin == 1 || (c.origin == 2 && picture->playedDigits))
+    const game_unit::TCell& c = form.state.board.cells[cell];
+    if (form.state.picture == nullptr || c.origin == 1 || (c.origin == 2 && form.state.picture->playedDigits))
         return {c.digit, c.origin};
-    if (picture->solution.size() >= cell)
-        return {picture->solution[cell - 1], 2};
+    if (form.state.picture->solution.size() >= cell)
+        return {form.state.picture->solution[cell - 1], 2};
     return {0, 0};
 }
 
 // The whole board without its frame, from the model.
-void paintBoardBody()
+void paintBoardBody(TForm1& form)
 {
-    drawGrid();
-    const int n = game_unit::cellCount(board);
+    drawGrid(form);
+    const int n = game_unit::cellCount(form.state.board);
     for (int c = 1; c <= n; ++c) {
-        drawWalls(static_cast<byte>(c));
-        paintCell(static_cast<byte>(c));
+        drawWalls(form, static_cast<byte>(c));
+        paintCell(form, static_cast<byte>(c));
     }
-    if (cursorCell() != 0)
-        drawCursor(cursorCell(), true);
+    if (cursorCell(form) != 0)
+        drawCursor(form, cursorCell(form), true);
 }
 
 // The board's canvas set for text of `height` pixels in the board's face.
-platform::Canvas& boardText(int height)
+platform::Canvas& boardText(TForm1& form, int height)
 {
-    platform::Canvas& canvas = boardCanvas();
+    platform::Canvas& canvas = boardCanvas(form);
     canvas.font.face = boardFace;
     canvas.font.bold = false;
     canvas.font.height = height;
@@ -77,22 +73,22 @@ platform::Canvas& boardText(int height)
 
 }  // namespace
 
-platform::Canvas& boardOutlines(const QColor& colour)
+platform::Canvas& boardOutlines(TForm1& form, const QColor& colour)
 {
-    platform::Canvas& canvas = boardCanvas();
+    platform::Canvas& canvas = boardCanvas(form);
     canvas.pen.width = 1;
     canvas.pen.color = colour;
     canvas.brush.style = platform::BrushStyle::clear;
     return canvas;
 }
 
-void cellOrigin(byte cell, std::int16_t& x, std::int16_t& y)
+void cellOrigin(TForm1& form, byte cell, std::int16_t& x, std::int16_t& y)
 {
-    x = static_cast<std::int16_t>(((cell - 1) % board.gridWidth) * cellPitch);
-    y = static_cast<std::int16_t>(((cell - 1) / board.gridWidth) * cellPitch);
+    x = static_cast<std::int16_t>(((cell - 1) % form.state.board.gridWidth) * cellPitch);
+    y = static_cast<std::int16_t>(((cell - 1) / form.state.board.gridWidth) * cellPitch);
 }
 
-byte cellAt(std::int16_t x, std::int16_t y)
+byte cellAt(TForm1& form, std::int16_t x, std::int16_t y)
 {
     if (x < 0 || y < 0)
         return 0;
@@ -102,31 +98,31 @@ byte cellAt(std::int16_t x, std::int16_t y)
     const int row = y / cellPitch;
     if (px < 6 || px > 42 || py < 6 || py > 42)
         return 0;
-    if (col >= board.gridWidth || row >= board.gridHeight)
+    if (col >= form.state.board.gridWidth || row >= form.state.board.gridHeight)
         return 0;
-    return static_cast<byte>(col + 1 + row * board.gridWidth);
+    return static_cast<byte>(col + 1 + row * form.state.board.gridWidth);
 }
 
-QColor windowBackground()
+QColor windowBackground(TForm1& form)
 {
-    return Form1->windowSurface->canvas().brush.color;
+    return form.windowSurface->canvas().brush.color;
 }
 
-void placeBoard()
+void placeBoard(TForm1& form)
 {
-    frameBoard(windowBackground());
-    const int width = cellPitch * board.gridWidth + 1;
-    const int height = cellPitch * board.gridHeight + 1;
+    frameBoard(form, windowBackground(form));
+    const int width = cellPitch * form.state.board.gridWidth + 1;
+    const int height = cellPitch * form.state.board.gridHeight + 1;
     const int left = boardAreaLeft + (boardAreaSide - 1 - width) / 2;
     const int top = boardAreaTop + (boardAreaSide - 1 - height) / 2;
-    Form1->PaintBox1->setBounds(left, top, width, height);
-    frameBoard(clBlack);
+    form.PaintBox1->setBounds(left, top, width, height);
+    frameBoard(form, clBlack);
 }
 
-void frameBoard(const QColor& colour)
+void frameBoard(TForm1& form, const QColor& colour)
 {
-    const QRect area = Form1->PaintBox1->bounds();
-    platform::Canvas& canvas = Form1->windowSurface->canvas();
+    const QRect area = form.PaintBox1->bounds();
+    platform::Canvas& canvas = form.windowSurface->canvas();
     canvas.pen.color = colour;
     canvas.pen.width = 1;
     const int left = area.left() - 1;
@@ -139,31 +135,31 @@ void frameBoard(const QColor& colour)
     canvas.line(right, top, left, top);
 }
 
-void drawGrid()
+void drawGrid(TForm1& form)
 {
-    platform::Canvas& canvas = boardCanvas();
-    const int width = cellPitch * board.gridWidth + 1;
-    const int height = cellPitch * board.gridHeight + 1;
+    platform::Canvas& canvas = boardCanvas(form);
+    const int width = cellPitch * form.state.board.gridWidth + 1;
+    const int height = cellPitch * form.state.board.gridHeight + 1;
     canvas.brush.color = clWhite;
     canvas.fillRect(0, 0, width, height);
     canvas.pen.color = clBlack;
     canvas.pen.width = 1;
-    for (int i = 0; i <= board.gridWidth; ++i)
+    for (int i = 0; i <= form.state.board.gridWidth; ++i)
         canvas.line(cellPitch * i, 0, cellPitch * i, height - 1);
-    for (int j = 0; j <= board.gridHeight; ++j)
+    for (int j = 0; j <= form.state.board.gridHeight; ++j)
         canvas.line(0, cellPitch * j, width - 1, cellPitch * j);
 }
 
-void drawWalls(byte cell)
+void drawWalls(TForm1& form, byte cell)
 {
     std::int16_t x, y;
-    cellOrigin(cell, x, y);
-    platform::Canvas& canvas = boardOutlines(clWhite);
+    cellOrigin(form, cell, x, y);
+    platform::Canvas& canvas = boardOutlines(form, clWhite);
     canvas.rectangle(x + 1, y + 1, x + 48, y + 48);
-    if (picture != nullptr && !picture->wallsInCells)
+    if (form.state.picture != nullptr && !form.state.picture->wallsInCells)
         return;
     canvas.pen.color = clBlack;
-    const byte walls = board.cells[cell].walls;
+    const byte walls = form.state.board.cells[cell].walls;
     if (walls & game_unit::wallLeft)
         canvas.line(x + 1, y + 1, x + 1, y + 47);
     if (walls & game_unit::wallTop)
@@ -174,34 +170,34 @@ void drawWalls(byte cell)
         canvas.line(x + 1, y + 47, x + 47, y + 47);
 }
 
-void blankCell(byte cell)
+void blankCell(TForm1& form, byte cell)
 {
     std::int16_t x, y;
-    cellOrigin(cell, x, y);
-    platform::Canvas& canvas = boardCanvas();
-    canvas.brush.color = picture == nullptr && marksSameDigit(cell) ? clSameDigit : clWhite;
+    cellOrigin(form, cell, x, y);
+    platform::Canvas& canvas = boardCanvas(form);
+    canvas.brush.color = form.state.picture == nullptr && marksSameDigit(form, cell) ? clSameDigit : clWhite;
     canvas.fillRect(x + 2, y + 2, x + 47, y + 47);
-    if (cell == cursorCell())
-        drawCursor(cell, true);
+    if (cell == cursorCell(form))
+        drawCursor(form, cell, true);
 }
 
-void drawCursor(byte cell, bool on)
+void drawCursor(TForm1& form, byte cell, bool on)
 {
     std::int16_t x, y;
-    cellOrigin(cell, x, y);
-    platform::Canvas& canvas = boardOutlines(on ? clFuchsia : clWhite);
+    cellOrigin(form, cell, x, y);
+    platform::Canvas& canvas = boardOutlines(form, on ? clFuchsia : clWhite);
     for (int i = 0; i < 3; ++i)
         canvas.rectangle(x + 2 + i, y + 2 + i, x + 47 - i, y + 47 - i);
 }
 
-void drawDigit(byte cell)
+void drawDigit(TForm1& form, byte cell)
 {
     std::int16_t x, y;
-    cellOrigin(cell, x, y);
-    platform::Canvas& canvas = boardText(digitHeight);
+    cellOrigin(form, cell, x, y);
+    platform::Canvas& canvas = boardText(form, digitHeight);
     // Origins are 0..2, as the file reader refuses any other; were one to
     // slip through, the colour would stay as it was.
-    const ShownDigit shown = shownDigit(cell);
+    const ShownDigit shown = shownDigit(form, cell);
     switch (shown.origin) {
     case 0: canvas.font.color = clWhite; break;
     case 1: canvas.font.color = clMaroon; break;
@@ -209,115 +205,116 @@ void drawDigit(byte cell)
     default: break;
     }
     canvas.textOut(x + 16, y + 8, QString(QChar('0' + shown.digit)));
-    if (cell == cursorCell())
-        drawCursor(cell, true);
+    if (cell == cursorCell(form))
+        drawCursor(form, cell, true);
 }
 
-void drawCellDigit(byte cell, byte digit, const QColor& colour, const QColor& background)
+void drawCellDigit(TForm1& form, byte cell, byte digit, const QColor& colour, const QColor& background)
 {
     std::int16_t x, y;
-    cellOrigin(cell, x, y);
-    platform::Canvas& canvas = boardText(digitHeight);
+    cellOrigin(form, cell, x, y);
+    platform::Canvas& canvas = boardText(form, digitHeight);
     canvas.brush.color = background;
     canvas.fillRect(x + 2, y + 2, x + 47, y + 47);
     canvas.font.color = colour;
     canvas.textOut(x + 16, y + 8, QString(QChar('0' + digit)));
-    if (cell == cursorCell())
-        drawCursor(cell, true);
+    if (cell == cursorCell(form))
+        drawCursor(form, cell, true);
 }
 
-void drawOptions(byte cell)
+void drawOptions(TForm1& form, byte cell)
 {
     std::int16_t x, y;
-    cellOrigin(cell, x, y);
-    platform::Canvas& canvas = boardText(optionHeight);
+    cellOrigin(form, cell, x, y);
+    platform::Canvas& canvas = boardText(form, optionHeight);
     canvas.font.color = clGray;
-    const byte options = board.cells[cell].options;
+    const byte options = form.state.board.cells[cell].options;
     for (int d = 1; d <= 5; ++d) {
         if (options & (1 << d))
             canvas.textOut(x + optX[d], y + optY[d], QString(QChar('0' + d)));
     }
-    if (cell == cursorCell())
-        drawCursor(cell, true);
+    if (cell == cursorCell(form))
+        drawCursor(form, cell, true);
 }
 
-void markCell(byte cell)
+void markCell(TForm1& form, byte cell)
 {
     std::int16_t x, y;
-    cellOrigin(cell, x, y);
-    platform::Canvas& canvas = boardOutlines(clRed);
+    cellOrigin(form, cell, x, y);
+    platform::Canvas& canvas = boardOutlines(form, clRed);
     canvas.ellipse(x + 5, y + 5, x + 43, y + 43);
-    marked[cell] = 1;
-    marksShown = true;
+    form.state.marked[cell] = 1;
+    form.state.marksShown = true;
 }
 
 namespace {
 
-void eraseCursor()
+void eraseCursor(TForm1& form)
 {
-    if (selCell != 0) {
-        drawCursor(selCell, false);
-        selCell = 0;
+    if (form.state.selCell != 0) {
+        drawCursor(form, form.state.selCell, false);
+        form.state.selCell = 0;
     }
 }
 
 }  // namespace
 
-void hideCursor()
+void hideCursor(TForm1& form)
 {
-    const byte marked = markedDigit();
-    eraseCursor();
+    const byte marked = markedDigit(form);
+    eraseCursor(form);
     if (marked != 0)
-        paintAll();
-    announceSelection();
+        paintAll(form);
+    announceSelection(form);
 }
 
-void selectCell(byte cell)
+void selectCell(TForm1& form, byte cell)
 {
-    const byte marked = markedDigit();
-    eraseCursor();
+    const byte marked = markedDigit(form);
+    eraseCursor(form);
     if (cell != 0) {
-        drawCursor(cell, true);
-        selCell = cell;
+        drawCursor(form, cell, true);
+        form.state.selCell = cell;
     }
-    if (markedDigit() != marked)
-        paintAll();
-    announceSelection();
+    if (markedDigit(form) != marked)
+        paintAll(form);
+    announceSelection(form);
 }
 
-void paintCell(byte cell)
+void paintCell(TForm1& form, byte cell)
 {
-    blankCell(cell);
-    const bool candidates = picture != nullptr ? picture->candidates : Form1->CheckBox1->isChecked();
-    if (shownDigit(cell).digit != 0)
-        drawDigit(cell);
-    else if (candidates && gameMode != modeGrid)
-        drawOptions(cell);
-    if (marked[cell] && (picture == nullptr || picture->marks))
-        markCell(cell);
+    blankCell(form, cell);
+    const bool candidates =
+        form.state.picture != nullptr ? form.state.picture->candidates : form.CheckBox1->isChecked();
+    if (shownDigit(form, cell).digit != 0)
+        drawDigit(form, cell);
+    else if (candidates && form.state.gameMode != modeGrid)
+        drawOptions(form, cell);
+    if (form.state.marked[cell] && (form.state.picture == nullptr || form.state.picture->marks))
+        markCell(form, cell);
 }
 
-void paintAll()
+void paintAll(TForm1& form)
 {
-    const int n = game_unit::cellCount(board);
+    const int n = game_unit::cellCount(form.state.board);
     for (int c = 1; c <= n; ++c)
-        paintCell(static_cast<byte>(c));
+        paintCell(form, static_cast<byte>(c));
 }
 
-void paintBoardPicture(platform::Canvas& canvas, const BoardPicture& shown)
+void paintBoardPicture(TForm1& form, platform::Canvas& canvas, const BoardPicture& shown)
 {
-    pictureCanvas = &canvas;
-    picture = &shown;
-    paintBoardBody();
-    pictureCanvas = nullptr;
-    picture = nullptr;
+    form.state.pictureCanvas = &canvas;
+    form.state.picture = &shown;
+    paintBoardBody(form);
+    form.state.pictureCanvas = nullptr;
+    form.state.picture = nullptr;
 }
 
 void TForm1::PaintBox1Paint()
 {
-    frameBoard(clBlack);
-    paintBoardBody();
-    paintSetterView();
+    frameBoard(*this, clBlack);
+    paintBoardBody(*this);
+    paintSetterView(*this);
 }
 
 }  // namespace unit1

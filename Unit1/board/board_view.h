@@ -1,6 +1,6 @@
 // The board's pixels: geometry, painting, the selection cursor, red error
 // circles and the candidate under a point. Every drawing operation draws at
-// once on the board surface of `Form1` (the frame on the window surface);
+// once on the board surface of the window given (the frame on the window surface);
 // all take cell numbers 1..N unless said otherwise.
 #pragma once
 
@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace unit1 {
+
+class TForm1;
 
 using game_unit::byte;
 
@@ -33,36 +35,36 @@ struct TRect {
 extern const TRect optRect[6];
 
 // Top-left pixel of `cell` on the board.
-void cellOrigin(byte cell, std::int16_t& x, std::int16_t& y);
+void cellOrigin(TForm1& form, byte cell, std::int16_t& x, std::int16_t& y);
 // The cell whose inner window (offsets 6..42) holds the point; 0 for grid
 // lines with their margins, points left of, above, right of or below the grid.
-byte cellAt(std::int16_t x, std::int16_t y);
+byte cellAt(TForm1& form, std::int16_t x, std::int16_t y);
 // Sizes the board for the current grid, centres it in its area, moves the
 // frame along and asks for a full repaint.
-void placeBoard();
+void placeBoard(TForm1& form);
 // One-pixel rectangle just outside the board, on the window surface.
-void frameBoard(const QColor& colour);
+void frameBoard(TForm1& form, const QColor& colour);
 // Background colour of the window surface: what erases the frame.
-QColor windowBackground();
+QColor windowBackground(TForm1& form);
 // The board's canvas set for one-pixel outlines in `colour`, nothing filled.
-platform::Canvas& boardOutlines(const QColor& colour);
-void drawGrid();
-void drawWalls(byte cell);
-void blankCell(byte cell);
-void drawCursor(byte cell, bool on);
+platform::Canvas& boardOutlines(TForm1& form, const QColor& colour);
+void drawGrid(TForm1& form);
+void drawWalls(TForm1& form, byte cell);
+void blankCell(TForm1& form, byte cell);
+void drawCursor(TForm1& form, byte cell, bool on);
 // For a cell that holds a digit.
-void drawDigit(byte cell);
-void drawOptions(byte cell);
+void drawDigit(TForm1& form, byte cell);
+void drawOptions(TForm1& form, byte cell);
 // Fills the inside of `cell` with `background` and writes `digit` in
 // `colour` where a digit stands; the cursor stays. For views over the board.
-void drawCellDigit(byte cell, byte digit, const QColor& colour, const QColor& background);
+void drawCellDigit(TForm1& form, byte cell, byte digit, const QColor& colour, const QColor& background);
 // Draws the red circle and records it in the cell and in marksShown.
-void markCell(byte cell);
-void hideCursor();
+void markCell(TForm1& form, byte cell);
+void hideCursor(TForm1& form);
 // `cell` 0 only hides the cursor.
-void selectCell(byte cell);
-void paintCell(byte cell);
-void paintAll();
+void selectCell(TForm1& form, byte cell);
+void paintCell(TForm1& form, byte cell);
+void paintAll(TForm1& form);
 
 // What a picture of the board shows when painted away from the screen. The
 // frame and the selection cursor are never part of it.
@@ -79,14 +81,14 @@ struct BoardPicture {
 };
 // Paints the board from the model onto `canvas` the way the screen shows it
 // within the frame; the canvas's area is that of PaintBox1 at this size.
-void paintBoardPicture(platform::Canvas& canvas, const BoardPicture& shown);
+void paintBoardPicture(TForm1& form, platform::Canvas& canvas, const BoardPicture& shown);
 
 // Circles every cell of `group`; a group no cell carries draws nothing.
-void markGroup(byte group);
+void markGroup(TForm1& form, byte group);
 // Takes every circle away, flags included; marksShown becomes false.
-void clearMarks();
+void clearMarks(TForm1& form);
 // The empty cell and candidate digit whose hit area holds the point; both 0
 // when there is none.
-void optionAt(std::int16_t x, std::int16_t y, byte& cell, byte& digit);
+void optionAt(TForm1& form, std::int16_t x, std::int16_t y, byte& cell, byte& digit);
 
 }  // namespace unit1

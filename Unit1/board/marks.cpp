@@ -2,6 +2,8 @@
 // a point.
 #include "Unit1/board/board_view.h"
 
+#include "Unit1/TForm1.h"
+
 #include "Unit1/window_state.h"
 
 namespace unit1 {
@@ -17,40 +19,40 @@ const TRect optRect[6] = {
     {31, 28, 43, 44},
 };
 
-void markGroup(byte group)
+void markGroup(TForm1& form, byte group)
 {
-    const int n = game_unit::cellCount(board);
+    const int n = game_unit::cellCount(form.state.board);
     for (int c = 1; c <= n; ++c) {
-        if (board.cells[c].group == group)
-            markCell(static_cast<byte>(c));
+        if (form.state.board.cells[c].group == group)
+            markCell(form, static_cast<byte>(c));
     }
 }
 
-void clearMarks()
+void clearMarks(TForm1& form)
 {
-    const int n = game_unit::cellCount(board);
+    const int n = game_unit::cellCount(form.state.board);
     for (int c = 1; c <= n; ++c) {
-        if (marked[c]) {
-            marked[c] = 0;
-            paintCell(static_cast<byte>(c));
+        if (form.state.marked[c]) {
+            form.state.marked[c] = 0;
+            paintCell(form, static_cast<byte>(c));
         }
     }
-    marksShown = false;
+    form.state.marksShown = false;
 }
 
-void optionAt(std::int16_t x, std::int16_t y, byte& cell, byte& digit)
+void optionAt(TForm1& form, std::int16_t x, std::int16_t y, byte& cell, byte& digit)
 {
     cell = 0;
     digit = 0;
-    const byte c = cellAt(x, y);
+    const byte c = cellAt(form, x, y);
     if (c == 0)
         return;
     std::int16_t ox, oy;
-    cellOrigin(c, ox, oy);
-    if (board.cells[c].digit != 0)
+    cellOrigin(form, c, ox, oy);
+    if (form.state.board.cells[c].digit != 0)
         return;
     for (int d = 1; d <= 5; ++d) {
-        if (!(board.cells[c].options & (1 << d)))
+        if (!(form.state.board.cells[c].options & (1 << d)))
             continue;
         const TRect& r = optRect[d];
         if (ox + r.left < x && x < ox + r.right && oy + r.top < y && y < oy + r.bottom) {

@@ -1,6 +1,8 @@
 // Marking the cells that hold the selected cell's digit.
 #include "Unit1/board/same_digits.h"
 
+#include "Unit1/TForm1.h"
+
 #include "Unit1/board/board_view.h"
 #include "Unit1/commands/command_table.h"
 #include "Unit1/window_state.h"
@@ -14,35 +16,34 @@ namespace unit1 {
 namespace {
 
 const QString settingName = QStringLiteral("weergave/gelijkeCijfers");
-bool shown = false;
 
 }  // namespace
 
-game_unit::byte markedDigit()
+game_unit::byte markedDigit(TForm1& form)
 {
-    return shown && selCell != 0 ? board.cells[selCell].digit : 0;
+    return form.state.sameDigitsShown && form.state.selCell != 0 ? form.state.board.cells[form.state.selCell].digit : 0;
 }
 
-bool marksSameDigit(game_unit::byte cell)
+bool marksSameDigit(TForm1& form, game_unit::byte cell)
 {
-    const game_unit::byte digit = markedDigit();
-    return digit != 0 && board.cells[cell].digit == digit;
+    const game_unit::byte digit = markedDigit(form);
+    return digit != 0 && form.state.board.cells[cell].digit == digit;
 }
 
-void toggleSameDigits()
+void toggleSameDigits(TForm1& form)
 {
-    shown = !shown;
-    platform::openSettings()->setValue(settingName, shown);
-    if (QAction* action = commandAction("sameDigitsAction"))
-        action->setChecked(shown);
-    paintAll();
+    form.state.sameDigitsShown = !form.state.sameDigitsShown;
+    platform::openSettings()->setValue(settingName, form.state.sameDigitsShown);
+    if (QAction* action = commandAction(form, "sameDigitsAction"))
+        action->setChecked(form.state.sameDigitsShown);
+    paintAll(form);
 }
 
-void installSameDigits()
+void installSameDigits(TForm1& form)
 {
-    shown = platform::openSettings()->value(settingName, false).toBool();
-    if (QAction* action = commandAction("sameDigitsAction"))
-        action->setChecked(shown);
+    form.state.sameDigitsShown = platform::openSettings()->value(settingName, false).toBool();
+    if (QAction* action = commandAction(form, "sameDigitsAction"))
+        action->setChecked(form.state.sameDigitsShown);
 }
 
 }  // namespace unit1

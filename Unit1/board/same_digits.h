@@ -7,16 +7,18 @@
 
 namespace unit1 {
 
+class TForm1;
+
 // The digit whose cells are marked now: the selected cell's while the
 // option is on; 0 for none.
-game_unit::byte markedDigit();
+game_unit::byte markedDigit(TForm1& form);
 // True when `cell` holds the digit marked now.
-bool marksSameDigit(game_unit::byte cell);
+bool marksSameDigit(TForm1& form, game_unit::byte cell);
 
 // Turns the option on or off, remembers it and repaints the board.
-void toggleSameDigits();
+void toggleSameDigits(TForm1& form);
 
 // Takes the remembered choice; its command's check mark follows it.
-void installSameDigits();
+void installSameDigits(TForm1& form);
 
 }  // namespace unit1

@@ -53,29 +53,29 @@ QString cellDescription(const game_unit::Board& board, game_unit::byte cell, boo
     return parts.join(QStringLiteral(", "));
 }
 
-void nameControls(TForm1* form)
+void nameControls(TForm1& form)
 {
-    form->setAccessibleName(QStringLiteral("brokkel-helper"));
-    form->PaintBox1->setAccessibleName(Texts::tr("speelbord"));
-    form->StaticText1->setAccessibleName(Texts::tr("aantal kolommen"));
-    form->StaticText2->setAccessibleName(Texts::tr("aantal rijen"));
-    form->msglabel->setAccessibleDescription(Texts::tr("meldingsregel"));
+    form.setAccessibleName(QStringLiteral("brokkel-helper"));
+    form.PaintBox1->setAccessibleName(Texts::tr("speelbord"));
+    form.StaticText1->setAccessibleName(Texts::tr("aantal kolommen"));
+    form.StaticText2->setAccessibleName(Texts::tr("aantal rijen"));
+    form.msglabel->setAccessibleDescription(Texts::tr("meldingsregel"));
 }
 
-void announceSelection()
+void announceSelection(TForm1& form)
 {
-    if (Form1 == nullptr)
+    const QString text = form.state.selCell == 0
+                             ? QString()
+                             : cellDescription(form.state.board, form.state.selCell, form.state.gameMode == modeGrid);
+    if (text == form.PaintBox1->accessibleDescription())
         return;
-    const QString text = selCell == 0 ? QString() : cellDescription(board, selCell, gameMode == modeGrid);
-    if (text == Form1->PaintBox1->accessibleDescription())
-        return;
-    Form1->PaintBox1->setAccessibleDescription(text);
-    platform::announce(Form1->PaintBox1, QAccessible::DescriptionChanged);
+    form.PaintBox1->setAccessibleDescription(text);
+    platform::announce(form.PaintBox1, QAccessible::DescriptionChanged);
 }
 
-void announceMessage()
+void announceMessage(TForm1& form)
 {
-    platform::announce(Form1->msglabel, QAccessible::NameChanged);
+    platform::announce(form.msglabel, QAccessible::NameChanged);
 }
 
 }  // namespace unit1

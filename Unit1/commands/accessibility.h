@@ -19,13 +19,13 @@ QString cellDescription(const game_unit::Board& board, game_unit::byte cell, boo
 
 // Names the board and the controls the command table leaves without one,
 // in the language in use.
-void nameControls(TForm1* form);
+void nameControls(TForm1& form);
 
 // Tells the selected cell's description, or nothing when no cell is
 // selected; called when the selection moves or its cell changes.
-void announceSelection();
+void announceSelection(TForm1& form);
 
 // Tells the message line's new text.
-void announceMessage();
+void announceMessage(TForm1& form);
 
 }  // namespace unit1

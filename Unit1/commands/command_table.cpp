@@ -26,8 +26,6 @@ namespace unit1 {
 
 namespace {
 
-std::map<std::string, QAction*> actions;
-
 QList<QKeySequence> redoKeys()
 {
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
@@ -49,19 +47,19 @@ QList<QKeySequence> keys(QKeyCombination key)
 
 // A check box's command flips the box as a click does; the action follows
 // the box, whoever changed it.
-void flip(platform::CheckBox* box, void (TForm1::*clicked)())
+void flip(TForm1& form, platform::CheckBox* box, void (TForm1::*clicked)())
 {
     box->toggle();
-    (Form1->*clicked)();
+    (form.*clicked)();
 }
 
 std::vector<WindowCommand> makeTable()
 {
     return {
         {.name = "undoAction", .menuText = Texts::tr("Ongedaan maken"), .keys = keys(QKeySequence::Undo),
-         .run = [] { undoChange(); }, .repeats = true},
-        {.name = "redoAction", .menuText = Texts::tr("Opnieuw"), .keys = redoKeys(), .run = [] { redoChange(); },
-         .repeats = true},
+         .run = [](TForm1& form) { undoChange(form); }, .repeats = true},
+        {.name = "redoAction", .menuText = Texts::tr("Opnieuw"), .keys = redoKeys(),
+         .run = [](TForm1& form) { redoChange(form); }, .repeats = true},
         {.name = "newPuzzleAction", .menuText = Texts::tr("Nieuwe puzzel..."), .keys = keys(QKeySequence::New),
          .run = startNewPuzzle, .groupStart = true},
         {.name = "saveTextAction", .menuText = Texts::tr("Opslaan als tekstvorm..."),
@@ -85,9 +83,9 @@ std::vector<WindowCommand> makeTable()
         {.name = "removableAction", .menuText = Texts::tr("Toon overbodige cijfers"),
          .keys = keys(Qt::CTRL | Qt::Key_R), .run = showRemovable},
         {.name = "minimalAction", .menuText = Texts::tr("Minimaal maken"), .keys = keys(Qt::CTRL | Qt::Key_M),
-         .run = [] { makeMinimal(false); }},
+         .run = [](TForm1& form) { makeMinimal(form, false); }},
         {.name = "minimalSymmetricAction", .menuText = Texts::tr("Minimaal maken, symmetrisch"),
-         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_M), .run = [] { makeMinimal(true); }},
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_M), .run = [](TForm1& form) { makeMinimal(form, true); }},
         {.name = "viewSizeAction", .menuText = Texts::tr("Weergave"), .groupStart = true,
          .given = viewSizeAction},
         {.name = "sameDigitsAction", .menuText = Texts::tr("Gelijke cijfers markeren"),
@@ -96,7 +94,7 @@ std::vector<WindowCommand> makeTable()
 
         {.name = "openAction", .menuText = Texts::tr("Openen..."),
          .description = Texts::tr("puzzel openen van schijf"), .keys = keys(QKeySequence::Open),
-         .run = [] { Form1->loadBtnClick(); }, .control = "loadBtn", .groupStart = true},
+         .run = [](TForm1& form) { form.loadBtnClick(); }, .control = "loadBtn", .groupStart = true},
         {.name = "readPictureAction", .menuText = Texts::tr("Foto inlezen..."),
          .description = Texts::tr("puzzel inlezen uit een foto of scan"), .keys = keys(Qt::CTRL | Qt::Key_I),
          .run = readPictureCommand},
@@ -105,51 +103,51 @@ std::vector<WindowCommand> makeTable()
          .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_I), .run = togglePictureView, .checkable = true},
         {.name = "saveAction", .menuText = Texts::tr("Opslaan..."),
          .description = Texts::tr("puzzel opslaan op schijf"), .keys = keys(QKeySequence::Save),
-         .run = [] { Form1->storeBtnClick(); }, .control = "storeBtn"},
+         .run = [](TForm1& form) { form.storeBtnClick(); }, .control = "storeBtn"},
         {.name = "restoreAlwaysAction", .menuText = Texts::tr("Vorige puzzel altijd openen"),
          .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_O), .run = toggleAlwaysRestore, .checkable = true},
         {.name = "gridAction", .menuText = Texts::tr("Rooster tekenen"),
          .description = Texts::tr("nieuw rooster tekenen"), .keys = keys(Qt::Key_F2),
-         .run = [] { Form1->gridBtnClick(); }, .control = "gridBtn", .groupStart = true},
+         .run = [](TForm1& form) { form.gridBtnClick(); }, .control = "gridBtn", .groupStart = true},
         {.name = "digitsAction", .menuText = Texts::tr("Cijfers invoeren"),
          .description = Texts::tr("gegeven cijfers invoeren"), .keys = keys(Qt::Key_F3),
-         .run = [] { Form1->digitBtnClick(); }, .control = "digitBtn"},
+         .run = [](TForm1& form) { form.digitBtnClick(); }, .control = "digitBtn"},
         {.name = "playAction", .menuText = Texts::tr("Puzzel oplossen"),
          .description = Texts::tr("puzzel oplossen"), .keys = keys(Qt::Key_F4),
-         .run = [] { Form1->playBtnClick(); }, .control = "playBtn"},
+         .run = [](TForm1& form) { form.playBtnClick(); }, .control = "playBtn"},
         {.name = "hintAction", .menuText = Texts::tr("Hint"),
          .description = Texts::tr("hint uitvoeren of zoeken"),
-         .keys = {QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_H)}, .run = [] { Form1->hintBtnClick(); },
+         .keys = {QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_H)}, .run = [](TForm1& form) { form.hintBtnClick(); },
          .control = "hintBtn", .groupStart = true},
         {.name = "candidatesAction", .menuText = Texts::tr("Opties tonen"),
          .description = Texts::tr("opties (kandidaten) in de vakjes tonen"), .keys = keys(Qt::Key_F6),
-         .run = [] { flip(Form1->CheckBox1, &TForm1::CheckBox1Click); }, .control = "CheckBox1",
+         .run = [](TForm1& form) { flip(form, form.CheckBox1, &TForm1::CheckBox1Click); }, .control = "CheckBox1",
          .checkable = true},
         {.name = "warningsAction", .menuText = Texts::tr("Waarschuwingen"),
          .description = Texts::tr("waarschuwingen na elke zet"), .keys = keys(Qt::Key_F7),
-         .run = [] { flip(Form1->warningbox, &TForm1::warningboxClick); }, .control = "warningbox",
+         .run = [](TForm1& form) { flip(form, form.warningbox, &TForm1::warningboxClick); }, .control = "warningbox",
          .checkable = true},
         {.name = "resetOptionsAction", .menuText = Texts::tr("Opties herstellen"),
          .description = Texts::tr("opties in de vakjes herstellen"), .keys = keys(Qt::Key_F8),
-         .run = [] { Form1->optresetBtnClick(); }, .control = "optresetBtn"},
+         .run = [](TForm1& form) { form.optresetBtnClick(); }, .control = "optresetBtn"},
         {.name = "clearAction", .menuText = Texts::tr("Alles wissen"),
          .description = Texts::tr("alles wissen"), .keys = keys(Qt::CTRL | Qt::Key_Delete),
-         .run = [] { Form1->clearBtnClick(); }, .control = "clearBtn"},
+         .run = [](TForm1& form) { form.clearBtnClick(); }, .control = "clearBtn"},
         {.name = "fewerColumnsAction", .menuText = Texts::tr("Kolom minder"),
          .description = Texts::tr("een kolom minder"), .keys = keys(Qt::CTRL | Qt::Key_Left),
-         .run = [] { sizeCommand(sizeFewerColumns); }, .control = "hminBtn", .groupStart = true},
+         .run = [](TForm1& form) { sizeCommand(form, sizeFewerColumns); }, .control = "hminBtn", .groupStart = true},
         {.name = "moreColumnsAction", .menuText = Texts::tr("Kolom meer"),
          .description = Texts::tr("een kolom meer"), .keys = keys(Qt::CTRL | Qt::Key_Right),
-         .run = [] { sizeCommand(sizeMoreColumns); }, .control = "hplusBtn"},
+         .run = [](TForm1& form) { sizeCommand(form, sizeMoreColumns); }, .control = "hplusBtn"},
         {.name = "fewerRowsAction", .menuText = Texts::tr("Rij minder"),
          .description = Texts::tr("een rij minder"), .keys = keys(Qt::CTRL | Qt::Key_Up),
-         .run = [] { sizeCommand(sizeFewerRows); }, .control = "vminBtn"},
+         .run = [](TForm1& form) { sizeCommand(form, sizeFewerRows); }, .control = "vminBtn"},
         {.name = "moreRowsAction", .menuText = Texts::tr("Rij meer"),
          .description = Texts::tr("een rij meer"), .keys = keys(Qt::CTRL | Qt::Key_Down),
-         .run = [] { sizeCommand(sizeMoreRows); }, .control = "vplusBtn"},
+         .run = [](TForm1& form) { sizeCommand(form, sizeMoreRows); }, .control = "vplusBtn"},
         {.name = "helpAction", .menuText = Texts::tr("Help"),
          .description = Texts::tr("helppagina openen"), .keys = keys(Qt::Key_F1),
-         .run = [] { Form1->helpBtnClick(); }, .control = "helpBtn", .groupStart = true},
+         .run = [](TForm1& form) { form.helpBtnClick(); }, .control = "helpBtn", .groupStart = true},
     };
 }
 
@@ -178,9 +176,9 @@ private:
 // The control runs the command as its click; a check box keeps its own
 // click and the action follows it. Size buttons report press and release
 // themselves, since holding one repeats.
-void attachControl(TForm1* form, const WindowCommand& command, QAction* action)
+void attachControl(TForm1& form, const WindowCommand& command, QAction* action)
 {
-    auto* control = form->findChild<QWidget*>(QLatin1String(command.control));
+    auto* control = form.findChild<QWidget*>(QLatin1String(command.control));
     if (control == nullptr)
         return;
     if (auto* push = qobject_cast<platform::PushButton*>(control))
@@ -196,10 +194,10 @@ void attachControl(TForm1* form, const WindowCommand& command, QAction* action)
 
 // The command's texts on its action and its control, in the language in
 // use; a given action gets its menu line only.
-void describe(TForm1* form, const WindowCommand& command, QAction* action)
+void describe(TForm1& form, const WindowCommand& command, QAction* action)
 {
     action->setText(command.menuText);
-    auto* control = command.control != nullptr ? form->findChild<QWidget*>(QLatin1String(command.control)) : nullptr;
+    auto* control = command.control != nullptr ? form.findChild<QWidget*>(QLatin1String(command.control)) : nullptr;
     if (control == nullptr)
         return;
     const QString keys = keysText(command.keys);
@@ -210,11 +208,11 @@ void describe(TForm1* form, const WindowCommand& command, QAction* action)
     control->setAccessibleDescription(command.description);
 }
 
-QAction* makeAction(TForm1* form, const WindowCommand& command)
+QAction* makeAction(TForm1& form, const WindowCommand& command)
 {
     if (command.given != nullptr)
-        return command.given();
-    auto* action = new QAction(command.menuText, form);
+        return command.given(form);
+    auto* action = new QAction(command.menuText, &form);
     action->setObjectName(QLatin1String(command.name));
     action->setShortcuts(command.keys);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -224,28 +222,28 @@ QAction* makeAction(TForm1* form, const WindowCommand& command)
     // menu line.
     if (command.control == nullptr && !command.description.isEmpty())
         action->setToolTip(command.description);
-    QObject::connect(action, &QAction::triggered, form, [form, run = command.run] {
-        form->setActiveControlNone();
-        run();
+    QObject::connect(action, &QAction::triggered, &form, [&form, run = command.run] {
+        form.setActiveControlNone();
+        run(form);
     });
     return action;
 }
 
 // The surface lies behind every control and the board, so only a click on
 // the free area reaches it.
-void installContextMenu(TForm1* form)
+void installContextMenu(TForm1& form)
 {
-    platform::Surface* surface = form->windowSurface;
+    platform::Surface* surface = form.windowSurface;
     surface->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(surface, &QWidget::customContextMenuRequested, form, [form, surface](const QPoint& at) {
-        QMenu menu(form);
+    QObject::connect(surface, &QWidget::customContextMenuRequested, &form, [&form, surface](const QPoint& at) {
+        QMenu menu(&form);
         for (const WindowCommand& command : windowCommands()) {
             if (command.groupStart && !menu.isEmpty())
                 menu.addSeparator();
-            menu.addAction(commandAction(command.name));
+            menu.addAction(commandAction(form, command.name));
         }
         menu.exec(surface->mapToGlobal(at));
-        form->setActiveControlNone();
+        form.setActiveControlNone();
     });
 }
 
@@ -256,32 +254,30 @@ std::vector<WindowCommand> windowCommands()
     return makeTable();
 }
 
-void installCommands(TForm1* form)
+void installCommands(TForm1& form)
 {
-    actions.clear();
     for (const WindowCommand& command : windowCommands()) {
         QAction* action = makeAction(form, command);
-        form->addAction(action);
-        actions[command.name] = action;
+        form.addAction(action);
+        form.state.actions[command.name] = action;
         if (command.control != nullptr)
             attachControl(form, command, action);
         describe(form, command, action);
     }
-    QObject::connect(form, &QObject::destroyed, [] { actions.clear(); });
     installContextMenu(form);
 }
 
-void describeCommands(TForm1* form)
+void describeCommands(TForm1& form)
 {
     for (const WindowCommand& command : windowCommands())
-        if (QAction* action = commandAction(command.name))
+        if (QAction* action = commandAction(form, command.name))
             describe(form, command, action);
 }
 
-QAction* commandAction(const char* name)
+QAction* commandAction(TForm1& form, const char* name)
 {
-    const auto found = actions.find(name);
-    return found != actions.end() ? found->second : nullptr;
+    const auto found = form.state.actions.find(name);
+    return found != form.state.actions.end() ? found->second : nullptr;
 }
 
 QString keysText(const QList<QKeySequence>& keys)

@@ -22,12 +22,12 @@ struct WindowCommand {
     QString menuText{};          // its line in the context menu, in the language in use
     QString description{};       // tooltip and accessible description, keys left out
     QList<QKeySequence> keys{};  // the first is the one the menu shows
-    std::function<void()> run{};  // runs after the window has taken the keyboard back
+    std::function<void(TForm1&)> run{};  // runs after the window has taken the keyboard back
     const char* control = nullptr;  // object name of the layout's control for it
     bool checkable = false;      // shows a check mark; follows the check box it names
     bool repeats = false;        // a held key runs it again and again
     bool groupStart = false;     // a line above it in the menu
-    QAction* (*given)() = nullptr;  // an action its concern makes, listed as it is
+    QAction* (*given)(TForm1&) = nullptr;  // an action its concern makes, listed as it is
 };
 
 // The table, in the order of the context menu, its texts in the language
@@ -37,14 +37,14 @@ std::vector<WindowCommand> windowCommands();
 // Makes the actions of every command on `form`, lets its controls run them,
 // gives the controls their tooltips and accessible texts, and shows the
 // menu on a right click on the window's free area.
-void installCommands(TForm1* form);
+void installCommands(TForm1& form);
 
 // Gives the actions and controls the texts of the language in use again.
-void describeCommands(TForm1* form);
+void describeCommands(TForm1& form);
 
 // The action of the command named `name`; null before installCommands or
 // for an unknown name.
-QAction* commandAction(const char* name);
+QAction* commandAction(TForm1& form, const char* name);
 
 // The keys of a command as the tooltips and the help page show them:
 // "F5, H"; empty when it has none.

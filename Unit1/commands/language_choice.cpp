@@ -18,18 +18,16 @@ namespace {
 
 using platform::Language;
 
-QPointer<QMenu> menu;
-
 // Checks the entry of the language in use and no other.
-void checkInUse()
+void checkInUse(TForm1& form)
 {
-    for (QAction* entry : menu->actions())
+    for (QAction* entry : form.state.languageMenu->actions())
         entry->setChecked(entry->data().toInt() == static_cast<int>(platform::languageInUse()));
 }
 
 // The languages are named in their own words, so that either reader finds
 // his own; these two are not translated.
-void fillMenu(QMenu* languages)
+void fillMenu(TForm1& form, QMenu* languages)
 {
     struct Entry {
         Language language;
@@ -45,40 +43,38 @@ void fillMenu(QMenu* languages)
         entry->setCheckable(true);
         group->addAction(entry);
         QObject::connect(entry, &QAction::triggered, languages,
-                         [language = item.language] { chooseLanguage(language); });
+                         [language = item.language, &form] { chooseLanguage(form, language); });
     }
 }
 
 }  // namespace
 
-void installLanguageChoice(TForm1* form)
+void installLanguageChoice(TForm1& form)
 {
     platform::useLanguage(platform::rememberedLanguage());
-    menu = new QMenu(form);
-    fillMenu(menu);
-    checkInUse();
+    form.state.languageMenu = new QMenu(&form);
+    fillMenu(form, form.state.languageMenu);
+    checkInUse(form);
 }
 
-QAction* languageAction()
+QAction* languageAction(TForm1& form)
 {
-    return menu != nullptr ? menu->menuAction() : nullptr;
+    return form.state.languageMenu != nullptr ? form.state.languageMenu->menuAction() : nullptr;
 }
 
-void chooseLanguage(Language language)
+void chooseLanguage(TForm1& form, Language language)
 {
     platform::rememberLanguage(language);
     platform::useLanguage(language);
-    if (Form1 == nullptr)
-        return;
-    Form1->showCaptions();
-    describeCommands(Form1);
-    nameControls(Form1);
-    announceSelection();
-    nameViewSizes();
-    installTextFormDialogs();
-    recountSetterStatus();
-    if (menu != nullptr)
-        checkInUse();
+    form.showCaptions();
+    describeCommands(form);
+    nameControls(form);
+    announceSelection(form);
+    nameViewSizes(form);
+    installTextFormDialogs(form);
+    recountSetterStatus(form);
+    if (form.state.languageMenu != nullptr)
+        checkInUse(form);
 }
 
 }  // namespace unit1

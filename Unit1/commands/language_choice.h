@@ -12,15 +12,15 @@ class TForm1;
 
 // Installs the remembered language's translators and makes the "Taal"
 // submenu; runs before the window's controls get their texts.
-void installLanguageChoice(TForm1* form);
+void installLanguageChoice(TForm1& form);
 
 // The submenu's action for the command table; null before
 // installLanguageChoice.
-QAction* languageAction();
+QAction* languageAction(TForm1& form);
 
 // Remembers `language`, installs it and gives the window's captions,
 // commands, accessible names and menus their texts in it. The message line
 // keeps its text until the next message.
-void chooseLanguage(platform::Language language);
+void chooseLanguage(TForm1& form, platform::Language language);
 
 }  // namespace unit1

@@ -12,38 +12,32 @@ namespace unit1 {
 
 namespace {
 
-// The size key whose press runs the command now (0: the menu runs it),
-// whether that press is the held key repeating, and the key held (0: none).
-int keyGoingDown = 0;
-bool repeating = false;
-int keyHeld = 0;
 // A release of the held key waits this long for a press of the same key:
 // some window systems repeat a held key as release and press pairs that
 // are not flagged as repeats.
 constexpr int releaseWait = 50;
-QTimer* pendingRelease = nullptr;
 
 bool isArrow(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-platform::SpeedButton* buttonOf(int tag)
+platform::SpeedButton* buttonOf(TForm1& form, int tag)
 {
-    for (auto* button : {Form1->hplusBtn, Form1->hminBtn, Form1->vplusBtn, Form1->vminBtn})
+    for (auto* button : {form.hplusBtn, form.hminBtn, form.vplusBtn, form.vminBtn})
         if (button->tag == tag)
             return button;
     return nullptr;
 }
 
-void release()
+void release(TForm1& form)
 {
-    if (pendingRelease != nullptr)
-        pendingRelease->stop();
-    if (keyHeld == 0)
+    if (form.state.sizeKeys.pendingRelease != nullptr)
+        form.state.sizeKeys.pendingRelease->stop();
+    if (form.state.sizeKeys.keyHeld == 0)
         return;
-    keyHeld = 0;
-    Form1->hplusBtnMouseUp(nullptr, Qt::LeftButton, 0, 0);
+    form.state.sizeKeys.keyHeld = 0;
+    form.hplusBtnMouseUp(nullptr, Qt::LeftButton, 0, 0);
 }
 
 // A shortcut's key press is seen as its override request before the action
@@ -51,74 +45,72 @@ void release()
 // keyboard, which would keep the release from it.
 class SizeKeyWatch : public QObject {
 public:
-    explicit SizeKeyWatch(TForm1* form) : QObject(form), form_(form) {}
+    explicit SizeKeyWatch(TForm1& form) : QObject(&form), form_(form) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const auto type = event->type();
-        if (type == QEvent::WindowDeactivate && watched == form_) {
-            release();
+        if (type == QEvent::WindowDeactivate && watched == &form_) {
+            release(form_);
             return false;
         }
         if (type != QEvent::ShortcutOverride && type != QEvent::KeyRelease)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || (widget != form_ && !form_->isAncestorOf(widget)))
+        if (widget == nullptr || (widget != &form_ && !form_.isAncestorOf(widget)))
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (type == QEvent::ShortcutOverride) {
             // Arrows may come from the keypad, which adds its own flag.
             const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
-            keyGoingDown = modifiers == Qt::ControlModifier && isArrow(key->key()) ? key->key() : 0;
-            repeating = key->isAutoRepeat() || (keyGoingDown != 0 && keyGoingDown == keyHeld);
-            if (repeating)
-                pendingRelease->stop();
-        } else if (!key->isAutoRepeat() && keyHeld != 0) {
+            form_.state.sizeKeys.keyGoingDown =
+                modifiers == Qt::ControlModifier && isArrow(key->key()) ? key->key() : 0;
+            SizeKeyState& keys = form_.state.sizeKeys;
+            keys.repeating = key->isAutoRepeat() || (keys.keyGoingDown != 0 && keys.keyGoingDown == keys.keyHeld);
+            if (keys.repeating)
+                keys.pendingRelease->stop();
+        } else if (!key->isAutoRepeat() && form_.state.sizeKeys.keyHeld != 0) {
             if (key->key() == Qt::Key_Control)
-                release();
-            else if (key->key() == keyHeld)
-                pendingRelease->start();
+                release(form_);
+            else if (key->key() == form_.state.sizeKeys.keyHeld)
+                form_.state.sizeKeys.pendingRelease->start();
         }
         return false;
     }
 
 private:
-    TForm1* form_;
+    TForm1& form_;
 };
 
 }  // namespace
 
 // A repeat of the held key is left to the button's own repeat.
-void sizeCommand(int tag)
+void sizeCommand(TForm1& form, int tag)
 {
-    const bool repeat = repeating && keyGoingDown != 0;
-    repeating = false;
+    const bool repeat = form.state.sizeKeys.repeating && form.state.sizeKeys.keyGoingDown != 0;
+    form.state.sizeKeys.repeating = false;
     if (repeat) {
-        keyGoingDown = 0;
+        form.state.sizeKeys.keyGoingDown = 0;
         return;
     }
-    release();
-    platform::SpeedButton* button = buttonOf(tag);
+    release(form);
+    platform::SpeedButton* button = buttonOf(form, tag);
     if (button == nullptr || !button->isEnabled())
         return;
-    Form1->hplusBtnMouseDown(button, Qt::LeftButton, 0, 0);
-    keyHeld = keyGoingDown;
-    keyGoingDown = 0;
-    if (keyHeld == 0)
-        Form1->hplusBtnMouseUp(button, Qt::LeftButton, 0, 0);
+    form.hplusBtnMouseDown(button, Qt::LeftButton, 0, 0);
+    form.state.sizeKeys.keyHeld = form.state.sizeKeys.keyGoingDown;
+    form.state.sizeKeys.keyGoingDown = 0;
+    if (form.state.sizeKeys.keyHeld == 0)
+        form.hplusBtnMouseUp(button, Qt::LeftButton, 0, 0);
 }
 
-void installSizeKeys(TForm1* form)
+void installSizeKeys(TForm1& form)
 {
-    keyGoingDown = 0;
-    repeating = false;
-    keyHeld = 0;
-    pendingRelease = new QTimer(form);
-    pendingRelease->setSingleShot(true);
-    pendingRelease->setInterval(releaseWait);
-    QObject::connect(pendingRelease, &QTimer::timeout, form, release);
-    QObject::connect(form, &QObject::destroyed, [] { pendingRelease = nullptr; });
+    form.state.sizeKeys.pendingRelease = new QTimer(&form);
+    form.state.sizeKeys.pendingRelease->setSingleShot(true);
+    form.state.sizeKeys.pendingRelease->setInterval(releaseWait);
+    QObject::connect(form.state.sizeKeys.pendingRelease, &QTimer::timeout, &form, [&form] { release(form); });
     qApp->installEventFilter(new SizeKeyWatch(form));
 }
 

@@ -15,9 +15,9 @@ constexpr int sizeMoreRows = 3;
 constexpr int sizeFewerRows = 4;
 
 // One size command; `tag` is one of the four above.
-void sizeCommand(int tag);
+void sizeCommand(TForm1& form, int tag);
 
 // Watches the keys of `form` for the size keys going down and up.
-void installSizeKeys(TForm1* form);
+void installSizeKeys(TForm1& form);
 
 }  // namespace unit1

@@ -38,14 +38,15 @@ bool offered(int percent)
     return std::find(std::begin(viewSizes), std::end(viewSizes), percent) != std::end(viewSizes);
 }
 
+}  // namespace
+
 // The commands and the chosen size of one window; it lives as long as the
 // window and refits it when it is shown or its screen changes.
 class ViewSize : public QObject {
 public:
-    explicit ViewSize(TForm1* form);
-    ~ViewSize() override;
+    explicit ViewSize(TForm1& form);
 
-    TForm1* form;
+    TForm1& form;
     int chosen = 100;
     QAction* menuAction;
     QAction* zoomIn;
@@ -69,7 +70,7 @@ private:
     bool windowWatched_ = false;
 };
 
-ViewSize* current = nullptr;
+namespace {
 
 // The largest scale, in whole pixels per cell, at which the window and its
 // frame fit the free area of its screen; no limit when the area is unknown.
@@ -109,10 +110,12 @@ void keepOnScreen(TForm1& form)
         form.move(x, y);
 }
 
-ViewSize::ViewSize(TForm1* form) : QObject(form), form(form)
+}  // namespace
+
+ViewSize::ViewSize(TForm1& form) : QObject(&form), form(form)
 {
-    current = this;
-    auto* menu = new QMenu(form);  // its line comes from the command table
+    form.state.viewSize = this;
+    auto* menu = new QMenu(&form);  // its line comes from the command table
     menu->setToolTipsVisible(true);  // says why a size is greyed
     menuAction = menu->menuAction();
 
@@ -132,22 +135,16 @@ ViewSize::ViewSize(TForm1* form) : QObject(form), form(form)
         sizeGroup->addAction(size);
         if (percent == 100)
             size->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-        connect(size, &QAction::triggered, this, [percent] { chooseViewSize(percent); });
+        connect(size, &QAction::triggered, this, [this, percent] { chooseViewSize(this->form, percent); });
     }
     for (QAction* action : menu->actions())
         action->setShortcutContext(Qt::WindowShortcut);
 
     const int remembered = platform::openSettings()->value(settingsKey, 100).toInt();
     chosen = offered(remembered) ? remembered : 100;
-    form->installEventFilter(this);
+    form.installEventFilter(this);
     nameItems();
     fit(true);
-}
-
-ViewSize::~ViewSize()
-{
-    if (current == this)
-        current = nullptr;
 }
 
 void ViewSize::nameItems()
@@ -161,7 +158,7 @@ void ViewSize::nameItems()
 // never chosen and stored while nothing changes.
 void ViewSize::showChosen()
 {
-    const double fit = fitScale(*form);
+    const double fit = fitScale(form);
     for (QAction* size : sizeGroup->actions()) {
         const bool available = fitsScreen(size->data().toInt(), fit);
         size->setEnabled(available);
@@ -172,7 +169,7 @@ void ViewSize::showChosen()
 
 void ViewSize::fit(bool always)
 {
-    const double fit = fitScale(*form);
+    const double fit = fitScale(form);
     const double scale = std::min(chosen / 100.0, fit);
     showChosen();
     zoomIn->setEnabled(std::any_of(std::begin(viewSizes), std::end(viewSizes), [&](int percent) {
@@ -184,12 +181,12 @@ void ViewSize::fit(bool always)
     // The candidate outline goes with the old picture; a hint shown but not
     // carried out stays, so the next press carries it out, and its frames
     // are drawn again on the board at its new size.
-    dropHover();
+    dropHover(form);
     platform::setViewScale(scale);
-    platform::rescaleWindow(form);
-    keepOnScreen(*form);
-    form->PaintBox1->flush();
-    showPendingHint();
+    platform::rescaleWindow(&form);
+    keepOnScreen(form);
+    form.PaintBox1->flush();
+    showPendingHint(form);
 }
 
 // One size up or down from what is shown; a size the screen cannot hold is
@@ -197,7 +194,7 @@ void ViewSize::fit(bool always)
 void ViewSize::step(int direction)
 {
     const double shown = platform::viewScale();
-    const double fit = fitScale(*form);
+    const double fit = fitScale(form);
     int next = 0;
     if (direction > 0) {
         for (int percent : viewSizes)
@@ -211,12 +208,12 @@ void ViewSize::step(int direction)
                 next = percent;
     }
     if (next != 0)
-        chooseViewSize(next);
+        chooseViewSize(form, next);
 }
 
 bool ViewSize::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != form)
+    if (watched != &form)
         return false;
     // The window manager's frame becomes known only after the first
     // display, mostly together with a move of the window.
@@ -231,7 +228,7 @@ bool ViewSize::eventFilter(QObject* watched, QEvent* event)
 // changes (a panel added, a resolution changed).
 void ViewSize::watchScreen()
 {
-    QWindow* window = form->windowHandle();
+    QWindow* window = form.windowHandle();
     if (window == nullptr)
         return;
     if (!windowWatched_) {
@@ -250,42 +247,40 @@ void ViewSize::watchScreen()
         connect(watchedScreen_, &QScreen::availableGeometryChanged, this, [this] { fit(); });
 }
 
-}  // namespace
-
-void installViewSize(TForm1* form)
+void installViewSize(TForm1& form)
 {
     new ViewSize(form);
 }
 
-QAction* viewSizeAction()
+QAction* viewSizeAction(TForm1& form)
 {
-    return current != nullptr ? current->menuAction : nullptr;
+    return form.state.viewSize != nullptr ? form.state.viewSize->menuAction : nullptr;
 }
 
-int chosenViewSize()
+int chosenViewSize(TForm1& form)
 {
-    return current != nullptr ? current->chosen : 100;
+    return form.state.viewSize != nullptr ? form.state.viewSize->chosen : 100;
 }
 
-void chooseViewSize(int percent)
+void chooseViewSize(TForm1& form, int percent)
 {
-    if (current == nullptr || !offered(percent) || !fitsScreen(percent, fitScale(*current->form)))
+    if (form.state.viewSize == nullptr || !offered(percent) || !fitsScreen(percent, fitScale(form)))
         return;
-    current->chosen = percent;
+    form.state.viewSize->chosen = percent;
     platform::openSettings()->setValue(settingsKey, percent);
-    current->fit();
+    form.state.viewSize->fit();
 }
 
-void nameViewSizes()
+void nameViewSizes(TForm1& form)
 {
-    if (current != nullptr)
-        current->nameItems();
+    if (form.state.viewSize != nullptr)
+        form.state.viewSize->nameItems();
 }
 
-void fitViewSize()
+void fitViewSize(TForm1& form)
 {
-    if (current != nullptr)
-        current->fit();
+    if (form.state.viewSize != nullptr)
+        form.state.viewSize->fit();
 }
 
 }  // namespace unit1

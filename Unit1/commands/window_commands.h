@@ -5,32 +5,32 @@
 
 namespace unit1 {
 
+class TForm1;
+
 // Commands beyond the layout's controls.
-void startNewPuzzle();
-void saveAsText();
-void copyPuzzle();
-void copyLink();
-void pastePuzzle();
-void exportPicture();
-void printPuzzle();
-void makeBookletCommand();
+void startNewPuzzle(TForm1& form);
+void saveAsText(TForm1& form);
+void copyPuzzle(TForm1& form);
+void copyLink(TForm1& form);
+void pastePuzzle(TForm1& form);
+void exportPicture(TForm1& form);
+void printPuzzle(TForm1& form);
+void makeBookletCommand(TForm1& form);
 // The setter's commands, for digits mode.
-void showDifference();
-void proposeGiven();
-void showRemovable();
-void makeMinimal(bool symmetric);
+void showDifference(TForm1& form);
+void proposeGiven(TForm1& form);
+void showRemovable(TForm1& form);
+void makeMinimal(TForm1& form, bool symmetric);
 
 // Set-up that goes with them: the file dialogs' filters (again after a
-// change of language), the drop target,
-// the techniques the new-puzzle dialog offers, and stopping a generation,
-// booklet or setter's count still running when the window goes.
-void installTextFormDialogs();
-void installDropTarget();
+// change of language), the drop target and the techniques the new-puzzle
+// dialog offers. A generation, booklet or setter's count still running
+// stops when the window state goes.
+void installTextFormDialogs(TForm1& form);
+void installDropTarget(TForm1& form);
 void installNewPuzzle();
-void installBookletCleanup();
-void installSetterCleanup();
 
 // True while a booklet is being made.
-bool bookletRunning();
+bool bookletRunning(TForm1& form);
 
 }  // namespace unit1

@@ -1,6 +1,8 @@
 // Pictures of the board for export and print.
 #include "Unit1/files/board_picture.h"
 
+#include "Unit1/TForm1.h"
+
 #include "Unit1/colours.h"
 #include "Unit1/window_state.h"
 
@@ -17,9 +19,9 @@ namespace unit1 {
 
 namespace {
 
-QSize boardSize()
+QSize boardSize(TForm1& form)
 {
-    return {cellPitch * board.gridWidth + 1, cellPitch * board.gridHeight + 1};
+    return {cellPitch * form.state.board.gridWidth + 1, cellPitch * form.state.board.gridHeight + 1};
 }
 
 // A cell a pencil can write in.
@@ -43,18 +45,18 @@ Band bandAt(int line, bool before, bool after)
 // Every wall run along the grid lines as one filled path, the lines across
 // each end included, so that a scaled drawing shows no seam inside a run.
 // `vertical` picks the vertical lines, else the horizontal ones.
-void drawWallRuns(QPainter& painter, bool vertical)
+void drawWallRuns(TForm1& form, QPainter& painter, bool vertical)
 {
-    const int lines = vertical ? board.gridWidth : board.gridHeight;
-    const int along = vertical ? board.gridHeight : board.gridWidth;
+    const int lines = vertical ? form.state.board.gridWidth : form.state.board.gridHeight;
+    const int along = vertical ? form.state.board.gridHeight : form.state.board.gridWidth;
     const auto wallOf = [&](int line, int at, bool before) {
         const int col = vertical ? line - (before ? 1 : 0) : at;
         const int row = vertical ? at : line - (before ? 1 : 0);
-        if (col < 0 || row < 0 || col >= board.gridWidth || row >= board.gridHeight)
+        if (col < 0 || row < 0 || col >= form.state.board.gridWidth || row >= form.state.board.gridHeight)
             return false;
         const byte bit = vertical ? (before ? game_unit::wallRight : game_unit::wallLeft)
                                   : (before ? game_unit::wallBottom : game_unit::wallTop);
-        return (board.cells[row * board.gridWidth + col + 1].walls & bit) != 0;
+        return (form.state.board.cells[row * form.state.board.gridWidth + col + 1].walls & bit) != 0;
     };
     for (int line = 0; line <= lines; ++line) {
         for (int at = 0; at < along;) {
@@ -76,56 +78,56 @@ void drawWallRuns(QPainter& painter, bool vertical)
 
 }  // namespace
 
-QImage boardImage(const BoardPicture& shown)
+QImage boardImage(TForm1& form, const BoardPicture& shown)
 {
-    QImage image(boardSize(), QImage::Format_RGB32);
+    QImage image(boardSize(form), QImage::Format_RGB32);
     image.fill(clWhite);
     platform::Canvas canvas(&image, [] {});
-    paintBoardPicture(canvas, shown);
+    paintBoardPicture(form, canvas, shown);
     return image;
 }
 
-QByteArray boardSvg(const BoardPicture& shown)
+QByteArray boardSvg(TForm1& form, const BoardPicture& shown)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(boardSize());
+    svg.setSize(boardSize(form));
     // The screen's pixels at the usual desktop density, not the generator's
     // 72 dots an inch, give the drawing the size it has on screen.
     svg.setResolution(96);
-    svg.setViewBox(QRect(QPoint(0, 0), boardSize()));
+    svg.setViewBox(QRect(QPoint(0, 0), boardSize(form)));
     svg.setTitle(QStringLiteral("brokkel-helper"));
     QPainter painter(&svg);
     platform::Canvas canvas(&painter);
     BoardPicture drawing = shown;
     drawing.wallsInCells = false;
-    paintBoardPicture(canvas, drawing);
-    drawWallRuns(painter, true);
-    drawWallRuns(painter, false);
+    paintBoardPicture(form, canvas, drawing);
+    drawWallRuns(form, painter, true);
+    drawWallRuns(form, painter, false);
     painter.end();
     return bytes;
 }
 
-bool printBoard(QPagedPaintDevice& device, int resolution, const BoardPicture& shown)
+bool printBoard(TForm1& form, QPagedPaintDevice& device, int resolution, const BoardPicture& shown)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const QRectF page = device.pageLayout().paintRectPixels(resolution);
-    const QSize board = boardSize();
+    const QSize board = boardSize(form);
     const double wanted = printedCellMm / 25.4 * resolution / cellPitch;
     const double scale = std::min({wanted, page.width() / board.width(), page.height() / board.height()});
     painter.translate((page.width() - board.width() * scale) / 2, (page.height() - board.height() * scale) / 2);
     painter.scale(scale, scale);
     platform::Canvas canvas(&painter);
-    paintBoardPicture(canvas, shown);
+    paintBoardPicture(form, canvas, shown);
     return painter.end();
 }
 
-bool printPdf(const QPrinter& printer, const BoardPicture& shown, QByteArray& pdf)
+bool printPdf(TForm1& form, const QPrinter& printer, const BoardPicture& shown, QByteArray& pdf)
 {
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -134,7 +136,7 @@ bool printPdf(const QPrinter& printer, const BoardPicture& shown, QByteArray& pd
     writer.setResolution(printer.resolution());
     writer.setTitle(printer.docName());
     writer.setCreator(QStringLiteral("brokkel-helper"));
-    return printBoard(writer, writer.resolution(), shown);
+    return printBoard(form, writer, writer.resolution(), shown);
 }
 
 }  // namespace unit1

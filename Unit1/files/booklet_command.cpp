@@ -30,74 +30,68 @@
 
 namespace unit1 {
 
+// A booklet under way; the worker shares only its options and this flag.
+struct BookletRun {
+    std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
+    QPointer<QProgressDialog> progress;
+    QPointer<QFutureWatcher<booklet::MadeBooklet>> watcher;
+
+    // A booklet the window no longer waits for stops.
+    ~BookletRun() { *cancel = true; }
+};
+
 namespace {
 
 constexpr int levelCount = static_cast<int>(std::size(solver::levelNames));
 
-// The choice of the last booklet, offered again (without its seed).
-platform::BookletChoice lastChoice;
-// One printer while the window lives, so the printer or file chosen is
-// offered again.
-std::unique_ptr<QPrinter> bookletPrinter;
-
-// A booklet under way; the worker shares only its options and this flag.
-struct Making {
-    std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
-    QPointer<QProgressDialog> progress;
-    QPointer<QFutureWatcher<booklet::MadeBooklet>> watcher;
-};
-std::unique_ptr<Making> making;
-
 // Prints the booklet, or writes it whole as a PDF file when the printer
 // was set to one; says how it went.
-void printBooklet(const booklet::Booklet& made, const QString& seedNote)
+void printBooklet(TForm1& form, const booklet::Booklet& made, const QString& seedNote)
 {
-    if (!bookletPrinter) {
-        bookletPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        QObject::connect(Form1, &QObject::destroyed, [] { bookletPrinter.reset(); });
-    }
-    QPrinter& printer = *bookletPrinter;
+    if (!form.state.booklet.printer)
+        form.state.booklet.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *form.state.booklet.printer;
     printer.setDocName(made.title.isEmpty() ? Texts::tr("boekje") : made.title);
     printer.setPageLayout(booklet::bookletPageLayout());
-    if (!platform::bookletPrinterAsker()(Form1, printer)) {
-        setMsg(Texts::tr("boekje niet afgedrukt"));
+    if (!platform::bookletPrinterAsker()(&form, printer)) {
+        setMsg(form, Texts::tr("boekje niet afgedrukt"));
         return;
     }
     const int pages = booklet::pageCount(int(made.puzzles.size()), made.perPage);
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QByteArray pdf = booklet::bookletPdf(made);
         if (pdf.isEmpty()) {
-            setMsg(Texts::tr("boekje niet afgedrukt"));
+            setMsg(form, Texts::tr("boekje niet afgedrukt"));
             return;
         }
         if (const QString failure = writeWholeFile(printer.outputFileName(), pdf); !failure.isEmpty()) {
-            setMsg(Texts::tr("boekje niet opgeslagen: %1").arg(failure));
+            setMsg(form, Texts::tr("boekje niet opgeslagen: %1").arg(failure));
             return;
         }
     } else if (!booklet::paintBooklet(printer, printer.resolution(), made)) {
-        setMsg(Texts::tr("boekje niet afgedrukt"));
+        setMsg(form, Texts::tr("boekje niet afgedrukt"));
         return;
     }
-    setMsg(Texts::tr("boekje afgedrukt: %1 puzzels op %2 bladzijden").arg(made.puzzles.size()).arg(pages)
-           + seedNote);
+    setMsg(form,
+           Texts::tr("boekje afgedrukt: %1 puzzels op %2 bladzijden").arg(made.puzzles.size()).arg(pages) + seedNote);
 }
 
-void endMaking()
+void endMaking(TForm1& form)
 {
-    if (making->watcher) {
-        making->watcher->disconnect();
-        making->watcher->deleteLater();
+    if (form.state.booklet.making->watcher) {
+        form.state.booklet.making->watcher->disconnect();
+        form.state.booklet.making->watcher->deleteLater();
     }
-    if (making->progress) {
-        making->progress->hide();
-        making->progress->deleteLater();
+    if (form.state.booklet.making->progress) {
+        form.state.booklet.making->progress->hide();
+        form.state.booklet.making->progress->deleteLater();
     }
-    making.reset();
+    form.state.booklet.making.reset();
 }
 
 // The puzzles of the files, each read as the command line reads it; the
 // first that cannot be read is named and nothing is made.
-std::optional<std::vector<booklet::NamedPuzzle>> readFiles(const QStringList& files)
+std::optional<std::vector<booklet::NamedPuzzle>> readFiles(TForm1& form, const QStringList& files)
 {
     std::vector<booklet::NamedPuzzle> puzzles;
     for (const QString& file : files) {
@@ -105,7 +99,7 @@ std::optional<std::vector<booklet::NamedPuzzle>> readFiles(const QStringList& fi
         named.name = QFile::encodeName(file).toStdString();
         texts::MarkedText error;
         if (!puzzle_files::readPuzzle(named.name, named.puzzle, error)) {
-            setMsg(Texts::tr("boekje niet gemaakt: %1").arg(translated(error)));
+            setMsg(form, Texts::tr("boekje niet gemaakt: %1").arg(translated(error)));
             return std::nullopt;
         }
         puzzles.push_back(std::move(named));
@@ -117,23 +111,23 @@ std::optional<std::vector<booklet::NamedPuzzle>> readFiles(const QStringList& fi
 
 // Options go through the booklet's own checks; generation and solving run
 // off the window's thread, the progress window cancels.
-void makeBookletCommand()
+void makeBookletCommand(TForm1& form)
 {
-    if (making)
+    if (form.state.booklet.making)
         return;
-    platform::BookletChoice start = lastChoice;
+    platform::BookletChoice start = form.state.booklet.lastChoice;
     start.seed.reset();
-    const auto choice = platform::bookletAsker()(Form1, start, levelNames());
+    const auto choice = platform::bookletAsker()(&form, start, levelNames());
     if (!choice)
         return;
-    lastChoice = *choice;
+    form.state.booklet.lastChoice = *choice;
     std::function<booklet::MadeBooklet()> work;
     QString seedNote;
     if (!choice->files.isEmpty()) {
-        const auto puzzles = readFiles(choice->files);
+        const auto puzzles = readFiles(form, choice->files);
         if (!puzzles)
             return;
-        making = std::make_unique<Making>();
+        form.state.booklet.making = std::make_shared<BookletRun>();
         work = [puzzles = *puzzles, title = choice->title, perPage = choice->perPage] {
             return booklet::bookletFromPuzzles(puzzles, title, perPage);
         };
@@ -149,63 +143,54 @@ void makeBookletCommand()
         options.seed = choice->seed ? *choice->seed : QRandomGenerator::global()->bounded(1000000000u);
         seedNote = Texts::tr(" (seed %1)").arg(options.seed);
         if (const texts::MarkedText problem = booklet::optionsText(options); !problem.empty()) {
-            setMsg(Texts::tr("boekje niet gemaakt: %1").arg(translated(problem)));
+            setMsg(form, Texts::tr("boekje niet gemaakt: %1").arg(translated(problem)));
             return;
         }
-        making = std::make_unique<Making>();
+        form.state.booklet.making = std::make_shared<BookletRun>();
         // Each puzzle made moves the bar; solving chosen files shows it busy.
-        making->progress = new QProgressDialog(Texts::tr("Boekje wordt gemaakt..."),
-                                               Texts::tr("Annuleren"), 0, options.count, Form1);
-        const QPointer<QProgressDialog> shown(making->progress);
-        work = [options, flag = making->cancel, shown] {
+        form.state.booklet.making->progress =
+            new QProgressDialog(Texts::tr("Boekje wordt gemaakt..."), Texts::tr("Annuleren"), 0, options.count, &form);
+        const QPointer<QProgressDialog> shown(form.state.booklet.making->progress);
+        work = [options, flag = form.state.booklet.making->cancel, shown] {
             return booklet::makeBooklet(options, flag.get(), [shown](int made, int) {
                 QMetaObject::invokeMethod(
                     shown, [shown, made] { if (shown) shown->setValue(made); }, Qt::QueuedConnection);
             });
         };
     }
-    if (!making->progress)
-        making->progress =
-            new QProgressDialog(Texts::tr("Boekje wordt gemaakt..."), Texts::tr("Annuleren"), 0, 0, Form1);
-    making->progress->setWindowTitle(Texts::tr("Boekje maken"));
-    making->progress->setWindowModality(Qt::WindowModal);
-    making->progress->setMinimumDuration(300);
-    making->progress->setValue(0);
-    QObject::connect(making->progress, &QProgressDialog::canceled, making->progress, [] {
-        if (!making)
-            return;
-        *making->cancel = true;
-        endMaking();
-        setMsg(Texts::tr("boekje geannuleerd"));
-    });
-    auto* watcher = new QFutureWatcher<booklet::MadeBooklet>(Form1);
-    making->watcher = watcher;
-    QObject::connect(watcher, &QFutureWatcherBase::finished, Form1, [watcher, seedNote] {
+    if (!form.state.booklet.making->progress)
+        form.state.booklet.making->progress =
+            new QProgressDialog(Texts::tr("Boekje wordt gemaakt..."), Texts::tr("Annuleren"), 0, 0, &form);
+    form.state.booklet.making->progress->setWindowTitle(Texts::tr("Boekje maken"));
+    form.state.booklet.making->progress->setWindowModality(Qt::WindowModal);
+    form.state.booklet.making->progress->setMinimumDuration(300);
+    form.state.booklet.making->progress->setValue(0);
+    QObject::connect(form.state.booklet.making->progress, &QProgressDialog::canceled,
+                     form.state.booklet.making->progress, [&form] {
+                         if (!form.state.booklet.making)
+                             return;
+                         *form.state.booklet.making->cancel = true;
+                         endMaking(form);
+                         setMsg(form, Texts::tr("boekje geannuleerd"));
+                     });
+    auto* watcher = new QFutureWatcher<booklet::MadeBooklet>(&form);
+    form.state.booklet.making->watcher = watcher;
+    QObject::connect(watcher, &QFutureWatcherBase::finished, &form, [watcher, seedNote, &form] {
         const booklet::MadeBooklet made = watcher->result();
-        endMaking();
+        endMaking(form);
         if (!made.ok) {
-            setMsg(Texts::tr("boekje niet gemaakt: %1").arg(translated(made.reason)) + seedNote);
+            setMsg(form, Texts::tr("boekje niet gemaakt: %1").arg(translated(made.reason)) + seedNote);
             return;
         }
-        printBooklet(made.booklet, seedNote);
+        printBooklet(form, made.booklet, seedNote);
     });
     // The task holds the cancel flag it reads for as long as it runs.
-    watcher->setFuture(QtConcurrent::run([work, flag = making->cancel] { return work(); }));
+    watcher->setFuture(QtConcurrent::run([work, flag = form.state.booklet.making->cancel] { return work(); }));
 }
 
-bool bookletRunning()
+bool bookletRunning(TForm1& form)
 {
-    return making != nullptr;
-}
-
-void installBookletCleanup()
-{
-    QObject::connect(Form1, &QObject::destroyed, [] {
-        if (making) {
-            *making->cancel = true;
-            making.reset();
-        }
-    });
+    return form.state.booklet.making != nullptr;
 }
 
 }  // namespace unit1

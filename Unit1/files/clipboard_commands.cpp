@@ -63,7 +63,7 @@ QImage carriedImage(const QMimeData* data)
 // picture it may come with.
 class DropTarget : public QObject {
 public:
-    using QObject::QObject;
+    explicit DropTarget(TForm1& form) : QObject(&form), form_(form) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -73,7 +73,7 @@ protected:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(event);
             const QMimeData* data = drag->mimeData();
-            if (newPuzzleRunning()
+            if (newPuzzleRunning(form_)
                 || (singleLocalFile(data).isEmpty() && droppedLink(data).isEmpty() && !data->hasImage()))
                 drag->ignore();
             else
@@ -85,23 +85,26 @@ protected:
             const QString file = singleLocalFile(drop->mimeData());
             const QString link = file.isEmpty() ? droppedLink(drop->mimeData()) : QString();
             const QImage image = file.isEmpty() && link.isEmpty() ? carriedImage(drop->mimeData()) : QImage();
-            if (newPuzzleRunning() || (file.isEmpty() && link.isEmpty() && image.isNull()))
+            if (newPuzzleRunning(form_) || (file.isEmpty() && link.isEmpty() && image.isNull()))
                 return false;
             drop->acceptProposedAction();
-            Form1->activateWindow();
-            Form1->setActiveControlNone();
+            form_.activateWindow();
+            form_.setActiveControlNone();
             if (!file.isEmpty())
-                openPuzzleFile(file);
+                openPuzzleFile(form_, file);
             else if (!link.isEmpty())
-                openPuzzleText(link);
+                openPuzzleText(form_, link);
             else
-                openPictureImage(image);
+                openPictureImage(form_, image);
             return true;
         }
         default:
             return QObject::eventFilter(watched, event);
         }
     }
+
+private:
+    TForm1& form_;
 };
 
 }  // namespace
@@ -110,53 +113,53 @@ protected:
 // form; an image that comes without such text (a screenshot) is read as a
 // picture. Each kind of content is taken from the clipboard once and then
 // worked on.
-void pastePuzzle()
+void pastePuzzle(TForm1& form)
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (const QString file = singleLocalFile(data); !file.isEmpty()) {
-        openPuzzleFile(file);
+        openPuzzleFile(form, file);
         return;
     }
     const QString text = data != nullptr ? data->text() : QString();
-    if (openPuzzleText(text))
+    if (openPuzzleText(form, text))
         return;
     if (data != nullptr && data->hasImage())
-        openPictureImage(carriedImage(data));
+        openPictureImage(form, carriedImage(data));
     else
-        setMsg(Texts::tr("geen puzzel in tekstvorm op het klembord"));
+        setMsg(form, Texts::tr("geen puzzel in tekstvorm op het klembord"));
 }
 
 // The puzzle's link: groups and givens, as the web player takes them.
-void copyLink()
+void copyLink(TForm1& form)
 {
-    if (gameMode == modeGrid) {
-        setMsg(Texts::tr("link: maak eerst de groepen (klik cijfers)"));
+    if (form.state.gameMode == modeGrid) {
+        setMsg(form, Texts::tr("link: maak eerst de groepen (klik cijfers)"));
         return;
     }
-    const std::string link = puzzle_link::writeLink(solver::puzzleFromBoard(board));
+    const std::string link = puzzle_link::writeLink(solver::puzzleFromBoard(form.state.board));
     QApplication::clipboard()->setText(QString::fromStdString(link));
-    setMsg(Texts::tr("link gekopieerd"));
+    setMsg(form, Texts::tr("link gekopieerd"));
 }
 
 // Text form where there are groups, and always the board as it is shown.
-void copyPuzzle()
+void copyPuzzle(TForm1& form)
 {
     auto* data = new QMimeData;
     BoardPicture shown;
-    shown.candidates = Form1->CheckBox1->isChecked();
-    data->setImageData(boardImage(shown));
+    shown.candidates = form.CheckBox1->isChecked();
+    data->setImageData(boardImage(form, shown));
     QString why;
-    const std::optional<std::string> text = positionText(why);
+    const std::optional<std::string> text = positionText(form, why);
     if (text)
         data->setText(QString::fromStdString(*text));
     QApplication::clipboard()->setMimeData(data);
-    setMsg(text ? Texts::tr("puzzel gekopieerd") : Texts::tr("afbeelding gekopieerd; %1").arg(why));
+    setMsg(form, text ? Texts::tr("puzzel gekopieerd") : Texts::tr("afbeelding gekopieerd; %1").arg(why));
 }
 
-void installDropTarget()
+void installDropTarget(TForm1& form)
 {
-    Form1->setAcceptDrops(true);
-    Form1->installEventFilter(new DropTarget(Form1));
+    form.setAcceptDrops(true);
+    form.installEventFilter(new DropTarget(form));
 }
 
 }  // namespace unit1

@@ -63,15 +63,15 @@ void TForm1::storeBtnClick()
 bool TForm1::saveWithDialog()
 {
     SaveDialog1.startNextTo(OpenDialog1);
-    const TShownPosition written = capturePosition(captionWithoutMark());
-    const io_unit::TSaveResult result = io_unit::savePuzzle(board, gameMode, chooseWith(SaveDialog1));
+    const TShownPosition written = capturePosition(*this, captionWithoutMark(*this));
+    const io_unit::TSaveResult result = io_unit::savePuzzle(state.board, state.gameMode, chooseWith(SaveDialog1));
     if (result.status != io_unit::saveCancelled)
         SaveDialog1.fileName = fromPath(result.path);
-    setMsg(message(io_unit::saveMessage(result.status)));
+    setMsg(*this, message(io_unit::saveMessage(result.status)));
     if (result.status != io_unit::saveOk)
         return false;
-    markSaved(written);
-    showChangedState();
+    markSaved(*this, written);
+    showChangedState(*this);
     return true;
 }
 
@@ -80,43 +80,46 @@ bool TForm1::saveWithDialog()
 void TForm1::loadBtnClick()
 {
     setActiveControlNone();
-    if (!mayDiscardChanges())
+    if (!mayDiscardChanges(*this))
         return;
     OpenDialog1.startNextTo(SaveDialog1);
     if (OpenDialog1.execute())
-        openPuzzleFile(OpenDialog1.fileName, true);
+        openPuzzleFile(*this, OpenDialog1.fileName, true);
 }
 
 // The checks of a puzzle file run in io_unit's order (existence, name,
 // record); a name without the prefix is tried as the text form, then as a
 // picture, before it is refused for its name.
-bool openPuzzleFile(const QString& path, bool asked)
+bool openPuzzleFile(TForm1& form, const QString& path, bool asked)
 {
     const std::filesystem::path file = toPath(path);
     const QString name = fromPath(file.filename());
     if (io_unit::kindOfName(file) == io_unit::TFileKind::none && QFileInfo(path).isFile()) {
         QFile text(path);
         if (!text.open(QIODevice::ReadOnly)) {
-            setMsg(message(io_unit::openMessage(io_unit::openReadError)));
+            setMsg(form, message(io_unit::openMessage(io_unit::openReadError)));
             return false;
         }
         const TextFormRead read = readTextForm(text.read(qint64(solver::maxTextBytes) + 1));
         if (read.kind == TextFormKind::refused) {
-            setMsg(read.message);
+            setMsg(form, read.message);
             return false;
         }
         if (read.kind == TextFormKind::ok)
-            return replacePosition(arrivingPuzzle(read.puzzle, name, asked));
+            return replacePosition(form, arrivingPuzzle(form, read.puzzle, name, asked));
         if (isPictureFile(path))
-            return openPictureFile(path, asked);
+            return openPictureFile(form, path, asked);
     }
     io_unit::TPuzzle puzzle;
     const byte status = io_unit::readPuzzle(file, puzzle);
     if (status != io_unit::openOk) {
-        setMsg(message(io_unit::openMessage(status)));
+        setMsg(form, message(io_unit::openMessage(status)));
         return false;
     }
-    return replacePosition({[&puzzle] { io_unit::applyPuzzle(puzzle, board, enterOpenedMode); }, name, {}, asked, {}});
+    const auto install = [&puzzle, &form] {
+        io_unit::applyPuzzle(puzzle, form.state.board, [&form](byte m) { enterOpenedMode(form, m); });
+    };
+    return replacePosition(form, {install, name, {}, asked, {}});
 }
 
 }  // namespace unit1

@@ -1,6 +1,8 @@
 // The one way the window writes its other files.
 #include "Unit1/files/file_writing.h"
 
+#include "Unit1/TForm1.h"
+
 #include "Unit1/history/unsaved_changes.h"
 
 #include "io_unit/io_unit.h"
@@ -32,9 +34,9 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes)
     return QDir::toNativeSeparators(path) + QStringLiteral(": ") + translated(io_unit::writeFailurePattern).arg(reason);
 }
 
-QString proposedName()
+QString proposedName(TForm1& form)
 {
-    const QString caption = captionWithoutMark();
+    const QString caption = captionWithoutMark(form);
     const QString prefix = QStringLiteral("brokkel-helper:");
     if (!caption.startsWith(prefix))
         return QStringLiteral("brokkel-helper");

@@ -7,6 +7,8 @@
 
 namespace unit1 {
 
+class TForm1;
+
 // False for a name without a file part: empty, ending in a slash, "." or
 // "..", or naming a folder. Such a name must not become a hidden file such
 // as "folder/.png".
@@ -21,6 +23,6 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes);
 // The name proposed for a picture or a printed file of the puzzle: its
 // file name without folder and suffix, else "brokkel-helper". Never holds
 // the caption's changed mark.
-QString proposedName();
+QString proposedName(TForm1& form);
 
 }  // namespace unit1

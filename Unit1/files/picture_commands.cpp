@@ -21,46 +21,37 @@ namespace unit1 {
 
 namespace {
 
-// The choice of the last export, offered again.
-platform::ExportChoice lastExport;
-
 // The digits of the one solution, or nothing when the givens have none or
 // several, or the solver's budget ran out first: the window waits for the
 // answer. A solved position is its own solution.
-std::optional<std::vector<byte>> solutionDigits()
+std::optional<std::vector<byte>> solutionDigits(TForm1& form)
 {
-    const int n = game_unit::cellCount(board);
+    const int n = game_unit::cellCount(form.state.board);
     std::vector<byte> digits;
-    if (gameMode == modeSolved) {
+    if (form.state.gameMode == modeSolved) {
         for (int c = 1; c <= n; ++c)
-            digits.push_back(board.cells[c].digit);
+            digits.push_back(form.state.board.cells[c].digit);
         return digits;
     }
-    if (gameMode == modeGrid)
+    if (form.state.gameMode == modeGrid)
         return std::nullopt;
-    const SolutionDigits* solution = uniqueSolution(board);
+    const SolutionDigits* solution = uniqueSolution(form.state.knownSolution, form.state.board);
     if (solution == nullptr)
         return std::nullopt;
     return std::vector<byte>(solution->begin() + 1, solution->begin() + 1 + n);
 }
 
-// One printer while the window lives, so that the choices made in the
-// print dialog (the printer, a file to print to) are offered again.
-std::unique_ptr<QPrinter> windowPrinter;
-
 }  // namespace
 
 // The puzzle as a person solves it on paper: walls and givens; with the
 // solution, every other cell holds its digit.
-void printPuzzle()
+void printPuzzle(TForm1& form)
 {
-    if (!windowPrinter) {
-        windowPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        QObject::connect(Form1, &QObject::destroyed, [] { windowPrinter.reset(); });
-    }
-    QPrinter& printer = *windowPrinter;
-    printer.setDocName(proposedName());
-    const auto withSolution = platform::printAsker()(Form1, printer);
+    if (!form.state.windowPrinter)
+        form.state.windowPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *form.state.windowPrinter;
+    printer.setDocName(proposedName(form));
+    const auto withSolution = platform::printAsker()(&form, printer);
     if (!withSolution)
         return;
     BoardPicture shown;
@@ -68,7 +59,7 @@ void printPuzzle()
     shown.marks = false;
     QString note;
     if (*withSolution) {
-        if (const auto digits = solutionDigits())
+        if (const auto digits = solutionDigits(form))
             shown.solution = *digits;
         else
             note = Texts::tr(" zonder oplossing: de puzzel heeft er geen eenduidige");
@@ -77,41 +68,41 @@ void printPuzzle()
         // A PDF file is made whole in memory and written as any other file,
         // so a full disk keeps an earlier file and is named.
         QByteArray pdf;
-        if (!printPdf(printer, shown, pdf)) {
-            setMsg(Texts::tr("afdrukken mislukt"));
+        if (!printPdf(form, printer, shown, pdf)) {
+            setMsg(form, Texts::tr("afdrukken mislukt"));
             return;
         }
         if (const QString failure = writeWholeFile(printer.outputFileName(), pdf); !failure.isEmpty()) {
-            setMsg(Texts::tr("afdrukken mislukt: %1").arg(failure));
+            setMsg(form, Texts::tr("afdrukken mislukt: %1").arg(failure));
             return;
         }
-    } else if (!printBoard(printer, printer.resolution(), shown)) {
-        setMsg(Texts::tr("afdrukken mislukt"));
+    } else if (!printBoard(form, printer, printer.resolution(), shown)) {
+        setMsg(form, Texts::tr("afdrukken mislukt"));
         return;
     }
-    setMsg(Texts::tr("puzzel afgedrukt%1").arg(note));
+    setMsg(form, Texts::tr("puzzel afgedrukt%1").arg(note));
 }
 
 // A name ending in ".svg" gets a drawing, any other a PNG image; a name
 // without a suffix gets ".png".
-void exportPicture()
+void exportPicture(TForm1& form)
 {
     // The puzzle's name is proposed in the folder and with the kind of the
     // last export, so typing a name replaces the name alone.
-    platform::ExportChoice start = lastExport;
+    platform::ExportChoice start = form.state.lastExport;
     if (start.path.isEmpty())
-        start.candidates = Form1->CheckBox1->isChecked();
-    const QFileInfo last(lastExport.path);
-    const QDir folder = lastExport.path.isEmpty() ? QDir::home() : last.dir();
+        start.candidates = form.CheckBox1->isChecked();
+    const QFileInfo last(form.state.lastExport.path);
+    const QDir folder = form.state.lastExport.path.isEmpty() ? QDir::home() : last.dir();
     const QString suffix = last.suffix().isEmpty() ? QStringLiteral("png") : last.suffix();
-    start.path = folder.filePath(proposedName() + QLatin1Char('.') + suffix);
-    const auto choice = platform::exportAsker()(Form1, start);
+    start.path = folder.filePath(proposedName(form) + QLatin1Char('.') + suffix);
+    const auto choice = platform::exportAsker()(&form, start);
     if (!choice)
         return;
-    lastExport = *choice;
+    form.state.lastExport = *choice;
     QString path = choice->path;
     if (!namesAFile(path)) {
-        setMsg(Texts::tr("afbeelding niet opgeslagen: geef een bestandsnaam, geen map"));
+        setMsg(form, Texts::tr("afbeelding niet opgeslagen: geef een bestandsnaam, geen map"));
         return;
     }
     if (QFileInfo(path).suffix().isEmpty())
@@ -120,18 +111,18 @@ void exportPicture()
     shown.candidates = choice->candidates;
     QByteArray bytes;
     if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-        bytes = boardSvg(shown);
+        bytes = boardSvg(form, shown);
     } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        boardImage(shown).save(&buffer, "PNG");
+        boardImage(form, shown).save(&buffer, "PNG");
     }
     if (const QString failure = writeWholeFile(path, bytes); !failure.isEmpty()) {
-        setMsg(Texts::tr("afbeelding niet opgeslagen: %1").arg(failure));
+        setMsg(form, Texts::tr("afbeelding niet opgeslagen: %1").arg(failure));
         return;
     }
-    lastExport.path = path;
-    setMsg(Texts::tr("afbeelding opgeslagen: %1").arg(QFileInfo(path).fileName()));
+    form.state.lastExport.path = path;
+    setMsg(form, Texts::tr("afbeelding opgeslagen: %1").arg(QFileInfo(path).fileName()));
 }
 
 }  // namespace unit1

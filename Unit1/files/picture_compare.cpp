@@ -23,9 +23,9 @@ constexpr int viewSide = 480;
 constexpr int gap = 8;
 
 // Before the commands exist there is no mark to set.
-void followCheck(bool shown)
+void followCheck(TForm1& form, bool shown)
 {
-    if (QAction* action = commandAction("pictureViewAction"))
+    if (QAction* action = commandAction(form, "pictureViewAction"))
         action->setChecked(shown);
 }
 
@@ -33,7 +33,7 @@ void followCheck(bool shown)
 // outline drawn over it in the board's circle red.
 class PictureWindow : public QWidget {
 public:
-    explicit PictureWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
+    explicit PictureWindow(TForm1& owner) : QWidget(&owner, Qt::Tool), owner_(owner)
     {
         // The keyboard stays with the board, where corrections are typed.
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -95,7 +95,7 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         event->accept();
-        followCheck(false);
+        followCheck(owner_, false);
     }
 
 private:
@@ -106,52 +106,56 @@ private:
         setAccessibleDescription(Texts::tr("de foto waaruit de puzzel gelezen is, om mee te vergelijken"));
     }
 
+    TForm1& owner_;
     QImage picture_;
     QPolygonF outline_;
 };
 
-// Belongs to the main window and goes with it.
-QPointer<PictureWindow> view;
+// The view belongs to the main window and goes with it.
+PictureWindow* shownView(TForm1& form)
+{
+    return static_cast<PictureWindow*>(form.state.pictureView.data());
+}
 
 }  // namespace
 
 // The view is made hidden, so that the command shows it when asked.
-void showReadPicture(const QImage& picture, const QPolygonF& outline)
+void showReadPicture(TForm1& form, const QImage& picture, const QPolygonF& outline)
 {
-    if (view.isNull())
-        view = new PictureWindow(Form1);
-    view->take(picture, outline);
-    if (QAction* action = commandAction("pictureViewAction"))
+    if (form.state.pictureView.isNull())
+        form.state.pictureView = new PictureWindow(form);
+    shownView(form)->take(picture, outline);
+    if (QAction* action = commandAction(form, "pictureViewAction"))
         action->setEnabled(true);
 }
 
 // Placed anew each time, as the main window may have moved.
-void togglePictureView()
+void togglePictureView(TForm1& form)
 {
-    if (view.isNull()) {
-        followCheck(false);
+    if (form.state.pictureView.isNull()) {
+        followCheck(form, false);
         return;
     }
-    if (view->isVisible()) {
-        view->close();
+    if (form.state.pictureView->isVisible()) {
+        form.state.pictureView->close();
         return;
     }
-    view->placeBesideOwner();
-    view->show();
-    followCheck(true);
+    shownView(form)->placeBesideOwner();
+    form.state.pictureView->show();
+    followCheck(form, true);
 }
 
 // A view of a window that went has gone with it.
-void installPictureView()
+void installPictureView(TForm1& form)
 {
-    if (QAction* action = commandAction("pictureViewAction"))
+    if (QAction* action = commandAction(form, "pictureViewAction"))
         action->setEnabled(false);
 }
 
 // Only the tests look at the view from outside.
-QWidget* pictureView()
+QWidget* pictureView(TForm1& form)
 {
-    return view;
+    return form.state.pictureView;
 }
 
 }  // namespace unit1

@@ -108,11 +108,11 @@ QString placeNames(const std::vector<int>& cells, int cols)
 
 // The check of "zoek..", then the search for suspect givens: their finding
 // (with its circles), else how many solutions there are.
-QString checkedOutcome()
+QString checkedOutcome(TForm1& form)
 {
-    if (!checkAndReport() || !givensSolvable())
-        return Form1->msglabel->text().trimmed();
-    switch (solutionCount(board)) {
+    if (!checkAndReport(form) || !givensSolvable(form))
+        return form.msglabel->text().trimmed();
+    switch (solutionCount(form.state.knownSolution, form.state.board)) {
     case SolutionCount::unique:
         return Texts::tr("één oplossing");
     case SolutionCount::several:
@@ -124,25 +124,25 @@ QString checkedOutcome()
 
 // Runs on the new board in digits mode, which the puzzle keeps whatever the
 // check finds, so that misread digits can be put right at once.
-void reportReading(const ReadSummary& s)
+void reportReading(TForm1& form, const ReadSummary& s)
 {
     const QString groups = s.groups == 1 ? Texts::tr("1 groep") : Texts::tr("%1 groepen").arg(s.groups);
     const QString givens = s.givens == 1 ? Texts::tr("1 cijfer") : Texts::tr("%1 cijfers").arg(s.givens);
     QString message = Texts::tr("foto gelezen: %1 × %2, %3, %4, %5")
-                          .arg(QString::number(s.cols), QString::number(s.rows), groups, givens, checkedOutcome());
+                          .arg(QString::number(s.cols), QString::number(s.rows), groups, givens, checkedOutcome(form));
     for (const int cell : s.leftOut)
-        markCell(static_cast<byte>(cell + 1));
+        markCell(form, static_cast<byte>(cell + 1));
     for (const int cell : s.doubtful)
-        markCell(static_cast<byte>(cell + 1));
+        markCell(form, static_cast<byte>(cell + 1));
     if (!s.leftOut.empty())
         message += Texts::tr("; cijfer weggelaten: %1").arg(placeNames(s.leftOut, s.cols));
     if (!s.doubtful.empty())
         message += Texts::tr("; twijfel: %1").arg(placeNames(s.doubtful, s.cols));
-    setMsg(message);
+    setMsg(form, message);
 }
 
 // Reads `loaded` and replaces the position by what it holds.
-bool takePicture(const picture_file::LoadedPicture& loaded, bool asked)
+bool takePicture(TForm1& form, const picture_file::LoadedPicture& loaded, bool asked)
 {
     const QImage& grey = loaded.grey;
     // A large photo takes a moment; the reader never throws.
@@ -152,20 +152,20 @@ bool takePicture(const picture_file::LoadedPicture& loaded, bool asked)
     QApplication::restoreOverrideCursor();
     const TakenReading taken = takeReading(reading);
     if (!taken.refusal.isEmpty()) {
-        setMsg(taken.refusal);
+        setMsg(form, taken.refusal);
         return false;
     }
-    IncomingPuzzle incoming = arrivingPuzzle(taken.puzzle, {}, asked);
-    incoming.arrived = [summary = summarize(reading, taken)] { reportReading(summary); };
+    IncomingPuzzle incoming = arrivingPuzzle(form, taken.puzzle, {}, asked);
+    incoming.arrived = [summary = summarize(reading, taken), &form] { reportReading(form, summary); };
     if (!loaded.note.empty())
         incoming.note = QStringLiteral("(") + translated(loaded.note) + u')';
     incoming.undoable = true;
-    if (!replacePosition(incoming))
+    if (!replacePosition(form, incoming))
         return false;
     QPolygonF outline;
     for (const picture_reader::Point& corner : reading.corners)
         outline << QPointF(corner.x, corner.y);
-    showReadPicture(grey, outline);
+    showReadPicture(form, grey, outline);
     return true;
 }
 
@@ -191,7 +191,7 @@ bool isPictureFile(const QString& path)
 
 // The loader names the file by its whole path, its message's first value;
 // the message line by its name.
-bool openPictureFile(const QString& path, bool asked)
+bool openPictureFile(TForm1& form, const QString& path, bool asked)
 {
     picture_file::LoadedPicture loaded;
     texts::MarkedText error;
@@ -199,35 +199,34 @@ bool openPictureFile(const QString& path, bool asked)
     if (!picture_file::loadPicture(encoded, loaded, error)) {
         if (!error.values.empty() && error.values.front() == encoded)
             error.values.front() = QFile::encodeName(QFileInfo(path).fileName()).toStdString();
-        setMsg(Texts::tr("foto niet gelezen: %1").arg(translated(error)));
+        setMsg(form, Texts::tr("foto niet gelezen: %1").arg(translated(error)));
         return false;
     }
-    return takePicture(loaded, asked);
+    return takePicture(form, loaded, asked);
 }
 
 // A null image is what the clipboard gives for data it cannot decode.
-bool openPictureImage(const QImage& image)
+bool openPictureImage(TForm1& form, const QImage& image)
 {
     if (image.isNull()) {
-        setMsg(Texts::tr("foto niet gelezen: de afbeelding op het klembord is leeg"));
+        setMsg(form, Texts::tr("foto niet gelezen: de afbeelding op het klembord is leeg"));
         return false;
     }
-    return takePicture(picture_file::greyPicture(image), false);
+    return takePicture(form, picture_file::greyPicture(image), false);
 }
 
 // The dialog remembers the last picture chosen; a first one starts where
 // the open dialog is.
-void readPictureCommand()
+void readPictureCommand(TForm1& form)
 {
-    static QString lastChosen;
-    platform::FileDialog dialog{platform::FileDialogKind::open, Form1};
-    dialog.fileName = lastChosen;
+    platform::FileDialog dialog{platform::FileDialogKind::open, &form};
+    dialog.fileName = form.state.lastPictureName;
     dialog.filter = Texts::tr("Afbeeldingen (%1);;Alle bestanden (*)").arg(pictureNameFilter());
-    dialog.startNextTo(Form1->OpenDialog1);
+    dialog.startNextTo(form.OpenDialog1);
     if (!dialog.execute())
         return;
-    lastChosen = dialog.fileName;
-    openPictureFile(dialog.fileName);
+    form.state.lastPictureName = dialog.fileName;
+    openPictureFile(form, dialog.fileName);
 }
 
 }  // namespace unit1

@@ -10,9 +10,11 @@ class QImage;
 
 namespace unit1 {
 
+class TForm1;
+
 // "Foto inlezen...": a file dialog for pictures, then the chosen picture is
 // read. A cancel changes nothing.
-void readPictureCommand();
+void readPictureCommand(TForm1& form);
 
 // True when `path` names a picture by its suffix (one of the formats Qt's
 // image readers support) or by its first bytes. Only for regular files: the
@@ -25,10 +27,10 @@ bool isPictureFile(const QString& path);
 // reason on the message line; false then, and when the user cancelled the
 // save question. `asked`: the user already agreed that unsaved changes may
 // go.
-bool openPictureFile(const QString& path, bool asked = false);
+bool openPictureFile(TForm1& form, const QString& path, bool asked = false);
 
 // As openPictureFile, for an image taken from the clipboard.
-bool openPictureImage(const QImage& image);
+bool openPictureImage(TForm1& form, const QImage& image);
 
 // The filter of the dialogs for pictures: every format Qt's image readers
 // support, as "*.png *.jpg ...".

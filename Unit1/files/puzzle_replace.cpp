@@ -14,45 +14,44 @@
 
 namespace unit1 {
 
-void enterOpenedMode(byte mode)
+void enterOpenedMode(TForm1& form, byte mode)
 {
-    hintCount = 0;
+    form.state.hintCount = 0;
     if (mode == modeSolved) {
-        Form1->playBtn->latch();
-        enableSizeButtons(false);
+        form.playBtn->latch();
+        enableSizeButtons(form, false);
     }
-    setMode(mode);
+    setMode(form, mode);
 }
 
 // Everything that may refuse has run before: past the question the
 // position changes.
-bool replacePosition(const IncomingPuzzle& incoming)
+bool replacePosition(TForm1& form, const IncomingPuzzle& incoming)
 {
-    if (!incoming.asked && !mayDiscardChanges())
+    if (!incoming.asked && !mayDiscardChanges(form))
         return false;
     // A new puzzle still being made would replace this one when it comes.
-    if (newPuzzleRunning())
-        cancelNewPuzzle();
+    if (newPuzzleRunning(form))
+        cancelNewPuzzle(form);
     incoming.install();
-    pendingHint = 0;
-    clearMarks();
+    form.state.pendingHint = 0;
+    clearMarks(form);
     // Circles beyond the new board belong to the old puzzle as well.
-    std::fill(std::begin(marked), std::end(marked), byte{0});
-    if (selCell > game_unit::cellCount(board))
-        hideCursor();
-    placeBoard();
-    showSize();
-    Form1->setWindowTitle(incoming.fileName.isEmpty()
-                              ? QStringLiteral("brokkel-helper")
-                              : QStringLiteral("brokkel-helper:") + incoming.fileName);
+    std::fill(std::begin(form.state.marked), std::end(form.state.marked), byte{0});
+    if (form.state.selCell > game_unit::cellCount(form.state.board))
+        hideCursor(form);
+    placeBoard(form);
+    showSize(form);
+    form.setWindowTitle(incoming.fileName.isEmpty() ? QStringLiteral("brokkel-helper")
+                                                    : QStringLiteral("brokkel-helper:") + incoming.fileName);
     if (incoming.arrived)
         incoming.arrived();
     if (!incoming.note.isEmpty())
-        setMsg(Form1->msglabel->text() + QLatin1Char(' ') + incoming.note);
+        setMsg(form, form.msglabel->text() + QLatin1Char(' ') + incoming.note);
     if (incoming.undoable)
-        settleChange();
+        settleChange(form);
     else
-        startHistory();
+        startHistory(form);
     return true;
 }
 

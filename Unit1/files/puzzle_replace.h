@@ -11,6 +11,8 @@
 
 namespace unit1 {
 
+class TForm1;
+
 using game_unit::byte;
 
 // A puzzle that has passed every check: `install` puts it into the model
@@ -34,17 +36,17 @@ struct IncomingPuzzle {
 // the circles with their flags go, and a selection beyond the new board is
 // dropped before the board is placed at the new size. The new puzzle starts
 // a new history unless it is undoable. False when the position was kept.
-bool replacePosition(const IncomingPuzzle& incoming);
+bool replacePosition(TForm1& form, const IncomingPuzzle& incoming);
 
 // The mode of an opened puzzle. The count of hints belongs to the puzzle
 // that is replaced. A solved puzzle is shown as one solved in play mode.
-void enterOpenedMode(byte mode);
+void enterOpenedMode(TForm1& form, byte mode);
 
 // Opens the file at `path` as the open button does: a name with the
 // "brox_" or "brok_" prefix as a puzzle file, any other name as the text
 // form when its content is one. A refusal leaves the position as it was
 // and names the reason on the message line; false then. `asked`: the user
 // already agreed that unsaved changes may go.
-bool openPuzzleFile(const QString& path, bool asked = false);
+bool openPuzzleFile(TForm1& form, const QString& path, bool asked = false);
 
 }  // namespace unit1

@@ -1,6 +1,8 @@
 // Reading the text form into the window and writing the position as text.
 #include "Unit1/files/text_form.h"
 
+#include "Unit1/TForm1.h"
+
 #include "Unit1/files/puzzle_replace.h"
 #include "Unit1/play/mode_commands.h"
 #include "Unit1/play/mode_display.h"
@@ -73,58 +75,54 @@ TextFormRead readTextForm(const QByteArray& bytes)
     return result;
 }
 
-IncomingPuzzle arrivingPuzzle(const solver::Puzzle& puzzle, const QString& fileName, bool asked)
+IncomingPuzzle arrivingPuzzle(TForm1& form, const solver::Puzzle& puzzle, const QString& fileName, bool asked)
 {
     IncomingPuzzle incoming;
-    incoming.install = [puzzle] {
-        solver::loadIntoBoard(puzzle, board);
-        enterOpenedMode(modeDigits);
+    incoming.install = [puzzle, &form] {
+        solver::loadIntoBoard(puzzle, form.state.board);
+        enterOpenedMode(form, modeDigits);
     };
     incoming.fileName = fileName;
     incoming.asked = asked;
     const bool givens = std::any_of(puzzle.givens.begin(), puzzle.givens.end(), [](auto d) { return d != 0; });
     if (givens)
-        incoming.arrived = [] { modeCommand(cmdPlay); };
+        incoming.arrived = [&form] { modeCommand(form, cmdPlay); };
     return incoming;
 }
 
 // A link is tried first: its text never starts with the header "rows cols".
-bool openPuzzleText(const QString& text)
+bool openPuzzleText(TForm1& form, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     const puzzle_link::LinkRead link = puzzle_link::readLink(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (link.kind == puzzle_link::LinkKind::refused) {
-        setMsg(translated(link.why));
+        setMsg(form, translated(link.why));
         return true;
     }
     if (link.kind == puzzle_link::LinkKind::ok) {
-        replacePosition(arrivingPuzzle(link.puzzle, {}, false));
+        replacePosition(form, arrivingPuzzle(form, link.puzzle, {}, false));
         return true;
     }
     const TextFormRead read = readTextForm(bytes);
     switch (read.kind) {
     case TextFormKind::notText:
         return false;
-    case TextFormKind::refused:
-        setMsg(read.message);
-        return true;
-    case TextFormKind::ok:
-        replacePosition(arrivingPuzzle(read.puzzle, {}, false));
-        return true;
+    case TextFormKind::refused: setMsg(form, read.message); return true;
+    case TextFormKind::ok: replacePosition(form, arrivingPuzzle(form, read.puzzle, {}, false)); return true;
     }
     return false;
 }
 
-std::optional<std::string> positionText(QString& why)
+std::optional<std::string> positionText(TForm1& form, QString& why)
 {
-    if (gameMode == modeGrid) {
+    if (form.state.gameMode == modeGrid) {
         why = Texts::tr("tekstvorm: maak eerst de groepen (klik cijfers)");
         return std::nullopt;
     }
-    solver::Puzzle p = solver::puzzleFromBoard(board);
-    if (gameMode == modeSolved)
+    solver::Puzzle p = solver::puzzleFromBoard(form.state.board);
+    if (form.state.gameMode == modeSolved)
         for (int c = 1; c <= p.cellCount(); ++c)
-            p.solution.push_back(board.cells[c].digit);
+            p.solution.push_back(form.state.board.cells[c].digit);
     return solver::writeText(p);
 }
 

@@ -14,6 +14,8 @@
 
 namespace unit1 {
 
+class TForm1;
+
 enum class TextFormKind {
     notText,  // does not start with a line "rows cols" (after a byte-order mark)
     refused,  // the text form, but damaged or beyond the window's limits
@@ -36,16 +38,16 @@ TextFormRead readTextForm(const QByteArray& bytes);
 // goes on through the same check as "zoek..": play mode when the givens
 // have a solution (with the warning when they have several), else digits
 // mode with the suspect givens circled.
-IncomingPuzzle arrivingPuzzle(const solver::Puzzle& puzzle, const QString& fileName, bool asked);
+IncomingPuzzle arrivingPuzzle(TForm1& form, const solver::Puzzle& puzzle, const QString& fileName, bool asked);
 
 // Opens `text` as a link of the web player or, failing that, as the text
 // form; a refusal names its reason on the message line and keeps the
 // position. False when the text is neither (nothing is said then).
-bool openPuzzleText(const QString& text);
+bool openPuzzleText(TForm1& form, const QString& text);
 
 // The position as text form: givens and groups, with the solution once
 // solved. Nothing in grid mode, whose groups are not made yet; `why` then
 // holds the Dutch reason.
-std::optional<std::string> positionText(QString& why);
+std::optional<std::string> positionText(TForm1& form, QString& why);
 
 }  // namespace unit1

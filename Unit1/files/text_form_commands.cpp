@@ -15,58 +15,49 @@
 
 namespace unit1 {
 
-namespace {
-
-platform::FileDialog& textDialog()
-{
-    static platform::FileDialog dialog{platform::FileDialogKind::save, Form1};
-    return dialog;
-}
-
-}  // namespace
-
 // A name without a suffix gets ".txt". A name with the prefix of puzzle
 // files is refused: opening would read it as a puzzle file and fail.
-void saveAsText()
+void saveAsText(TForm1& form)
 {
     QString why;
-    const std::optional<std::string> text = positionText(why);
+    const std::optional<std::string> text = positionText(form, why);
     if (!text) {
-        setMsg(why);
+        setMsg(form, why);
         return;
     }
-    platform::FileDialog& dialog = textDialog();
-    dialog.startNextTo(Form1->OpenDialog1);
+    platform::FileDialog& dialog = form.TextDialog;
+    dialog.startNextTo(form.OpenDialog1);
     if (!dialog.execute())
         return;
     QString path = dialog.fileName;
     if (!namesAFile(path)) {
-        setMsg(Texts::tr("tekstvorm niet opgeslagen: geef een bestandsnaam, geen map"));
+        setMsg(form, Texts::tr("tekstvorm niet opgeslagen: geef een bestandsnaam, geen map"));
         return;
     }
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
     const QString name = QFileInfo(path).fileName();
     if (io_unit::kindOfName(QFile::encodeName(name).toStdString()) != io_unit::TFileKind::none) {
-        setMsg(Texts::tr("tekstvorm niet opgeslagen: namen met brox_ of brok_ vooraan zijn voor puzzelbestanden"));
+        setMsg(form,
+               Texts::tr("tekstvorm niet opgeslagen: namen met brox_ of brok_ vooraan zijn voor puzzelbestanden"));
         return;
     }
     if (const QString failure = writeWholeFile(path, QByteArray::fromStdString(*text)); !failure.isEmpty()) {
-        setMsg(Texts::tr("tekstvorm niet opgeslagen: %1").arg(failure));
+        setMsg(form, Texts::tr("tekstvorm niet opgeslagen: %1").arg(failure));
         return;
     }
     dialog.fileName = path;
-    setMsg(Texts::tr("opgeslagen als tekstvorm: %1").arg(name));
+    setMsg(form, Texts::tr("opgeslagen als tekstvorm: %1").arg(name));
 }
 
-void installTextFormDialogs()
+void installTextFormDialogs(TForm1& form)
 {
-    Form1->OpenDialog1.filter =
+    form.OpenDialog1.filter =
         Texts::tr("Puzzelbestanden en afbeeldingen (brox_* brok_* *.txt %1);;Puzzelbestanden (brox_* brok_* *.txt);;"
                   "Tekstvorm (*.txt);;Afbeeldingen (%1);;Alle bestanden (*)")
             .arg(pictureNameFilter());
-    Form1->SaveDialog1.filter = Texts::tr("Puzzelbestanden (brox_*);;Alle bestanden (*)");
-    textDialog().filter = Texts::tr("Tekstvorm (*.txt);;Alle bestanden (*)");
+    form.SaveDialog1.filter = Texts::tr("Puzzelbestanden (brox_*);;Alle bestanden (*)");
+    form.TextDialog.filter = Texts::tr("Tekstvorm (*.txt);;Alle bestanden (*)");
 }
 
 }  // namespace unit1

@@ -49,17 +49,18 @@ void forget(QSettings& settings)
         settings.remove(key);
 }
 
-void showAlways(bool always)
+void showAlways(TForm1& form, bool always)
 {
-    if (QAction* action = commandAction("restoreAlwaysAction"))
+    if (QAction* action = commandAction(form, "restoreAlwaysAction"))
         action->setChecked(always);
 }
 
 }  // namespace
 
-void rememberLastPuzzle()
+void rememberLastPuzzle(TForm1& form)
 {
-    const TShownPosition kept = hasUnsavedChanges() ? savedPosition() : capturePosition(captionWithoutMark());
+    const TShownPosition kept =
+        hasUnsavedChanges(form) ? savedPosition(form) : capturePosition(form, captionWithoutMark(form));
     const auto settings = platform::openSettings();
     if (!holdsSomething(kept.board)) {
         forget(*settings);
@@ -69,13 +70,13 @@ void rememberLastPuzzle()
     settings->setValue(recordKey,
                        QByteArray(reinterpret_cast<const char*>(record.data()), qsizetype(record.size())).toBase64());
     settings->setValue(captionKey, kept.caption);
-    settings->setValue(openNameKey, Form1->OpenDialog1.fileName);
-    settings->setValue(saveNameKey, Form1->SaveDialog1.fileName);
+    settings->setValue(openNameKey, form.OpenDialog1.fileName);
+    settings->setValue(saveNameKey, form.SaveDialog1.fileName);
 }
 
 // The settings file is outside input too: the record goes through the same
 // checks as a puzzle file before anything changes.
-void offerLastPuzzle()
+void offerLastPuzzle(TForm1& form)
 {
     const auto settings = platform::openSettings();
     if (!settings->contains(recordKey))
@@ -85,36 +86,39 @@ void offerLastPuzzle()
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(record.constData()), std::size_t(record.size()));
     if (io_unit::decodeRecord(io_unit::TFileKind::current, bytes, puzzle) != io_unit::openOk) {
         forget(*settings);
-        setMsg(Texts::tr("de puzzel van de vorige keer is onleesbaar en vergeten"));
+        setMsg(form, Texts::tr("de puzzel van de vorige keer is onleesbaar en vergeten"));
         return;
     }
     const QString caption = settings->value(captionKey).toString();
     const QString name = caption.startsWith(captionStart) ? caption.mid(captionStart.size()) : QString();
     if (!settings->value(alwaysKey, false).toBool()) {
-        const platform::RestoreAnswer answer = platform::restoreQuestion()(Form1, name);
+        const platform::RestoreAnswer answer = platform::restoreQuestion()(&form, name);
         if (!answer.open)
             return;
         if (answer.always) {
             settings->setValue(alwaysKey, true);
-            showAlways(true);
+            showAlways(form, true);
         }
     }
-    Form1->OpenDialog1.fileName = settings->value(openNameKey).toString();
-    Form1->SaveDialog1.fileName = settings->value(saveNameKey).toString();
-    replacePosition({[puzzle] { io_unit::applyPuzzle(puzzle, board, enterOpenedMode); }, name, {}, true, {}});
+    form.OpenDialog1.fileName = settings->value(openNameKey).toString();
+    form.SaveDialog1.fileName = settings->value(saveNameKey).toString();
+    const auto install = [puzzle, &form] {
+        io_unit::applyPuzzle(puzzle, form.state.board, [&form](byte m) { enterOpenedMode(form, m); });
+    };
+    replacePosition(form, {install, name, {}, true, {}});
 }
 
-void toggleAlwaysRestore()
+void toggleAlwaysRestore(TForm1& form)
 {
     const auto settings = platform::openSettings();
     const bool always = !settings->value(alwaysKey, false).toBool();
     settings->setValue(alwaysKey, always);
-    showAlways(always);
+    showAlways(form, always);
 }
 
-void installLastPuzzle()
+void installLastPuzzle(TForm1& form)
 {
-    showAlways(platform::openSettings()->value(alwaysKey, false).toBool());
+    showAlways(form, platform::openSettings()->value(alwaysKey, false).toBool());
 }
 
 }  // namespace unit1

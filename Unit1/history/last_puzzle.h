@@ -4,21 +4,23 @@
 
 namespace unit1 {
 
+class TForm1;
+
 // Keeps what the user would expect to find again: the position as last
 // saved or opened when its changes were just thrown away, else the position
 // shown, with its mode, caption and file names. A board with nothing on it
 // but its frame forgets what was kept.
-void rememberLastPuzzle();
+void rememberLastPuzzle(TForm1& form);
 
 // At start-up, once the window shows: opens the kept puzzle as a file is
 // opened (a new history, no unsaved changes), when the setting says always
 // or the user agrees. A kept record that does not read is forgotten, and
 // the message line says so; the position stays as it was.
-void offerLastPuzzle();
+void offerLastPuzzle(TForm1& form);
 
 // Flips the setting to open the kept puzzle without asking.
-void toggleAlwaysRestore();
+void toggleAlwaysRestore(TForm1& form);
 // Gives the setting's command its check mark; after installCommands.
-void installLastPuzzle();
+void installLastPuzzle(TForm1& form);
 
 }  // namespace unit1

@@ -8,9 +8,10 @@
 
 namespace unit1 {
 
-TShownPosition capturePosition(const QString& caption)
+TShownPosition capturePosition(TForm1& form, const QString& caption)
 {
-    return TShownPosition{board, gameMode, selCell, hintCount, Form1->msglabel->text(), caption};
+    const WindowState& state = form.state;
+    return TShownPosition{state.board, state.gameMode, state.selCell, state.hintCount, form.msglabel->text(), caption};
 }
 
 bool samePuzzle(const TShownPosition& a, const TShownPosition& b)
@@ -22,27 +23,27 @@ bool samePuzzle(const TShownPosition& a, const TShownPosition& b)
 // forgotten without a repaint, since the whole board is repainted. Cells
 // above N keep their circles, as the board keeps their cells. A solved position is shown
 // as an opened one: "zoek.." down and the size buttons off.
-void showPosition(const TShownPosition& p)
+void showPosition(TForm1& form, const TShownPosition& p)
 {
-    pendingHint = 0;
-    hideCursor();
-    hoverCell = 0;
-    hoverOption = 0;
-    board = p.board;
-    const int n = game_unit::cellCount(board);
+    form.state.pendingHint = 0;
+    hideCursor(form);
+    form.state.hoverCell = 0;
+    form.state.hoverOption = 0;
+    form.state.board = p.board;
+    const int n = game_unit::cellCount(form.state.board);
     for (int c = 1; c <= n; ++c)
-        marked[c] = 0;
-    marksShown = false;
-    placeBoard();
-    showSize();
+        form.state.marked[c] = 0;
+    form.state.marksShown = false;
+    placeBoard(form);
+    showSize(form);
     if (p.mode == modeSolved) {
-        Form1->playBtn->latch();
-        enableSizeButtons(false);
+        form.playBtn->latch();
+        enableSizeButtons(form, false);
     }
-    setMode(p.mode);
-    selectCell(p.selection);
-    hintCount = p.hints;
-    setMsg(p.message);
+    setMode(form, p.mode);
+    selectCell(form, p.selection);
+    form.state.hintCount = p.hints;
+    setMsg(form, p.message);
 }
 
 }  // namespace unit1

@@ -8,6 +8,8 @@
 
 namespace unit1 {
 
+class TForm1;
+
 using game_unit::byte;
 
 struct TShownPosition {
@@ -20,7 +22,7 @@ struct TShownPosition {
 };
 
 // What the window shows now; `caption` is the caption as given.
-TShownPosition capturePosition(const QString& caption);
+TShownPosition capturePosition(TForm1& form, const QString& caption);
 // True when the two hold the same puzzle in the same mode: circles, the
 // selection, the message and the caption do not count.
 bool samePuzzle(const TShownPosition& a, const TShownPosition& b);
@@ -28,6 +30,6 @@ bool samePuzzle(const TShownPosition& a, const TShownPosition& b);
 // shown hint are dropped, the board is placed for its size, the mode, the
 // selection, the count of hints and the message are p's. The caption is
 // left to the caller, who knows its changed state.
-void showPosition(const TShownPosition& p);
+void showPosition(TForm1& form, const TShownPosition& p);
 
 }  // namespace unit1

@@ -20,40 +20,34 @@ namespace unit1 {
 
 namespace {
 
-std::deque<TShownPosition> undoStack;
-std::deque<TShownPosition> redoStack;
-// The position shown at the last settle, undo or redo: where the next
-// change starts from.
-TShownPosition settled;
-
-TShownPosition shownNow()
+TShownPosition shownNow(TForm1& form)
 {
-    return capturePosition(captionWithoutMark());
+    return capturePosition(form, captionWithoutMark(form));
 }
 
 // Before the commands exist there is nothing to update.
-void updateActions()
+void updateActions(TForm1& form)
 {
-    if (QAction* undo = commandAction("undoAction"))
-        undo->setEnabled(!undoStack.empty());
-    if (QAction* redo = commandAction("redoAction"))
-        redo->setEnabled(!redoStack.empty());
+    if (QAction* undo = commandAction(form, "undoAction"))
+        undo->setEnabled(!form.state.undo.undoStack.empty());
+    if (QAction* redo = commandAction(form, "redoAction"))
+        redo->setEnabled(!form.state.undo.redoStack.empty());
 }
 
 // Shows the last position of `from` and takes it as the settled one; the
 // position shown before goes onto `to`. False when `from` is empty.
-bool stepTo(std::deque<TShownPosition>& from, std::deque<TShownPosition>& to)
+bool stepTo(TForm1& form, std::deque<TShownPosition>& from, std::deque<TShownPosition>& to)
 {
-    settleChange();
+    settleChange(form);
     if (from.empty())
         return false;
-    to.push_back(std::move(settled));
+    to.push_back(std::move(form.state.undo.settled));
     const TShownPosition shown = std::move(from.back());
     from.pop_back();
-    showPosition(shown);
-    showCaption(shown.caption);
-    settled = shownNow();
-    updateActions();
+    showPosition(form, shown);
+    showCaption(form, shown.caption);
+    form.state.undo.settled = shownNow(form);
+    updateActions(form);
     return true;
 }
 
@@ -64,7 +58,7 @@ bool stepTo(std::deque<TShownPosition>& from, std::deque<TShownPosition>& to)
 // nothing: a wall stroke and a held size button are one change each.
 class ActionWatch : public QObject {
 public:
-    explicit ActionWatch(TForm1* form) : QObject(form), form_(form) {}
+    explicit ActionWatch(TForm1& form) : QObject(&form), form_(form) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -76,22 +70,22 @@ protected:
         if (!begins && !ends)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || (widget != form_ && !form_->isAncestorOf(widget)))
+        if (widget == nullptr || (widget != &form_ && !form_.isAncestorOf(widget)))
             return false;
         if (begins)
-            settleChange();
+            settleChange(form_);
         if (ends && !settlePosted_) {
             settlePosted_ = true;
             QTimer::singleShot(0, this, [this] {
                 settlePosted_ = false;
-                settleChange();
+                settleChange(form_);
             });
         }
         return false;
     }
 
 private:
-    TForm1* form_;
+    TForm1& form_;
     bool settlePosted_ = false;
 };
 
@@ -99,58 +93,56 @@ private:
 
 // Installed after the window's own key preview, so that this watch sees a
 // key before the preview takes it.
-void installUndo(TForm1* form)
+void installUndo(TForm1& form)
 {
     qApp->installEventFilter(new ActionWatch(form));
     watchCaption(form);
-    startHistory();
+    startHistory(form);
 }
 
-void startHistory()
+void startHistory(TForm1& form)
 {
-    undoStack.clear();
-    redoStack.clear();
-    settled = shownNow();
-    markSaved(settled);
-    followGivensQuietly();
-    showChangedState();
-    updateActions();
+    form.state.undo.undoStack.clear();
+    form.state.undo.redoStack.clear();
+    form.state.undo.settled = shownNow(form);
+    markSaved(form, form.state.undo.settled);
+    followGivensQuietly(form);
+    showChangedState(form);
+    updateActions(form);
 }
 
-void settleChange()
+void settleChange(TForm1& form)
 {
-    if (Form1 == nullptr)
-        return;
-    TShownPosition now = shownNow();
-    if (!samePuzzle(now, settled)) {
-        undoStack.push_back(std::move(settled));
-        if (undoStack.size() > historyDepth)
-            undoStack.pop_front();
-        redoStack.clear();
+    TShownPosition now = shownNow(form);
+    if (!samePuzzle(now, form.state.undo.settled)) {
+        form.state.undo.undoStack.push_back(std::move(form.state.undo.settled));
+        if (form.state.undo.undoStack.size() > historyDepth)
+            form.state.undo.undoStack.pop_front();
+        form.state.undo.redoStack.clear();
     }
-    settled = std::move(now);
-    showChangedState();
-    updateActions();
+    form.state.undo.settled = std::move(now);
+    showChangedState(form);
+    updateActions(form);
 }
 
-bool undoChange()
+bool undoChange(TForm1& form)
 {
-    return stepTo(undoStack, redoStack);
+    return stepTo(form, form.state.undo.undoStack, form.state.undo.redoStack);
 }
 
-bool redoChange()
+bool redoChange(TForm1& form)
 {
-    return stepTo(redoStack, undoStack);
+    return stepTo(form, form.state.undo.redoStack, form.state.undo.undoStack);
 }
 
-std::size_t undoCount()
+std::size_t undoCount(TForm1& form)
 {
-    return undoStack.size();
+    return form.state.undo.undoStack.size();
 }
 
-std::size_t redoCount()
+std::size_t redoCount(TForm1& form)
 {
-    return redoStack.size();
+    return form.state.undo.redoStack.size();
 }
 
 }  // namespace unit1

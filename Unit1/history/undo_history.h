@@ -17,19 +17,19 @@ constexpr std::size_t historyDepth = 1000;
 // Watches the input of `form` for the ends of user actions and starts a
 // history from the position shown; after the commands are made, so that
 // undo and redo are enabled as the history allows.
-void installUndo(TForm1* form);
+void installUndo(TForm1& form);
 // Forgets every change; the position shown is the start of a new history
 // and counts as saved. For a puzzle that has just replaced the old one.
-void startHistory();
+void startHistory(TForm1& form);
 // Records the position shown as one change when its puzzle or mode differ
 // from the last one recorded; the redo history then goes. The window state
 // that goes with the position is taken along either way.
-void settleChange();
+void settleChange(TForm1& form);
 // Shows the position before the last change; false when there is none.
-bool undoChange();
+bool undoChange(TForm1& form);
 // Shows the position the last undo left; false when there is none.
-bool redoChange();
-std::size_t undoCount();
-std::size_t redoCount();
+bool redoChange(TForm1& form);
+std::size_t undoCount(TForm1& form);
+std::size_t redoCount(TForm1& form);
 
 }  // namespace unit1

@@ -16,12 +16,6 @@ namespace unit1 {
 
 namespace {
 
-TShownPosition saved;
-// The caption as showChangedState last set it, and the caption as the
-// window's commands last set it.
-QString shownCaption;
-QString unmarkedCaption;
-
 // Qt turns "[*]" in a window title into its own modified mark; doubled, it
 // shows as itself.
 QString shownAsItIs(QString caption)
@@ -31,64 +25,63 @@ QString shownAsItIs(QString caption)
 
 }  // namespace
 
-void markSaved(const TShownPosition& p)
+void markSaved(TForm1& form, const TShownPosition& p)
 {
-    saved = p;
+    form.state.unsaved.saved = p;
 }
 
-const TShownPosition& savedPosition()
+const TShownPosition& savedPosition(TForm1& form)
 {
-    return saved;
+    return form.state.unsaved.saved;
 }
 
-bool hasUnsavedChanges()
+bool hasUnsavedChanges(TForm1& form)
 {
-    return !samePuzzle(capturePosition(QString()), saved);
+    return !samePuzzle(capturePosition(form, QString()), form.state.unsaved.saved);
 }
 
 // Any caption other than the one shown here was set by a command.
-void watchCaption(TForm1* form)
+void watchCaption(TForm1& form)
 {
-    unmarkedCaption = form->windowTitle();
-    shownCaption = unmarkedCaption;
-    QObject::connect(form, &QWidget::windowTitleChanged, form, [](const QString& caption) {
-        if (caption != shownCaption)
-            unmarkedCaption = caption;
+    form.state.unsaved.unmarkedCaption = form.windowTitle();
+    form.state.unsaved.shownCaption = form.state.unsaved.unmarkedCaption;
+    QObject::connect(&form, &QWidget::windowTitleChanged, &form, [&form](const QString& caption) {
+        if (caption != form.state.unsaved.shownCaption)
+            form.state.unsaved.unmarkedCaption = caption;
     });
 }
 
-void showCaption(const QString& caption)
+void showCaption(TForm1& form, const QString& caption)
 {
-    unmarkedCaption = caption;
-    showChangedState();
+    form.state.unsaved.unmarkedCaption = caption;
+    showChangedState(form);
 }
 
-QString captionWithoutMark()
+QString captionWithoutMark(TForm1& form)
 {
-    return unmarkedCaption;
+    return form.state.unsaved.unmarkedCaption;
 }
 
 // Every change ends up here, so the setter's status and views follow it.
-void showChangedState()
+void showChangedState(TForm1& form)
 {
-    endStaleSetterView();
-    followGivens();
-    shownCaption = shownAsItIs(unmarkedCaption);
-    if (hasUnsavedChanges())
-        shownCaption += QLatin1Char('*');
-    if (const QString status = setterStatus(); !status.isEmpty())
-        shownCaption += QStringLiteral(" \u2013 ") + status;
-    Form1->setWindowTitle(shownCaption);
+    endStaleSetterView(form);
+    followGivens(form);
+    form.state.unsaved.shownCaption = shownAsItIs(form.state.unsaved.unmarkedCaption);
+    if (hasUnsavedChanges(form))
+        form.state.unsaved.shownCaption += QLatin1Char('*');
+    if (const QString status = setterStatus(form); !status.isEmpty())
+        form.state.unsaved.shownCaption += QStringLiteral(" \u2013 ") + status;
+    form.setWindowTitle(form.state.unsaved.shownCaption);
 }
 
-bool mayDiscardChanges()
+bool mayDiscardChanges(TForm1& form)
 {
-    settleChange();
-    if (!hasUnsavedChanges())
+    settleChange(form);
+    if (!hasUnsavedChanges(form))
         return true;
-    switch (platform::saveQuestion()(Form1)) {
-    case platform::SaveAnswer::save:
-        return Form1->saveWithDialog();
+    switch (platform::saveQuestion()(&form)) {
+    case platform::SaveAnswer::save: return form.saveWithDialog();
     case platform::SaveAnswer::discard:
         return true;
     default:
@@ -100,9 +93,9 @@ bool mayDiscardChanges()
 // what the user kept is offered again at the next start.
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (mayDiscardChanges()) {
-        rememberLastPuzzle();
-        cancelNewPuzzle();
+    if (mayDiscardChanges(*this)) {
+        rememberLastPuzzle(*this);
+        cancelNewPuzzle(*this);
         event->accept();
     } else {
         event->ignore();

@@ -20,50 +20,52 @@ namespace {
 
 constexpr byte maxHintCount = 250;
 
-void countHint()
+void countHint(TForm1& form)
 {
-    if (hintCount < maxHintCount)
-        ++hintCount;
+    if (form.state.hintCount < maxHintCount)
+        ++form.state.hintCount;
 }
 
 // A hint that places a digit: the message ends in the digit and the cursor
 // goes to its cell; the next press carries it out.
-void offerPlacing(const QString& text, const game_unit::TDigitHint& hint, byte kind)
+void offerPlacing(TForm1& form, const QString& text, const game_unit::TDigitHint& hint, byte kind)
 {
-    setMsg(QString(text).arg(hint.digit));
-    selectCell(hint.cell);
-    pendingHint = kind;
-    countHint();
+    setMsg(form, QString(text).arg(hint.digit));
+    selectCell(form, hint.cell);
+    form.state.pendingHint = kind;
+    countHint(form);
 }
 
 // A hint that strikes candidates: its frames and the message; the next press
 // carries it out.
-void offerStriking(const QString& text, const game_unit::THintMarks& marks, byte kind)
+void offerStriking(TForm1& form, const QString& text, const game_unit::THintMarks& marks, byte kind)
 {
-    showHintMarks(marks);
-    pendingHint = kind;
-    setMsg(text);
-    countHint();
+    showHintMarks(form, marks);
+    form.state.pendingHint = kind;
+    setMsg(form, text);
+    countHint(form);
 }
 
 // The marks a striking hint of this kind was shown with; none for the
 // other kinds.
-const game_unit::THintMarks& marksOf(byte kind)
+const game_unit::THintMarks& marksOf(TForm1& form, byte kind)
 {
     static const game_unit::THintMarks none{};
     switch (kind) {
-    case game_unit::hintTouchBlock: return hint3;
-    case game_unit::hintSubset: return hint4;
-    case game_unit::hintClosedSet: return hint5;
-    case game_unit::hintContradiction: return hint6;
+    case game_unit::hintTouchBlock: return form.state.hint3;
+    case game_unit::hintSubset: return form.state.hint4;
+    case game_unit::hintClosedSet: return form.state.hint5;
+    case game_unit::hintContradiction: return form.state.hint6;
     default: return none;
     }
 }
 
 // The digit a placing hint of this kind was shown with.
-const game_unit::TDigitHint& placeOf(byte kind)
+const game_unit::TDigitHint& placeOf(TForm1& form, byte kind)
 {
-    return kind == game_unit::hintSingle ? hint1 : kind == game_unit::hintOnlyPlace ? hint2 : hintSolution;
+    return kind == game_unit::hintSingle      ? form.state.hint1
+           : kind == game_unit::hintOnlyPlace ? form.state.hint2
+                                              : form.state.hintSolution;
 }
 
 // "gesloten groepje van 3: ...": the members are the entries after the
@@ -88,32 +90,32 @@ QString contradictionText(byte steps)
 
 // Striking hints repaint every cell they marked, which also wipes their
 // frames.
-void applyHint()
+void applyHint(TForm1& form)
 {
-    const byte kind = pendingHint;
+    const byte kind = form.state.pendingHint;
     if (kind != 0) {
-        const game_unit::THintMarks& marks = marksOf(kind);
-        game_unit::carryOutHint(board, kind, placeOf(kind), marks);
+        const game_unit::THintMarks& marks = marksOf(form, kind);
+        game_unit::carryOutHint(form.state.board, kind, placeOf(form, kind), marks);
         if (kind == game_unit::hintSingle || kind == game_unit::hintOnlyPlace || kind == game_unit::hintSolution) {
-            showPlayedDigit();
+            showPlayedDigit(form);
         } else {
             for (int i = 1; i <= 6; ++i)
                 if (marks[i].cell != 0)
-                    paintCell(marks[i].cell);
+                    paintCell(form, marks[i].cell);
         }
     }
-    pendingHint = 0;
+    form.state.pendingHint = 0;
 }
 
-void showHintMarks(game_unit::THintMarks marks)
+void showHintMarks(TForm1& form, game_unit::THintMarks marks)
 {
-    platform::Canvas& canvas = boardOutlines(clHintGreen);
+    platform::Canvas& canvas = boardOutlines(form, clHintGreen);
     for (int i = 1; i <= 6; ++i) {
         const game_unit::THintMark& mark = marks[i];
         if (mark.cell == 0)
             continue;
         std::int16_t x, y;
-        cellOrigin(mark.cell, x, y);
+        cellOrigin(form, mark.cell, x, y);
         for (int d = 1; d <= 5; ++d) {
             const int left = x + optX[d] - 1;
             const int top = y + optY[d];
@@ -130,12 +132,12 @@ void showHintMarks(game_unit::THintMarks marks)
     }
 }
 
-void showPendingHint()
+void showPendingHint(TForm1& form)
 {
-    const game_unit::THintMarks& marks = marksOf(pendingHint);
+    const game_unit::THintMarks& marks = marksOf(form, form.state.pendingHint);
     for (int i = 1; i <= 6; ++i)
         if (marks[i].cell != 0) {
-            showHintMarks(marks);
+            showHintMarks(form, marks);
             return;
         }
 }
@@ -150,57 +152,59 @@ void showPendingHint()
 void TForm1::hintBtnClick()
 {
     setActiveControlNone();
-    if (gameMode != modePlay)
+    if (state.gameMode != modePlay)
         return;
-    if (pendingHint != 0) {
-        applyHint();
-        if (gameMode != modePlay)
+    if (state.pendingHint != 0) {
+        applyHint(*this);
+        if (state.gameMode != modePlay)
             return;
     }
-    if (!checkAndReport() || !givensSolvable() || reportDisagreement())
+    if (!checkAndReport(*this) || !givensSolvable(*this) || reportDisagreement(*this))
         return;
     game_unit::TDigitHint place{};
     game_unit::THintMarks marks{};
     byte steps = 0;
     const byte last = CheckBox1->isChecked() ? game_unit::lastRule : game_unit::hintOnlyPlace;
-    switch (game_unit::findHint(board, last, place, marks, &steps)) {
+    switch (game_unit::findHint(state.board, last, place, marks, &steps)) {
     case game_unit::hintSingle:
-        hint1 = place;
-        offerPlacing(Texts::tr("enkele optie %1"), hint1, game_unit::hintSingle);
+        state.hint1 = place;
+        offerPlacing(*this, Texts::tr("enkele optie %1"), state.hint1, game_unit::hintSingle);
         return;
     case game_unit::hintOnlyPlace:
-        hint2 = place;
-        offerPlacing(Texts::tr("enige veld voor optie %1"), hint2, game_unit::hintOnlyPlace);
+        state.hint2 = place;
+        offerPlacing(*this, Texts::tr("enige veld voor optie %1"), state.hint2, game_unit::hintOnlyPlace);
         return;
     case game_unit::hintTouchBlock:
-        hint3 = marks;
-        offerStriking(Texts::tr("klik HINT om rode optie(s) te verwijderen"), hint3, game_unit::hintTouchBlock);
+        state.hint3 = marks;
+        offerStriking(*this, Texts::tr("klik HINT om rode optie(s) te verwijderen"), state.hint3,
+                      game_unit::hintTouchBlock);
         return;
     case game_unit::hintSubset:
-        hint4 = marks;
-        offerStriking(Texts::tr("klik HINT om overbodige opties te verwijderen"), hint4, game_unit::hintSubset);
+        state.hint4 = marks;
+        offerStriking(*this, Texts::tr("klik HINT om overbodige opties te verwijderen"), state.hint4,
+                      game_unit::hintSubset);
         return;
     case game_unit::hintClosedSet:
-        hint5 = marks;
-        offerStriking(closedSetText(hint5), hint5, game_unit::hintClosedSet);
+        state.hint5 = marks;
+        offerStriking(*this, closedSetText(state.hint5), state.hint5, game_unit::hintClosedSet);
         return;
     case game_unit::hintContradiction:
-        hint6 = marks;
-        offerStriking(contradictionText(steps), hint6, game_unit::hintContradiction);
+        state.hint6 = marks;
+        offerStriking(*this, contradictionText(steps), state.hint6, game_unit::hintContradiction);
         return;
     default:
         break;
     }
     if (!CheckBox1->isChecked()) {
-        setMsg(Texts::tr("selecteer OPTIES voor meer hulp"));
+        setMsg(*this, Texts::tr("selecteer OPTIES voor meer hulp"));
         return;
     }
-    if (game_unit::allFilled(board))
-        setMode(modeSolved);
-    else if (findSolutionDigit(hintSolution))
-        offerPlacing(Texts::tr("oplossing: optie %1"), hintSolution, game_unit::hintSolution);
+    if (game_unit::allFilled(state.board))
+        setMode(*this, modeSolved);
+    else if (findSolutionDigit(*this, state.hintSolution))
+        offerPlacing(*this, Texts::tr("oplossing: optie %1"), state.hintSolution, game_unit::hintSolution);
     else
-        setMsg(Texts::tr("geen hints gevonden"));
+        setMsg(*this, Texts::tr("geen hints gevonden"));
 }
 
 }  // namespace unit1

@@ -6,17 +6,19 @@
 
 namespace unit1 {
 
+class TForm1;
+
 // Carries out the hint named by pendingHint (none when it is 0) and sets
 // pendingHint to 0, through the model's one carry-out function. A digit
 // that is no longer a candidate is not placed. Runs no check of its own.
-void applyHint();
+void applyHint(TForm1& form);
 // Draws the green (kept) and red (struck) frames of every used entry on the
 // board, red over green; entries with cell 0 are passed over. Nothing keeps
 // the frames: any repaint of a cell wipes them.
-void showHintMarks(game_unit::THintMarks marks);
+void showHintMarks(TForm1& form, game_unit::THintMarks marks);
 // Draws again the frames of a striking hint that is shown and not yet
 // carried out, after a full repaint of the board wiped them; nothing for a
 // placing hint, whose cell is the selection, or when none is pending.
-void showPendingHint();
+void showPendingHint(TForm1& form);
 
 }  // namespace unit1

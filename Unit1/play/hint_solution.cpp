@@ -1,20 +1,23 @@
 // The last resort of the hint button: a digit of the kept solution.
 #include "Unit1/play/hint_solution.h"
 
+#include "Unit1/TForm1.h"
+
 #include "Unit1/play/known_solution.h"
 #include "Unit1/window_state.h"
 
 namespace unit1 {
 
-bool findSolutionDigit(game_unit::TDigitHint& hint)
+bool findSolutionDigit(TForm1& form, game_unit::TDigitHint& hint)
 {
-    const SolutionDigits* solution = uniqueSolution(board);
+    const SolutionDigits* solution = uniqueSolution(form.state.knownSolution, form.state.board);
     if (solution == nullptr)
         return false;
-    const int n = game_unit::cellCount(board);
+    const int n = game_unit::cellCount(form.state.board);
     for (int c = 1; c <= n; ++c) {
         const byte digit = (*solution)[c];
-        if (board.cells[c].digit == 0 && digit >= 1 && digit <= 5 && (board.cells[c].options & (1u << digit)) != 0) {
+        if (form.state.board.cells[c].digit == 0 && digit >= 1 && digit <= 5
+            && (form.state.board.cells[c].options & (1u << digit)) != 0) {
             hint = {static_cast<byte>(c), digit};
             return true;
         }

@@ -6,10 +6,12 @@
 
 namespace unit1 {
 
+class TForm1;
+
 // The lowest empty cell whose solution digit is still one of its candidates,
 // with that digit. False when the givens have no solution or more than one,
 // or no such cell is left; played digits were compared with the solution
 // before any hint is searched.
-bool findSolutionDigit(game_unit::TDigitHint& hint);
+bool findSolutionDigit(TForm1& form, game_unit::TDigitHint& hint);
 
 }  // namespace unit1

@@ -13,18 +13,9 @@ namespace {
 // unbounded time to refute, and the window waits for it.
 constexpr std::uint64_t solveNodeLimit = 50000;
 
-struct Cache {
-    bool filled = false;
-    solver::Puzzle key;  // size, groups and givens it was worked out for
-    SolutionCount count = SolutionCount::unknown;
-    SolutionDigits digits{};
-};
-
-Cache cache;
-
 // Fills the cache for `p`; unknown unless the groups are built and the
 // solver finishes within its limit.
-void workOut(const solver::Puzzle& p)
+void workOut(SolutionCache& cache, const solver::Puzzle& p)
 {
     cache.filled = true;
     cache.key = p;
@@ -50,11 +41,11 @@ void workOut(const solver::Puzzle& p)
 }
 
 // The cache, brought up to date with `board`.
-const Cache& current(const game_unit::Board& board)
+const SolutionCache& current(SolutionCache& cache, const game_unit::Board& board)
 {
     const solver::Puzzle p = solver::puzzleFromBoard(board);
     if (!cache.filled || !sameGivensAndGroups(p, cache.key))
-        workOut(p);
+        workOut(cache, p);
     return cache;
 }
 
@@ -73,14 +64,14 @@ bool sameGivensAndGroups(const solver::Puzzle& a, const solver::Puzzle& b)
     return a.rows == b.rows && a.cols == b.cols && a.regions == b.regions && a.givens == b.givens;
 }
 
-SolutionCount solutionCount(const game_unit::Board& board)
+SolutionCount solutionCount(SolutionCache& cache, const game_unit::Board& board)
 {
-    return current(board).count;
+    return current(cache, board).count;
 }
 
-const SolutionDigits* uniqueSolution(const game_unit::Board& board)
+const SolutionDigits* uniqueSolution(SolutionCache& cache, const game_unit::Board& board)
 {
-    const Cache& c = current(board);
+    const SolutionCache& c = current(cache, board);
     return c.count == SolutionCount::unique ? &c.digits : nullptr;
 }
 

@@ -23,16 +23,24 @@ enum class SolutionCount {
     unknown,  // groups not built, or the solver gave up within its limit
 };
 
+// The solution worked out last, kept with the puzzle it is for.
+struct SolutionCache {
+    bool filled = false;
+    solver::Puzzle key;  // size, groups and givens it was worked out for
+    SolutionCount count = SolutionCount::unknown;
+    SolutionDigits digits{};
+};
+
 // Groups are built when every cell carries one and the solver can take them.
 bool groupsBuilt(const solver::Puzzle& p);
 // True when `a` and `b` have the same size, groups and givens.
 bool sameGivensAndGroups(const solver::Puzzle& a, const solver::Puzzle& b);
 
-// How many solutions the givens and groups of `board` have. The answer is
-// kept for the window's thread: call it from there only.
-SolutionCount solutionCount(const game_unit::Board& board);
+// How many solutions the givens and groups of `board` have; the answer is
+// kept in `cache` for the next call with the same givens and groups.
+SolutionCount solutionCount(SolutionCache& cache, const game_unit::Board& board);
 // The one solution of the givens and groups of `board`; null when there is
 // not exactly one (none, several or unknown). Valid until the next call.
-const SolutionDigits* uniqueSolution(const game_unit::Board& board);
+const SolutionDigits* uniqueSolution(SolutionCache& cache, const game_unit::Board& board);
 
 }  // namespace unit1

@@ -15,65 +15,65 @@ namespace unit1 {
 
 namespace {
 
-bool playOrSolved()
+bool playOrSolved(TForm1& form)
 {
-    return gameMode == modePlay || gameMode == modeSolved;
+    return form.state.gameMode == modePlay || form.state.gameMode == modeSolved;
 }
 
 // Grid mode left for digits mode; a refusal latches the grid button again,
 // since the click has already latched its own.
-void leaveGrid()
+void leaveGrid(TForm1& form)
 {
-    if (finishGrid()) {
-        setMode(modeDigits);
-        if (Form1->CheckBox1->isChecked())
-            paintAll();
+    if (finishGrid(form)) {
+        setMode(form, modeDigits);
+        if (form.CheckBox1->isChecked())
+            paintAll(form);
     } else {
-        Form1->gridBtn->latch();
+        form.gridBtn->latch();
     }
 }
 
 // The digits of `origin` go, and the circles on their cells with them.
-void clearDigitsOf(byte origin)
+void clearDigitsOf(TForm1& form, byte origin)
 {
-    const int n = game_unit::cellCount(board);
+    const int n = game_unit::cellCount(form.state.board);
     for (int c = 1; c <= n; ++c)
-        if (board.cells[c].origin == origin)
-            marked[c] = 0;
-    game_unit::clearDigits(board, origin);
+        if (form.state.board.cells[c].origin == origin)
+            form.state.marked[c] = 0;
+    game_unit::clearDigits(form.state.board, origin);
 }
 
 // Played digits go; candidates come back from the digits that stay.
-void clearPlayed()
+void clearPlayed(TForm1& form)
 {
-    clearDigitsOf(2);
-    game_unit::resetOptions(board);
+    clearDigitsOf(form, 2);
+    game_unit::resetOptions(form.state.board);
 }
 
-void clearCommand()
+void clearCommand(TForm1& form)
 {
-    if (marksShown) {
+    if (form.state.marksShown) {
         // Only the circles go; the next press clears.
-        clearMarks();
-        setMode(gameMode);
+        clearMarks(form);
+        setMode(form, form.state.gameMode);
         return;
     }
-    switch (gameMode) {
+    switch (form.state.gameMode) {
     case modeGrid:
-        game_unit::setOuterWalls(board);
-        Form1->PaintBox1->invalidate();
-        setMsg(QString());
+        game_unit::setOuterWalls(form.state.board);
+        form.PaintBox1->invalidate();
+        setMsg(form, QString());
         break;
     case modeDigits:
-        clearDigitsOf(1);
-        clearPlayed();
-        paintAll();
+        clearDigitsOf(form, 1);
+        clearPlayed(form);
+        paintAll(form);
         break;
     case modePlay:
     case modeSolved:
-        clearPlayed();
-        paintAll();
-        setMode(modePlay);
+        clearPlayed(form);
+        paintAll(form);
+        setMode(form, modePlay);
         break;
     default:
         break;
@@ -82,22 +82,20 @@ void clearCommand()
 
 }  // namespace
 
-bool finishGrid()
+bool finishGrid(TForm1& form)
 {
-    if (marksShown)
-        clearMarks();
-    const game_unit::TGroupResult result = game_unit::makeGroups(board);
+    if (form.state.marksShown)
+        clearMarks(form);
+    const game_unit::TGroupResult result = game_unit::makeGroups(form.state.board);
     switch (result.kind) {
     case game_unit::groupsOk:
-        game_unit::initOptions(board);
-        paintAll();
+        game_unit::initOptions(form.state.board);
+        paintAll(form);
         return true;
-    case game_unit::tooManyGroups:
-        setMsg(Texts::tr("fout: teveel groepen"));
-        return false;
+    case game_unit::tooManyGroups: setMsg(form, Texts::tr("fout: teveel groepen")); return false;
     case game_unit::groupTooLarge:
-        setMsg(Texts::tr("fout: groep > 5"));
-        markGroup(result.badGroup);
+        setMsg(form, Texts::tr("fout: groep > 5"));
+        markGroup(form, result.badGroup);
         return false;
     default:
         return false;
@@ -106,49 +104,45 @@ bool finishGrid()
 
 // A hint shown before any of these commands belongs to a position that is
 // about to change, so it is dropped rather than carried out later.
-void modeCommand(byte code)
+void modeCommand(TForm1& form, byte code)
 {
-    pendingHint = 0;
+    form.state.pendingHint = 0;
     switch (code) {
     case cmdGrid:
         // The circles go with the cells, so their flag goes too: otherwise
         // the next clear would only take away circles that are not there.
-        if (marksShown)
-            clearMarks();
-        game_unit::clearCells(board);
-        std::fill(marked + 1, marked + 1 + game_unit::cellCount(board), byte{0});
-        paintAll();
-        setMode(modeGrid);
+        if (form.state.marksShown)
+            clearMarks(form);
+        game_unit::clearCells(form.state.board);
+        std::fill(form.state.marked + 1, form.state.marked + 1 + game_unit::cellCount(form.state.board), byte{0});
+        paintAll(form);
+        setMode(form, modeGrid);
         break;
     case cmdDigits:
-        if (gameMode == modeGrid) {
-            if (marksShown)
-                clearMarks();
-            leaveGrid();
-        } else if (playOrSolved()) {
-            clearPlayed();
-            setMode(modeDigits);
-            paintAll();
+        if (form.state.gameMode == modeGrid) {
+            if (form.state.marksShown)
+                clearMarks(form);
+            leaveGrid(form);
+        } else if (playOrSolved(form)) {
+            clearPlayed(form);
+            setMode(form, modeDigits);
+            paintAll(form);
         }
         break;
     case cmdPlay:
-        if (gameMode == modeGrid) {
-            leaveGrid();
-        } else if (gameMode == modeDigits) {
-            if (checkAndReport() && givensSolvable()) {
-                setMode(modePlay);
-                warnUnlessUnique();
+        if (form.state.gameMode == modeGrid) {
+            leaveGrid(form);
+        } else if (form.state.gameMode == modeDigits) {
+            if (checkAndReport(form) && givensSolvable(form)) {
+                setMode(form, modePlay);
+                warnUnlessUnique(form);
             } else {
-                Form1->digitBtn->latch();
+                form.digitBtn->latch();
             }
         }
         break;
-    case cmdClear:
-        clearCommand();
-        break;
-    case cmdSolved:
-        setMode(modeSolved);
-        break;
+    case cmdClear: clearCommand(form); break;
+    case cmdSolved: setMode(form, modeSolved); break;
     default:
         break;
     }
@@ -156,36 +150,36 @@ void modeCommand(byte code)
 
 void TForm1::gridBtnClick()
 {
-    modeCommand(cmdGrid);
+    modeCommand(*this, cmdGrid);
 }
 
 void TForm1::digitBtnClick()
 {
-    modeCommand(cmdDigits);
+    modeCommand(*this, cmdDigits);
 }
 
 void TForm1::playBtnClick()
 {
-    modeCommand(cmdPlay);
+    modeCommand(*this, cmdPlay);
 }
 
 void TForm1::clearBtnClick()
 {
     setActiveControlNone();
-    modeCommand(cmdClear);
+    modeCommand(*this, cmdClear);
 }
 
 // Only play mode has struck candidates to bring back.
 void TForm1::optresetBtnClick()
 {
     setActiveControlNone();
-    pendingHint = 0;
-    if (gameMode != modePlay)
+    state.pendingHint = 0;
+    if (state.gameMode != modePlay)
         return;
-    if (marksShown)
-        clearMarks();
-    game_unit::resetOptions(board);
-    paintAll();
+    if (state.marksShown)
+        clearMarks(*this);
+    game_unit::resetOptions(state.board);
+    paintAll(*this);
 }
 
 }  // namespace unit1

@@ -28,38 +28,39 @@ const QString caption = QStringLiteral("brokkel-helper");
 
 // A highlighted candidate never outlives the mode it was found in, nor the
 // grid cursor grid mode: entering grid mode puts it on the top-left cell.
-void setMode(byte m)
+void setMode(TForm1& form, byte m)
 {
-    dropHover();
-    const byte was = gameMode;
+    dropHover(form);
+    const byte was = form.state.gameMode;
     if (was == modeGrid && m != modeGrid)
-        hideCursor();
-    gameMode = m;
+        hideCursor(form);
+    form.state.gameMode = m;
     switch (m) {
     case modeGrid:
-        if (was != modeGrid || selCell == 0)
-            selectCell(1);
-        Form1->setWindowTitle(caption);
-        setMsg(Texts::tr("teken lijnen, klik DIGIT"));
-        Form1->gridBtn->latch();
-        enableSizeButtons(true);
+        if (was != modeGrid || form.state.selCell == 0)
+            selectCell(form, 1);
+        form.setWindowTitle(caption);
+        setMsg(form, Texts::tr("teken lijnen, klik DIGIT"));
+        form.gridBtn->latch();
+        enableSizeButtons(form, true);
         break;
     case modeDigits:
-        selectCell(1);
-        Form1->setWindowTitle(caption);
-        setMsg(Texts::tr("cijfers toevoegen(?), klik PLAY"));
-        Form1->digitBtn->latch();
-        enableSizeButtons(false);
+        selectCell(form, 1);
+        form.setWindowTitle(caption);
+        setMsg(form, Texts::tr("cijfers toevoegen(?), klik PLAY"));
+        form.digitBtn->latch();
+        enableSizeButtons(form, false);
         break;
     case modePlay:
-        setMsg(Texts::tr("zoek oplossing.."));
-        Form1->playBtn->latch();
-        enableSizeButtons(false);
-        hintCount = 0;
+        setMsg(form, Texts::tr("zoek oplossing.."));
+        form.playBtn->latch();
+        enableSizeButtons(form, false);
+        form.state.hintCount = 0;
         break;
     case modeSolved: {
-        setMsg(hintCount > 0 ? Texts::tr("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(hintCount)
-                             : Texts::tr("Puzzel is opgelost. Gefeliciteerd !"));
+        setMsg(form, form.state.hintCount > 0
+                         ? Texts::tr("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(form.state.hintCount)
+                         : Texts::tr("Puzzel is opgelost. Gefeliciteerd !"));
         break;
     }
     default:
@@ -69,24 +70,24 @@ void setMode(byte m)
 
 // The line has a fixed width; a text longer than it shows whole in the
 // line's tooltip.
-void setMsg(const QString& text)
+void setMsg(TForm1& form, const QString& text)
 {
-    platform::Label* line = Form1->msglabel;
+    platform::Label* line = form.msglabel;
     line->setText(text);
     const bool fits = line->fontMetrics().horizontalAdvance(text) <= line->contentsRect().width();
     line->setToolTip(fits ? QString() : text);
-    announceMessage();
+    announceMessage(form);
 }
 
-void showSize()
+void showSize(TForm1& form)
 {
-    Form1->StaticText1->setText(QString::number(board.gridWidth));
-    Form1->StaticText2->setText(QString::number(board.gridHeight));
+    form.StaticText1->setText(QString::number(form.state.board.gridWidth));
+    form.StaticText2->setText(QString::number(form.state.board.gridHeight));
 }
 
-void enableSizeButtons(bool on)
+void enableSizeButtons(TForm1& form, bool on)
 {
-    for (auto* button : {Form1->hplusBtn, Form1->hminBtn, Form1->vplusBtn, Form1->vminBtn})
+    for (auto* button : {form.hplusBtn, form.hminBtn, form.vplusBtn, form.vminBtn})
         button->setEnabled(on);
 }
 
@@ -120,23 +121,23 @@ QString englishHelpAddress(const QString& dutch)
 
 void TForm1::FormCreate()
 {
-    setMode(modeGrid);
-    placeBoard();
-    game_unit::setOuterWalls(board);
-    game_unit::clearCells(board);
+    setMode(*this, modeGrid);
+    placeBoard(*this);
+    game_unit::setOuterWalls(state.board);
+    game_unit::clearCells(state.board);
     setActiveControlNone();
     // Cell 1 was selected before the frame was set: its description names
     // the frame's walls only from here.
-    announceSelection();
+    announceSelection(*this);
 }
 
 // Serves all four size buttons, told apart by their Tag; any mouse button.
 void TForm1::hplusBtnMouseDown(platform::SpeedButton* sender, Qt::MouseButton, int, int)
 {
-    setMsg(QString());
-    if (gameMode != modeGrid)
+    setMsg(*this, QString());
+    if (state.gameMode != modeGrid)
         return;
-    sizeAction = static_cast<byte>(sender->tag);
+    state.sizeAction = static_cast<byte>(sender->tag);
     Timer1Timer();
     Timer1->setEnabled(true);
 }
@@ -151,36 +152,36 @@ void TForm1::hplusBtnMouseUp(platform::SpeedButton*, Qt::MouseButton, int, int)
 // far as the new size has them.
 void TForm1::Timer1Timer()
 {
-    const int cursorRow = selCell == 0 ? -1 : (selCell - 1) / board.gridWidth;
-    const int cursorColumn = selCell == 0 ? -1 : (selCell - 1) % board.gridWidth;
-    hideCursor();
-    frameBoard(windowBackground());
-    switch (sizeAction) {
+    const int cursorRow = state.selCell == 0 ? -1 : (state.selCell - 1) / state.board.gridWidth;
+    const int cursorColumn = state.selCell == 0 ? -1 : (state.selCell - 1) % state.board.gridWidth;
+    hideCursor(*this);
+    frameBoard(*this, windowBackground(*this));
+    switch (state.sizeAction) {
     case 1:
-        if (board.gridWidth < game_unit::maxSide)
-            ++board.gridWidth;
+        if (state.board.gridWidth < game_unit::maxSide)
+            ++state.board.gridWidth;
         break;
     case 2:
-        if (board.gridWidth > 4)
-            --board.gridWidth;
+        if (state.board.gridWidth > 4)
+            --state.board.gridWidth;
         break;
     case 3:
-        if (board.gridHeight < game_unit::maxSide)
-            ++board.gridHeight;
+        if (state.board.gridHeight < game_unit::maxSide)
+            ++state.board.gridHeight;
         break;
     case 4:
-        if (board.gridHeight > 4)
-            --board.gridHeight;
+        if (state.board.gridHeight > 4)
+            --state.board.gridHeight;
         break;
     default:
         break;
     }
-    showSize();
-    game_unit::setOuterWalls(board);
-    placeBoard();
+    showSize(*this);
+    game_unit::setOuterWalls(state.board);
+    placeBoard(*this);
     if (cursorRow >= 0)
-        selectCell(static_cast<byte>(std::min<int>(cursorRow, board.gridHeight - 1) * board.gridWidth
-                                     + std::min<int>(cursorColumn, board.gridWidth - 1) + 1));
+        selectCell(*this, static_cast<byte>(std::min<int>(cursorRow, state.board.gridHeight - 1) * state.board.gridWidth
+                                            + std::min<int>(cursorColumn, state.board.gridWidth - 1) + 1));
 }
 
 // A page that cannot be shown is named on the message line, so the user
@@ -192,15 +193,16 @@ void TForm1::helpBtnClick()
     if (platform::openUrl(address))
         return;
     const QUrl url(address);
-    setMsg(Texts::tr("helppagina niet geopend, open zelf: %1").arg(url.isLocalFile() ? url.toLocalFile() : address));
+    setMsg(*this,
+           Texts::tr("helppagina niet geopend, open zelf: %1").arg(url.isLocalFile() ? url.toLocalFile() : address));
 }
 
 void TForm1::CheckBox1Click()
 {
     setActiveControlNone();
-    dropHover();
-    if (gameMode != modeGrid)
-        paintAll();
+    dropHover(*this);
+    if (state.gameMode != modeGrid)
+        paintAll(*this);
 }
 
 void TForm1::warningboxClick()

@@ -7,18 +7,20 @@
 
 namespace unit1 {
 
+class TForm1;
+
 using game_unit::byte;
 
 // Enters mode m (0 grid, 1 digits, 2 play, 3 solved) and shows it in the
 // caption, the message line and the latched mode button; other values are
 // only stored.
-void setMode(byte m);
+void setMode(TForm1& form, byte m);
 // Replaces the message line; an empty text empties it.
-void setMsg(const QString& text);
+void setMsg(TForm1& form, const QString& text);
 // Shows gridWidth and gridHeight in the two size counts.
-void showSize();
+void showSize(TForm1& form);
 // Enables or disables the four size buttons.
-void enableSizeButtons(bool on);
+void enableSizeButtons(TForm1& form, bool on);
 // The address the help button opens: the configured one, or the page in
 // the source tree for a program run from its build tree (see below); with
 // English chosen the English page beside it (englishHelpAddress).

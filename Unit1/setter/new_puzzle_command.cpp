@@ -24,15 +24,10 @@
 
 namespace unit1 {
 
-namespace {
-
-const auto& levels = solver::levelNames;
-constexpr int levelCount = static_cast<int>(std::size(solver::levelNames));
-
 // A generation under way. The worker reads only its options and the cancel
 // flag, which it shares, so that a window closed meanwhile leaves it
 // nothing dangling; everything else stays on the user-interface thread.
-struct Run {
+struct NewPuzzleRun {
     std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
     QPointer<QFutureWatcher<solver::GenerateResult>> watcher;
     QPointer<QProgressDialog> progress;
@@ -42,10 +37,15 @@ struct Run {
     // window stayed usable are asked about again when the new one arrives.
     game_unit::Board agreedBoard;
     byte agreedMode = 0;
+
+    // A generation the window no longer waits for stops.
+    ~NewPuzzleRun() { *cancel = true; }
 };
 
-std::unique_ptr<Run> running;
-platform::NewPuzzleChoice lastChoice;
+namespace {
+
+const auto& levels = solver::levelNames;
+constexpr int levelCount = static_cast<int>(std::size(solver::levelNames));
 
 // The techniques offered start at rule 3: every puzzle needs rules 1 and 2.
 constexpr int firstOfferedRule = 3;
@@ -67,89 +67,91 @@ QStringList techniqueNames()
 // The window is itself again: no progress, no busy cursor, no run. The
 // worker of a cancelled run may still be busy; its result is dropped with
 // the watcher.
-void endRun()
+void endRun(TForm1& form)
 {
-    if (running->watcher) {
-        running->watcher->disconnect();
-        running->watcher->deleteLater();
+    if (form.state.newPuzzle.running->watcher) {
+        form.state.newPuzzle.running->watcher->disconnect();
+        form.state.newPuzzle.running->watcher->deleteLater();
     }
-    if (running->progress) {
+    if (form.state.newPuzzle.running->progress) {
         // Hidden at once: a question that follows must not sit under it.
-        running->progress->hide();
-        running->progress->deleteLater();
+        form.state.newPuzzle.running->progress->hide();
+        form.state.newPuzzle.running->progress->deleteLater();
     }
-    running.reset();
-    Form1->unsetCursor();
+    form.state.newPuzzle.running.reset();
+    form.unsetCursor();
 }
 
-void finish()
+void finish(TForm1& form)
 {
-    const solver::GenerateResult result = running->watcher->result();
-    const QString level = running->level;
-    const std::uint64_t seed = running->seed;
-    const bool asked = running->agreedBoard == board && running->agreedMode == gameMode;
-    endRun();
+    const solver::GenerateResult result = form.state.newPuzzle.running->watcher->result();
+    const QString level = form.state.newPuzzle.running->level;
+    const std::uint64_t seed = form.state.newPuzzle.running->seed;
+    const bool asked = form.state.newPuzzle.running->agreedBoard == form.state.board
+                       && form.state.newPuzzle.running->agreedMode == form.state.gameMode;
+    endRun(form);
     if (!result.ok) {
-        setMsg(Texts::tr("geen puzzel gevonden: %1, seed %2; probeer een andere seed").arg(level).arg(seed));
+        setMsg(form, Texts::tr("geen puzzel gevonden: %1, seed %2; probeer een andere seed").arg(level).arg(seed));
         return;
     }
-    replacePosition({[puzzle = result.puzzle] {
-                         solver::loadIntoBoard(puzzle, board);
-                         enterOpenedMode(modePlay);
-                     },
-                     {},
-                     Texts::tr("(%1, seed %2)").arg(level).arg(seed),
-                     asked,
-                     {}});
+    replacePosition(form, {[puzzle = result.puzzle, &form] {
+                               solver::loadIntoBoard(puzzle, form.state.board);
+                               enterOpenedMode(form, modePlay);
+                           },
+                           {},
+                           Texts::tr("(%1, seed %2)").arg(level).arg(seed),
+                           asked,
+                           {}});
 }
 
 }  // namespace
 
-void startNewPuzzle()
+void startNewPuzzle(TForm1& form)
 {
-    if (running)
+    if (form.state.newPuzzle.running)
         return;
-    platform::NewPuzzleChoice start = lastChoice;
-    start.width = board.gridWidth;
-    start.height = board.gridHeight;
+    platform::NewPuzzleChoice start = form.state.newPuzzle.lastChoice;
+    start.width = form.state.board.gridWidth;
+    start.height = form.state.board.gridHeight;
     const auto outOfReach = [](int width, int height, int level) {
         return translated(
             solver::levelOutOfReach(height, width, levels[std::clamp(level, 0, levelCount - 1)].level).c_str());
     };
-    const auto choice = platform::newPuzzleAsker()(Form1, start, levelNames(), outOfReach);
+    const auto choice = platform::newPuzzleAsker()(&form, start, levelNames(), outOfReach);
     if (!choice)
         return;
-    lastChoice = *choice;
-    lastChoice.seed.reset();
-    if (!mayDiscardChanges())
+    form.state.newPuzzle.lastChoice = *choice;
+    form.state.newPuzzle.lastChoice.seed.reset();
+    if (!mayDiscardChanges(form))
         return;
     const std::uint64_t seed = choice->seed ? *choice->seed : QRandomGenerator::global()->bounded(1000000000u);
     const int level = std::clamp(choice->level, 0, levelCount - 1);
-    running = std::make_unique<Run>();
-    running->level = translated(levels[level].name);
-    running->seed = seed;
-    running->agreedBoard = board;
-    running->agreedMode = gameMode;
+    form.state.newPuzzle.running = std::make_shared<NewPuzzleRun>();
+    form.state.newPuzzle.running->level = translated(levels[level].name);
+    form.state.newPuzzle.running->seed = seed;
+    form.state.newPuzzle.running->agreedBoard = form.state.board;
+    form.state.newPuzzle.running->agreedMode = form.state.gameMode;
     solver::GenerateOptions options = generateOptions(choice->width, choice->height, level, seed);
     options.symmetric = choice->symmetric;
     options.neededRule = neededRuleOf(choice->technique);
-    options.cancel = running->cancel.get();
+    options.cancel = form.state.newPuzzle.running->cancel.get();
 
-    auto* progress = new QProgressDialog(Texts::tr("Nieuwe puzzel wordt gemaakt..."),
-                                         Texts::tr("Annuleren"), 0, 0, Form1);
+    auto* progress =
+        new QProgressDialog(Texts::tr("Nieuwe puzzel wordt gemaakt..."), Texts::tr("Annuleren"), 0, 0, &form);
     progress->setWindowTitle(Texts::tr("Nieuwe puzzel"));
     // Not modal: the window stays usable while the worker runs.
     progress->setWindowModality(Qt::NonModal);
     progress->setMinimumDuration(300);
     progress->setValue(0);
-    QObject::connect(progress, &QProgressDialog::canceled, progress, [] { cancelNewPuzzle(); });
-    running->progress = progress;
-    Form1->setCursor(Qt::BusyCursor);
-    auto* watcher = new QFutureWatcher<solver::GenerateResult>(Form1);
-    running->watcher = watcher;
-    QObject::connect(watcher, &QFutureWatcherBase::finished, Form1, finish);
+    QObject::connect(progress, &QProgressDialog::canceled, progress, [&form] { cancelNewPuzzle(form); });
+    form.state.newPuzzle.running->progress = progress;
+    form.setCursor(Qt::BusyCursor);
+    auto* watcher = new QFutureWatcher<solver::GenerateResult>(&form);
+    form.state.newPuzzle.running->watcher = watcher;
+    QObject::connect(watcher, &QFutureWatcherBase::finished, &form, [&form] { finish(form); });
     // The task holds the flag that `options` points to for as long as it runs.
-    watcher->setFuture(QtConcurrent::run([options, flag = running->cancel] { return solver::generate(options); }));
+    watcher->setFuture(QtConcurrent::run(
+        [options, flag = form.state.newPuzzle.running->cancel] { return solver::generate(options); }));
 }
 
 QStringList levelNames()
@@ -170,23 +172,21 @@ solver::GenerateOptions generateOptions(int width, int height, int level, std::u
     return options;
 }
 
-bool newPuzzleRunning()
+bool newPuzzleRunning(TForm1& form)
 {
-    return running != nullptr;
+    return form.state.newPuzzle.running != nullptr;
 }
 
-void cancelNewPuzzle()
+void cancelNewPuzzle(TForm1& form)
 {
-    if (!running)
+    if (!form.state.newPuzzle.running)
         return;
-    *running->cancel = true;
-    endRun();
-    setMsg(Texts::tr("nieuwe puzzel geannuleerd"));
+    *form.state.newPuzzle.running->cancel = true;
+    endRun(form);
+    setMsg(form, Texts::tr("nieuwe puzzel geannuleerd"));
 }
 
-// The dialog learns the techniques a puzzle can be made to need. A run
-// still going when the window goes is told to stop; its result has nowhere
-// to go.
+// The dialog learns the techniques a puzzle can be made to need.
 void installNewPuzzle()
 {
     platform::offerTechniques(techniqueNames, [](int level, int technique) {
@@ -198,12 +198,6 @@ void installNewPuzzle()
             return QString();
         return translated(solver::ruleAboveLevel)
             .arg(translated(solver::levelName(chosen)), translated(solver::ruleName(rule)));
-    });
-    QObject::connect(Form1, &QObject::destroyed, [] {
-        if (running) {
-            *running->cancel = true;
-            running.reset();
-        }
     });
 }
 

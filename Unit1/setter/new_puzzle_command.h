@@ -8,6 +8,8 @@
 
 namespace unit1 {
 
+class TForm1;
+
 // The level names the window offers, easiest first.
 QStringList levelNames();
 // The generator's options for a choice in the dialog: the same options
@@ -15,8 +17,8 @@ QStringList levelNames();
 solver::GenerateOptions generateOptions(int width, int height, int level, std::uint64_t seed);
 
 // True while a new puzzle is being made.
-bool newPuzzleRunning();
+bool newPuzzleRunning(TForm1& form);
 // Stops the puzzle being made; the position stays as it is.
-void cancelNewPuzzle();
+void cancelNewPuzzle(TForm1& form);
 
 }  // namespace unit1

@@ -34,17 +34,17 @@ constexpr std::chrono::seconds solveBudget{1};
 
 // The givens shown, when the setter's commands can work on them; otherwise
 // the message says why and nothing comes back.
-std::optional<solver::Puzzle> givensToAnalyse()
+std::optional<solver::Puzzle> givensToAnalyse(TForm1& form)
 {
-    if (gameMode != modeDigits) {
-        setMsg(Texts::tr("alleen bij cijfers invoeren: klik cijfers"));
+    if (form.state.gameMode != modeDigits) {
+        setMsg(form, Texts::tr("alleen bij cijfers invoeren: klik cijfers"));
         return std::nullopt;
     }
-    if (marksShown)
-        clearMarks();
-    solver::Puzzle p = solver::puzzleFromBoard(board);
+    if (form.state.marksShown)
+        clearMarks(form);
+    solver::Puzzle p = solver::puzzleFromBoard(form.state.board);
     if (!groupsBuilt(p)) {
-        setMsg(Texts::tr("maak eerst de groepen"));
+        setMsg(form, Texts::tr("maak eerst de groepen"));
         return std::nullopt;
     }
     return p;
@@ -63,16 +63,16 @@ solver::SetterAnalysis analyseWithBusyCursor(const solver::Puzzle& p)
 // The answer for the counts a command has nothing to show for: none names
 // the suspect givens as "zoek.." does; `one` and `several` name what the
 // command needs instead.
-void reportCount(solver::SolutionCount count, const QString& one, const QString& several)
+void reportCount(TForm1& form, solver::SolutionCount count, const QString& one, const QString& several)
 {
     switch (count) {
     case solver::SolutionCount::none:
-        if (givensSolvable())
-            setMsg(Texts::tr("geen oplossing: controleer de gegeven cijfers"));
+        if (givensSolvable(form))
+            setMsg(form, Texts::tr("geen oplossing: controleer de gegeven cijfers"));
         break;
-    case solver::SolutionCount::one: setMsg(one); break;
-    case solver::SolutionCount::several: setMsg(several); break;
-    case solver::SolutionCount::undecided: setMsg(Texts::tr("onbeslist: het zoeken duurde te lang")); break;
+    case solver::SolutionCount::one: setMsg(form, one); break;
+    case solver::SolutionCount::several: setMsg(form, several); break;
+    case solver::SolutionCount::undecided: setMsg(form, Texts::tr("onbeslist: het zoeken duurde te lang")); break;
     }
 }
 
@@ -88,14 +88,14 @@ SetterView emptyView(int cells)
 
 // Givens look as they are; every other cell shows the first solution's
 // digit, or the second's where they differ.
-void showDifference()
+void showDifference(TForm1& form)
 {
-    const auto p = givensToAnalyse();
+    const auto p = givensToAnalyse(form);
     if (!p)
         return;
     const solver::SetterAnalysis a = analyseWithBusyCursor(*p);
     if (a.count != solver::SolutionCount::several) {
-        reportCount(a.count, Texts::tr("één oplossing: er is geen verschil"), {});
+        reportCount(form, a.count, Texts::tr("één oplossing: er is geen verschil"), {});
         return;
     }
     SetterView view = emptyView(p->cellCount());
@@ -106,29 +106,29 @@ void showDifference()
         view.digits[c] = differs ? a.second[c] : a.first[c];
         view.looks[c] = a.agreed[c] != 0 ? CellLook::agreed : differs ? CellLook::differs : CellLook::solution;
     }
-    showSetterView(std::move(view));
-    setMsg(Texts::tr("twee oplossingen: blauw waar ze verschillen, groen waar elke oplossing gelijk is"));
+    showSetterView(form, std::move(view));
+    setMsg(form, Texts::tr("twee oplossingen: blauw waar ze verschillen, groen waar elke oplossing gelijk is"));
 }
 
 // A second press on the proposal shown places it; the check that placing
 // runs may still name a finding instead.
-void proposeGiven()
+void proposeGiven(TForm1& form)
 {
-    if (const SetterView* view = shownSetterView(); view != nullptr && view->proposedCell >= 0) {
+    if (const SetterView* view = shownSetterView(form); view != nullptr && view->proposedCell >= 0) {
         const auto cell = byte(view->proposedCell + 1);
         const byte digit = view->proposedDigit;
-        endSetterView();
-        setMsg(Texts::tr("voorgesteld cijfer gezet"));
-        giveDigit(cell, digit);
-        settleChange();
+        endSetterView(form);
+        setMsg(form, Texts::tr("voorgesteld cijfer gezet"));
+        giveDigit(form, cell, digit);
+        settleChange(form);
         return;
     }
-    const auto p = givensToAnalyse();
+    const auto p = givensToAnalyse(form);
     if (!p)
         return;
     const solver::SetterAnalysis a = analyseWithBusyCursor(*p);
     if (a.count != solver::SolutionCount::several || a.proposal.cell < 0) {
-        reportCount(a.count, Texts::tr("al uniek: er hoeft geen cijfer bij"), {});
+        reportCount(form, a.count, Texts::tr("al uniek: er hoeft geen cijfer bij"), {});
         return;
     }
     SetterView view = emptyView(p->cellCount());
@@ -136,10 +136,10 @@ void proposeGiven()
     view.digits[a.proposal.cell] = a.proposal.digit;
     view.proposedCell = a.proposal.cell;
     view.proposedDigit = a.proposal.digit;
-    showSetterView(std::move(view));
-    setMsg(Texts::tr("voorstel: een %1 in het gele vakje, dan %2; nog eens om het te zetten")
-               .arg(a.proposal.digit)
-               .arg(a.proposal.settles ? Texts::tr("uniek") : Texts::tr("minder oplossingen")));
+    showSetterView(form, std::move(view));
+    setMsg(form, Texts::tr("voorstel: een %1 in het gele vakje, dan %2; nog eens om het te zetten")
+                     .arg(a.proposal.digit)
+                     .arg(a.proposal.settles ? Texts::tr("uniek") : Texts::tr("minder oplossingen")));
 }
 
 QString severalFirst()
@@ -147,18 +147,18 @@ QString severalFirst()
     return Texts::tr("meer oplossingen: zet eerst een cijfer erbij");
 }
 
-void showRemovable()
+void showRemovable(TForm1& form)
 {
-    const auto p = givensToAnalyse();
+    const auto p = givensToAnalyse(form);
     if (!p)
         return;
     const solver::SetterAnalysis a = analyseWithBusyCursor(*p);
     if (a.count != solver::SolutionCount::one) {
-        reportCount(a.count, {}, severalFirst());
+        reportCount(form, a.count, {}, severalFirst());
         return;
     }
     if (a.redundant.empty()) {
-        setMsg(Texts::tr("minimaal: geen gegeven cijfer kan weg"));
+        setMsg(form, Texts::tr("minimaal: geen gegeven cijfer kan weg"));
         return;
     }
     SetterView view = emptyView(p->cellCount());
@@ -166,20 +166,21 @@ void showRemovable()
         view.looks[c] = CellLook::removable;
         view.digits[c] = p->givens[c];
     }
-    showSetterView(std::move(view));
-    setMsg(Texts::tr("oranje: elk van deze %1 cijfers kan weg, de oplossing blijft uniek").arg(a.redundant.size()));
+    showSetterView(form, std::move(view));
+    setMsg(form,
+           Texts::tr("oranje: elk van deze %1 cijfers kan weg, de oplossing blijft uniek").arg(a.redundant.size()));
 }
 
 // Only givens go, so the board's digits stay a subset of the solution.
-void makeMinimal(bool symmetric)
+void makeMinimal(TForm1& form, bool symmetric)
 {
-    auto p = givensToAnalyse();
+    auto p = givensToAnalyse(form);
     if (!p)
         return;
     solver::SolveOptions budget;
     budget.timeLimit = solveBudget;
     if (const auto count = solver::countSolutions(*p, budget); count != solver::SolutionCount::one) {
-        reportCount(count, {}, severalFirst());
+        reportCount(form, count, {}, severalFirst());
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -187,27 +188,18 @@ void makeMinimal(bool symmetric)
     QApplication::restoreOverrideCursor();
     int removed = 0;
     for (int c = 0; c < p->cellCount(); ++c) {
-        if (board.cells[c + 1].origin == 1 && p->givens[c] == 0) {
-            game_unit::clearCell(board, byte(c + 1));
+        if (form.state.board.cells[c + 1].origin == 1 && p->givens[c] == 0) {
+            game_unit::clearCell(form.state.board, byte(c + 1));
             ++removed;
         }
     }
     if (removed == 0) {
-        setMsg(Texts::tr("al minimaal: geen gegeven cijfer kan weg"));
+        setMsg(form, Texts::tr("al minimaal: geen gegeven cijfer kan weg"));
         return;
     }
-    paintAll();
-    settleChange();
-    setMsg(Texts::tr("%1 cijfers weggehaald; de oplossing blijft uniek").arg(removed));
-}
-
-// The count and the views go with the window.
-void installSetterCleanup()
-{
-    QObject::connect(Form1, &QObject::destroyed, [] {
-        stopFollowingGivens();
-        endSetterView();
-    });
+    paintAll(form);
+    settleChange(form);
+    setMsg(form, Texts::tr("%1 cijfers weggehaald; de oplossing blijft uniek").arg(removed));
 }
 
 }  // namespace unit1

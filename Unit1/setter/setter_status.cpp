@@ -22,6 +22,16 @@
 
 namespace unit1 {
 
+// The worker reads its own copy of the puzzle and the flag it shares, so a
+// run that outlives the window or its successor leaves nothing dangling.
+struct SetterStatusRun {
+    std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
+    QPointer<QFutureWatcher<QString>> watcher;
+
+    // A count the window no longer waits for stops.
+    ~SetterStatusRun() { *cancel = true; }
+};
+
 namespace {
 
 // Past this the count is left undecided; a board whose groups cannot be
@@ -51,97 +61,86 @@ QString statusOf(const solver::Puzzle& p, const std::atomic<bool>& cancel)
 
 StatusWork work = statusOf;
 
-// The worker reads its own copy of the puzzle and the flag it shares, so a
-// run that outlives the window or its successor leaves nothing dangling.
-struct Run {
-    std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
-    QPointer<QFutureWatcher<QString>> watcher;
-};
-
-bool following = false;
-solver::Puzzle followed;
-std::unique_ptr<Run> running;
-QString status;
-
 // Tells the worker to stop (a finished one has nothing left to stop) and
 // drops its answer.
-void endRun()
+void endRun(TForm1& form)
 {
-    if (!running)
+    if (!form.state.setterStatus.running)
         return;
-    *running->cancel = true;
-    if (running->watcher) {
-        running->watcher->disconnect();
-        running->watcher->deleteLater();
+    *form.state.setterStatus.running->cancel = true;
+    if (form.state.setterStatus.running->watcher) {
+        form.state.setterStatus.running->watcher->disconnect();
+        form.state.setterStatus.running->watcher->deleteLater();
     }
-    running.reset();
+    form.state.setterStatus.running.reset();
 }
 
-void finish()
+void finish(TForm1& form)
 {
-    status = running->watcher->result();
-    endRun();
-    showChangedState();
+    form.state.setterStatus.status = form.state.setterStatus.running->watcher->result();
+    endRun(form);
+    showChangedState(form);
 }
 
-void start(const solver::Puzzle& p)
+void start(TForm1& form, const solver::Puzzle& p)
 {
-    status = Texts::tr("telt...");
-    running = std::make_unique<Run>();
-    auto* watcher = new QFutureWatcher<QString>(Form1);
-    running->watcher = watcher;
-    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, finish);
-    watcher->setFuture(QtConcurrent::run([p, flag = running->cancel, run = work] { return run(p, *flag); }));
+    form.state.setterStatus.status = Texts::tr("telt...");
+    form.state.setterStatus.running = std::make_shared<SetterStatusRun>();
+    auto* watcher = new QFutureWatcher<QString>(&form);
+    form.state.setterStatus.running->watcher = watcher;
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [&form] { finish(form); });
+    watcher->setFuture(
+        QtConcurrent::run([p, flag = form.state.setterStatus.running->cancel, run = work] { return run(p, *flag); }));
 }
 
 }  // namespace
 
-void followGivens()
+void followGivens(TForm1& form)
 {
-    if (gameMode != modeDigits) {
-        stopFollowingGivens();
+    if (form.state.gameMode != modeDigits) {
+        stopFollowingGivens(form);
         return;
     }
-    const solver::Puzzle p = solver::puzzleFromBoard(board);
-    if (following && sameGivensAndGroups(p, followed))
+    const solver::Puzzle p = solver::puzzleFromBoard(form.state.board);
+    if (form.state.setterStatus.following && sameGivensAndGroups(p, form.state.setterStatus.followed))
         return;
-    endRun();
-    following = true;
-    followed = p;
-    status.clear();
+    endRun(form);
+    form.state.setterStatus.following = true;
+    form.state.setterStatus.followed = p;
+    form.state.setterStatus.status.clear();
     if (groupsBuilt(p))
-        start(p);
+        start(form, p);
 }
 
-void followGivensQuietly()
+void followGivensQuietly(TForm1& form)
 {
-    stopFollowingGivens();
-    if (gameMode != modeDigits)
+    stopFollowingGivens(form);
+    if (form.state.gameMode != modeDigits)
         return;
-    following = true;
-    followed = solver::puzzleFromBoard(board);
+    form.state.setterStatus.following = true;
+    form.state.setterStatus.followed = solver::puzzleFromBoard(form.state.board);
 }
 
-void recountSetterStatus()
+void recountSetterStatus(TForm1& form)
 {
-    if (status.isEmpty())
+    if (form.state.setterStatus.status.isEmpty())
         return;
-    const solver::Puzzle p = followed;
-    endRun();
-    start(p);
-    showChangedState();
+    const solver::Puzzle p = form.state.setterStatus.followed;
+    endRun(form);
+    start(form, p);
+    showChangedState(form);
 }
 
-QString setterStatus()
+QString setterStatus(TForm1& form)
 {
-    return status;
+    return form.state.setterStatus.status;
 }
 
-void stopFollowingGivens()
+void stopFollowingGivens(TForm1& form)
 {
-    endRun();
-    following = false;
-    status.clear();
+    endRun(form);
+    form.state.setterStatus.following = false;
+    form.state.setterStatus.status.clear();
 }
 
 void setStatusWork(StatusWork replacement)

@@ -15,21 +15,23 @@ struct Puzzle;
 
 namespace unit1 {
 
+class TForm1;
+
 // Starts a new count when the givens or groups differ from those last
 // followed in digits mode; a count still running is cancelled first. Outside
 // digits mode, or while the groups are not built, there is no status. Cheap
 // when nothing changed, so it may be called after every action.
-void followGivens();
+void followGivens(TForm1& form);
 // Takes the givens shown as followed without a status: a puzzle that has
 // just arrived in digits mode shows its status from its first change on.
-void followGivensQuietly();
+void followGivensQuietly(TForm1& form);
 // Counts the status shown again, for its text in a language just chosen;
 // nothing while none is shown.
-void recountSetterStatus();
+void recountSetterStatus(TForm1& form);
 // The status the caption shows after its name; empty for none.
-QString setterStatus();
+QString setterStatus(TForm1& form);
 // Forgets the count followed and cancels one running; for a window that goes.
-void stopFollowingGivens();
+void stopFollowingGivens(TForm1& form);
 
 // The work a count does on its worker: the status text of a puzzle, given up
 // (any text) once `cancel` becomes true. Replaceable so that tests can hold

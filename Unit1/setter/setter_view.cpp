@@ -19,63 +19,55 @@ const QColor agreedTint{210, 245, 210};
 const QColor proposedTint{255, 250, 170};
 const QColor removableTint{255, 215, 170};
 
-struct Shown {
-    SetterView view;
-    solver::Puzzle madeFor;
-    byte mode = 0;
-};
-
-std::optional<Shown> shown;
-
-bool fitsBoard(const Shown& s)
+bool fitsBoard(TForm1& form, const ShownSetterView& s)
 {
-    return s.mode == gameMode && sameGivensAndGroups(s.madeFor, solver::puzzleFromBoard(board));
+    return s.mode == form.state.gameMode && sameGivensAndGroups(s.madeFor, solver::puzzleFromBoard(form.state.board));
 }
 
 }  // namespace
 
-void showSetterView(SetterView view)
+void showSetterView(TForm1& form, SetterView view)
 {
-    shown = Shown{std::move(view), solver::puzzleFromBoard(board), gameMode};
-    Form1->PaintBox1->invalidate();
+    form.state.setterView =
+        ShownSetterView{std::move(view), solver::puzzleFromBoard(form.state.board), form.state.gameMode};
+    form.PaintBox1->invalidate();
 }
 
-const SetterView* shownSetterView()
+const SetterView* shownSetterView(TForm1& form)
 {
-    return shown && fitsBoard(*shown) ? &shown->view : nullptr;
+    return form.state.setterView && fitsBoard(form, *form.state.setterView) ? &form.state.setterView->view : nullptr;
 }
 
-void endStaleSetterView()
+void endStaleSetterView(TForm1& form)
 {
-    if (shown && !fitsBoard(*shown))
-        endSetterView();
+    if (form.state.setterView && !fitsBoard(form, *form.state.setterView))
+        endSetterView(form);
 }
 
-void endSetterView()
+void endSetterView(TForm1& form)
 {
-    if (!shown)
+    if (!form.state.setterView)
         return;
-    shown.reset();
-    if (Form1 != nullptr)
-        Form1->PaintBox1->invalidate();
+    form.state.setterView.reset();
+    form.PaintBox1->invalidate();
 }
 
 // Givens keep their colour; the other digits take the colour of their look.
-void paintSetterView()
+void paintSetterView(TForm1& form)
 {
-    const SetterView* view = shownSetterView();
+    const SetterView* view = shownSetterView(form);
     if (view == nullptr)
         return;
-    const int n = std::min<int>(game_unit::cellCount(board), int(view->looks.size()));
+    const int n = std::min<int>(game_unit::cellCount(form.state.board), int(view->looks.size()));
     for (int c = 1; c <= n; ++c) {
         const byte digit = view->digits[c - 1];
         switch (view->looks[c - 1]) {
         case CellLook::asShown: break;
-        case CellLook::solution: drawCellDigit(byte(c), digit, clBlack, clWhite); break;
-        case CellLook::agreed: drawCellDigit(byte(c), digit, clBlack, agreedTint); break;
-        case CellLook::differs: drawCellDigit(byte(c), digit, clBlue, clWhite); break;
-        case CellLook::proposed: drawCellDigit(byte(c), digit, clTeal, proposedTint); break;
-        case CellLook::removable: drawCellDigit(byte(c), digit, clMaroon, removableTint); break;
+        case CellLook::solution: drawCellDigit(form, byte(c), digit, clBlack, clWhite); break;
+        case CellLook::agreed: drawCellDigit(form, byte(c), digit, clBlack, agreedTint); break;
+        case CellLook::differs: drawCellDigit(form, byte(c), digit, clBlue, clWhite); break;
+        case CellLook::proposed: drawCellDigit(form, byte(c), digit, clTeal, proposedTint); break;
+        case CellLook::removable: drawCellDigit(form, byte(c), digit, clMaroon, removableTint); break;
         }
     }
 }

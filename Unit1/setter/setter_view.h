@@ -12,6 +12,8 @@
 
 namespace unit1 {
 
+class TForm1;
+
 using game_unit::byte;
 
 enum class CellLook {
@@ -31,15 +33,22 @@ struct SetterView {
     byte proposedDigit = 0;
 };
 
+// A view with the givens, groups and mode it was made for.
+struct ShownSetterView {
+    SetterView view;
+    solver::Puzzle madeFor;
+    byte mode = 0;
+};
+
 // Shows `view` over the board of the givens, groups and mode shown now.
-void showSetterView(SetterView view);
+void showSetterView(TForm1& form, SetterView view);
 // The view shown, or null when there is none or it no longer fits.
-const SetterView* shownSetterView();
+const SetterView* shownSetterView(TForm1& form);
 // Ends the view once the givens, groups or mode it was made for changed.
-void endStaleSetterView();
+void endStaleSetterView(TForm1& form);
 // Ends any view and forgets what it was made for.
-void endSetterView();
+void endSetterView(TForm1& form);
 // Draws the view over the board just painted; nothing without one.
-void paintSetterView();
+void paintSetterView(TForm1& form);
 
 }  // namespace unit1

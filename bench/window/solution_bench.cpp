@@ -1,6 +1,7 @@
 // Time of what a hint press adds on a 15 x 15 puzzle in play mode: holding
 // the board against the kept solution (its key compared, every cell
 // looked at), and working the solution out when the givens have changed.
+#include "Unit1/TForm1.h"
 #include "Unit1/play/known_solution.h"
 #include "Unit1/play/solution_report.h"
 #include "Unit1/window_state.h"
@@ -9,32 +10,34 @@
 #include "generate.h"
 #include "model_load.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // A generated 15 x 15 puzzle with every other empty cell played right.
-solver::Puzzle halfPlayed()
+solver::Puzzle halfPlayed(unit1::TForm1& form)
 {
     solver::GenerateOptions options;
     options.rows = 15;
     options.cols = 15;
     options.seed = 7;
     const solver::Puzzle p = solver::generate(options).puzzle;
-    solver::loadIntoBoard(p, unit1::board);
+    solver::loadIntoBoard(p, form.state.board);
     for (int c = 0; c < p.cellCount(); c += 2)
         if (!p.givens[c])
-            game_unit::placeDigit(unit1::board, static_cast<game_unit::byte>(c + 1), p.solution[c], 2);
+            game_unit::placeDigit(form.state.board, static_cast<game_unit::byte>(c + 1), p.solution[c], 2);
     return p;
 }
 
 void compareBeforeHint(benchmark::State& state)
 {
-    halfPlayed();
-    if (unit1::uniqueSolution(unit1::board) == nullptr)
+    unit1::TForm1 form;
+    halfPlayed(form);
+    if (unit1::uniqueSolution(form.state.knownSolution, form.state.board) == nullptr)
         state.SkipWithError("the generated puzzle is not unique");
     for (auto _ : state)
-        benchmark::DoNotOptimize(unit1::reportDisagreement());
+        benchmark::DoNotOptimize(unit1::reportDisagreement(form));
 }
 BENCHMARK(compareBeforeHint)->Unit(benchmark::kMicrosecond);
 
@@ -42,15 +45,16 @@ BENCHMARK(compareBeforeHint)->Unit(benchmark::kMicrosecond);
 // twice.
 void workOutAfterChange(benchmark::State& state)
 {
-    const solver::Puzzle p = halfPlayed();
+    unit1::TForm1 form;
+    const solver::Puzzle p = halfPlayed(form);
     int given = 0;
     while (!p.givens[given])
         ++given;
     for (auto _ : state) {
-        unit1::board.cells[given + 1].origin = 2;
-        benchmark::DoNotOptimize(unit1::uniqueSolution(unit1::board));
-        unit1::board.cells[given + 1].origin = 1;
-        benchmark::DoNotOptimize(unit1::uniqueSolution(unit1::board));
+        form.state.board.cells[given + 1].origin = 2;
+        benchmark::DoNotOptimize(unit1::uniqueSolution(form.state.knownSolution, form.state.board));
+        form.state.board.cells[given + 1].origin = 1;
+        benchmark::DoNotOptimize(unit1::uniqueSolution(form.state.knownSolution, form.state.board));
     }
 }
 BENCHMARK(workOutAfterChange)->Unit(benchmark::kMicrosecond);

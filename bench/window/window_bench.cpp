@@ -25,19 +25,19 @@ void fillBoard(unit1::TForm1& form)
     std::vector<int> regions;
     for (int i = 0; i < 225; ++i)
         regions.push_back(i / 75 * 5 + i % 15 / 3);
-    game_unit::wallsFromRegions(unit1::board, 15, 15, regions);
+    game_unit::wallsFromRegions(form.state.board, 15, 15, regions);
     for (int c = 1; c <= 225; ++c) {
-        unit1::board.cells[c].options = game_unit::allDigits;
+        form.state.board.cells[c].options = game_unit::allDigits;
         if (c % 11 == 0) {
-            unit1::board.cells[c].digit = byte(1 + c % 5);
-            unit1::board.cells[c].origin = byte(1 + c % 2);
+            form.state.board.cells[c].digit = byte(1 + c % 5);
+            form.state.board.cells[c].origin = byte(1 + c % 2);
         }
         if (c % 17 == 0)
-            unit1::marked[c] = 1;
+            form.state.marked[c] = 1;
     }
-    unit1::placeBoard();
-    unit1::setMode(unit1::modeDigits);
-    unit1::setMode(unit1::modePlay);
+    unit1::placeBoard(form);
+    unit1::setMode(form, unit1::modeDigits);
+    unit1::setMode(form, unit1::modePlay);
     form.CheckBox1->setChecked(true);
     form.PaintBox1->flush();
 }
@@ -59,7 +59,7 @@ void paintAllCells(benchmark::State& state)
     unit1::TForm1 form;
     fillBoard(form);
     for (auto _ : state) {
-        unit1::paintAll();
+        unit1::paintAll(form);
         benchmark::DoNotOptimize(form.PaintBox1->image().constBits());
     }
 }
@@ -73,15 +73,15 @@ void undoAndRedo(benchmark::State& state)
     const bool repaint = state.range(0) != 0;
     unit1::TForm1 form;
     fillBoard(form);
-    unit1::startHistory();
-    unit1::selectCell(17);
-    game_unit::placeDigit(unit1::board, 17, game_unit::firstOption(unit1::board.cells[17].options), 2);
-    unit1::settleChange();
+    unit1::startHistory(form);
+    unit1::selectCell(form, 17);
+    game_unit::placeDigit(form.state.board, 17, game_unit::firstOption(form.state.board.cells[17].options), 2);
+    unit1::settleChange(form);
     for (auto _ : state) {
-        unit1::undoChange();
+        unit1::undoChange(form);
         if (repaint)
             form.PaintBox1->flush();
-        unit1::redoChange();
+        unit1::redoChange(form);
         if (repaint)
             form.PaintBox1->flush();
     }

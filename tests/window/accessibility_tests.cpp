@@ -121,9 +121,9 @@ private slots:
         QFETCH(bool, grid);
         QFETCH(QString, text);
         QVERIFY(smallPuzzleInPlayMode());
-        game_unit::placeDigit(unit1::board, 4, 3, 2);
-        unit1::board.cells[5].options = 0;
-        QCOMPARE(unit1::cellDescription(unit1::board, byte(cell), grid), text);
+        game_unit::placeDigit(state().board, 4, 3, 2);
+        state().board.cells[5].options = 0;
+        QCOMPARE(unit1::cellDescription(state().board, byte(cell), grid), text);
     }
 
     // Moving the selection tells the new cell, and a digit typed into it
@@ -147,8 +147,8 @@ private slots:
 
     void everyNewMessageIsAnnounced()
     {
-        unit1::setMsg(QStringLiteral("eerste"));
-        unit1::setMsg(QStringLiteral("tweede"));
+        unit1::setMsg(window(), QStringLiteral("eerste"));
+        unit1::setMsg(window(), QStringLiteral("tweede"));
         QCOMPARE(told(form->msglabel, QAccessible::NameChanged), QStringList({"eerste", "tweede"}));
         QCOMPARE(descriptionOf(form->msglabel), QString("meldingsregel"));
     }

@@ -15,17 +15,17 @@ namespace window_test {
 
 namespace {
 
-QWindow* window()
+QWindow* handle()
 {
-    return unit1::Form1->windowHandle();
+    return window().windowHandle();
 }
 
 // A user acts on what is on the screen: any full repaint the board asked
 // for has happened before the next event.
 QPoint inWindow(QPoint board)
 {
-    unit1::Form1->PaintBox1->flush();
-    return unit1::Form1->PaintBox1->mapTo(unit1::Form1, board);
+    window().PaintBox1->flush();
+    return window().PaintBox1->mapTo(&window(), board);
 }
 
 struct Pair {
@@ -42,23 +42,23 @@ const byte smallGroups[17] = {0, 1, 1, 1, 2, 1, 1, 2, 2, 3, 3, 3, 2, 4, 4, 4, 4}
 QPoint cellPoint(byte cell, int px, int py)
 {
     std::int16_t x, y;
-    unit1::cellOrigin(cell, x, y);
+    unit1::cellOrigin(window(), cell, x, y);
     return {x + px, y + py};
 }
 
 void boardPress(Qt::MouseButton button, QPoint p)
 {
-    QTest::mousePress(window(), button, {}, inWindow(p));
+    QTest::mousePress(handle(), button, {}, inWindow(p));
 }
 
 void boardRelease(Qt::MouseButton button, QPoint p)
 {
-    QTest::mouseRelease(window(), button, {}, inWindow(p));
+    QTest::mouseRelease(handle(), button, {}, inWindow(p));
 }
 
 void boardMove(QPoint p)
 {
-    QTest::mouseMove(window(), inWindow(p));
+    QTest::mouseMove(handle(), inWindow(p));
 }
 
 void boardClick(Qt::MouseButton button, QPoint p)
@@ -81,32 +81,32 @@ void boardDrag(Qt::MouseButton button, QPoint from, QPoint to)
 
 void moveOffBoard()
 {
-    QTest::mouseMove(window(), QPoint(4, 840));
+    QTest::mouseMove(handle(), QPoint(4, 840));
 }
 
 void parkPointer()
 {
-    QTest::mouseMove(window(), QPoint(740, 866));
+    QTest::mouseMove(handle(), QPoint(740, 866));
 }
 
 void typeKey(Qt::Key key)
 {
-    QTest::keyClick(unit1::Form1, key);
+    QTest::keyClick(&window(), key);
 }
 
 void typeText(const char* text)
 {
-    QTest::keyClicks(unit1::Form1, QString::fromLatin1(text));
+    QTest::keyClicks(&window(), QString::fromLatin1(text));
 }
 
 void addWall(byte a, byte b)
 {
     if (b == a + 1) {
-        unit1::board.cells[a].walls |= game_unit::wallRight;
-        unit1::board.cells[b].walls |= game_unit::wallLeft;
+        state().board.cells[a].walls |= game_unit::wallRight;
+        state().board.cells[b].walls |= game_unit::wallLeft;
     } else {
-        unit1::board.cells[a].walls |= game_unit::wallBottom;
-        unit1::board.cells[b].walls |= game_unit::wallTop;
+        state().board.cells[a].walls |= game_unit::wallBottom;
+        state().board.cells[b].walls |= game_unit::wallTop;
     }
 }
 
@@ -148,8 +148,8 @@ void drawSmallWalls()
 bool smallPuzzleInDigitsMode()
 {
     setSmallWalls();
-    unit1::modeCommand(unit1::cmdDigits);
-    return unit1::gameMode == unit1::modeDigits;
+    unit1::modeCommand(window(), unit1::cmdDigits);
+    return state().gameMode == unit1::modeDigits;
 }
 
 bool smallPuzzleInPlayMode()
@@ -157,9 +157,9 @@ bool smallPuzzleInPlayMode()
     if (!smallPuzzleInDigitsMode())
         return false;
     for (byte c = 1; c <= 3; ++c)
-        game_unit::placeDigit(unit1::board, c, smallSolution[c], 1);
-    unit1::modeCommand(unit1::cmdPlay);
-    return unit1::gameMode == unit1::modePlay;
+        game_unit::placeDigit(state().board, c, smallSolution[c], 1);
+    unit1::modeCommand(window(), unit1::cmdPlay);
+    return state().gameMode == unit1::modePlay;
 }
 
 }  // namespace window_test

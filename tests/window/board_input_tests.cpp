@@ -30,7 +30,7 @@ int bluePixels()
 void wallsOf(byte (&walls)[game_unit::maxCells + 1])
 {
     for (int c = 0; c <= game_unit::maxCells; ++c)
-        walls[c] = unit1::board.cells[c].walls;
+        walls[c] = state().board.cells[c].walls;
 }
 
 const char* solvedText = "Puzzel is opgelost. Gefeliciteerd !";
@@ -68,16 +68,16 @@ private slots:
     {
         QFETCH(int, x);
         QFETCH(int, y);
-        unit1::pendingHint = 3;
+        state().pendingHint = 3;
         boardPress(Qt::LeftButton, {x, y});
-        QCOMPARE(unit1::pendingHint, 0);
-        QCOMPARE(unit1::wallPen, 1);
+        QCOMPARE(state().pendingHint, 0);
+        QCOMPARE(state().wallPen, 1);
         boardRelease(Qt::LeftButton, {x, y});
-        QCOMPARE(unit1::wallPen, 0);
+        QCOMPARE(state().wallPen, 0);
         boardPress(Qt::RightButton, {x, y});
-        QCOMPARE(unit1::wallPen, 2);
+        QCOMPARE(state().wallPen, 2);
         boardRelease(Qt::RightButton, {x, y});
-        QCOMPARE(unit1::wallPen, 0);
+        QCOMPARE(state().wallPen, 0);
     }
 
     // Only the stroke's path inside the stroke area edits walls: the outer
@@ -102,8 +102,8 @@ private slots:
             for (int i = 0; i < 9; ++i) {
                 const int a = vertical ? 3 + 9 * i : 19 + i;
                 const int b = vertical ? a + 1 : a + 9;
-                if (!(unit1::board.cells[a].walls & (vertical ? game_unit::wallRight : game_unit::wallBottom))
-                    || !(unit1::board.cells[b].walls & (vertical ? game_unit::wallLeft : game_unit::wallTop)))
+                if (!(state().board.cells[a].walls & (vertical ? game_unit::wallRight : game_unit::wallBottom))
+                    || !(state().board.cells[b].walls & (vertical ? game_unit::wallLeft : game_unit::wallTop)))
                     return false;
             }
             return true;
@@ -167,7 +167,7 @@ private slots:
             byte expected = before[c];
             if (c == cell) expected |= byte(bit);
             if (c == neighbour) expected |= byte(neighbourBit);
-            QCOMPARE(unit1::board.cells[c].walls, expected);
+            QCOMPARE(state().board.cells[c].walls, expected);
         }
         if (cell == 0)
             return;
@@ -176,7 +176,7 @@ private slots:
         form->PaintBox1MouseMove({}, x, y);
         boardRelease(Qt::RightButton, start);
         for (int c = 1; c <= 81; ++c)
-            QCOMPARE(unit1::board.cells[c].walls, before[c]);
+            QCOMPARE(state().board.cells[c].walls, before[c]);
     }
 
     void pressWithoutMovingChangesNoWall()
@@ -208,9 +208,11 @@ private slots:
         boardDrag(Qt::LeftButton, {x, 10}, {x, 420});
         for (int row = 0; row < 9; ++row) {
             const int left = 3 + 9 * row;
-            QCOMPARE(bool(unit1::board.cells[left].walls & game_unit::wallRight), drawn);
-            QCOMPARE(bool(unit1::board.cells[left + 1].walls & game_unit::wallLeft), drawn);
-            QCOMPARE(unit1::board.cells[left].walls & ~game_unit::wallRight, row == 0 ? game_unit::wallTop : row == 8 ? game_unit::wallBottom : 0);
+            QCOMPARE(bool(state().board.cells[left].walls & game_unit::wallRight), drawn);
+            QCOMPARE(bool(state().board.cells[left + 1].walls & game_unit::wallLeft), drawn);
+            QCOMPARE(state().board.cells[left].walls & ~game_unit::wallRight, row == 0   ? game_unit::wallTop
+                                                                              : row == 8 ? game_unit::wallBottom
+                                                                                         : 0);
         }
         QImage board = boardImage();
         for (int y = 1; y <= 47; y += 23)
@@ -219,8 +221,8 @@ private slots:
 
         boardDrag(Qt::RightButton, {x, 10}, {x, 420});
         for (int row = 0; row < 9; ++row) {
-            QVERIFY(!(unit1::board.cells[3 + 9 * row].walls & game_unit::wallRight));
-            QVERIFY(!(unit1::board.cells[4 + 9 * row].walls & game_unit::wallLeft));
+            QVERIFY(!(state().board.cells[3 + 9 * row].walls & game_unit::wallRight));
+            QVERIFY(!(state().board.cells[4 + 9 * row].walls & game_unit::wallLeft));
         }
         board = boardImage();
         QCOMPARE(rgbAt(board, 143, 200), 0xFFFFFFu);
@@ -233,8 +235,8 @@ private slots:
         QVERIFY(smallPuzzleInDigitsMode());
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         boardMove(cellPoint(6, 25, 25));
-        QCOMPARE(unit1::hoverCell, 6);
-        QCOMPARE(unit1::hoverOption, 3);
+        QCOMPARE(state().hoverCell, 6);
+        QCOMPARE(state().hoverOption, 3);
         const QPoint o = cellPoint(6, 0, 0);
         QImage board = boardImage();
         Box frame = boundsOf(board, wholeBoard(board), blue);
@@ -246,7 +248,7 @@ private slots:
         QCOMPARE(rgbAt(boardImage(), o.x() + 24, o.y() + 24) == blue, false);
 
         boardMove(cellPoint(6, 42, 42));
-        QCOMPARE(unit1::hoverOption, 5);
+        QCOMPARE(state().hoverOption, 5);
         board = boardImage();
         frame = boundsOf(board, wholeBoard(board), blue);
         QCOMPARE(frame.left, o.x() + 31);
@@ -255,8 +257,8 @@ private slots:
         QCOMPARE(frame.bottom, o.y() + 44);
 
         boardMove(cellPoint(6, 47, 24));  // grid margin: nothing
-        QCOMPARE(unit1::hoverCell, 0);
-        QCOMPARE(unit1::hoverOption, 0);
+        QCOMPARE(state().hoverCell, 0);
+        QCOMPARE(state().hoverOption, 0);
         QCOMPARE(bluePixels(), 0);
     }
 
@@ -275,9 +277,9 @@ private slots:
         QFETCH(bool, opties);
         QVERIFY(smallPuzzleInPlayMode());
         form->CheckBox1->setChecked(opties);
-        unit1::gameMode = byte(mode);
+        state().gameMode = byte(mode);
         boardMove(cellPoint(6, 25, 25));
-        QCOMPARE(unit1::hoverCell, 0);
+        QCOMPARE(state().hoverCell, 0);
         QCOMPARE(bluePixels(), 0);
     }
 
@@ -285,17 +287,17 @@ private slots:
     {
         QVERIFY(smallPuzzleInDigitsMode());
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-        unit1::board.cells[16].options = 0;  // the check will find it
-        unit1::pendingHint = 1;
+        state().board.cells[16].options = 0;  // the check will find it
+        state().pendingHint = 1;
         boardMove(cellPoint(6, 25, 25));
         boardClick(Qt::LeftButton, cellPoint(6, 25, 25));
-        QCOMPARE(unit1::board.cells[6].digit, 3);
-        QCOMPARE(unit1::board.cells[6].origin, 1);
-        QCOMPARE(unit1::selCell, 1);
-        QCOMPARE(unit1::hoverCell, 0);
-        QCOMPARE(unit1::pendingHint, 0);
+        QCOMPARE(state().board.cells[6].digit, 3);
+        QCOMPARE(state().board.cells[6].origin, 1);
+        QCOMPARE(state().selCell, 1);
+        QCOMPARE(state().hoverCell, 0);
+        QCOMPARE(state().pendingHint, 0);
         QCOMPARE(form->msglabel->text(), QString("geen opties in veld "));
-        QCOMPARE(unit1::marked[16], 1);
+        QCOMPARE(state().marked[16], 1);
         QCOMPARE(bluePixels(), 0);
     }
 
@@ -305,18 +307,18 @@ private slots:
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         const QPoint p = cellPoint(6, 25, 25);
         boardMove(p);
-        const byte options = unit1::board.cells[6].options;
+        const byte options = state().board.cells[6].options;
         boardPress(Qt::RightButton, p);
         boardRelease(Qt::RightButton, p);
-        QCOMPARE(unit1::board.cells[6].options, options);
-        QCOMPARE(unit1::hoverCell, 0);
+        QCOMPARE(state().board.cells[6].options, options);
+        QCOMPARE(state().hoverCell, 0);
         QCOMPARE(bluePixels(), 0);
         // The next left press, without a move, is a plain click: candidate 3
         // lies in the centre, so it selects the cell.
         boardPress(Qt::LeftButton, p);
         boardRelease(Qt::LeftButton, p);
-        QCOMPARE(unit1::board.cells[6].digit, 0);
-        QCOMPARE(unit1::selCell, 6);
+        QCOMPARE(state().board.cells[6].digit, 0);
+        QCOMPARE(state().selCell, 6);
     }
 
     void rightClickInPlayModeStrikesTheCandidate_data()
@@ -331,16 +333,16 @@ private slots:
         QVERIFY(smallPuzzleInPlayMode());
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         form->warningbox->setChecked(warnings);
-        unit1::board.cells[16].options = 0x04;  // only 2 left, top right
-        unit1::paintCell(16);
+        state().board.cells[16].options = 0x04;  // only 2 left, top right
+        unit1::paintCell(window(), 16);
         const QPoint p = cellPoint(16, 36, 12);
         boardMove(p);
-        QCOMPARE(unit1::hoverOption, 2);
+        QCOMPARE(state().hoverOption, 2);
         boardClick(Qt::RightButton, p);
-        QCOMPARE(unit1::board.cells[16].options, 0);
-        QCOMPARE(unit1::board.cells[16].digit, 0);
+        QCOMPARE(state().board.cells[16].options, 0);
+        QCOMPARE(state().board.cells[16].digit, 0);
         QCOMPARE(form->msglabel->text(), QString(warnings ? "geen opties in veld " : "zoek oplossing.."));
-        QCOMPARE(unit1::marked[16], warnings ? 1 : 0);
+        QCOMPARE(state().marked[16], warnings ? 1 : 0);
         QCOMPARE(countColour(boardImage(), cellBox(16), red) > 100, warnings);
         QCOMPARE(countColour(boardImage(), cellBox(16), gray), 0);
     }
@@ -352,17 +354,17 @@ private slots:
         QVERIFY(smallPuzzleInPlayMode());
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         form->warningbox->setChecked(true);
-        unit1::selectCell(6);
+        unit1::selectCell(window(), 6);
         const QPoint p = cellPoint(6, 42, 42);
         boardMove(p);
-        QCOMPARE(unit1::hoverOption, 5);
+        QCOMPARE(state().hoverOption, 5);
         typeText("5");
-        QCOMPARE(unit1::board.cells[6].digit, 5);
+        QCOMPARE(state().board.cells[6].digit, 5);
         boardClick(Qt::RightButton, p);
-        QCOMPARE(unit1::board.cells[6].options, 1 << 5);
+        QCOMPARE(state().board.cells[6].options, 1 << 5);
         QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
-        QCOMPARE(unit1::marked[6], 0);
-        QCOMPARE(unit1::hoverCell, 0);
+        QCOMPARE(state().marked[6], 0);
+        QCOMPARE(state().hoverCell, 0);
     }
 
     void plainClickSelectsOnlyInTheCentre_data()
@@ -390,13 +392,13 @@ private slots:
         QFETCH(bool, selects);
         QVERIFY(smallPuzzleInPlayMode());
         if (mode != 2)
-            unit1::setMode(byte(mode));
-        unit1::selectCell(1);
+            unit1::setMode(window(), byte(mode));
+        unit1::selectCell(window(), 1);
         boardClick(Qt::LeftButton, cellPoint(6, px, py));
-        QCOMPARE(unit1::selCell, selects ? 6 : 1);
-        QCOMPARE(unit1::board.cells[6].digit, 0);
+        QCOMPARE(state().selCell, selects ? 6 : 1);
+        QCOMPARE(state().board.cells[6].digit, 0);
         boardClick(Qt::MiddleButton, cellPoint(7, 24, 24));
-        QCOMPARE(unit1::selCell, selects ? 6 : 1);
+        QCOMPARE(state().selCell, selects ? 6 : 1);
     }
 
     void keysMoveTheSelection_data()
@@ -424,13 +426,13 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, to);
         QVERIFY(smallPuzzleInPlayMode());
-        game_unit::placeDigit(unit1::board, 5, 3, 2);
-        unit1::selectCell(byte(from));
-        unit1::pendingHint = 4;
+        game_unit::placeDigit(state().board, 5, 3, 2);
+        unit1::selectCell(window(), byte(from));
+        state().pendingHint = 4;
         typeKey(Qt::Key(key));
-        QCOMPARE(unit1::selCell, to);
-        QCOMPARE(unit1::pendingHint, 0);
-        QCOMPARE(unit1::board.cells[5].digit, 3);  // backspace deletes nothing
+        QCOMPARE(state().selCell, to);
+        QCOMPARE(state().pendingHint, 0);
+        QCOMPARE(state().board.cells[5].digit, 3);  // backspace deletes nothing
         const QImage board = boardImage();
         QCOMPARE(rgbAt(board, cellPoint(byte(to), 2, 24).x(), cellPoint(byte(to), 2, 24).y()), fuchsia);
         QCOMPARE(countColour(board, wholeBoard(board), fuchsia), countColour(board, cellBox(byte(to)), fuchsia));
@@ -442,24 +444,24 @@ private slots:
         QTest::mouseClick(form->warningbox, Qt::LeftButton);
         QVERIFY(form->warningbox->isChecked());
         QTest::keyClick(form->warningbox, Qt::Key_Space);
-        QCOMPARE(unit1::selCell, 2);
+        QCOMPARE(state().selCell, 2);
         QVERIFY(form->warningbox->isChecked());
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         QTest::keyClick(form->CheckBox1, '4');
-        QCOMPARE(unit1::board.cells[2].digit, 4);
+        QCOMPARE(state().board.cells[2].digit, 4);
         QTest::keyClick(form->clearBtn, Qt::Key_Space);
-        QCOMPARE(unit1::selCell, 3);
-        QCOMPARE(unit1::board.cells[2].digit, 4);
+        QCOMPARE(state().selCell, 3);
+        QCOMPARE(state().board.cells[2].digit, 4);
     }
 
     void keysDoNothingWithoutASelection()
     {
-        unit1::hideCursor();
-        unit1::pendingHint = 2;
+        unit1::hideCursor(window());
+        state().pendingHint = 2;
         typeKey(Qt::Key_Right);
         typeText("3");
-        QCOMPARE(unit1::selCell, 0);
-        QCOMPARE(unit1::pendingHint, 0);
+        QCOMPARE(state().selCell, 0);
+        QCOMPARE(state().pendingHint, 0);
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
     }
 
@@ -479,20 +481,20 @@ private slots:
         QFETCH(int, cell);
         QFETCH(bool, removed);
         QVERIFY(smallPuzzleInPlayMode());
-        game_unit::placeDigit(unit1::board, 7, 1, 2);
-        unit1::board.cells[16].options = 0x04;  // struck by hand: a deletion brings it back
+        game_unit::placeDigit(state().board, 7, 1, 2);
+        state().board.cells[16].options = 0x04;  // struck by hand: a deletion brings it back
         if (mode != 2)
-            unit1::gameMode = byte(mode);
-        unit1::markCell(10);
-        unit1::selectCell(byte(cell));
+            state().gameMode = byte(mode);
+        unit1::markCell(window(), 10);
+        unit1::selectCell(window(), byte(cell));
         typeKey(Qt::Key_Delete);
-        QCOMPARE(unit1::board.cells[cell].digit == 0, removed);
-        QCOMPARE(unit1::selCell, cell);
-        QCOMPARE(unit1::marked[10], 0);
-        QVERIFY(!unit1::marksShown);
+        QCOMPARE(state().board.cells[cell].digit == 0, removed);
+        QCOMPARE(state().selCell, cell);
+        QCOMPARE(state().marked[10], 0);
+        QVERIFY(!state().marksShown);
         QCOMPARE(redPixels(), 0);
         if (removed)
-            QCOMPARE(unit1::board.cells[16].options & 0x04, 0x04);
+            QCOMPARE(state().board.cells[16].options & 0x04, 0x04);
     }
 
     void typedDigitsByMode_data()
@@ -517,15 +519,15 @@ private slots:
         QFETCH(int, origin);
         QVERIFY(smallPuzzleInPlayMode());
         if (mode != 2)
-            unit1::gameMode = byte(mode);
-        unit1::selectCell(4);
-        unit1::pendingHint = 1;
+            state().gameMode = byte(mode);
+        unit1::selectCell(window(), 4);
+        state().pendingHint = 1;
         typeText(typed.toLatin1().constData());
-        QCOMPARE(unit1::board.cells[4].digit, digit);
-        QCOMPARE(unit1::board.cells[4].origin, origin);
-        QCOMPARE(unit1::pendingHint, 0);
+        QCOMPARE(state().board.cells[4].digit, digit);
+        QCOMPARE(state().board.cells[4].origin, origin);
+        QCOMPARE(state().pendingHint, 0);
         typeKey(Qt::Key_Down);  // moving still works
-        QCOMPARE(unit1::selCell, 8);
+        QCOMPARE(state().selCell, 8);
     }
 
     void checkRunsAfterEveryGivenButAfterPlayedOnlyWithWarnings_data()
@@ -547,14 +549,14 @@ private slots:
         QFETCH(bool, checked);
         QVERIFY(smallPuzzleInPlayMode());
         if (mode == 1)
-            unit1::setMode(1);
+            unit1::setMode(window(), 1);
         form->warningbox->setChecked(warnings);
         const QString message = form->msglabel->text();
-        unit1::board.cells[15].options = 0;
-        unit1::selectCell(4);
+        state().board.cells[15].options = 0;
+        unit1::selectCell(window(), 4);
         typeText(typed.toLatin1().constData());
         QCOMPARE(form->msglabel->text(), checked ? QString("geen opties in veld ") : message);
-        QCOMPARE(unit1::marked[15], checked ? 1 : 0);
+        QCOMPARE(state().marked[15], checked ? 1 : 0);
     }
 
     void lastPlayedDigitSolvesWithoutACheck_data()
@@ -572,34 +574,34 @@ private slots:
         form->warningbox->setChecked(true);
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         for (byte c = 4; c <= 15; ++c)
-            game_unit::placeDigit(unit1::board, c, smallSolution[c], 2);
-        unit1::board.cells[5].options = 0;  // a check would report this
-        unit1::hintCount = byte(hints);
-        unit1::paintAll();
-        unit1::selectCell(16);
+            game_unit::placeDigit(state().board, c, smallSolution[c], 2);
+        state().board.cells[5].options = 0;  // a check would report this
+        state().hintCount = byte(hints);
+        unit1::paintAll(window());
+        unit1::selectCell(window(), 16);
         if (byClick) {
             boardMove(cellPoint(16, 36, 12));
             boardClick(Qt::LeftButton, cellPoint(16, 36, 12));
         } else {
             typeText("2");
         }
-        QCOMPARE(unit1::board.cells[16].digit, 2);
-        QCOMPARE(unit1::gameMode, 3);
+        QCOMPARE(state().board.cells[16].digit, 2);
+        QCOMPARE(state().gameMode, 3);
         QCOMPARE(form->msglabel->text(),
                  hints ? QString(solvedText) + " (2 hints)" : QString(solvedText));
-        QCOMPARE(unit1::marked[5], 0);
-        QVERIFY(!unit1::marksShown);
+        QCOMPARE(state().marked[5], 0);
+        QVERIFY(!state().marksShown);
     }
 
     void filledDigitsModeIsNotSolved()
     {
         QVERIFY(smallPuzzleInDigitsMode());
         for (byte c = 1; c <= 15; ++c)
-            game_unit::placeDigit(unit1::board, c, smallSolution[c], 1);
-        unit1::selectCell(16);
+            game_unit::placeDigit(state().board, c, smallSolution[c], 1);
+        unit1::selectCell(window(), 16);
         typeText("2");
-        QCOMPARE(unit1::board.cells[16].digit, 2);
-        QCOMPARE(unit1::gameMode, 1);
+        QCOMPARE(state().board.cells[16].digit, 2);
+        QCOMPARE(state().gameMode, 1);
     }
 
     void hoverGoesWhenTheMouseLeavesOptiesGoOffOrTheModeChanges_data()
@@ -615,21 +617,21 @@ private slots:
         QVERIFY(smallPuzzleInDigitsMode());
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         boardMove(cellPoint(6, 25, 25));
-        QCOMPARE(unit1::hoverCell, 6);
+        QCOMPARE(state().hoverCell, 6);
         QVERIFY(bluePixels() > 0);
         switch (how) {
         case 0: moveOffBoard(); break;
         case 1: QTest::mouseClick(form->CheckBox1, Qt::LeftButton); break;
         default: QTest::mouseClick(form->playBtn, Qt::LeftButton); break;
         }
-        QCOMPARE(unit1::hoverCell, 0);
-        QCOMPARE(unit1::hoverOption, 0);
+        QCOMPARE(state().hoverCell, 0);
+        QCOMPARE(state().hoverOption, 0);
         QCOMPARE(bluePixels(), 0);
         // A later press anywhere on the board, over no candidate, places
         // nothing: no stale highlight is left to act on.
         boardPress(Qt::LeftButton, cellPoint(6, 40, 24));
         boardRelease(Qt::LeftButton, cellPoint(6, 40, 24));
-        QCOMPARE(unit1::board.cells[6].digit, 0);
+        QCOMPARE(state().board.cells[6].digit, 0);
     }
 };
 

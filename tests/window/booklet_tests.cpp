@@ -54,7 +54,7 @@ private slots:
     // and seed.
     void newPuzzlesBecomeAPdf()
     {
-        const game_unit::Board before = unit1::board;
+        const game_unit::Board before = state().board;
         platform::BookletChoice choice;
         choice.count = 3;
         choice.width = choice.height = 5;
@@ -66,11 +66,11 @@ private slots:
         const QString pdf = dir->filePath(QStringLiteral("boekje.pdf"));
         answer(choice, pdf);
         QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!unit1::bookletRunning(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!unit1::bookletRunning(window()), 60000);
         // 3 puzzles at 2 a page, then one page of solutions.
         QCOMPARE(message(), QStringLiteral("boekje afgedrukt: 3 puzzels op 3 bladzijden (seed 7)"));
         QVERIFY(readFile(pdf).startsWith("%PDF-"));
-        QVERIFY(unit1::board == before);
+        QVERIFY(state().board == before);
     }
 
     // Annuleren stops the making: nothing is written.
@@ -84,11 +84,11 @@ private slots:
         const QString pdf = dir->filePath(QStringLiteral("nooit.pdf"));
         answer(choice, pdf);
         QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(unit1::bookletRunning());
+        QVERIFY(unit1::bookletRunning(window()));
         auto* progress = form->findChild<QProgressDialog*>();
         QVERIFY(progress != nullptr);
         progress->findChild<QPushButton*>()->click();
-        QVERIFY(!unit1::bookletRunning());
+        QVERIFY(!unit1::bookletRunning(window()));
         QCOMPARE(message(), QStringLiteral("boekje geannuleerd"));
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
@@ -109,14 +109,14 @@ private slots:
         const QString pdf = dir->filePath(QStringLiteral("bestanden.pdf"));
         answer(choice, pdf);
         QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!unit1::bookletRunning(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!unit1::bookletRunning(window()), 60000);
         QCOMPARE(message(), QStringLiteral("boekje afgedrukt: 2 puzzels op 3 bladzijden"));
         QVERIFY(readFile(pdf).startsWith("%PDF-"));
 
         choice.files = {one, dir->filePath(QStringLiteral("weg.txt"))};
         answer(choice, pdf);
         QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(!unit1::bookletRunning());
+        QVERIFY(!unit1::bookletRunning(window()));
         QVERIFY(message().startsWith(QStringLiteral("boekje niet gemaakt: ")));
         QVERIFY(message().contains(QStringLiteral("weg.txt")));
     }

@@ -35,15 +35,15 @@ struct Snapshot {
     static Snapshot take()
     {
         Snapshot s;
-        s.model = unit1::board;
-        s.mode = unit1::gameMode;
-        s.caption = unit1::Form1->windowTitle();
+        s.model = state().board;
+        s.mode = state().gameMode;
+        s.caption = window().windowTitle();
         s.line = message();
-        s.sizeX = unit1::Form1->StaticText1->text();
-        s.sizeY = unit1::Form1->StaticText2->text();
-        s.board = unit1::Form1->PaintBox1->geometry();
+        s.sizeX = window().StaticText1->text();
+        s.sizeY = window().StaticText2->text();
+        s.board = window().PaintBox1->geometry();
         s.image = boardImage();
-        s.pendingHint = unit1::pendingHint;
+        s.pendingHint = state().pendingHint;
         return s;
     }
 };
@@ -52,10 +52,10 @@ struct Snapshot {
 // what a file holds.
 void verifySameCells(const Snapshot& s)
 {
-    QCOMPARE(unit1::board.gridWidth, s.model.gridWidth);
-    QCOMPARE(unit1::board.gridHeight, s.model.gridHeight);
-    for (int c = 1; c <= game_unit::cellCount(unit1::board); ++c)
-        QVERIFY2(unit1::board.cells[c] == s.model.cells[c], qPrintable(QString::number(c)));
+    QCOMPARE(state().board.gridWidth, s.model.gridWidth);
+    QCOMPARE(state().board.gridHeight, s.model.gridHeight);
+    for (int c = 1; c <= game_unit::cellCount(state().board); ++c)
+        QVERIFY2(state().board.cells[c] == s.model.cells[c], qPrintable(QString::number(c)));
 }
 
 }  // namespace
@@ -101,22 +101,22 @@ private slots:
         // Played digits and struck candidates of the first hints.
         for (int i = 0; i < 8; ++i)
             pressHint();
-        QVERIFY(unit1::pendingHint != 0);
-        unit1::hideCursor();
-        unit1::paintAll();
+        QVERIFY(state().pendingHint != 0);
+        unit1::hideCursor(window());
+        unit1::paintAll(window());
         const Snapshot played = Snapshot::take();
-        const byte groups = unit1::board.groupCount;
-        unit1::markCell(3);
+        const byte groups = state().board.groupCount;
+        unit1::markCell(window(), 3);
 
         save(inDir(QStringLiteral("spel")));
         QCOMPARE(message(), QStringLiteral("puzzle opgeslagen"));
         QCOMPARE(readFile(inDir(QStringLiteral("brox_spel"))).size(), 908);
         QVERIFY(!QFileInfo::exists(inDir(QStringLiteral("spel"))));
 
-        unit1::modeCommand(unit1::cmdGrid);
+        unit1::modeCommand(window(), unit1::cmdGrid);
         resize(9, 7);
-        unit1::showSize();
-        unit1::board.groupCount = 0;
+        unit1::showSize(window());
+        state().board.groupCount = 0;
         const QRect oldBoard = form->PaintBox1->geometry();
         boardImage();
 
@@ -124,25 +124,25 @@ private slots:
         // The open dialog had chosen nothing yet: it starts where the save went.
         QCOMPARE(dialogs.offered.back(), dir->path());
         verifySameCells(played);
-        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QCOMPARE(state().gameMode, unit1::modePlay);
         QVERIFY(form->playBtn->latched());
-        QCOMPARE(unit1::board.groupCount, groups);
+        QCOMPARE(state().board.groupCount, groups);
         QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:brox_spel"));
         QCOMPARE(form->StaticText1->text(), QStringLiteral("5"));
         QCOMPARE(form->StaticText2->text(), QStringLiteral("5"));
         QCOMPARE(form->PaintBox1->geometry(), played.board);
-        QVERIFY(!unit1::marksShown);
-        QCOMPARE(unit1::pendingHint, 0);
+        QVERIFY(!state().marksShown);
+        QCOMPARE(state().pendingHint, 0);
         // Digits in their colours, candidates, walls: as before, circle gone.
         QCOMPARE(boardImage(), played.image);
 
         // The old frame is gone from the window, the new one stands.
-        const QImage window = form->windowSurface->image();
+        const QImage surface = form->windowSurface->image();
         const QRect now = form->PaintBox1->geometry();
-        QCOMPARE(rgbAt(window, oldBoard.left() - 1, oldBoard.top() + 1),
-                 unit1::windowBackground().rgb() & 0xFFFFFF);
-        QCOMPARE(rgbAt(window, now.left() - 1, now.top() + 1), 0u);
+        QCOMPARE(rgbAt(surface, oldBoard.left() - 1, oldBoard.top() + 1),
+                 unit1::windowBackground(window()).rgb() & 0xFFFFFF);
+        QCOMPARE(rgbAt(surface, now.left() - 1, now.top() + 1), 0u);
 
         // The save dialog offers the name that was written.
         dialogs.answers.push_back(std::nullopt);
@@ -170,26 +170,26 @@ private slots:
         for (byte mode = 0; mode <= 3; ++mode) {
             QVERIFY(enterPuzzle(singlesPuzzle));
             if (mode == unit1::modeGrid)
-                unit1::modeCommand(unit1::cmdGrid);
+                unit1::modeCommand(window(), unit1::cmdGrid);
             else if (mode == unit1::modeDigits)
-                unit1::modeCommand(unit1::cmdDigits);
+                unit1::modeCommand(window(), unit1::cmdDigits);
             else if (mode == unit1::modeSolved)
-                while (unit1::gameMode == unit1::modePlay)
+                while (state().gameMode == unit1::modePlay)
                     pressHint();
-            QCOMPARE(unit1::gameMode, mode);
+            QCOMPARE(state().gameMode, mode);
             const QString name = QStringLiteral("brox_modus") + QString::number(mode);
             save(inDir(name));
             QCOMPARE(message(), QStringLiteral("puzzle opgeslagen"));
 
-            unit1::modeCommand(unit1::cmdGrid);
+            unit1::modeCommand(window(), unit1::cmdGrid);
             resize(6, 6);
-            unit1::board.groupCount = 0;
-            unit1::hintCount = 9;
+            state().board.groupCount = 0;
+            state().hintCount = 9;
             open(inDir(name));
-            QCOMPARE(unit1::gameMode, mode);
+            QCOMPARE(state().gameMode, mode);
             QCOMPARE(message(), texts[mode]);
             QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:") + name);
-            QCOMPARE(unit1::board.groupCount, mode == unit1::modeGrid ? 0 : 4);
+            QCOMPARE(state().board.groupCount, mode == unit1::modeGrid ? 0 : 4);
             const platform::LatchButton* latched[4] = {form->gridBtn, form->digitBtn, form->playBtn,
                                                        form->playBtn};
             QVERIFY(latched[mode]->latched());
@@ -212,7 +212,7 @@ private slots:
         writeFile(inDir(QStringLiteral("brox_stuk")), damaged);
         form->setWindowTitle(QStringLiteral("brokkel-helper:brox_vorige"));
         pressHint();
-        QCOMPARE(unit1::pendingHint, 1);
+        QCOMPARE(state().pendingHint, 1);
 
         const struct {
             const char* name;
@@ -230,11 +230,11 @@ private slots:
             open(inDir(QString::fromLatin1(c.name)));
             QCOMPARE(message(), QString::fromLatin1(c.text));
             verifySameCells(before);
-            QCOMPARE(unit1::gameMode, before.mode);
+            QCOMPARE(state().gameMode, before.mode);
             QCOMPARE(form->windowTitle(), before.caption);
             QCOMPARE(boardImage(), before.image);
             QCOMPARE(form->PaintBox1->geometry(), before.board);
-            QCOMPARE(unit1::pendingHint, before.pendingHint);
+            QCOMPARE(state().pendingHint, before.pendingHint);
         }
 
         // A capital prefix is refused by name.
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(message(), QStringLiteral("foute filename"));
 
         // A cancelled dialog changes nothing, the message line included.
-        unit1::setMsg(QStringLiteral("enkele optie 1"));
+        unit1::setMsg(window(), QStringLiteral("enkele optie 1"));
         const Snapshot before = Snapshot::take();
         dialogs.answers.push_back(std::nullopt);
         QTest::mouseClick(form->loadBtn, Qt::LeftButton);
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(message(), before.line);
         QCOMPARE(form->windowTitle(), before.caption);
         QCOMPARE(boardImage(), before.image);
-        QCOMPARE(unit1::pendingHint, 1);
+        QCOMPARE(state().pendingHint, 1);
     }
 
     void saveFailures()
@@ -278,18 +278,18 @@ private slots:
         save(inDir(QStringLiteral("brox_ander")));
         QVERIFY(enterPuzzle(onlyPlacePuzzle));
         pressHint();
-        QCOMPARE(unit1::pendingHint, 2);
-        QCOMPARE(unit1::hint2.cell, 1);
-        QCOMPARE(unit1::hint2.digit, 1);
+        QCOMPARE(state().pendingHint, 2);
+        QCOMPARE(state().hint2.cell, 1);
+        QCOMPARE(state().hint2.digit, 1);
 
         open(inDir(QStringLiteral("brox_ander")));
-        QCOMPARE(unit1::pendingHint, 0);
-        QCOMPARE(unit1::hintCount, 0);
-        QVERIFY(unit1::board.cells[1].options & 2);
+        QCOMPARE(state().pendingHint, 0);
+        QCOMPARE(state().hintCount, 0);
+        QVERIFY(state().board.cells[1].options & 2);
         pressHint();
-        QCOMPARE(unit1::board.cells[1].digit, 0);
+        QCOMPARE(state().board.cells[1].digit, 0);
         QCOMPARE(message(), QStringLiteral("enkele optie 1"));
-        QCOMPARE(unit1::hintCount, 1);
+        QCOMPARE(state().hintCount, 1);
     }
 
     // A selection left on a cell that the smaller opened board does not have
@@ -298,12 +298,12 @@ private slots:
     {
         QVERIFY(enterPuzzle(singlesPuzzle));
         save(inDir(QStringLiteral("brox_klein")));
-        unit1::modeCommand(unit1::cmdGrid);
+        unit1::modeCommand(window(), unit1::cmdGrid);
         resize(9, 9);
-        unit1::selectCell(80);
+        unit1::selectCell(window(), 80);
         open(inDir(QStringLiteral("brox_klein")));
-        QCOMPARE(unit1::gameMode, unit1::modePlay);
-        QCOMPARE(unit1::selCell, 0);
+        QCOMPARE(state().gameMode, unit1::modePlay);
+        QCOMPARE(state().selCell, 0);
         const QImage board = boardImage();
         QCOMPARE(board.width(), 4 * 48 + 1);
         QCOMPARE(countColour(board, wholeBoard(board), fuchsia), 0);

@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(rgbAt(shown, 584, 300), 0u);
         QCOMPARE(rgbAt(shown, 300, 242), 0u);
         QCOMPARE(rgbAt(shown, 300, 676), 0u);
-        const QRgb background = unit1::windowBackground().rgb() & 0xFFFFFF;
+        const QRgb background = unit1::windowBackground(window()).rgb() & 0xFFFFFF;
         QCOMPARE(rgbAt(shown, 149, 300), background);
         QCOMPARE(rgbAt(shown, 585, 300), background);
         QCOMPARE(rgbAt(shown, 300, 677), background);
@@ -77,7 +77,7 @@ private slots:
 
     void noStaleFrameAfterTheBoardShrinksOrGrows()
     {
-        const QRgb background = unit1::windowBackground().rgb() & 0xFFFFFF;
+        const QRgb background = unit1::windowBackground(window()).rgb() & 0xFFFFFF;
         resize(12, 12);
         resize(10, 9);
         const QImage shown = windowImage();
@@ -118,20 +118,20 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(int, cell);
-        QCOMPARE(int(unit1::cellAt(std::int16_t(x), std::int16_t(y))), cell);
+        QCOMPARE(int(unit1::cellAt(window(), std::int16_t(x), std::int16_t(y))), cell);
     }
 
     void cellOriginFollowsTheGridWidth()
     {
         resize(15, 4);
         std::int16_t x = 0, y = 0;
-        unit1::cellOrigin(16, x, y);
+        unit1::cellOrigin(window(), 16, x, y);
         QCOMPARE(x, 0);
         QCOMPARE(y, 48);
-        unit1::cellOrigin(60, x, y);
+        unit1::cellOrigin(window(), 60, x, y);
         QCOMPARE(x, 14 * 48);
         QCOMPARE(y, 3 * 48);
-        QCOMPARE(unit1::cellAt(14 * 48 + 20, 3 * 48 + 20), 60);
+        QCOMPARE(unit1::cellAt(window(), 14 * 48 + 20, 3 * 48 + 20), 60);
     }
 };
 

@@ -27,17 +27,17 @@ solver::Puzzle parsed(std::string_view text)
 
 bool enterGivens(const solver::Puzzle& puzzle)
 {
-    if (unit1::gameMode != unit1::modeGrid)
-        unit1::modeCommand(unit1::cmdGrid);
-    game_unit::wallsFromRegions(unit1::board, puzzle.cols, puzzle.rows, puzzle.regions);
-    unit1::placeBoard();
-    unit1::showSize();
-    unit1::modeCommand(unit1::cmdDigits);
-    if (unit1::gameMode != unit1::modeDigits)
+    if (state().gameMode != unit1::modeGrid)
+        unit1::modeCommand(window(), unit1::cmdGrid);
+    game_unit::wallsFromRegions(state().board, puzzle.cols, puzzle.rows, puzzle.regions);
+    unit1::placeBoard(window());
+    unit1::showSize(window());
+    unit1::modeCommand(window(), unit1::cmdDigits);
+    if (state().gameMode != unit1::modeDigits)
         return false;
     for (int c = 1; c <= puzzle.cellCount(); ++c) {
         if (int(puzzle.givens[c - 1]) != 0)
-            unit1::giveDigit(static_cast<byte>(c), static_cast<byte>(int(puzzle.givens[c - 1])));
+            unit1::giveDigit(window(), static_cast<byte>(c), static_cast<byte>(int(puzzle.givens[c - 1])));
     }
     boardImage();
     return true;
@@ -47,16 +47,16 @@ bool enterPuzzle(const solver::Puzzle& puzzle)
 {
     if (!enterGivens(puzzle))
         return false;
-    unit1::modeCommand(unit1::cmdPlay);
+    unit1::modeCommand(window(), unit1::cmdPlay);
     boardImage();
-    return unit1::gameMode == unit1::modePlay;
+    return state().gameMode == unit1::modePlay;
 }
 
 bool enterPuzzleAsOpened(std::string_view text)
 {
     if (!enterGivens(parsed(text)))
         return false;
-    unit1::setMode(unit1::modePlay);
+    unit1::setMode(window(), unit1::modePlay);
     boardImage();
     return true;
 }
@@ -80,12 +80,12 @@ QStringList le5PuzzlePaths()
 
 void pressHint()
 {
-    QTest::mouseClick(unit1::Form1->hintBtn, Qt::LeftButton);
+    QTest::mouseClick(window().hintBtn, Qt::LeftButton);
 }
 
 QString message()
 {
-    return unit1::Form1->msglabel->text();
+    return window().msglabel->text();
 }
 
 }  // namespace window_test

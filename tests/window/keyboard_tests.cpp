@@ -30,7 +30,7 @@ namespace {
 
 void press(QKeyCombination key)
 {
-    QTest::keyClick(unit1::Form1, key.key(), key.keyboardModifiers());
+    QTest::keyClick(&window(), key.key(), key.keyboardModifiers());
 }
 
 void pressTimes(QKeyCombination key, int times)
@@ -41,7 +41,7 @@ void pressTimes(QKeyCombination key, int times)
 
 byte cellAtRowColumn(int row, int column)
 {
-    return static_cast<byte>(row * unit1::board.gridWidth + column + 1);
+    return static_cast<byte>(row * state().board.gridWidth + column + 1);
 }
 
 // A 6 x 6 puzzle of the generator's, the same every run.
@@ -117,56 +117,51 @@ private slots:
                                  << std::function<bool()>([this] { return addresses.size() == 1; });
         QTest::newRow("F2 grid") << QKeyCombination(Qt::Key_F2) << std::function<void()>(play)
                                  << std::function<bool()>([this] {
-                                        return unit1::gameMode == unit1::modeGrid && form->gridBtn->latched();
+                                        return state().gameMode == unit1::modeGrid && form->gridBtn->latched();
                                     });
         QTest::newRow("F3 digits") << QKeyCombination(Qt::Key_F3) << std::function<void()>([] { setSmallWalls(); })
                                    << std::function<bool()>([this] {
-                                          return unit1::gameMode == unit1::modeDigits && form->digitBtn->latched();
+                                          return state().gameMode == unit1::modeDigits && form->digitBtn->latched();
                                       });
         QTest::newRow("F4 play") << QKeyCombination(Qt::Key_F4) << std::function<void()>(digits)
                                  << std::function<bool()>([this] {
-                                        return unit1::gameMode == unit1::modePlay && form->playBtn->latched();
+                                        return state().gameMode == unit1::modePlay && form->playBtn->latched();
                                     });
         QTest::newRow("F5 hint") << QKeyCombination(Qt::Key_F5) << std::function<void()>(play)
-                                 << std::function<bool()>([] { return unit1::pendingHint != 0; });
+                                 << std::function<bool()>([] { return state().pendingHint != 0; });
         QTest::newRow("H hint") << QKeyCombination(Qt::Key_H) << std::function<void()>(play)
-                                << std::function<bool()>([] { return unit1::pendingHint != 0; });
+                                << std::function<bool()>([] { return state().pendingHint != 0; });
         QTest::newRow("F6 candidates") << QKeyCombination(Qt::Key_F6) << std::function<void()>(nothing)
                                        << std::function<bool()>([this] {
                                               return form->CheckBox1->isChecked()
-                                                     && unit1::commandAction("candidatesAction")->isChecked();
+                                                     && unit1::commandAction(window(), "candidatesAction")->isChecked();
                                           });
         QTest::newRow("F7 warnings") << QKeyCombination(Qt::Key_F7) << std::function<void()>(nothing)
                                      << std::function<bool()>([this] {
                                             return form->warningbox->isChecked()
-                                                   && unit1::commandAction("warningsAction")->isChecked();
+                                                   && unit1::commandAction(window(), "warningsAction")->isChecked();
                                         });
-        QTest::newRow("F8 reset options") << QKeyCombination(Qt::Key_F8)
-                                          << std::function<void()>([play] {
-                                                 play();
-                                                 unit1::board.cells[16].options = 0;
-                                             })
-                                          << std::function<bool()>([] { return unit1::board.cells[16].options != 0; });
-        QTest::newRow("Ctrl+Delete clear") << QKeyCombination(Qt::CTRL, Qt::Key_Delete)
-                                           << std::function<void()>([play] {
-                                                  play();
-                                                  game_unit::placeDigit(unit1::board, 4, 3, 2);
-                                              })
-                                           << std::function<bool()>([] {
-                                                  return unit1::gameMode == unit1::modePlay
-                                                         && unit1::board.cells[4].digit == 0;
-                                              });
-        QTest::newRow("Ctrl+Left column less") << QKeyCombination(Qt::CTRL, Qt::Key_Left)
-                                               << std::function<void()>(nothing)
-                                               << std::function<bool()>([] { return unit1::board.gridWidth == 8; });
-        QTest::newRow("Ctrl+Right column more") << QKeyCombination(Qt::CTRL, Qt::Key_Right)
-                                                << std::function<void()>(nothing)
-                                                << std::function<bool()>([] { return unit1::board.gridWidth == 10; });
+        QTest::newRow("F8 reset options") << QKeyCombination(Qt::Key_F8) << std::function<void()>([play] {
+            play();
+            state().board.cells[16].options = 0;
+        }) << std::function<bool()>([] { return state().board.cells[16].options != 0; });
+        QTest::newRow("Ctrl+Delete clear")
+            << QKeyCombination(Qt::CTRL, Qt::Key_Delete) << std::function<void()>([play] {
+                   play();
+                   game_unit::placeDigit(state().board, 4, 3, 2);
+               })
+            << std::function<bool()>(
+                   [] { return state().gameMode == unit1::modePlay && state().board.cells[4].digit == 0; });
+        QTest::newRow("Ctrl+Left column less")
+            << QKeyCombination(Qt::CTRL, Qt::Key_Left) << std::function<void()>(nothing)
+            << std::function<bool()>([] { return state().board.gridWidth == 8; });
+        QTest::newRow("Ctrl+Right column more")
+            << QKeyCombination(Qt::CTRL, Qt::Key_Right) << std::function<void()>(nothing)
+            << std::function<bool()>([] { return state().board.gridWidth == 10; });
         QTest::newRow("Ctrl+Up row less") << QKeyCombination(Qt::CTRL, Qt::Key_Up) << std::function<void()>(nothing)
-                                          << std::function<bool()>([] { return unit1::board.gridHeight == 8; });
-        QTest::newRow("Ctrl+Down row more") << QKeyCombination(Qt::CTRL, Qt::Key_Down)
-                                            << std::function<void()>(nothing)
-                                            << std::function<bool()>([] { return unit1::board.gridHeight == 10; });
+                                          << std::function<bool()>([] { return state().board.gridHeight == 8; });
+        QTest::newRow("Ctrl+Down row more") << QKeyCombination(Qt::CTRL, Qt::Key_Down) << std::function<void()>(nothing)
+                                            << std::function<bool()>([] { return state().board.gridHeight == 10; });
     }
 
     // Whatever control was clicked last, the key reaches its command.
@@ -176,7 +171,7 @@ private slots:
         QFETCH(std::function<void()>, before);
         QFETCH(std::function<bool()>, done);
         before();
-        unit1::settleChange();
+        unit1::settleChange(window());
         QTest::mouseClick(form->warningbox, Qt::LeftButton);
         QTest::mouseClick(form->warningbox, Qt::LeftButton);
         press(key);
@@ -187,15 +182,15 @@ private slots:
     void sizeKeysAreOffOutsideGridMode()
     {
         QVERIFY(smallPuzzleInDigitsMode());
-        unit1::selectCell(6);
+        unit1::selectCell(window(), 6);
         for (Qt::Key arrow : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
             press(QKeyCombination(Qt::CTRL, arrow));
-        QCOMPARE(unit1::board.gridWidth, 4);
-        QCOMPARE(unit1::board.gridHeight, 4);
-        QCOMPARE(unit1::selCell, byte(6));
-        QVERIFY(!unit1::commandAction("moreColumnsAction")->isEnabled());
+        QCOMPARE(state().board.gridWidth, 4);
+        QCOMPARE(state().board.gridHeight, 4);
+        QCOMPARE(state().selCell, byte(6));
+        QVERIFY(!unit1::commandAction(window(), "moreColumnsAction")->isEnabled());
         press(QKeyCombination(Qt::Key_Right));
-        QCOMPARE(unit1::selCell, byte(7));
+        QCOMPARE(state().selCell, byte(7));
     }
 
     // A held size key steps at once and then as the held button repeats,
@@ -204,14 +199,14 @@ private slots:
     {
         resize(12, 9);
         QTest::keyPress(form.get(), Qt::Key_Right, Qt::ControlModifier);
-        QCOMPARE(unit1::board.gridWidth, 13);
+        QCOMPARE(state().board.gridWidth, 13);
         QVERIFY(form->Timer1->enabled());
-        QTRY_COMPARE_WITH_TIMEOUT(unit1::board.gridWidth, 14, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(state().board.gridWidth, 14, 1000);
         QTest::keyRelease(form.get(), Qt::Key_Right, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->enabled(), 200);
-        const int width = unit1::board.gridWidth;
+        const int width = state().board.gridWidth;
         QTest::qWait(400);
-        QCOMPARE(unit1::board.gridWidth, width);
+        QCOMPARE(state().board.gridWidth, width);
 
         // A window system that repeats the held key as plain release and
         // press pairs, Ctrl held all along, still holds one press.
@@ -222,15 +217,15 @@ private slots:
             QApplication::sendEvent(form.get(), &up);
             QTest::keyPress(form.get(), Qt::Key_Up, Qt::ControlModifier);
         }
-        QCOMPARE(unit1::board.gridHeight, 8);
+        QCOMPARE(state().board.gridHeight, 8);
         QVERIFY(form->Timer1->enabled());
         QTest::keyRelease(form.get(), Qt::Key_Up, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->enabled(), 200);
         resize(byte(width), 9);
-        QCOMPARE(unit1::board.gridWidth, width);
+        QCOMPARE(state().board.gridWidth, width);
 
-        unit1::commandAction("fewerColumnsAction")->trigger();
-        QCOMPARE(unit1::board.gridWidth, width - 1);
+        unit1::commandAction(window(), "fewerColumnsAction")->trigger();
+        QCOMPARE(state().board.gridWidth, width - 1);
         QVERIFY(!form->Timer1->enabled());
     }
 
@@ -240,11 +235,11 @@ private slots:
         QCOMPARE(form->hintBtn->toolTip(), QString("hint uitvoeren of zoeken (F5, H)"));
         QCOMPARE(form->hminBtn->toolTip(), QString("een kolom minder (Ctrl+")
                                                + QKeySequence(Qt::Key_Left).toString(QKeySequence::NativeText) + ")");
-        QAction* open = unit1::commandAction("openAction");
+        QAction* open = unit1::commandAction(window(), "openAction");
         QVERIFY(form->actions().contains(open));
         QCOMPARE(open->shortcut(), QKeySequence(QKeySequence::Open));
         for (const unit1::WindowCommand& command : unit1::windowCommands()) {
-            QAction* action = unit1::commandAction(command.name);
+            QAction* action = unit1::commandAction(window(), command.name);
             QVERIFY2(action != nullptr, command.name);
             QVERIFY2(command.given != nullptr || !action->shortcuts().isEmpty(), command.name);
         }
@@ -281,19 +276,19 @@ private slots:
     void sameDigitsAreMarkedWhileTheOptionIsOn()
     {
         QVERIFY(smallPuzzleInPlayMode());
-        unit1::selectCell(1);  // given 1; cells 7 and 15 get a played 1
-        game_unit::placeDigit(unit1::board, 7, 1, 2);
-        game_unit::placeDigit(unit1::board, 15, 1, 2);
-        unit1::paintAll();
+        unit1::selectCell(window(), 1);  // given 1; cells 7 and 15 get a played 1
+        game_unit::placeDigit(state().board, 7, 1, 2);
+        game_unit::placeDigit(state().board, 15, 1, 2);
+        unit1::paintAll(window());
         const QImage plain = boardImage();
         const auto inside = [](const QImage& image, byte cell) {
             std::int16_t x, y;
-            unit1::cellOrigin(cell, x, y);
+            unit1::cellOrigin(window(), cell, x, y);
             return rgbAt(image, x + 8, y + 40);
         };
         const QRgb white = 0xFFFFFF, marked = unit1::clSameDigit.rgb() & 0xFFFFFF;
         press(QKeyCombination(Qt::Key_F9));
-        QVERIFY(unit1::commandAction("sameDigitsAction")->isChecked());
+        QVERIFY(unit1::commandAction(window(), "sameDigitsAction")->isChecked());
         QImage shown = boardImage();
         for (byte cell : {byte(1), byte(7), byte(15)})
             QCOMPARE(inside(shown, cell), marked);
@@ -311,22 +306,22 @@ private slots:
     // stop at the edges.
     void gridCursorStartsTopLeftAndStopsAtTheEdges()
     {
-        QCOMPARE(unit1::gameMode, unit1::modeGrid);
-        QCOMPARE(unit1::selCell, byte(1));
+        QCOMPARE(state().gameMode, unit1::modeGrid);
+        QCOMPARE(state().selCell, byte(1));
         press(QKeyCombination(Qt::Key_Left));
         press(QKeyCombination(Qt::Key_Up));
-        QCOMPARE(unit1::selCell, byte(1));
+        QCOMPARE(state().selCell, byte(1));
         pressTimes(QKeyCombination(Qt::Key_Right), 20);
-        QCOMPARE(unit1::selCell, byte(9));
+        QCOMPARE(state().selCell, byte(9));
         pressTimes(QKeyCombination(Qt::Key_Down), 20);
-        QCOMPARE(unit1::selCell, byte(81));
+        QCOMPARE(state().selCell, byte(81));
         const QImage image = boardImage();
         std::int16_t x, y;
-        unit1::cellOrigin(81, x, y);
+        unit1::cellOrigin(window(), 81, x, y);
         QCOMPARE(rgbAt(image, x + 3, y + 20), QColor(unit1::clFuchsia).rgb() & 0xFFFFFF);
         // A smaller grid keeps the cursor on the board.
         press(QKeyCombination(Qt::CTRL, Qt::Key_Left));
-        QCOMPARE(unit1::selCell, byte(72));
+        QCOMPARE(state().selCell, byte(72));
     }
 
     // Shift and an arrow add the wall on that side, or take it away, one
@@ -334,26 +329,26 @@ private slots:
     void shiftArrowTogglesTheWallOnThatSide()
     {
         resize(4, 4);
-        unit1::selectCell(6);
-        unit1::settleChange();
+        unit1::selectCell(window(), 6);
+        unit1::settleChange(window());
         QTest::keyClick(form.get(), Qt::Key_Right, Qt::ShiftModifier);
-        QVERIFY(unit1::board.cells[6].walls & game_unit::wallRight);
-        QVERIFY(unit1::board.cells[7].walls & game_unit::wallLeft);
+        QVERIFY(state().board.cells[6].walls & game_unit::wallRight);
+        QVERIFY(state().board.cells[7].walls & game_unit::wallLeft);
         QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
-        QVERIFY(unit1::board.cells[10].walls & game_unit::wallTop);
-        QCOMPARE(unit1::selCell, byte(6));
-        QCOMPARE(unit1::undoCount(), std::size_t(2));
+        QVERIFY(state().board.cells[10].walls & game_unit::wallTop);
+        QCOMPARE(state().selCell, byte(6));
+        QCOMPARE(unit1::undoCount(window()), std::size_t(2));
         QTest::keyClick(form.get(), Qt::Key_Right, Qt::ShiftModifier);
-        QVERIFY(!(unit1::board.cells[6].walls & game_unit::wallRight));
-        QVERIFY(!(unit1::board.cells[7].walls & game_unit::wallLeft));
-        QVERIFY(unit1::undoChange());
-        QVERIFY(unit1::board.cells[7].walls & game_unit::wallLeft);
+        QVERIFY(!(state().board.cells[6].walls & game_unit::wallRight));
+        QVERIFY(!(state().board.cells[7].walls & game_unit::wallLeft));
+        QVERIFY(unit1::undoChange(window()));
+        QVERIFY(state().board.cells[7].walls & game_unit::wallLeft);
 
-        unit1::selectCell(1);
-        const game_unit::Board before = unit1::board;
+        unit1::selectCell(window(), 1);
+        const game_unit::Board before = state().board;
         QTest::keyClick(form.get(), Qt::Key_Left, Qt::ShiftModifier);
         QTest::keyClick(form.get(), Qt::Key_Up, Qt::ShiftModifier);
-        QVERIFY(unit1::board == before);
+        QVERIFY(state().board == before);
     }
 
     // The same puzzle drawn, given, hinted to the end and saved with keys
@@ -368,7 +363,7 @@ private slots:
         pressTimes(QKeyCombination(Qt::CTRL, Qt::Key_Up), 3);
         for (int row = 0; row < 6; ++row) {
             for (int column = 0; column < 6; ++column) {
-                QCOMPARE(unit1::selCell, cellAtRowColumn(row, column));
+                QCOMPARE(state().selCell, cellAtRowColumn(row, column));
                 if (column < 5 && regionOf(puzzle, row, column) != regionOf(puzzle, row, column + 1))
                     QTest::keyClick(form.get(), Qt::Key_Right, Qt::ShiftModifier);
                 if (row < 5 && regionOf(puzzle, row, column) != regionOf(puzzle, row + 1, column))
@@ -380,7 +375,7 @@ private slots:
             pressTimes(QKeyCombination(Qt::Key_Left), 5);
         }
         press(QKeyCombination(Qt::Key_F3));
-        QCOMPARE(unit1::gameMode, unit1::modeDigits);
+        QCOMPARE(state().gameMode, unit1::modeDigits);
         for (int c = 0; c < 36; ++c) {
             if (int digit = int(puzzle.givens[c]); digit != 0)
                 QTest::keyClick(form.get(), char('0' + digit));
@@ -388,10 +383,10 @@ private slots:
         }
         press(QKeyCombination(Qt::Key_F6));
         press(QKeyCombination(Qt::Key_F4));
-        QCOMPARE(unit1::gameMode, unit1::modePlay);
-        for (int i = 0; i < 400 && unit1::gameMode == unit1::modePlay; ++i)
+        QCOMPARE(state().gameMode, unit1::modePlay);
+        for (int i = 0; i < 400 && state().gameMode == unit1::modePlay; ++i)
             press(QKeyCombination(Qt::Key_F5));
-        QVERIFY2(unit1::gameMode == unit1::modeSolved, qPrintable(form->msglabel->text()));
+        QVERIFY2(state().gameMode == unit1::modeSolved, qPrintable(form->msglabel->text()));
         press(QKeyCombination(Qt::CTRL, Qt::Key_S));
         const QByteArray byKeys = readFile(chosenPath);
         QVERIFY(!byKeys.isEmpty());
@@ -414,12 +409,12 @@ private slots:
             }
         }
         QTest::mouseClick(form->digitBtn, Qt::LeftButton);
-        QCOMPARE(unit1::gameMode, unit1::modeDigits);
+        QCOMPARE(state().gameMode, unit1::modeDigits);
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         for (int c = 0; c < 36; ++c) {
             if (int digit = int(puzzle.givens[c]); digit != 0) {
                 std::int16_t x, y;
-                unit1::cellOrigin(byte(c + 1), x, y);
+                unit1::cellOrigin(window(), byte(c + 1), x, y);
                 const unit1::TRect& hit = unit1::optRect[digit];
                 const QPoint at(x + (hit.left + hit.right) / 2, y + (hit.top + hit.bottom) / 2);
                 boardMove(at);
@@ -427,10 +422,10 @@ private slots:
             }
         }
         QTest::mouseClick(form->playBtn, Qt::LeftButton);
-        QCOMPARE(unit1::gameMode, unit1::modePlay);
-        for (int i = 0; i < 400 && unit1::gameMode == unit1::modePlay; ++i)
+        QCOMPARE(state().gameMode, unit1::modePlay);
+        for (int i = 0; i < 400 && state().gameMode == unit1::modePlay; ++i)
             QTest::mouseClick(form->hintBtn, Qt::LeftButton);
-        QCOMPARE(unit1::gameMode, unit1::modeSolved);
+        QCOMPARE(state().gameMode, unit1::modeSolved);
         QTest::mouseClick(form->storeBtn, Qt::LeftButton);
         QCOMPARE(readFile(chosenPath), byKeys);
     }

@@ -31,7 +31,7 @@ namespace {
 // menu shows it.
 QAction* languageEntry(const char* name)
 {
-    QAction* submenu = unit1::languageAction();
+    QAction* submenu = unit1::languageAction(window());
     if (submenu == nullptr || submenu->menu() == nullptr)
         return nullptr;
     return submenu->menu()->findChild<QAction*>(QLatin1String(name));
@@ -56,8 +56,8 @@ Shown shown(TForm1& form)
             form.Label1->text(),
             form.CheckBox1->text(),
             form.warningbox->text(),
-            unit1::commandAction("undoAction")->text(),
-            unit1::languageAction()->text(),
+            unit1::commandAction(window(), "undoAction")->text(),
+            unit1::languageAction(window())->text(),
             form.loadBtn->toolTip(),
             nameOf(form.hminBtn),
             nameOf(form.PaintBox1),
@@ -106,7 +106,7 @@ private slots:
     // comes in the language chosen.
     void englishChoiceRetranslatesTheWindowAndDutchRestoresIt()
     {
-        unit1::selectCell(2);
+        unit1::selectCell(window(), 2);
         const Shown dutch{"rooster", "cijfers", "horizontaal", "opties", "waarschuwingen", "Ongedaan maken", "Taal",
                           "puzzel openen van schijf (" + openKeys() + ")", "Kolom minder", "speelbord",
                           "rij 1, kolom 2, muren boven"};
@@ -135,10 +135,10 @@ private slots:
         QCOMPARE(windowImage(), before);
 
         english->trigger();
-        unit1::commandAction("digitsAction")->trigger();
+        unit1::commandAction(window(), "digitsAction")->trigger();
         QCOMPARE(form->msglabel->text(), QString("error: group > 5"));
         languageEntry("dutchAction")->trigger();
-        unit1::commandAction("gridAction")->trigger();
+        unit1::commandAction(window(), "gridAction")->trigger();
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
     }
 

@@ -54,7 +54,6 @@ class LastPuzzleTests : public QObject {
     {
         QVERIFY(form->close());
         form.reset();
-        unit1::resetWindowState();
         form = std::make_unique<unit1::TForm1>();
         form->show();
     }
@@ -94,35 +93,35 @@ private slots:
     void savedPositionOpensAgainWithModeAndFileName()
     {
         savedPuzzle(folder.filePath(QStringLiteral("brox_krant")));
-        const game_unit::Board kept = unit1::board;
+        const game_unit::Board kept = state().board;
         const QString caption = form->windowTitle();
         boardClick(Qt::LeftButton, cellPoint(5, 24, 24));
         typeText("3");
-        QVERIFY(unit1::board != kept);
+        QVERIFY(state().board != kept);
         restart();
         Answers answers({true, false});
         answers.install();
-        unit1::offerLastPuzzle();
+        unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 1);
         QCOMPARE(answers.name, QStringLiteral("brox_krant"));
-        QVERIFY(unit1::board == kept);
-        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QVERIFY(state().board == kept);
+        QCOMPARE(state().gameMode, unit1::modePlay);
         QCOMPARE(form->windowTitle(), caption);
         QCOMPARE(form->SaveDialog1.fileName, folder.filePath(QStringLiteral("brox_krant")));
         QCOMPARE(form->OpenDialog1.fileName, folder.filePath(QStringLiteral("brox_krant")));
-        QVERIFY(!unit1::commandAction("undoAction")->isEnabled());
+        QVERIFY(!unit1::commandAction(window(), "undoAction")->isEnabled());
     }
 
     void declinedQuestionLeavesTheStartPosition()
     {
         savedPuzzle(folder.filePath(QStringLiteral("brox_nee")));
         restart();
-        const game_unit::Board start = unit1::board;
+        const game_unit::Board start = state().board;
         Answers answers({false, false});
         answers.install();
-        unit1::offerLastPuzzle();
+        unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 1);
-        QVERIFY(unit1::board == start);
+        QVERIFY(state().board == start);
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper"));
     }
 
@@ -131,21 +130,21 @@ private slots:
     void alwaysOpensWithoutAskingUntilTurnedOff()
     {
         savedPuzzle(folder.filePath(QStringLiteral("brox_altijd")));
-        const game_unit::Board kept = unit1::board;
+        const game_unit::Board kept = state().board;
         restart();
         Answers answers({true, true});
         answers.install();
-        unit1::offerLastPuzzle();
-        QVERIFY(unit1::commandAction("restoreAlwaysAction")->isChecked());
+        unit1::offerLastPuzzle(window());
+        QVERIFY(unit1::commandAction(window(), "restoreAlwaysAction")->isChecked());
         restart();
-        QVERIFY(unit1::commandAction("restoreAlwaysAction")->isChecked());
-        unit1::offerLastPuzzle();
+        QVERIFY(unit1::commandAction(window(), "restoreAlwaysAction")->isChecked());
+        unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 1);
-        QVERIFY(unit1::board == kept);
-        unit1::commandAction("restoreAlwaysAction")->trigger();
+        QVERIFY(state().board == kept);
+        unit1::commandAction(window(), "restoreAlwaysAction")->trigger();
         restart();
-        QVERIFY(!unit1::commandAction("restoreAlwaysAction")->isChecked());
-        unit1::offerLastPuzzle();
+        QVERIFY(!unit1::commandAction(window(), "restoreAlwaysAction")->isChecked());
+        unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 2);
     }
 
@@ -154,7 +153,7 @@ private slots:
         restart();
         Answers answers({true, false});
         answers.install();
-        unit1::offerLastPuzzle();
+        unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 0);
     }
 
@@ -163,12 +162,12 @@ private slots:
     void damagedRecordIsForgottenWithAMessage()
     {
         platform::openSettings()->setValue(QStringLiteral("vorigePuzzel/record"), QByteArray("brox kapot").toBase64());
-        const game_unit::Board start = unit1::board;
+        const game_unit::Board start = state().board;
         Answers answers({true, false});
         answers.install();
-        unit1::offerLastPuzzle();
+        unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 0);
-        QVERIFY(unit1::board == start);
+        QVERIFY(state().board == start);
         QCOMPARE(form->msglabel->text(), QStringLiteral("de puzzel van de vorige keer is onleesbaar en vergeten"));
         QVERIFY(!platform::openSettings()->contains(QStringLiteral("vorigePuzzel/record")));
     }

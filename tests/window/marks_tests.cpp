@@ -21,7 +21,7 @@ void verifyCircle(const QImage& board, byte cell)
     QCOMPARE(b.right, expected.right);
     QCOMPARE(b.bottom, expected.bottom);
     std::int16_t x, y;
-    unit1::cellOrigin(cell, x, y);
+    unit1::cellOrigin(window(), cell, x, y);
     // Touches the middle of each side of its box, open at the corners.
     QCOMPARE(rgbAt(board, x + 5, y + 24), red);
     QCOMPARE(rgbAt(board, x + 42, y + 24), red);
@@ -44,16 +44,16 @@ private slots:
     void circleIsDrawnRecordedAndSurvivesRepaints()
     {
         boardImage();
-        unit1::board.cells[41].digit = 4;
-        unit1::board.cells[41].origin = 2;
-        unit1::paintCell(41);
-        unit1::markCell(41);
-        QCOMPARE(unit1::marked[41], 1);
-        QVERIFY(unit1::marksShown);
+        state().board.cells[41].digit = 4;
+        state().board.cells[41].origin = 2;
+        unit1::paintCell(window(), 41);
+        unit1::markCell(window(), 41);
+        QCOMPARE(state().marked[41], 1);
+        QVERIFY(state().marksShown);
         verifyCircle(boardImage(), 41);
         QVERIFY(countColour(boardImage(), cellBox(41, 5, 42), black) > 40);
 
-        unit1::paintCell(41);
+        unit1::paintCell(window(), 41);
         verifyCircle(boardImage(), 41);
         form->PaintBox1->invalidate();
         const QImage board = boardImage();
@@ -65,36 +65,36 @@ private slots:
     void clearMarksTakesCirclesAndFlagsAway()
     {
         boardImage();
-        unit1::markCell(3);
-        unit1::markCell(80);
-        unit1::clearMarks();
-        QCOMPARE(unit1::marked[3], 0);
-        QCOMPARE(unit1::marked[80], 0);
-        QVERIFY(!unit1::marksShown);
+        unit1::markCell(window(), 3);
+        unit1::markCell(window(), 80);
+        unit1::clearMarks(window());
+        QCOMPARE(state().marked[3], 0);
+        QCOMPARE(state().marked[80], 0);
+        QVERIFY(!state().marksShown);
         QCOMPARE(countColour(boardImage(), {0, 0, 433, 433}, red), 0);
 
         // With nothing marked it still clears the flag.
-        unit1::marksShown = true;
-        unit1::clearMarks();
-        QVERIFY(!unit1::marksShown);
+        state().marksShown = true;
+        unit1::clearMarks(window());
+        QVERIFY(!state().marksShown);
     }
 
     void markGroupCirclesEveryMemberOnly()
     {
         boardImage();
         for (byte c : {10, 11, 20})
-            unit1::board.cells[c].group = 7;
-        unit1::board.cells[12].group = 8;
-        unit1::markGroup(7);
+            state().board.cells[c].group = 7;
+        state().board.cells[12].group = 8;
+        unit1::markGroup(window(), 7);
         const QImage board = boardImage();
         for (byte c : {10, 11, 20})
             verifyCircle(board, c);
-        QCOMPARE(unit1::marked[12], 0);
+        QCOMPARE(state().marked[12], 0);
         QCOMPARE(countColour(board, cellBox(12, 0, 48), red), 0);
 
-        unit1::marksShown = false;
-        unit1::markGroup(99);
-        QVERIFY(!unit1::marksShown);
+        state().marksShown = false;
+        unit1::markGroup(window(), 99);
+        QVERIFY(!state().marksShown);
     }
 
     void optionAtFindsTheCandidateUnderThePoint_data()
@@ -123,19 +123,19 @@ private slots:
         QFETCH(int, py);
         QFETCH(int, options);
         QFETCH(int, digit);
-        unit1::board.cells[11].options = byte(options);  // origin (48, 48)
+        state().board.cells[11].options = byte(options);  // origin (48, 48)
         byte cell = 99, found = 99;
-        unit1::optionAt(std::int16_t(48 + px), std::int16_t(48 + py), cell, found);
+        unit1::optionAt(window(), std::int16_t(48 + px), std::int16_t(48 + py), cell, found);
         QCOMPARE(int(found), digit);
         QCOMPARE(int(cell), digit == 0 ? 0 : 11);
     }
 
     void optionAtIgnoresACellWithADigit()
     {
-        unit1::board.cells[11].options = 0x3E;
-        unit1::board.cells[11].digit = 2;
+        state().board.cells[11].options = 0x3E;
+        state().board.cells[11].digit = 2;
         byte cell = 99, digit = 99;
-        unit1::optionAt(48 + 10, 48 + 10, cell, digit);
+        unit1::optionAt(window(), 48 + 10, 48 + 10, cell, digit);
         QCOMPARE(cell, 0);
         QCOMPARE(digit, 0);
     }

@@ -23,14 +23,14 @@ namespace {
 int markedCount()
 {
     int n = 0;
-    for (int c = 1; c <= game_unit::cellCount(unit1::board); ++c)
-        n += unit1::marked[c];
+    for (int c = 1; c <= game_unit::cellCount(state().board); ++c)
+        n += state().marked[c];
     return n;
 }
 
 void allInnerWalls()
 {
-    const int w = unit1::board.gridWidth, n = game_unit::cellCount(unit1::board);
+    const int w = state().board.gridWidth, n = game_unit::cellCount(state().board);
     for (int c = 1; c <= n; ++c) {
         if (c % w != 0)
             addWall(byte(c), byte(c + 1));
@@ -48,15 +48,15 @@ void click(QWidget* control)
 void playSome()
 {
     for (byte c = 4; c <= 8; ++c)
-        game_unit::placeDigit(unit1::board, c, smallSolution[c], 2);
-    unit1::paintAll();
+        game_unit::placeDigit(state().board, c, smallSolution[c], 2);
+    unit1::paintAll(window());
 }
 
 struct Snapshot {
-    game_unit::Board model = unit1::board;
-    QString message = unit1::Form1->msglabel->text();
-    byte mode = unit1::gameMode;
-    byte sel = unit1::selCell;
+    game_unit::Board model = state().board;
+    QString message = window().msglabel->text();
+    byte mode = state().gameMode;
+    byte sel = state().selCell;
 
     bool operator==(const Snapshot&) const = default;
 };
@@ -82,24 +82,24 @@ private slots:
             QTest::mouseRelease(form->hminBtn, Qt::LeftButton);
             click(form->vminBtn);
         }
-        QCOMPARE(unit1::board.gridWidth, 4);
-        QCOMPARE(unit1::board.gridHeight, 4);
+        QCOMPARE(state().board.gridWidth, 4);
+        QCOMPARE(state().board.gridHeight, 4);
         QVERIFY(!form->Timer1->enabled());
         click(form->CheckBox1);
         QVERIFY(form->CheckBox1->isChecked());
 
         drawSmallWalls();
         for (byte c = 1; c <= 16; ++c)
-            QCOMPARE(unit1::board.cells[c].walls, smallWallsOf(c));
+            QCOMPARE(state().board.cells[c].walls, smallWallsOf(c));
 
         click(form->digitBtn);
-        QCOMPARE(unit1::gameMode, 1);
-        QCOMPARE(unit1::board.groupCount, 4);
+        QCOMPARE(state().gameMode, 1);
+        QCOMPARE(state().board.groupCount, 4);
         for (byte c = 1; c <= 16; ++c) {
-            QCOMPARE(unit1::board.cells[c].group, smallGroups[c]);
-            QCOMPARE(unit1::board.cells[c].options, game_unit::sizeMask[unit1::board.groupSize[smallGroups[c]]]);
+            QCOMPARE(state().board.cells[c].group, smallGroups[c]);
+            QCOMPARE(state().board.cells[c].options, game_unit::sizeMask[state().board.groupSize[smallGroups[c]]]);
         }
-        QCOMPARE(unit1::selCell, 1);
+        QCOMPARE(state().selCell, 1);
         QCOMPARE(form->msglabel->text(), QString("cijfers toevoegen(?), klik PLAY"));
         QVERIFY(form->digitBtn->latched());
         QImage board = boardImage();
@@ -112,32 +112,32 @@ private slots:
         typeKey(Qt::Key_Space);
         typeText("4");
         for (byte c = 1; c <= 3; ++c) {
-            QCOMPARE(unit1::board.cells[c].digit, smallSolution[c]);
-            QCOMPARE(unit1::board.cells[c].origin, 1);
+            QCOMPARE(state().board.cells[c].digit, smallSolution[c]);
+            QCOMPARE(state().board.cells[c].origin, 1);
             QVERIFY(countColour(boardImage(), cellBox(c), maroon) > 20);
         }
 
         click(form->playBtn);
-        QCOMPARE(unit1::gameMode, 2);
+        QCOMPARE(state().gameMode, 2);
         QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
         QVERIFY(form->playBtn->latched());
 
         click(form->warningbox);
         for (byte c = 4; c <= 15; ++c) {
             typeKey(Qt::Key_Right);
-            QCOMPARE(unit1::selCell, c);
+            QCOMPARE(state().selCell, c);
             typeText(QByteArray(1, char('0' + smallSolution[c])).constData());
-            QCOMPARE(unit1::board.cells[c].digit, smallSolution[c]);
-            QCOMPARE(unit1::board.cells[c].origin, 2);
+            QCOMPARE(state().board.cells[c].digit, smallSolution[c]);
+            QCOMPARE(state().board.cells[c].origin, 2);
             QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
         }
         // The last digit by a click on its candidate: candidate 2 sits top right.
         boardMove(cellPoint(16, 36, 12));
-        QCOMPARE(unit1::hoverCell, 16);
-        QCOMPARE(unit1::hoverOption, 2);
+        QCOMPARE(state().hoverCell, 16);
+        QCOMPARE(state().hoverOption, 2);
         boardClick(Qt::LeftButton, cellPoint(16, 36, 12));
-        QCOMPARE(unit1::board.cells[16].digit, 2);
-        QCOMPARE(unit1::gameMode, 3);
+        QCOMPARE(state().board.cells[16].digit, 2);
+        QCOMPARE(state().gameMode, 3);
         QCOMPARE(form->msglabel->text(), QString("Puzzel is opgelost. Gefeliciteerd !"));
         QVERIFY(form->playBtn->latched());
     }
@@ -166,10 +166,10 @@ private slots:
         resize(byte(width), byte(height));
         if (everyWall)
             allInnerWalls();
-        const game_unit::Board before = unit1::board;
+        const game_unit::Board before = state().board;
 
         click(byPlay ? form->playBtn : form->digitBtn);
-        QCOMPARE(unit1::gameMode, 0);
+        QCOMPARE(state().gameMode, 0);
         QCOMPARE(form->msglabel->text(), message);
         QCOMPARE(markedCount(), circles);
         QCOMPARE(redPixels() > 0, circles > 0);
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(!form->playBtn->latched());
         QVERIFY(form->hplusBtn->isEnabled());
         for (int c = 1; c <= width * height; ++c)
-            QCOMPARE(unit1::board.cells[c].walls, before.cells[c].walls);
+            QCOMPARE(state().board.cells[c].walls, before.cells[c].walls);
     }
 
     void tooLargeGroupAboveSixtyThreeIsCircledLikeTheFirst()
@@ -195,12 +195,12 @@ private slots:
             addWall(c, byte(c + 15));
         }
         click(form->digitBtn);
-        QCOMPARE(unit1::gameMode, 0);
+        QCOMPARE(state().gameMode, 0);
         QCOMPARE(form->msglabel->text(), QString("fout: groep > 5"));
-        QCOMPARE(unit1::board.cells[64].group, 64);
+        QCOMPARE(state().board.cells[64].group, 64);
         QCOMPARE(markedCount(), 225 - 63);
-        QCOMPARE(unit1::marked[63], 0);
-        QCOMPARE(unit1::marked[225], 1);
+        QCOMPARE(state().marked[63], 0);
+        QCOMPARE(state().marked[225], 1);
         const QImage board = boardImage();
         QCOMPARE(countColour(board, cellBox(63), red), 0);
         QVERIFY(countColour(board, cellBox(225), red) > 100);
@@ -214,11 +214,11 @@ private slots:
         QCOMPARE(markedCount(), 16);
         drawSmallWalls();
         click(form->playBtn);
-        QCOMPARE(unit1::gameMode, 1);
+        QCOMPARE(state().gameMode, 1);
         QVERIFY(form->digitBtn->latched());
-        QCOMPARE(unit1::selCell, 1);
+        QCOMPARE(state().selCell, 1);
         QCOMPARE(markedCount(), 0);
-        QVERIFY(!unit1::marksShown);
+        QVERIFY(!state().marksShown);
         QCOMPARE(redPixels(), 0);
         const QImage board = boardImage();
         for (byte c = 1; c <= 16; ++c)
@@ -229,13 +229,13 @@ private slots:
     {
         QVERIFY(smallPuzzleInDigitsMode());
         for (byte c : {9, 10, 11})
-            unit1::board.cells[c].options = 0x0C;
+            state().board.cells[c].options = 0x0C;
         click(form->playBtn);
-        QCOMPARE(unit1::gameMode, 1);
+        QCOMPARE(state().gameMode, 1);
         QCOMPARE(form->msglabel->text(), QString("optie 1 mist in groep "));
         QCOMPARE(markedCount(), 3);
         for (byte c : {9, 10, 11})
-            QCOMPARE(unit1::marked[c], 1);
+            QCOMPARE(state().marked[c], 1);
         QVERIFY(form->digitBtn->latched());
         QVERIFY(!form->playBtn->latched());
     }
@@ -257,14 +257,14 @@ private slots:
         QVERIFY(smallPuzzleInPlayMode());
         playSome();
         if (mode == 1)
-            unit1::setMode(1);
+            unit1::setMode(window(), 1);
         if (mode == 3)
-            unit1::setMode(3);
-        unit1::selectCell(6);
-        unit1::setMsg("niets veranderd");
+            unit1::setMode(window(), 3);
+        unit1::selectCell(window(), 6);
+        unit1::setMsg(window(), "niets veranderd");
         const Snapshot before;
         const QImage board = boardImage();
-        unit1::modeCommand(byte(command));
+        unit1::modeCommand(window(), byte(command));
         QVERIFY(Snapshot() == before);
         QCOMPARE(boardImage(), board);
     }
@@ -280,41 +280,41 @@ private slots:
         QFETCH(int, mode);
         QVERIFY(smallPuzzleInPlayMode());
         playSome();
-        unit1::board.cells[16].options &= ~0x08;  // struck by hand
+        state().board.cells[16].options &= ~0x08;  // struck by hand
         if (mode == 3)
-            unit1::setMode(3);
-        unit1::selectCell(9);
+            unit1::setMode(window(), 3);
+        unit1::selectCell(window(), 9);
         click(form->digitBtn);
-        QCOMPARE(unit1::gameMode, 1);
-        QCOMPARE(unit1::selCell, 1);
+        QCOMPARE(state().gameMode, 1);
+        QCOMPARE(state().selCell, 1);
         QVERIFY(form->digitBtn->latched());
         QCOMPARE(form->msglabel->text(), QString("cijfers toevoegen(?), klik PLAY"));
         for (byte c = 1; c <= 16; ++c)
-            QCOMPARE(unit1::board.cells[c].digit, c <= 3 ? smallSolution[c] : 0);
-        QCOMPARE(unit1::board.cells[16].options, 0x1E);
-        QCOMPARE(unit1::board.cells[4].options, 0x0E);  // beside the given 4
+            QCOMPARE(state().board.cells[c].digit, c <= 3 ? smallSolution[c] : 0);
+        QCOMPARE(state().board.cells[16].options, 0x1E);
+        QCOMPARE(state().board.cells[4].options, 0x0E);  // beside the given 4
     }
 
     void roosterEmptiesEveryCellAndKeepsTheWalls()
     {
         QVERIFY(smallPuzzleInPlayMode());
         playSome();
-        unit1::markCell(10);
+        unit1::markCell(window(), 10);
         click(form->gridBtn);
-        QCOMPARE(unit1::gameMode, 0);
-        QCOMPARE(unit1::selCell, 1);  // the grid cursor
+        QCOMPARE(state().gameMode, 0);
+        QCOMPARE(state().selCell, 1);  // the grid cursor
         QVERIFY(form->gridBtn->latched());
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
         for (byte c = 1; c <= 16; ++c) {
-            QCOMPARE(unit1::board.cells[c].walls, smallWallsOf(c));
-            QCOMPARE(unit1::board.cells[c].digit, 0);
-            QCOMPARE(unit1::board.cells[c].options, 0);
-            QCOMPARE(unit1::board.cells[c].group, 0);
-            QCOMPARE(unit1::marked[c], 0);
+            QCOMPARE(state().board.cells[c].walls, smallWallsOf(c));
+            QCOMPARE(state().board.cells[c].digit, 0);
+            QCOMPARE(state().board.cells[c].options, 0);
+            QCOMPARE(state().board.cells[c].group, 0);
+            QCOMPARE(state().marked[c], 0);
         }
         QCOMPARE(redPixels(), 0);
         // No circle is left, so the next clear clears the walls at once.
-        QVERIFY(!unit1::marksShown);
+        QVERIFY(!state().marksShown);
         click(form->clearBtn);
         QVERIFY(onlyOuterWalls());
     }
@@ -323,16 +323,16 @@ private slots:
     {
         // Grid mode: the walls go back to the frame, cells and message aside.
         setSmallWalls();
-        unit1::board.cells[5].digit = 3;
-        unit1::board.cells[5].options = 0x08;
-        unit1::board.cells[5].group = 2;
-        unit1::setMsg("bericht");
+        state().board.cells[5].digit = 3;
+        state().board.cells[5].options = 0x08;
+        state().board.cells[5].group = 2;
+        unit1::setMsg(window(), "bericht");
         click(form->clearBtn);
         QVERIFY(onlyOuterWalls());
         QCOMPARE(form->msglabel->text(), QString());
-        QCOMPARE(unit1::board.cells[5].digit, 3);
-        QCOMPARE(unit1::board.cells[5].options, 0x08);
-        QCOMPARE(unit1::board.cells[5].group, 2);
+        QCOMPARE(state().board.cells[5].digit, 3);
+        QCOMPARE(state().board.cells[5].options, 0x08);
+        QCOMPARE(state().board.cells[5].group, 2);
         const QImage board = boardImage();
         QCOMPARE(rgbAt(board, 145, 20), 0xFFFFFFu);  // the wall 3 | 4 is gone
         QCOMPARE(rgbAt(board, 144, 20), 0u);
@@ -341,12 +341,12 @@ private slots:
         form = freshWindow();
         QVERIFY(smallPuzzleInPlayMode());
         playSome();
-        unit1::setMode(1);
+        unit1::setMode(window(), 1);
         click(form->clearBtn);
-        QCOMPARE(unit1::gameMode, 1);
+        QCOMPARE(state().gameMode, 1);
         for (byte c = 1; c <= 16; ++c) {
-            QCOMPARE(unit1::board.cells[c].digit, 0);
-            QCOMPARE(unit1::board.cells[c].options, game_unit::sizeMask[unit1::board.groupSize[smallGroups[c]]]);
+            QCOMPARE(state().board.cells[c].digit, 0);
+            QCOMPARE(state().board.cells[c].options, game_unit::sizeMask[state().board.groupSize[smallGroups[c]]]);
         }
 
         // Play mode and solved: the played digits go, play mode again.
@@ -354,17 +354,17 @@ private slots:
             form = freshWindow();
             QVERIFY(smallPuzzleInPlayMode());
             playSome();
-            unit1::board.cells[16].options &= ~0x08;
+            state().board.cells[16].options &= ~0x08;
             if (mode == 3)
-                unit1::setMode(3);
-            unit1::setMsg("bericht");
+                unit1::setMode(window(), 3);
+            unit1::setMsg(window(), "bericht");
             click(form->clearBtn);
-            QCOMPARE(unit1::gameMode, 2);
+            QCOMPARE(state().gameMode, 2);
             QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
             QVERIFY(form->playBtn->latched());
             for (byte c = 1; c <= 16; ++c)
-                QCOMPARE(unit1::board.cells[c].digit, c <= 3 ? smallSolution[c] : 0);
-            QCOMPARE(unit1::board.cells[16].options, 0x1E);
+                QCOMPARE(state().board.cells[c].digit, c <= 3 ? smallSolution[c] : 0);
+            QCOMPARE(state().board.cells[16].options, 0x1E);
         }
     }
 
@@ -388,58 +388,58 @@ private slots:
         } else {
             QVERIFY(smallPuzzleInPlayMode());
             playSome();
-            unit1::hintCount = 3;
+            state().hintCount = 3;
             if (mode == 1)
-                unit1::setMode(1);
-            unit1::selectCell(10);
-            unit1::markCell(10);
-            unit1::markCell(5);
+                unit1::setMode(window(), 1);
+            unit1::selectCell(window(), 10);
+            unit1::markCell(window(), 10);
+            unit1::markCell(window(), 5);
         }
         const Snapshot before;
         click(form->clearBtn);
-        QCOMPARE(unit1::gameMode, byte(mode));
+        QCOMPARE(state().gameMode, byte(mode));
         QCOMPARE(form->msglabel->text(), message);
         QCOMPARE(markedCount(), 0);
         QCOMPARE(redPixels(), 0);
         for (byte c = 1; c <= 16; ++c) {
-            QCOMPARE(unit1::board.cells[c].digit, before.model.cells[c].digit);
-            QCOMPARE(unit1::board.cells[c].walls, before.model.cells[c].walls);
+            QCOMPARE(state().board.cells[c].digit, before.model.cells[c].digit);
+            QCOMPARE(state().board.cells[c].walls, before.model.cells[c].walls);
         }
         if (mode == 1)
-            QCOMPARE(unit1::selCell, 1);
+            QCOMPARE(state().selCell, 1);
         if (mode == 2) {
-            QCOMPARE(unit1::hintCount, 0);
-            QCOMPARE(unit1::selCell, 10);
+            QCOMPARE(state().hintCount, 0);
+            QCOMPARE(state().selCell, 10);
         }
 
         click(form->clearBtn);
         if (mode == 0)
             QVERIFY(onlyOuterWalls());
         else
-            QCOMPARE(unit1::board.cells[5].digit, 0);
+            QCOMPARE(state().board.cells[5].digit, 0);
     }
 
     void resetOptsBringsStruckCandidatesBackOnlyInPlayMode()
     {
         QVERIFY(smallPuzzleInPlayMode());
         playSome();
-        const byte full = unit1::board.cells[12].options;
+        const byte full = state().board.cells[12].options;
         for (int mode : {0, 1, 3}) {
-            unit1::board.cells[12].options = 0x02;
-            unit1::gameMode = byte(mode);
+            state().board.cells[12].options = 0x02;
+            state().gameMode = byte(mode);
             const Snapshot before;
             click(form->optresetBtn);
             QVERIFY(Snapshot() == before);
         }
-        unit1::setMode(2);
-        unit1::board.cells[12].options = 0x02;
-        unit1::markCell(12);
+        unit1::setMode(window(), 2);
+        state().board.cells[12].options = 0x02;
+        unit1::markCell(window(), 12);
         click(form->optresetBtn);
-        QCOMPARE(unit1::board.cells[12].options, full);
+        QCOMPARE(state().board.cells[12].options, full);
         QCOMPARE(markedCount(), 0);
-        QVERIFY(!unit1::marksShown);
+        QVERIFY(!state().marksShown);
         QCOMPARE(redPixels(), 0);
-        QCOMPARE(unit1::board.cells[5].digit, smallSolution[5]);
+        QCOMPARE(state().board.cells[5].digit, smallSolution[5]);
     }
 
     void everyCommandDropsAShownHint()
@@ -448,17 +448,21 @@ private slots:
             {"rooster", [this] { click(form->gridBtn); }},
             {"cijfers", [this] { click(form->digitBtn); }},
             {"zoek..", [this] { click(form->playBtn); }},
-            {"clear with circles", [this] { unit1::markCell(9); click(form->clearBtn); }},
+            {"clear with circles",
+             [this] {
+                 unit1::markCell(window(), 9);
+                 click(form->clearBtn);
+             }},
             {"clear", [this] { click(form->clearBtn); }},
             {"reset opts.", [this] { click(form->optresetBtn); }},
-            {"solved", [] { unit1::modeCommand(unit1::cmdSolved); }},
+            {"solved", [] { unit1::modeCommand(window(), unit1::cmdSolved); }},
         };
         for (const auto& [name, act] : actions) {
             form = freshWindow();
             QVERIFY(smallPuzzleInPlayMode());
-            unit1::pendingHint = 2;
+            state().pendingHint = 2;
             act();
-            QVERIFY2(unit1::pendingHint == 0, name);
+            QVERIFY2(state().pendingHint == 0, name);
         }
     }
 };

@@ -43,10 +43,10 @@ private slots:
     void digitsModeSelectsCellOneAndResetsTheCaption()
     {
         form->setWindowTitle("brokkel-helper:brox_puzzel");
-        unit1::selectCell(30);
-        unit1::setMode(1);
-        QCOMPARE(unit1::gameMode, 1);
-        QCOMPARE(unit1::selCell, 1);
+        unit1::selectCell(window(), 30);
+        unit1::setMode(window(), 1);
+        QCOMPARE(state().gameMode, 1);
+        QCOMPARE(state().selCell, 1);
         QCOMPARE(form->windowTitle(), QString("brokkel-helper"));
         QCOMPARE(form->msglabel->text(), QString("cijfers toevoegen(?), klik PLAY"));
         QVERIFY(form->digitBtn->latched());
@@ -59,14 +59,14 @@ private slots:
 
     void playModeKeepsCaptionAndSelectionAndZeroesHints()
     {
-        unit1::setMode(1);
-        unit1::selectCell(12);
+        unit1::setMode(window(), 1);
+        unit1::selectCell(window(), 12);
         form->setWindowTitle("brokkel-helper:brox_puzzel");
-        unit1::hintCount = 17;
-        unit1::setMode(2);
-        QCOMPARE(unit1::gameMode, 2);
-        QCOMPARE(unit1::hintCount, 0);
-        QCOMPARE(unit1::selCell, 12);
+        state().hintCount = 17;
+        unit1::setMode(window(), 2);
+        QCOMPARE(state().gameMode, 2);
+        QCOMPARE(state().hintCount, 0);
+        QCOMPARE(state().selCell, 12);
         QCOMPARE(form->windowTitle(), QString("brokkel-helper:brox_puzzel"));
         QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
         QVERIFY(form->playBtn->latched());
@@ -76,11 +76,11 @@ private slots:
     // The selection goes; the grid cursor stands on the top-left cell.
     void gridModePutsTheCursorTopLeftAndEnablesSizing()
     {
-        unit1::setMode(2);
-        unit1::selectCell(12);
+        unit1::setMode(window(), 2);
+        unit1::selectCell(window(), 12);
         form->setWindowTitle("brokkel-helper:brox_puzzel");
-        unit1::setMode(0);
-        QCOMPARE(unit1::selCell, 1);
+        unit1::setMode(window(), 0);
+        QCOMPARE(state().selCell, 1);
         QCOMPARE(countColour(boardImage(), {0, 0, 433, 433}, fuchsia), 4 * 44 + 4 * 42 + 4 * 40);
         QCOMPARE(countColour(boardImage(), {0, 0, 48, 48}, fuchsia), 4 * 44 + 4 * 42 + 4 * 40);
         QCOMPARE(form->windowTitle(), QString("brokkel-helper"));
@@ -102,25 +102,25 @@ private slots:
     {
         QFETCH(int, hints);
         QFETCH(QString, message);
-        unit1::setMode(1);
-        unit1::setMode(2);
-        unit1::selectCell(7);
+        unit1::setMode(window(), 1);
+        unit1::setMode(window(), 2);
+        unit1::selectCell(window(), 7);
         form->setWindowTitle("brokkel-helper:x");
-        unit1::hintCount = byte(hints);
-        unit1::setMode(3);
-        QCOMPARE(unit1::gameMode, 3);
+        state().hintCount = byte(hints);
+        unit1::setMode(window(), 3);
+        QCOMPARE(state().gameMode, 3);
         QCOMPARE(form->msglabel->text(), message);
         QVERIFY(form->playBtn->latched());
         QVERIFY(sizeButtonsDisabled(*form));
-        QCOMPARE(unit1::selCell, 7);
+        QCOMPARE(state().selCell, 7);
         QCOMPARE(form->windowTitle(), QString("brokkel-helper:x"));
-        QCOMPARE(int(unit1::hintCount), hints);
+        QCOMPARE(int(state().hintCount), hints);
     }
 
     void unknownModeIsOnlyStored()
     {
-        unit1::setMode(7);
-        QCOMPARE(unit1::gameMode, 7);
+        unit1::setMode(window(), 7);
+        QCOMPARE(state().gameMode, 7);
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
         QVERIFY(form->gridBtn->latched());
         QVERIFY(sizeButtonsEnabled(*form));
@@ -129,14 +129,14 @@ private slots:
     void optiesRepaintsOnlyOutsideGridMode()
     {
         for (int c = 1; c <= 81; ++c)
-            unit1::board.cells[c].options = 0x3E;
+            state().board.cells[c].options = 0x3E;
         boardImage();
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         QVERIFY(form->CheckBox1->isChecked());
         QCOMPARE(countNonWhite(boardImage(), cellBox(41, 5, 43)), 0);
 
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-        unit1::setMode(2);
+        unit1::setMode(window(), 2);
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         for (byte c : {1, 41, 81})
             QVERIFY(countColour(boardImage(), cellBox(c, 5, 43), gray) > 30);
@@ -147,7 +147,7 @@ private slots:
     void warningsBoxChangesNothingButItsMark()
     {
         const QImage before = boardImage();
-        unit1::setMsg("zoek oplossing..");
+        unit1::setMsg(window(), "zoek oplossing..");
         QTest::mouseClick(form->warningbox, Qt::LeftButton);
         QVERIFY(form->warningbox->isChecked());
         QCOMPARE(boardImage(), before);
@@ -161,7 +161,7 @@ private slots:
             opened << address;
             return true;
         };
-        unit1::setMsg("teken lijnen, klik DIGIT");
+        unit1::setMsg(window(), "teken lijnen, klik DIGIT");
         QTest::mouseClick(form->helpBtn, Qt::LeftButton);
         QCOMPARE(opened, QStringList({QStringLiteral(BROKKEL_HELP_URL)}));
         QVERIFY(!form->helpBtn->hasFocus());
@@ -224,9 +224,9 @@ private slots:
 
     void showSizeWritesBothCounts()
     {
-        unit1::board.gridWidth = 12;
-        unit1::board.gridHeight = 5;
-        unit1::showSize();
+        state().board.gridWidth = 12;
+        state().board.gridHeight = 5;
+        unit1::showSize(window());
         QCOMPARE(form->StaticText1->text(), QString("12"));
         QCOMPARE(form->StaticText2->text(), QString("5"));
     }
@@ -236,10 +236,10 @@ private slots:
     void longMessageShowsWholeInTheTooltip()
     {
         const QString longText = QStringLiteral("tekstvorm beschadigd in regel 12: ") + QString(120, QLatin1Char('x'));
-        unit1::setMsg(longText);
+        unit1::setMsg(window(), longText);
         QCOMPARE(form->msglabel->text(), longText);
         QCOMPARE(form->msglabel->toolTip(), longText);
-        unit1::setMsg(QStringLiteral("puzzle opgeslagen"));
+        unit1::setMsg(window(), QStringLiteral("puzzle opgeslagen"));
         QCOMPARE(form->msglabel->toolTip(), QString());
     }
 };

@@ -77,14 +77,14 @@ private slots:
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!unit1::newPuzzleRunning(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!unit1::newPuzzleRunning(window()), 60000);
 
         solver::GenerateOptions options = unit1::generateOptions(8, 7, 2, 11);
         options.symmetric = true;
         options.neededRule = 3;
         const solver::GenerateResult expected = solver::generate(options);
         QVERIFY(expected.ok);
-        const solver::Puzzle shown = solver::puzzleFromBoard(unit1::board);
+        const solver::Puzzle shown = solver::puzzleFromBoard(state().board);
         QVERIFY(shown.givens == expected.puzzle.givens);
         const int n = shown.cellCount();
         for (int c = 0; c < n; ++c)

@@ -98,16 +98,16 @@ private slots:
             ok->click();
         });
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!unit1::newPuzzleRunning(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!unit1::newPuzzleRunning(window()), 60000);
 
         const solver::GenerateResult expected = solver::generate(unit1::generateOptions(7, 6, 1, 4242));
         QVERIFY(expected.ok);
-        const solver::Puzzle shown = solver::puzzleFromBoard(unit1::board);
+        const solver::Puzzle shown = solver::puzzleFromBoard(state().board);
         QCOMPARE(shown.cols, 7);
         QCOMPARE(shown.rows, 6);
         QVERIFY(shown.givens == expected.puzzle.givens);
         QVERIFY(byFirstAppearance(shown.regions) == byFirstAppearance(expected.puzzle.regions));
-        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QCOMPARE(state().gameMode, unit1::modePlay);
         QCOMPARE(message(), QStringLiteral("zoek oplossing.. (gemiddeld, seed 4242)"));
         QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
     }
@@ -120,18 +120,18 @@ private slots:
         const QImage before = boardImage();
         answerNewPuzzle(15, 15, 0, 99);
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-        QVERIFY(unit1::newPuzzleRunning());
+        QVERIFY(unit1::newPuzzleRunning(window()));
         QCOMPARE(form->cursor().shape(), Qt::BusyCursor);
         auto* progress = form->findChild<QProgressDialog*>();
         QVERIFY(progress != nullptr);
         auto* cancel = progress->findChild<QPushButton*>();
         QVERIFY(cancel != nullptr);
         cancel->click();
-        QVERIFY(!unit1::newPuzzleRunning());
+        QVERIFY(!unit1::newPuzzleRunning(window()));
         QCOMPARE(message(), QStringLiteral("nieuwe puzzel geannuleerd"));
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
-        QCOMPARE(unit1::board.gridWidth, 4);
+        QCOMPARE(state().board.gridWidth, 4);
         QCOMPARE(boardImage(), before);
         QCOMPARE(message(), QStringLiteral("nieuwe puzzel geannuleerd"));
         QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
@@ -146,27 +146,27 @@ private slots:
         QVERIFY(enterPuzzle(wholePuzzle));
         pressHint();
         pressHint();
-        const game_unit::Board before = unit1::board;
+        const game_unit::Board before = state().board;
         solver::Puzzle mistyped = solver::puzzleFromBoard(before);
         mistyped.givens[0] = mistyped.givens[0] == 1 ? 2 : 1;
         answerNewPuzzle(15, 15, 3, 5);
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-        QVERIFY(unit1::newPuzzleRunning());
+        QVERIFY(unit1::newPuzzleRunning(window()));
         QFuture<solver::GradeResult> grade =
             QtConcurrent::run([p = solver::puzzleFromBoard(before)] { return solver::grade(p); });
         QFuture<solver::SuspectResult> suspects =
             QtConcurrent::run([mistyped] { return solver::findSuspects(mistyped); });
-        while (unit1::newPuzzleRunning() || !grade.isFinished() || !suspects.isFinished()) {
-            QVERIFY(unit1::board == before);
+        while (unit1::newPuzzleRunning(window()) || !grade.isFinished() || !suspects.isFinished()) {
+            QVERIFY(state().board == before);
             QTest::qWait(5);
-            if (!unit1::newPuzzleRunning())
+            if (!unit1::newPuzzleRunning(window()))
                 break;
         }
         grade.waitForFinished();
         suspects.waitForFinished();
         QCOMPARE(grade.result().outcome, solver::GradeOutcome::solved);
         QVERIFY(suspects.result().solves > 0);
-        QCOMPARE(unit1::board.gridWidth, 15);
+        QCOMPARE(state().board.gridWidth, 15);
     }
 
     // A right click on the free area lists every command with its shortcut;

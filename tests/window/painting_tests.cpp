@@ -19,7 +19,7 @@ namespace {
 bool ringIs(const QImage& image, byte cell, int i, QRgb colour)
 {
     std::int16_t x, y;
-    unit1::cellOrigin(cell, x, y);
+    unit1::cellOrigin(window(), cell, x, y);
     for (int k = i; k <= 48 - i; ++k) {
         if (rgbAt(image, x + k, y + i) != colour || rgbAt(image, x + k, y + 48 - i) != colour
             || rgbAt(image, x + i, y + k) != colour || rgbAt(image, x + 48 - i, y + k) != colour)
@@ -33,7 +33,7 @@ bool ringIs(const QImage& image, byte cell, int i, QRgb colour)
 Box textBox(byte cell, int ox, int oy, int height, char digit)
 {
     std::int16_t x, y;
-    unit1::cellOrigin(cell, x, y);
+    unit1::cellOrigin(window(), cell, x, y);
     const QFontMetrics metrics(platform::fontForCellHeight("arial", height));
     return {x + ox, y + oy, x + ox + metrics.horizontalAdvance(QChar(digit)), y + oy + height};
 }
@@ -63,7 +63,7 @@ private slots:
 
     void gridLinesAndOuterWallsAreDrawn()
     {
-        unit1::hideCursor();  // the grid cursor, drawn inside cell 1
+        unit1::hideCursor(window());  // the grid cursor, drawn inside cell 1
         const QImage board = boardImage();
         for (int i = 0; i <= 9; ++i)
             for (int k = 0; k < 433; k += 7) {
@@ -83,10 +83,10 @@ private slots:
     void sharedWallShowsThreePixelsWideAndGoesAgain()
     {
         boardImage();
-        unit1::board.cells[40].walls |= game_unit::wallRight;
-        unit1::board.cells[41].walls |= game_unit::wallLeft;
-        unit1::drawWalls(40);
-        unit1::drawWalls(41);
+        state().board.cells[40].walls |= game_unit::wallRight;
+        state().board.cells[41].walls |= game_unit::wallLeft;
+        unit1::drawWalls(window(), 40);
+        unit1::drawWalls(window(), 41);
         QImage board = boardImage();
         const int line = 4 * 48;  // between cells 40 and 41
         for (int y = 4 * 48 + 1; y <= 4 * 48 + 47; ++y) {
@@ -97,10 +97,10 @@ private slots:
         QVERIFY(isWhite(board, line - 2, 4 * 48 + 20));
         QVERIFY(isWhite(board, line + 2, 4 * 48 + 20));
 
-        unit1::board.cells[40].walls = 0;
-        unit1::board.cells[41].walls = 0;
-        unit1::drawWalls(40);
-        unit1::drawWalls(41);
+        state().board.cells[40].walls = 0;
+        state().board.cells[41].walls = 0;
+        unit1::drawWalls(window(), 40);
+        unit1::drawWalls(window(), 41);
         board = boardImage();
         QVERIFY(isWhite(board, line - 1, 4 * 48 + 20));
         QCOMPARE(rgbAt(board, line, 4 * 48 + 20), black);
@@ -109,15 +109,15 @@ private slots:
 
     void cursorFillsItsBandAndErasesToWhite()
     {
-        unit1::hideCursor();
+        unit1::hideCursor(window());
         const QImage before = boardImage();
-        unit1::hideCursor();
+        unit1::hideCursor(window());
         QCOMPARE(boardImage(), before);
 
-        unit1::selectCell(5);
-        unit1::selectCell(7);
+        unit1::selectCell(window(), 5);
+        unit1::selectCell(window(), 7);
         const QImage board = boardImage();
-        QCOMPARE(unit1::selCell, 7);
+        QCOMPARE(state().selCell, 7);
         for (int i = 2; i <= 4; ++i) {
             QVERIFY(ringIs(board, 7, i, fuchsia));
             QVERIFY(ringIs(board, 5, i, 0xFFFFFF));
@@ -129,8 +129,8 @@ private slots:
         QCOMPARE(rgbAt(board, 6 * 48, 20), black);
         QCOMPARE(rgbAt(board, 6 * 48 + 20, 1), black);
 
-        unit1::selectCell(0);
-        QCOMPARE(unit1::selCell, 0);
+        unit1::selectCell(window(), 0);
+        QCOMPARE(state().selCell, 0);
         QCOMPARE(countColour(boardImage(), cellBox(7, 0, 48), fuchsia), 0);
     }
 
@@ -146,9 +146,9 @@ private slots:
     {
         QFETCH(int, origin);
         QFETCH(uint, colour);
-        unit1::board.cells[41].digit = 3;
-        unit1::board.cells[41].origin = byte(origin);
-        unit1::paintCell(41);
+        state().board.cells[41].digit = 3;
+        state().board.cells[41].origin = byte(origin);
+        unit1::paintCell(window(), 41);
         const QImage board = boardImage();
         const Box inside = cellBox(41, 2, 46);
         const Box glyph = textBox(41, 16, 8, 32, '3');
@@ -164,10 +164,10 @@ private slots:
 
     void digitInTheSelectedCellKeepsTheCursor()
     {
-        unit1::selectCell(41);
-        unit1::board.cells[41].digit = 5;
-        unit1::board.cells[41].origin = 2;
-        unit1::paintCell(41);
+        unit1::selectCell(window(), 41);
+        state().board.cells[41].digit = 5;
+        state().board.cells[41].origin = 2;
+        unit1::paintCell(window(), 41);
         const QImage board = boardImage();
         for (int i = 2; i <= 4; ++i)
             QVERIFY(ringIs(board, 41, i, fuchsia));
@@ -184,10 +184,10 @@ private slots:
     void candidatesStandInTheirFivePlaces()
     {
         QFETCH(int, options);
-        unit1::setMode(1);
+        unit1::setMode(window(), 1);
         form->CheckBox1->setChecked(true);
-        unit1::board.cells[41].options = byte(options);
-        unit1::paintCell(41);
+        state().board.cells[41].options = byte(options);
+        unit1::paintCell(window(), 41);
         const QImage board = boardImage();
         const Box contents = cellBox(41, 5, 43);
         int inBoxes = 0;
@@ -208,32 +208,32 @@ private slots:
     void candidatesShowOnlyWhenTickedOutsideGridMode()
     {
         for (int c = 1; c <= 81; ++c)
-            unit1::board.cells[c].options = 0x3E;
+            state().board.cells[c].options = 0x3E;
         // Grid mode: nothing, ticked or not.
         form->CheckBox1->setChecked(true);
-        unit1::paintAll();
+        unit1::paintAll(window());
         QCOMPARE(countNonWhite(boardImage(), cellBox(41, 5, 43)), 0);
         // Digits mode, box clear: nothing.
-        unit1::setMode(1);
+        unit1::setMode(window(), 1);
         form->CheckBox1->setChecked(false);
-        unit1::paintAll();
+        unit1::paintAll(window());
         QCOMPARE(countNonWhite(boardImage(), cellBox(41, 5, 43)), 0);
         // Digits mode, box ticked: the candidates.
         form->CheckBox1->setChecked(true);
-        unit1::paintAll();
+        unit1::paintAll(window());
         QVERIFY(countColour(boardImage(), cellBox(41, 5, 43), gray) > 30);
     }
 
     void paintAllLeavesGridAndWallsAlone()
     {
         boardImage();
-        unit1::board.cells[41].walls = game_unit::wallTop;  // changed in the model only
-        unit1::board.cells[41].digit = 2;
-        unit1::board.cells[41].origin = 1;
-        unit1::paintAll();
+        state().board.cells[41].walls = game_unit::wallTop;  // changed in the model only
+        state().board.cells[41].digit = 2;
+        state().board.cells[41].origin = 1;
+        unit1::paintAll(window());
         const QImage board = boardImage();
         std::int16_t x, y;
-        unit1::cellOrigin(41, x, y);
+        unit1::cellOrigin(window(), 41, x, y);
         QVERIFY(isWhite(board, x + 20, y + 1));
         QCOMPARE(rgbAt(board, x, y + 20), black);
         QVERIFY(countColour(board, cellBox(41, 5, 43), maroon) > 0);
@@ -241,22 +241,22 @@ private slots:
 
     void fullRepaintRedrawsFrameGridWallsContentsAndCursor()
     {
-        unit1::board.cells[41].walls = game_unit::wallTop;
-        unit1::board.cells[41].digit = 2;
-        unit1::board.cells[41].origin = 1;
-        unit1::setMode(1);
-        unit1::selectCell(41);
+        state().board.cells[41].walls = game_unit::wallTop;
+        state().board.cells[41].digit = 2;
+        state().board.cells[41].origin = 1;
+        unit1::setMode(window(), 1);
+        unit1::selectCell(window(), 41);
         // Scribble over the board, then ask for the repaint.
         form->PaintBox1->canvas().brush.color = Qt::green;
         form->PaintBox1->canvas().fillRect(0, 0, 433, 433);
-        const QColor background = unit1::windowBackground();
+        const QColor background = unit1::windowBackground(window());
         form->windowSurface->canvas().brush.color = Qt::green;
         form->windowSurface->canvas().fillRect(140, 230, 600, 700);
         form->windowSurface->canvas().brush.color = background;
         form->PaintBox1->invalidate();
         const QImage board = boardImage();
         std::int16_t x, y;
-        unit1::cellOrigin(41, x, y);
+        unit1::cellOrigin(window(), 41, x, y);
         QCOMPARE(rgbAt(board, x + 20, y + 1), black);
         QCOMPARE(rgbAt(board, x, y + 20), black);
         QVERIFY(countColour(board, cellBox(41, 5, 43), maroon) > 0);

@@ -44,10 +44,14 @@ struct Position {
 
     static Position take()
     {
-        return {std::vector<game_unit::TCell>(unit1::board.cells + 1,
-                                              unit1::board.cells + 1 + game_unit::cellCount(unit1::board)),
-                unit1::board.gridWidth, unit1::board.gridHeight, unit1::gameMode, unit1::Form1->windowTitle(),
-                message(), boardImage()};
+        return {std::vector<game_unit::TCell>(state().board.cells + 1,
+                                              state().board.cells + 1 + game_unit::cellCount(state().board)),
+                state().board.gridWidth,
+                state().board.gridHeight,
+                state().gameMode,
+                window().windowTitle(),
+                message(),
+                boardImage()};
     }
     bool operator==(const Position& o) const
     {
@@ -108,15 +112,15 @@ QByteArray pngOf(const QImage& image)
 // The board's givens and its groups numbered by first appearance.
 std::pair<std::vector<std::uint8_t>, std::vector<int>> givensAndGroups()
 {
-    const solver::Puzzle p = solver::puzzleFromBoard(unit1::board);
+    const solver::Puzzle p = solver::puzzleFromBoard(state().board);
     return {p.givens, byFirstAppearance(p.regions)};
 }
 
 std::vector<int> circledCells()
 {
     std::vector<int> cells;
-    for (int c = 1; c <= game_unit::cellCount(unit1::board); ++c)
-        if (unit1::marked[c])
+    for (int c = 1; c <= game_unit::cellCount(state().board); ++c)
+        if (state().marked[c])
             cells.push_back(c);
     return cells;
 }
@@ -226,11 +230,11 @@ private slots:
         }
         QCOMPARE(questions, 1);
         QCOMPARE(message(), QStringLiteral("foto gelezen: 4 × 4, 4 groepen, 4 cijfers, één oplossing"));
-        QCOMPARE(int(unit1::gameMode), int(unit1::modeDigits));
+        QCOMPARE(int(state().gameMode), int(unit1::modeDigits));
         QCOMPARE(givensAndGroups(),
                  std::make_pair(puzzle.givens, byFirstAppearance(puzzle.regions)));
         QVERIFY(form->windowTitle().startsWith(QStringLiteral("brokkel-helper*")));
-        QCOMPARE(unit1::undoCount(), std::size_t(2));
+        QCOMPARE(unit1::undoCount(window()), std::size_t(2));
         press(Qt::CTRL | Qt::Key_Z);
         QVERIFY(Position::take() == before);
     }
@@ -257,7 +261,7 @@ private slots:
         QFETCH(QList<int>, circled);
         readWithCommand(saved(QStringLiteral("puzzel.png"), pngOf(pictureOf(withoutSolution(text.toStdString())))));
         QCOMPARE(message(), said);
-        QCOMPARE(int(unit1::gameMode), int(unit1::modeDigits));
+        QCOMPARE(int(state().gameMode), int(unit1::modeDigits));
         QCOMPARE(circledCells(), std::vector<int>(circled.begin(), circled.end()));
         QCOMPARE(redPixels() > 0, !circled.isEmpty());
     }
@@ -285,13 +289,13 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, said);
         makeUnsavedChange();
-        const std::size_t undos = unit1::undoCount();
+        const std::size_t undos = unit1::undoCount(window());
         const Position before = Position::take();
         readWithCommand(saved(name, bytes));
         QVERIFY2(message().startsWith(said), qPrintable(message()));
         QCOMPARE(questions, 0);
-        QCOMPARE(unit1::undoCount(), undos);
-        QCOMPARE(unit1::commandAction("pictureViewAction")->isEnabled(), false);
+        QCOMPARE(unit1::undoCount(window()), undos);
+        QCOMPARE(unit1::commandAction(window(), "pictureViewAction")->isEnabled(), false);
         Position after = Position::take();
         after.said = before.said;
         QVERIFY(after == before);
@@ -302,12 +306,12 @@ private slots:
     void saveQuestionCancelKeepsEverything()
     {
         makeUnsavedChange();
-        const std::size_t undos = unit1::undoCount();
+        const std::size_t undos = unit1::undoCount(window());
         const Position before = Position::take();
         answer = platform::SaveAnswer::cancel;
         readWithCommand(saved(QStringLiteral("puzzel.png"), pngOf(pictureOf(withoutSolution(singlesPuzzle)))));
         QCOMPARE(questions, 1);
-        QCOMPARE(unit1::undoCount(), undos);
+        QCOMPARE(unit1::undoCount(window()), undos);
         QVERIFY(Position::take() == before);
     }
 
@@ -345,7 +349,7 @@ private slots:
     {
         const solver::Puzzle& p = fixture("6x6");
         readWithCommand(saved(QStringLiteral("groot.png"), pngOf(pictureOf(p))));
-        QCOMPARE(int(unit1::gameMode), int(unit1::modeDigits));
+        QCOMPARE(int(state().gameMode), int(unit1::modeDigits));
         QVERIFY2(message().contains(QStringLiteral("; cijfer weggelaten: ")), qPrintable(message()));
         const auto [givens, groups] = givensAndGroups();
         QCOMPARE(groups, byFirstAppearance(p.regions));
@@ -356,7 +360,7 @@ private slots:
             const bool tooLarge = p.givens[i] > size[p.regions[i]];
             QCOMPARE(int(givens[i]), tooLarge ? 0 : int(p.givens[i]));
             if (tooLarge)
-                QVERIFY(unit1::marked[i + 1]);
+                QVERIFY(state().marked[i + 1]);
         }
     }
 
@@ -365,19 +369,19 @@ private slots:
     // takes the check mark away.
     void comparisonViewFollowsItsCommand()
     {
-        QAction* action = unit1::commandAction("pictureViewAction");
+        QAction* action = unit1::commandAction(window(), "pictureViewAction");
         QVERIFY(!action->isEnabled());
         readWithCommand(saved(QStringLiteral("puzzel.png"), pngOf(pictureOf(withoutSolution(singlesPuzzle)))));
         QVERIFY(action->isEnabled());
         QVERIFY(!action->isChecked());
-        const QImage window = windowImage();
+        const QImage before = windowImage();
         press(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
-        QWidget* view = unit1::pictureView();
+        QWidget* view = unit1::pictureView(window());
         QVERIFY(view != nullptr && view->isVisible());
         QVERIFY(action->isChecked());
         QVERIFY(view->isWindow());
         QVERIFY(!view->frameGeometry().intersects(form->frameGeometry()));
-        QCOMPARE(windowImage(), window);
+        QCOMPARE(windowImage(), before);
         const QImage shown = view->grab().toImage();
         QVERIFY(countColour(shown, wholeBoard(shown), 0xFF0000) > 0);  // the grid's outline
         int dark = 0;  // the picture's lines, scaled
@@ -395,9 +399,9 @@ private slots:
         QVERIFY(!action->isChecked());
         // A language chosen while it is open renames it.
         press(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
-        unit1::chooseLanguage(platform::Language::english);
+        unit1::chooseLanguage(window(), platform::Language::english);
         QTRY_COMPARE(view->windowTitle(), QStringLiteral("Photo read"));
-        unit1::chooseLanguage(platform::Language::dutch);
+        unit1::chooseLanguage(window(), platform::Language::dutch);
         QTRY_COMPARE(view->windowTitle(), QStringLiteral("Gelezen foto"));
     }
 };

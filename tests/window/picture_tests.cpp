@@ -41,8 +41,8 @@ class PictureTests : public QObject {
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         pressHint();
         pressHint();
-        unit1::markCell(2);
-        unit1::hideCursor();
+        unit1::markCell(window(), 2);
+        unit1::hideCursor(window());
     }
 
 private slots:
@@ -64,7 +64,7 @@ private slots:
     void exportedPngIsTheBoardAsDrawn()
     {
         playSome();
-        QVERIFY(unit1::board.cells[10].digit != 0);
+        QVERIFY(state().board.cells[10].digit != 0);
         const QImage shown = boardImage().convertToFormat(QImage::Format_RGB32);
         exportTo(QStringLiteral("bord.png"), true);
         QCOMPARE(message(), QStringLiteral("afbeelding opgeslagen: bord.png"));
@@ -127,7 +127,7 @@ private slots:
         const QByteArray text = file.readAll();
         int digits = 0;
         for (int c = 1; c <= 16; ++c)
-            digits += unit1::board.cells[c].digit != 0;
+            digits += state().board.cells[c].digit != 0;
         QCOMPARE(int(text.count(">1<") + text.count(">2<") + text.count(">3<") + text.count(">4<")), digits);
     }
 
@@ -155,11 +155,11 @@ private slots:
 
         const QString text = dir->filePath(QStringLiteral("krant 12.txt"));
         writeFile(text, QByteArray(singlesPuzzle.data(), qsizetype(singlesPuzzle.size())));
-        QVERIFY(unit1::openPuzzleFile(text, true));
-        unit1::selectCell(1);
+        QVERIFY(unit1::openPuzzleFile(window(), text, true));
+        unit1::selectCell(window(), 1);
         QTest::keyClick(form.get(), Qt::Key_3);
         QCoreApplication::processEvents();
-        QCOMPARE(int(unit1::board.cells[1].digit), 3);
+        QCOMPARE(int(state().board.cells[1].digit), 3);
         QVERIFY2(form->windowTitle().contains(QLatin1Char('*')), qPrintable(form->windowTitle()));
         ask();
         QCOMPARE(docName, QStringLiteral("krant 12"));
@@ -221,12 +221,12 @@ private slots:
         unit1::BoardPicture puzzleOnly;
         puzzleOnly.playedDigits = false;
         puzzleOnly.marks = false;
-        const QImage blank = unit1::boardImage(puzzleOnly);
+        const QImage blank = unit1::boardImage(window(), puzzleOnly);
         const auto puzzle = parsed(singlesPuzzle);
         unit1::BoardPicture solved = puzzleOnly;
         for (int c = 1; c <= 16; ++c)
             solved.solution.push_back(static_cast<byte>(int(puzzle.solution[c - 1])));
-        const QImage full = unit1::boardImage(solved);
+        const QImage full = unit1::boardImage(window(), solved);
         for (byte c = 1; c <= 16; ++c) {
             const Box inner = cellBox(c, 6, 42);
             const bool given = int(puzzle.givens[c - 1]) != 0;

@@ -40,9 +40,13 @@ struct Position {
 
     static Position take()
     {
-        return {std::vector<game_unit::TCell>(unit1::board.cells + 1, unit1::board.cells + 1 + game_unit::cellCount(unit1::board)),
-                unit1::board.gridWidth, unit1::board.gridHeight, unit1::gameMode,
-                unit1::Form1->windowTitle(), boardImage()};
+        return {std::vector<game_unit::TCell>(state().board.cells + 1,
+                                              state().board.cells + 1 + game_unit::cellCount(state().board)),
+                state().board.gridWidth,
+                state().board.gridHeight,
+                state().gameMode,
+                window().windowTitle(),
+                boardImage()};
     }
     bool operator==(const Position& o) const
     {
@@ -58,7 +62,7 @@ struct Position {
 // The givens of the model and its groups, numbered by first appearance.
 std::pair<std::vector<std::uint8_t>, std::vector<int>> givensAndGroups()
 {
-    const solver::Puzzle p = solver::puzzleFromBoard(unit1::board);
+    const solver::Puzzle p = solver::puzzleFromBoard(state().board);
     return {p.givens, byFirstAppearance(p.regions)};
 }
 
@@ -180,10 +184,10 @@ private slots:
             QApplication::sendEvent(form.get(), &drop);
             break;
         }
-        QCOMPARE(int(unit1::gameMode), mode);
+        QCOMPARE(int(state().gameMode), mode);
         QCOMPARE(message(), said);
         for (int c = 1; c <= 16; ++c)
-            QCOMPARE(bool(unit1::marked[c]), circled.contains(c));
+            QCOMPARE(bool(state().marked[c]), circled.contains(c));
         QCOMPARE(redPixels() > 0, !circled.isEmpty());
     }
 
@@ -192,11 +196,11 @@ private slots:
     void hintPlacesNothingOnGivensWithoutSolution()
     {
         QVERIFY(enterPuzzleAsOpened("4 4\n4 0 0 2\n0 2 3 0\n0 0 0 0\n4 0 0 0\n1 1 4 4\n1 1 4 4\n3 3 2 2\n3 3 2 2\n"));
-        const game_unit::Board before = unit1::board;
+        const game_unit::Board before = state().board;
         for (int press = 0; press < 3; ++press) {
             pressHint();
             QCOMPARE(message(), QStringLiteral("geen oplossing: controleer de gegeven cijfers"));
-            QVERIFY(unit1::board == before);
+            QVERIFY(state().board == before);
         }
     }
 
@@ -206,23 +210,23 @@ private slots:
     {
         writeFile(inDir(QStringLiteral("eenvoudig.txt")), bytesOf(singlesPuzzle));
         open(inDir(QStringLiteral("eenvoudig.txt")));
-        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QCOMPARE(state().gameMode, unit1::modePlay);
         QVERIFY(form->playBtn->latched());
         QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:eenvoudig.txt"));
         const auto puzzle = parsed(singlesPuzzle);
-        QCOMPARE(unit1::board.gridWidth, 4);
+        QCOMPARE(state().board.gridWidth, 4);
         for (int c = 1; c <= 16; ++c) {
-            QCOMPARE(int(unit1::board.cells[c].digit), int(puzzle.givens[c - 1]));
-            QCOMPARE(int(unit1::board.cells[c].origin), int(puzzle.givens[c - 1]) != 0 ? 1 : 0);
+            QCOMPARE(int(state().board.cells[c].digit), int(puzzle.givens[c - 1]));
+            QCOMPARE(int(state().board.cells[c].origin), int(puzzle.givens[c - 1]) != 0 ? 1 : 0);
         }
-        QCOMPARE(unit1::board.groupCount, 4);
+        QCOMPARE(state().board.groupCount, 4);
         QCOMPARE(boardImage().width(), 4 * 48 + 1);
 
         // As an editor may save it: a byte-order mark and CR LF line ends.
         writeFile(inDir(QStringLiteral("leeg")), "\xEF\xBB\xBF" + bytesOf(blocksPuzzle).replace("\n", "\r\n"));
         open(inDir(QStringLiteral("leeg")));
-        QCOMPARE(unit1::gameMode, unit1::modeDigits);
+        QCOMPARE(state().gameMode, unit1::modeDigits);
         QVERIFY(form->digitBtn->latched());
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:leeg"));
     }
@@ -247,7 +251,7 @@ private slots:
                     QVERIFY2(message().startsWith(QStringLiteral("past niet: ")), qPrintable(file + message()));
                     continue;
                 }
-                QCOMPARE(unit1::gameMode, unit1::modePlay);
+                QCOMPARE(state().gameMode, unit1::modePlay);
                 QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:") + file);
                 QVERIFY2(givensAndGroups().first == read.puzzle.givens, qPrintable(file));
             }
@@ -260,7 +264,7 @@ private slots:
         QVERIFY(enterPuzzle(singlesPuzzle));
         // The puzzle was entered partly by direct calls; its change is
         // recorded (and the caption marked) before the first open.
-        unit1::settleChange();
+        unit1::settleChange(window());
         const struct {
             const char* name;
             QByteArray content;
@@ -309,13 +313,13 @@ private slots:
         QVERIFY(read.ok);
         QVERIFY(read.puzzle.solution.empty());
 
-        unit1::modeCommand(unit1::cmdGrid);
+        unit1::modeCommand(window(), unit1::cmdGrid);
         resize(7, 5);
         open(inDir(QStringLiteral("spel.txt")));
-        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QCOMPARE(state().gameMode, unit1::modePlay);
         QVERIFY(givensAndGroups() == puzzle);
 
-        while (unit1::gameMode == unit1::modePlay)
+        while (state().gameMode == unit1::modePlay)
             pressHint();
         dialogs.answers.push_back(inDir(QStringLiteral("opgelost.txt")));
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -365,7 +369,7 @@ private slots:
     {
         QVERIFY(enterPuzzle(onlyPlacePuzzle));
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-        unit1::hideCursor();
+        unit1::hideCursor(window());
         const auto puzzle = givensAndGroups();
         const QImage shown = boardImage();
         QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
@@ -379,7 +383,7 @@ private slots:
         QVERIFY(enterPuzzle(singlesPuzzle));
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
         QVERIFY(givensAndGroups() == puzzle);
-        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QCOMPARE(state().gameMode, unit1::modePlay);
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper"));
 
         QApplication::clipboard()->setText(QStringLiteral("dit is geen puzzel"));
@@ -420,16 +424,16 @@ private slots:
         const QString example = QStringLiteral("https://puzz.link/p?suguru/5/5/cih47bs73m3g5p1g2g");
         QApplication::clipboard()->setText(example);
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(unit1::board.gridWidth, 5);
-        QCOMPARE(int(unit1::board.cells[9].digit), 3);
-        QCOMPARE(int(unit1::board.cells[9].origin), 1);
-        QVERIFY(unit1::gameMode == unit1::modePlay || unit1::gameMode == unit1::modeDigits);
+        QCOMPARE(state().board.gridWidth, 5);
+        QCOMPARE(int(state().board.cells[9].digit), 3);
+        QCOMPARE(int(state().board.cells[9].origin), 1);
+        QVERIFY(state().gameMode == unit1::modePlay || state().gameMode == unit1::modeDigits);
         QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(message(), QStringLiteral("link gekopieerd"));
         QCOMPARE(QApplication::clipboard()->text(), example);
 
         QVERIFY(enterPuzzle(singlesPuzzle));
-        unit1::settleChange();
+        unit1::settleChange(window());
         const Position before = Position::take();
         QApplication::clipboard()->setText(QStringLiteral("https://puzz.link/p?suguru/5/5/cih4Z"));
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
@@ -444,7 +448,7 @@ private slots:
         QDropEvent drop(QPoint(400, 40), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &drop);
         QVERIFY(drop.isAccepted());
-        QCOMPARE(unit1::board.gridWidth, 5);
+        QCOMPARE(state().board.gridWidth, 5);
     }
 
     // A dragged file is taken, and dropping it opens it as "open" does.
@@ -461,7 +465,7 @@ private slots:
         QApplication::sendEvent(form.get(), &drop);
         QVERIFY(drop.isAccepted());
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:gesleept.txt"));
-        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QCOMPARE(state().gameMode, unit1::modePlay);
 
         QMimeData text;
         text.setText(QStringLiteral("4 4"));

@@ -60,14 +60,14 @@ void click(QWidget* widget)
 QString caption()
 {
     QCoreApplication::processEvents();
-    return unit1::Form1->windowTitle();
+    return window().windowTitle();
 }
 
 // The caption as the window system shows it.
 QString shownCaption()
 {
     QCoreApplication::processEvents();
-    return unit1::Form1->windowHandle()->title();
+    return window().windowHandle()->title();
 }
 
 }  // namespace
@@ -124,11 +124,11 @@ private slots:
         QFETCH(bool, opened);
         savePuzzle();
         click(form->gridBtn);  // back to an empty 4 x 4 grid
-        unit1::startHistory();
+        unit1::startHistory(window());
         if (changed)
             boardDrag(Qt::LeftButton, cellPoint(1, 45, 20), cellPoint(13, 45, 20));
-        const game_unit::Board before = unit1::board;
-        const std::size_t changes = unit1::undoCount();
+        const game_unit::Board before = state().board;
+        const std::size_t changes = unit1::undoCount(window());
         QCOMPARE(changes, std::size_t(changed ? 1 : 0));
         if (answer >= 0)
             script.answer = SaveAnswer(answer);
@@ -141,16 +141,16 @@ private slots:
         QCOMPARE(script.questions, answer >= 0 ? 1 : 0);
         QCOMPARE(QFileInfo::exists(inDir(QStringLiteral("brox_rooster"))), saveDialogChooses);
         if (opened) {
-            QCOMPARE(unit1::gameMode, unit1::modePlay);
+            QCOMPARE(state().gameMode, unit1::modePlay);
             QCOMPARE(caption(), QStringLiteral("brokkel-helper:brox_klein"));
-            QCOMPARE(unit1::undoCount(), std::size_t(0));
-            QVERIFY(!unit1::hasUnsavedChanges());
+            QCOMPARE(unit1::undoCount(window()), std::size_t(0));
+            QVERIFY(!unit1::hasUnsavedChanges(window()));
         } else {
             // Neither the open dialog nor anything else came.
             QCOMPARE(script.dialogs.size(), std::size_t(answer == int(SaveAnswer::save) ? 1 : 0));
-            QVERIFY(unit1::board == before);
-            QCOMPARE(unit1::gameMode, unit1::modeGrid);
-            QCOMPARE(unit1::undoCount(), changes);
+            QVERIFY(state().board == before);
+            QCOMPARE(state().gameMode, unit1::modeGrid);
+            QCOMPARE(unit1::undoCount(window()), changes);
             QCOMPARE(caption(), QStringLiteral("brokkel-helper*"));
         }
     }
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(script.questions, answer >= 0 ? 1 : 0);
         QCOMPARE(QFileInfo::exists(inDir(QStringLiteral("brox_bij sluiten"))), answer == int(SaveAnswer::save));
         if (!closes)
-            QCOMPARE(unit1::board.gridWidth, byte(10));
+            QCOMPARE(state().board.gridWidth, byte(10));
     }
 
     // A new puzzle asks about unsaved changes before it is made, not when
@@ -205,10 +205,10 @@ private slots:
         };
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(script.questions, 1);
-        QCOMPARE(unit1::newPuzzleRunning(), made);
-        QTRY_VERIFY_WITH_TIMEOUT(!unit1::newPuzzleRunning(), 60000);
+        QCOMPARE(unit1::newPuzzleRunning(window()), made);
+        QTRY_VERIFY_WITH_TIMEOUT(!unit1::newPuzzleRunning(window()), 60000);
         QCOMPARE(script.questions, 1);
-        QCOMPARE(unit1::board.gridWidth, byte(made ? 5 : 10));
+        QCOMPARE(state().board.gridWidth, byte(made ? 5 : 10));
     }
 
     // Closing while a new puzzle is being made asks as any close does, then
@@ -220,14 +220,14 @@ private slots:
             return std::optional<platform::NewPuzzleChoice>({15, 15, 3, 11});
         };
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-        QVERIFY(unit1::newPuzzleRunning());
+        QVERIFY(unit1::newPuzzleRunning(window()));
         click(form->hminBtn);
-        QCOMPARE(unit1::board.gridWidth, byte(8));
+        QCOMPARE(state().board.gridWidth, byte(8));
         script.answer = SaveAnswer::discard;
         QVERIFY(form->close());
         QCOMPARE(script.questions, 1);
         QVERIFY(!form->isVisible());
-        QVERIFY(!unit1::newPuzzleRunning());
+        QVERIFY(!unit1::newPuzzleRunning(window()));
     }
 
     void captionMarksUnsavedChangesUntilSavedOrUndone()

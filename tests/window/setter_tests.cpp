@@ -29,14 +29,14 @@ const QRgb proposedTint = qRgb(255, 250, 170);
 // The status after the caption's name, empty when there is none.
 QString status()
 {
-    const QString caption = unit1::Form1->windowTitle();
+    const QString caption = window().windowTitle();
     const qsizetype dash = caption.indexOf(QStringLiteral(" \u2013 "));
     return dash < 0 ? QString() : caption.mid(dash + 3);
 }
 
 QString captionName()
 {
-    const QString caption = unit1::Form1->windowTitle();
+    const QString caption = window().windowTitle();
     return caption.left(caption.indexOf(QStringLiteral(" \u2013 ")));
 }
 
@@ -49,7 +49,7 @@ void typeAt(byte cell, char digit)
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
 {
-    QTest::keyClick(unit1::Form1, key, modifiers);
+    QTest::keyClick(&window(), key, modifiers);
     QCoreApplication::processEvents();
 }
 
@@ -58,13 +58,13 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
 void give(std::initializer_list<byte> cells)
 {
     for (byte c : cells)
-        game_unit::placeDigit(unit1::board, c, smallSolution[c], 1);
-    unit1::settleChange();
+        game_unit::placeDigit(state().board, c, smallSolution[c], 1);
+    unit1::settleChange(window());
 }
 
 solver::Puzzle shownPuzzle()
 {
-    return solver::puzzleFromBoard(unit1::board);
+    return solver::puzzleFromBoard(state().board);
 }
 
 // Cells 1..16 whose inside has pixels of `colour`.
@@ -82,7 +82,7 @@ std::vector<int> givenCells()
 {
     std::vector<int> cells;
     for (byte c = 1; c <= 16; ++c)
-        if (unit1::board.cells[c].origin == 1)
+        if (state().board.cells[c].origin == 1)
             cells.push_back(c);
     return cells;
 }
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(form->msglabel->text(), QStringLiteral("cijfers toevoegen(?), klik PLAY"));
         // Play mode shows no status; back in digits mode it is there again.
         QTest::mouseClick(form->playBtn, Qt::LeftButton);
-        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QCOMPARE(state().gameMode, unit1::modePlay);
         QTRY_COMPARE(status(), QString());
         QTest::mouseClick(form->digitBtn, Qt::LeftButton);
         QTRY_COMPARE(status(), QStringLiteral("meer oplossingen"));
@@ -153,7 +153,7 @@ private slots:
         typeAt(1, '1');
         QTRY_COMPARE(status(), QStringLiteral("telt..."));
         typeAt(2, '2');
-        QCOMPARE(unit1::board.cells[2].digit, byte(2));
+        QCOMPARE(state().board.cells[2].digit, byte(2));
         QTRY_VERIFY(*firstCancelled);
         QTRY_COMPARE(status(), QStringLiteral("2 cijfers"));
         QTest::qWait(50);
@@ -179,13 +179,13 @@ private slots:
                 agreed.push_back(c + 1);
         }
         QVERIFY(!differ.empty());
-        const std::size_t changes = unit1::undoCount();
+        const std::size_t changes = unit1::undoCount(window());
         press(Qt::Key_D);
         QCOMPARE(cellsWith(blue), differ);
         QCOMPARE(cellsWith(agreedTint), agreed);
         QCOMPARE(cellsWith(black).size(), std::size_t(14 - differ.size()));
-        QVERIFY(solver::puzzleFromBoard(unit1::board).givens == before.givens);
-        QCOMPARE(unit1::undoCount(), changes);
+        QVERIFY(solver::puzzleFromBoard(state().board).givens == before.givens);
+        QCOMPARE(unit1::undoCount(window()), changes);
         typeAt(6, '5');
         QTRY_COMPARE(cellsWith(blue), std::vector<int>{});
         QCOMPARE(cellsWith(agreedTint), std::vector<int>{});
@@ -200,10 +200,10 @@ private slots:
     void differenceWithoutSolutionNamesTheSuspectGivens()
     {
         give({1, 2, 3});
-        game_unit::placeDigit(unit1::board, 4, 1, 1);
+        game_unit::placeDigit(state().board, 4, 1, 1);
         press(Qt::Key_D);
         QCOMPARE(form->msglabel->text(), QStringLiteral("geen oplossing: controleer de gegeven cijfers"));
-        QVERIFY(unit1::marked[4] != 0);
+        QVERIFY(state().marked[4] != 0);
         QCOMPARE(cellsWith(blue), std::vector<int>{});
     }
 
@@ -225,7 +225,7 @@ private slots:
         give({1, 2});
         const solver::SetterAnalysis a = solver::analyse(shownPuzzle());
         QVERIFY(a.proposal.settles);
-        const std::size_t changes = unit1::undoCount();
+        const std::size_t changes = unit1::undoCount(window());
         press(Qt::Key_G);
         QVERIFY2(form->msglabel->text().contains(QStringLiteral("dan uniek")), qPrintable(form->msglabel->text()));
         const std::vector<int> proposed = cellsWith(proposedTint);
@@ -234,9 +234,9 @@ private slots:
         press(Qt::Key_G);
         QCOMPARE(form->msglabel->text(), QStringLiteral("voorgesteld cijfer gezet"));
         QCOMPARE(givenCells(), (std::vector<int>{1, 2, proposed.front()}));
-        QCOMPARE(unit1::board.cells[proposed.front()].digit, a.proposal.digit);
+        QCOMPARE(state().board.cells[proposed.front()].digit, a.proposal.digit);
         QCOMPARE(solver::countSolutions(shownPuzzle()), solver::SolutionCount::one);
-        QCOMPARE(unit1::undoCount(), changes + 1);
+        QCOMPARE(unit1::undoCount(window()), changes + 1);
         QCOMPARE(cellsWith(proposedTint), std::vector<int>{});
         QTRY_COMPARE(status(), QStringLiteral("uniek, niveau gemiddeld"));
         press(Qt::Key_Z);
@@ -278,7 +278,7 @@ private slots:
     {
         QFETCH(bool, symmetric);
         give({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
-        const std::size_t changes = unit1::undoCount();
+        const std::size_t changes = unit1::undoCount(window());
         press(Qt::Key_M, symmetric ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
         const solver::Puzzle left = shownPuzzle();
         QCOMPARE(solver::countSolutions(left), solver::SolutionCount::one);
@@ -295,7 +295,7 @@ private slots:
                 fewer.givens[15 - c] = 0;
             QCOMPARE(solver::countSolutions(fewer), solver::SolutionCount::several);
         }
-        QCOMPARE(unit1::undoCount(), changes + 1);
+        QCOMPARE(unit1::undoCount(window()), changes + 1);
         press(Qt::Key_Z);
         QCOMPARE(givenCells().size(), std::size_t(16));
     }

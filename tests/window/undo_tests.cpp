@@ -38,24 +38,31 @@ struct Shown {
 Shown shown()
 {
     QCoreApplication::processEvents();
-    const TForm1& form = *unit1::Form1;
-    Shown s{unit1::board, unit1::gameMode, unit1::selCell, form.msglabel->text(),
-            form.StaticText1->text(), form.StaticText2->text(), form.gridBtn->latched(),
-            form.digitBtn->latched(), form.playBtn->latched(), form.hplusBtn->isEnabled()};
+    const TForm1& form = window();
+    Shown s{state().board,
+            state().gameMode,
+            state().selCell,
+            form.msglabel->text(),
+            form.StaticText1->text(),
+            form.StaticText2->text(),
+            form.gridBtn->latched(),
+            form.digitBtn->latched(),
+            form.playBtn->latched(),
+            form.hplusBtn->isEnabled()};
     return s;
 }
 
 void undoKey()
 {
-    QTest::keyClick(unit1::Form1, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
 }
 
 void redoKey(bool ctrlY)
 {
     if (ctrlY)
-        QTest::keyClick(unit1::Form1, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(&window(), Qt::Key_Y, Qt::ControlModifier);
     else
-        QTest::keyClick(unit1::Form1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 void click(QWidget* widget)
@@ -83,15 +90,15 @@ void selectAndType(byte cell, const char* text)
 
 void tickOptions()
 {
-    if (!unit1::Form1->CheckBox1->isChecked())
-        click(unit1::Form1->CheckBox1);
+    if (!window().CheckBox1->isChecked())
+        click(window().CheckBox1);
 }
 
 void playSmall(byte from, byte to)
 {
     for (byte c = from; c <= to; ++c)
-        game_unit::placeDigit(unit1::board, c, smallSolution[c], 2);
-    unit1::paintAll();
+        game_unit::placeDigit(state().board, c, smallSolution[c], 2);
+    unit1::paintAll(window());
 }
 
 // One kind of change: the position it starts from, then the user's action.
@@ -106,12 +113,12 @@ struct ChangeCase {
 bool selected(bool ready, byte cell)
 {
     boardClick(Qt::LeftButton, centre(cell));
-    return ready && unit1::selCell == cell;
+    return ready && state().selCell == cell;
 }
 
 bool gridStart()
 {
-    return unit1::gameMode == unit1::modeGrid;
+    return state().gameMode == unit1::modeGrid;
 }
 
 bool playWithSomePlayed()
@@ -133,19 +140,27 @@ bool playWithOptions()
 const std::vector<ChangeCase>& changeCases()
 {
     static const std::vector<ChangeCase> cases = {
-        {"wall stroke over four unit1::board.cells", gridStart,
+        {"wall stroke over four state().board.cells", gridStart,
          [] { boardDrag(Qt::LeftButton, cellPoint(1, 45, 20), cellPoint(28, 45, 20)); }},
-        {"size step", gridStart, [] { click(unit1::Form1->hminBtn); }},
+        {"size step", gridStart, [] { click(window().hminBtn); }},
         {"size held through repeats", gridStart,
          [] {
-             QTest::mousePress(unit1::Form1->vplusBtn, Qt::LeftButton);
+             QTest::mousePress(window().vplusBtn, Qt::LeftButton);
              QTest::qWait(800);
-             QTest::mouseRelease(unit1::Form1->vplusBtn, Qt::LeftButton);
+             QTest::mouseRelease(window().vplusBtn, Qt::LeftButton);
          }},
-        {"clear in grid mode", [] { setSmallWalls(); return true; },
-         [] { click(unit1::Form1->clearBtn); }},
-        {"cijfers from grid mode", [] { setSmallWalls(); return true; },
-         [] { click(unit1::Form1->digitBtn); }},
+        {"clear in grid mode",
+         [] {
+             setSmallWalls();
+             return true;
+         },
+         [] { click(window().clearBtn); }},
+        {"cijfers from grid mode",
+         [] {
+             setSmallWalls();
+             return true;
+         },
+         [] { click(window().digitBtn); }},
         {"given digit and the candidates it strikes", [] { return selected(smallPuzzleInDigitsMode(), 6); },
          [] { typeText("5"); }},
         {"zoek.. from digits mode",
@@ -153,37 +168,35 @@ const std::vector<ChangeCase>& changeCases()
              if (!smallPuzzleInDigitsMode())
                  return false;
              for (byte c = 1; c <= 3; ++c)
-                 game_unit::placeDigit(unit1::board, c, smallSolution[c], 1);
+                 game_unit::placeDigit(state().board, c, smallSolution[c], 1);
              return true;
          },
-         [] { click(unit1::Form1->playBtn); }},
+         [] { click(window().playBtn); }},
         {"played digit by key", [] { return selected(smallPuzzleInPlayMode(), 4); }, [] { typeText("3"); }},
-        {"played digit by candidate click", playWithOptions,
-         [] { boardClick(Qt::LeftButton, candidate(4, 3)); }},
+        {"played digit by candidate click", playWithOptions, [] { boardClick(Qt::LeftButton, candidate(4, 3)); }},
         {"struck candidate", playWithOptions, [] { boardClick(Qt::RightButton, candidate(4, 3)); }},
-        {"deleted digit", [] { return selected(playWithSomePlayed(), 6); },
-         [] { typeKey(Qt::Key_Delete); }},
+        {"deleted digit", [] { return selected(playWithSomePlayed(), 6); }, [] { typeKey(Qt::Key_Delete); }},
         {"carried-out hint",
          [] {
              if (!smallPuzzleInPlayMode())
                  return false;
              pressHint();  // shows the hint only
-             return unit1::pendingHint != 0;
+             return state().pendingHint != 0;
          },
          pressHint},
-        {"clear in play mode", playWithSomePlayed, [] { click(unit1::Form1->clearBtn); }},
+        {"clear in play mode", playWithSomePlayed, [] { click(window().clearBtn); }},
         {"reset opts.",
          [] {
              if (!playWithOptions())
                  return false;
-             unit1::board.cells[10].options &= ~game_unit::byte(1 << 2);
-             unit1::board.cells[11].options &= ~game_unit::byte(1 << 4);
-             unit1::paintAll();
+             state().board.cells[10].options &= ~game_unit::byte(1 << 2);
+             state().board.cells[11].options &= ~game_unit::byte(1 << 4);
+             unit1::paintAll(window());
              return true;
          },
-         [] { click(unit1::Form1->optresetBtn); }},
-        {"rooster from play mode", playWithSomePlayed, [] { click(unit1::Form1->gridBtn); }},
-        {"cijfers from play mode", playWithSomePlayed, [] { click(unit1::Form1->digitBtn); }},
+         [] { click(window().optresetBtn); }},
+        {"rooster from play mode", playWithSomePlayed, [] { click(window().gridBtn); }},
+        {"cijfers from play mode", playWithSomePlayed, [] { click(window().digitBtn); }},
         {"last digit solves the puzzle",
          [] {
              if (!smallPuzzleInPlayMode())
@@ -223,19 +236,19 @@ private slots:
         QFETCH(int, index);
         const ChangeCase& c = changeCases()[index];
         QVERIFY(c.setUp());
-        unit1::showSize();
-        unit1::startHistory();
+        unit1::showSize(window());
+        unit1::startHistory(window());
         const Shown before = shown();
         const QImage beforeImage = boardImage();
 
         c.act();
         const Shown after = shown();
         QVERIFY(!(after.model == before.model) || after.mode != before.mode);
-        QCOMPARE(unit1::undoCount(), std::size_t(1));
+        QCOMPARE(unit1::undoCount(window()), std::size_t(1));
 
         undoKey();
         QVERIFY(shown() == before);
-        QCOMPARE(unit1::pendingHint, byte(0));
+        QCOMPARE(state().pendingHint, byte(0));
         QCOMPARE(redPixels(), 0);
         if (index != 11)  // the shown hint's cursor is where the hint left it
             QCOMPARE(boardImage(), beforeImage);
@@ -252,59 +265,59 @@ private slots:
     {
         QVERIFY(smallPuzzleInPlayMode());
         playSmall(4, 15);
-        unit1::startHistory();
+        unit1::startHistory(window());
         selectAndType(16, "2");
-        QCOMPARE(unit1::gameMode, unit1::modeSolved);
+        QCOMPARE(state().gameMode, unit1::modeSolved);
         undoKey();
-        QCOMPARE(unit1::gameMode, unit1::modePlay);
+        QCOMPARE(state().gameMode, unit1::modePlay);
         QVERIFY(form->playBtn->latched());
         QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
-        QCOMPARE(unit1::board.cells[16].digit, byte(0));
-        QCOMPARE(unit1::board.cells[15].digit, smallSolution[15]);
+        QCOMPARE(state().board.cells[16].digit, byte(0));
+        QCOMPARE(state().board.cells[15].digit, smallSolution[15]);
         // Play goes on: the digit can be placed again.
         selectAndType(16, "2");
-        QCOMPARE(unit1::gameMode, unit1::modeSolved);
+        QCOMPARE(state().gameMode, unit1::modeSolved);
     }
 
     void candidatesStruckByHandComeBack()
     {
         QVERIFY(playWithOptions());
-        unit1::startHistory();
+        unit1::startHistory(window());
         boardClick(Qt::RightButton, candidate(4, 3));
         boardClick(Qt::RightButton, candidate(12, 1));
-        const byte struck4 = unit1::board.cells[4].options, struck12 = unit1::board.cells[12].options;
+        const byte struck4 = state().board.cells[4].options, struck12 = state().board.cells[12].options;
         QVERIFY(!(struck4 & (1 << 3)));
         click(form->optresetBtn);
         click(form->digitBtn);
-        QVERIFY(unit1::board.cells[4].options & (1 << 3));
+        QVERIFY(state().board.cells[4].options & (1 << 3));
         undoKey();
         undoKey();
-        QCOMPARE(unit1::gameMode, unit1::modePlay);
-        QCOMPARE(unit1::board.cells[4].options, struck4);
-        QCOMPARE(unit1::board.cells[12].options, struck12);
+        QCOMPARE(state().gameMode, unit1::modePlay);
+        QCOMPARE(state().board.cells[4].options, struck4);
+        QCOMPARE(state().board.cells[12].options, struck12);
         // The struck candidates are not drawn: the board shows the model.
         const QImage board = boardImage();
-        unit1::paintAll();
+        unit1::paintAll(window());
         QCOMPARE(boardImage(), board);
     }
 
     void aNewChangeAfterUndoDropsTheRedoHistory()
     {
         QVERIFY(smallPuzzleInPlayMode());
-        unit1::startHistory();
+        unit1::startHistory(window());
         selectAndType(4, "3");
         selectAndType(5, "3");
         undoKey();
-        QCOMPARE(unit1::redoCount(), std::size_t(1));
+        QCOMPARE(unit1::redoCount(window()), std::size_t(1));
         selectAndType(6, "5");
         const Shown now = shown();
-        QCOMPARE(unit1::redoCount(), std::size_t(0));
+        QCOMPARE(unit1::redoCount(window()), std::size_t(0));
         redoKey(true);
         QVERIFY(shown() == now);
-        QCOMPARE(unit1::board.cells[5].digit, byte(0));
+        QCOMPARE(state().board.cells[5].digit, byte(0));
         undoKey();
         undoKey();
-        QCOMPARE(unit1::board.cells[4].digit, byte(0));
+        QCOMPARE(state().board.cells[4].digit, byte(0));
     }
 
     // Moving the selection, ticking a box or showing a hint changes nothing
@@ -312,14 +325,14 @@ private slots:
     void actionsThatChangeNothingAreNoStep()
     {
         QVERIFY(smallPuzzleInPlayMode());
-        unit1::startHistory();
+        unit1::startHistory(window());
         boardClick(Qt::LeftButton, centre(7));
         typeKey(Qt::Key_Right);
         click(form->CheckBox1);
         click(form->warningbox);
         pressHint();
         QCoreApplication::processEvents();
-        QCOMPARE(unit1::undoCount(), std::size_t(0));
+        QCOMPARE(unit1::undoCount(window()), std::size_t(0));
     }
 
     void shortcutsWorkWhicheverControlWasClickedLast_data()
@@ -333,18 +346,18 @@ private slots:
         QFETCH(QString, control);
         platform::urlOpener() = [](const QString&) { return true; };
         QVERIFY(smallPuzzleInPlayMode());
-        unit1::startHistory();
+        unit1::startHistory(window());
         selectAndType(4, "3");
         auto* widget = form->findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
         click(widget);
         QCoreApplication::processEvents();
         // Clear is itself a change, undone first.
-        for (std::size_t i = unit1::undoCount(); i > 0; --i)
+        for (std::size_t i = unit1::undoCount(window()); i > 0; --i)
             undoKey();
-        QCOMPARE(unit1::board.cells[4].digit, byte(0));
+        QCOMPARE(state().board.cells[4].digit, byte(0));
         redoKey(false);
-        QCOMPARE(unit1::board.cells[4].digit, byte(3));
+        QCOMPARE(state().board.cells[4].digit, byte(3));
     }
 
     void theCommandsAreWindowActionsInDutch()
@@ -378,14 +391,14 @@ private slots:
         for (std::size_t i = 0; i < unit1::historyDepth + extra; ++i)
             click(i % 2 == 0 ? form->hplusBtn : form->hminBtn);
         QCoreApplication::processEvents();
-        QCOMPARE(unit1::undoCount(), unit1::historyDepth);
+        QCOMPARE(unit1::undoCount(window()), unit1::historyDepth);
         for (std::size_t i = 0; i < unit1::historyDepth; ++i)
             undoKey();
         // The position after the changes that were dropped: odd, so one wider.
-        QCOMPARE(unit1::board.gridWidth, byte(10));
+        QCOMPARE(state().board.gridWidth, byte(10));
         undoKey();
-        QCOMPARE(unit1::board.gridWidth, byte(10));
-        QCOMPARE(unit1::redoCount(), unit1::historyDepth);
+        QCOMPARE(state().board.gridWidth, byte(10));
+        QCOMPARE(unit1::redoCount(window()), unit1::historyDepth);
     }
 
     // A few hundred random actions of every kind on the small puzzle; then
@@ -394,30 +407,30 @@ private slots:
     {
         QVERIFY(smallPuzzleInPlayMode());
         click(form->warningbox);
-        unit1::startHistory();
-        const game_unit::Board start = unit1::board;
-        const byte startMode = unit1::gameMode;
+        unit1::startHistory(window());
+        const game_unit::Board start = state().board;
+        const byte startMode = state().gameMode;
         std::mt19937 random(20261217);
         auto pick = [&random](int n) { return int(random() % unsigned(n)); };
         const char* const digits[] = {"1", "2", "3", "4", "5"};
         const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Delete};
         for (int step = 0; step < 400; ++step) {
-            if (unit1::gameMode == unit1::modeGrid && pick(3) == 0) {
+            if (state().gameMode == unit1::modeGrid && pick(3) == 0) {
                 // Back to the puzzle's grid, as a user draws it anew.
-                while (unit1::board.gridWidth != 4)
-                    click(unit1::board.gridWidth > 4 ? form->hminBtn : form->hplusBtn);
-                while (unit1::board.gridHeight != 4)
-                    click(unit1::board.gridHeight > 4 ? form->vminBtn : form->vplusBtn);
+                while (state().board.gridWidth != 4)
+                    click(state().board.gridWidth > 4 ? form->hminBtn : form->hplusBtn);
+                while (state().board.gridHeight != 4)
+                    click(state().board.gridHeight > 4 ? form->vminBtn : form->vplusBtn);
                 drawSmallWalls();
                 click(form->digitBtn);
                 continue;
             }
-            const byte cell = byte(1 + pick(game_unit::cellCount(unit1::board)));
+            const byte cell = byte(1 + pick(game_unit::cellCount(state().board)));
             switch (pick(12)) {
             case 0:
             case 1: {
                 // Mostly a candidate, as a user types.
-                const byte options = unit1::board.cells[cell].options;
+                const byte options = state().board.cells[cell].options;
                 const int d = pick(4) != 0 && options != 0 ? game_unit::firstOption(options) : 1 + pick(5);
                 selectAndType(cell, digits[d - 1]);
                 break;
@@ -444,9 +457,9 @@ private slots:
                 break;
             case 8: {
                 // A wall stroke along part of a column line.
-                const int col = pick(unit1::board.gridWidth);
+                const int col = pick(state().board.gridWidth);
                 boardDrag(pick(2) == 0 ? Qt::LeftButton : Qt::RightButton, cellPoint(byte(1 + col), 44, 20),
-                          cellPoint(byte(1 + col + unit1::board.gridWidth * pick(unit1::board.gridHeight)), 44, 20));
+                          cellPoint(byte(1 + col + state().board.gridWidth * pick(state().board.gridHeight)), 44, 20));
                 break;
             }
             case 9: {
@@ -463,16 +476,16 @@ private slots:
             }
         }
         const Shown end = shown();
-        const std::size_t changes = unit1::undoCount();
+        const std::size_t changes = unit1::undoCount(window());
         QVERIFY(changes > 100);
         for (std::size_t i = 0; i < changes; ++i)
             undoKey();
-        QVERIFY(unit1::board == start);
-        QCOMPARE(unit1::gameMode, startMode);
+        QVERIFY(state().board == start);
+        QCOMPARE(state().gameMode, startMode);
         for (std::size_t i = 0; i < changes; ++i)
             redoKey(i % 2 == 0);
         QVERIFY(shown().model == end.model);
-        QCOMPARE(unit1::gameMode, end.mode);
+        QCOMPARE(state().gameMode, end.mode);
         QCOMPARE(message(), end.message);
     }
 };

@@ -24,7 +24,7 @@ namespace {
 // A board point in layout pixels as the screen shows it on the board.
 QPoint onScreen(QPoint layout)
 {
-    const QPoint origin = unit1::Form1->PaintBox1->bounds().topLeft();
+    const QPoint origin = window().PaintBox1->bounds().topLeft();
     return {platform::toView(origin.x() + layout.x()) - platform::toView(origin.x()),
             platform::toView(origin.y() + layout.y()) - platform::toView(origin.y())};
 }
@@ -36,7 +36,7 @@ QSize scaledWindow(int percent)
 
 QAction* command(const QString& text)
 {
-    for (QAction* action : unit1::viewSizeAction()->menu()->actions())
+    for (QAction* action : unit1::viewSizeAction(window())->menu()->actions())
         if (action->text() == text)
             return action;
     return nullptr;
@@ -62,10 +62,10 @@ private slots:
 
     void windowOffersTheSizesInOneMenu()
     {
-        QVERIFY(form->actions().contains(unit1::viewSizeAction()));
-        QCOMPARE(unit1::viewSizeAction()->text(), QString("Weergave"));
+        QVERIFY(form->actions().contains(unit1::viewSizeAction(window())));
+        QCOMPARE(unit1::viewSizeAction(window())->text(), QString("Weergave"));
         QStringList texts;
-        for (QAction* action : unit1::viewSizeAction()->menu()->actions())
+        for (QAction* action : unit1::viewSizeAction(window())->menu()->actions())
             if (!action->isSeparator())
                 texts << action->text();
         QCOMPARE(texts, QStringList({"Inzoomen", "Uitzoomen", "100 %", "125 %", "150 %", "200 %"}));
@@ -76,13 +76,13 @@ private slots:
     void returningTo100RestoresEveryPixel()
     {
         QVERIFY(smallPuzzleInPlayMode());
-        unit1::selectCell(6);
+        unit1::selectCell(window(), 6);
         const QImage before = windowImage();
         QCOMPARE(before.size(), scaledWindow(100));
-        unit1::chooseViewSize(150);
+        unit1::chooseViewSize(window(), 150);
         QCOMPARE(windowImage().size(), scaledWindow(150));
         QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(unit1::chosenViewSize(), 100);
+        QCOMPARE(unit1::chosenViewSize(window()), 100);
         QCOMPARE(windowImage(), before);
     }
 
@@ -91,9 +91,9 @@ private slots:
     void boardAt200IsThe100BoardDoubled()
     {
         setSmallWalls();
-        unit1::placeBoard();
+        unit1::placeBoard(window());
         const QImage at100 = boardImage();
-        unit1::chooseViewSize(200);
+        unit1::chooseViewSize(window(), 200);
         QCOMPARE(boardImage(), at100.scaled(at100.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
 
@@ -113,7 +113,7 @@ private slots:
             return given.bottom - given.top;
         };
         const int height100 = digitHeight(boardImage(), unit1::cellPitch);
-        unit1::chooseViewSize(percent);
+        unit1::chooseViewSize(window(), percent);
         QCOMPARE(form->size(), scaledWindow(percent));
         QVERIFY(form->Label3->width() >= form->Label3->sizeHint().width());  // "versie 2.1" whole
         const int pitch = unit1::cellPitch * percent / 100;
@@ -138,22 +138,22 @@ private slots:
     {
         QFETCH(int, percent);
         resize(4, 4);
-        unit1::chooseViewSize(percent);
+        unit1::chooseViewSize(window(), percent);
         // A stroke down the line between cells 1 and 2, started on the frame.
         boardDrag(Qt::LeftButton, onScreen({48, 0}), onScreen({48, 190}));
         for (byte c : {1, 5, 9, 13})
-            QVERIFY(unit1::board.cells[c].walls & game_unit::wallRight);
+            QVERIFY(state().board.cells[c].walls & game_unit::wallRight);
         boardDrag(Qt::RightButton, onScreen({48, 0}), onScreen({48, 190}));
-        QVERIFY(!(unit1::board.cells[5].walls & game_unit::wallRight));
+        QVERIFY(!(state().board.cells[5].walls & game_unit::wallRight));
 
         QVERIFY(smallPuzzleInDigitsMode());
         boardClick(Qt::LeftButton, onScreen(cellPoint(6, 24, 24)));
-        QCOMPARE(unit1::selCell, 6);
+        QCOMPARE(state().selCell, 6);
         typeText("3");
-        QCOMPARE(unit1::board.cells[6].digit, 3);
+        QCOMPARE(state().board.cells[6].digit, 3);
         // The pixel just left of the centre square selects nothing.
         boardClick(Qt::LeftButton, onScreen(cellPoint(7, 15, 24)));
-        QCOMPARE(unit1::selCell, 6);
+        QCOMPARE(state().selCell, 6);
     }
 
     void shortcutsStepThroughTheSizes()
@@ -164,7 +164,7 @@ private slots:
         QImage stepped150;
         for (int percent : {125, 150, 200, 200}) {
             zoom(Qt::Key_Plus);
-            QCOMPARE(unit1::chosenViewSize(), percent);
+            QCOMPARE(unit1::chosenViewSize(window()), percent);
             QCOMPARE(form->size(), scaledWindow(percent));
             if (percent == 150)
                 stepped150 = windowImage();
@@ -172,16 +172,16 @@ private slots:
         QVERIFY(!command("Inzoomen")->isEnabled());
         QVERIFY(command("200 %")->isChecked());
         zoom(Qt::Key_Minus);
-        QCOMPARE(unit1::chosenViewSize(), 150);
+        QCOMPARE(unit1::chosenViewSize(window()), 150);
         zoom(Qt::Key_Equal);  // the plus key without shift, as browsers take it
-        QCOMPARE(unit1::chosenViewSize(), 200);
+        QCOMPARE(unit1::chosenViewSize(window()), 200);
         zoom(Qt::Key_0);
-        QCOMPARE(unit1::chosenViewSize(), 100);
+        QCOMPARE(unit1::chosenViewSize(window()), 100);
         QVERIFY(!command("Uitzoomen")->isEnabled());
         zoom(Qt::Key_Minus);
         QCOMPARE(form->size(), scaledWindow(100));
         // A size looks the same however it was reached.
-        unit1::chooseViewSize(150);
+        unit1::chooseViewSize(window(), 150);
         QCOMPARE(windowImage(), stepped150);
     }
 
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(enterPuzzle(touchPuzzle));
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         pressHint();
-        QCOMPARE(unit1::pendingHint, game_unit::hintTouchBlock);
+        QCOMPARE(state().pendingHint, game_unit::hintTouchBlock);
         const auto redAt = [] {
             const QImage shown = boardImage();
             return countColour(shown, wholeBoard(shown), red);
@@ -200,15 +200,15 @@ private slots:
         const int red100 = redAt();
         QVERIFY(red100 > 0);
         for (int percent : {200, 100}) {
-            unit1::chooseViewSize(percent);
-            QCOMPARE(unit1::pendingHint, game_unit::hintTouchBlock);
+            unit1::chooseViewSize(window(), percent);
+            QCOMPARE(state().pendingHint, game_unit::hintTouchBlock);
             QCOMPARE(redAt() > red100, percent == 200);
             QVERIFY(redAt() > 0);
         }
         QCOMPARE(redAt(), red100);
-        const byte before = unit1::board.cells[6].options;
+        const byte before = state().board.cells[6].options;
         pressHint();
-        QCOMPARE(unit1::board.cells[6].options, byte(before & ~(1 << 1)));
+        QCOMPARE(state().board.cells[6].options, byte(before & ~(1 << 1)));
     }
 
     void chosenSizeIsRememberedForTheNextWindow()
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(platform::openSettings()->value("weergave/grootte").toInt(), 150);
         form.reset();
         form = std::make_unique<TForm1>();
-        QCOMPARE(unit1::chosenViewSize(), 150);
+        QCOMPARE(unit1::chosenViewSize(window()), 150);
         QCOMPARE(form->size(), scaledWindow(150));
         QVERIFY(command("150 %")->isChecked());
     }
@@ -227,7 +227,7 @@ private slots:
         platform::openSettings()->setValue("weergave/grootte", 137);
         form.reset();
         form = std::make_unique<TForm1>();
-        QCOMPARE(unit1::chosenViewSize(), 100);
+        QCOMPARE(unit1::chosenViewSize(window()), 100);
         QCOMPARE(form->size(), scaledWindow(100));
     }
 
@@ -258,9 +258,9 @@ private slots:
         QFETCH(bool, zoomIn);
         platform::screenArea() = [screen](const QWidget&) { return screen; };
         form->move(600, 500);
-        unit1::fitViewSize();
-        unit1::chooseViewSize(asked);
-        QCOMPARE(unit1::chosenViewSize(), chosen);
+        unit1::fitViewSize(window());
+        unit1::chooseViewSize(window(), asked);
+        QCOMPARE(unit1::chosenViewSize(window()), chosen);
         QCOMPARE(command(QString::number(asked) + QStringLiteral(" %"))->isEnabled(), asked == chosen);
         QCOMPARE(command(QString::number(asked) + QStringLiteral(" %"))->toolTip() == QStringLiteral("past niet op dit scherm"),
                  asked != chosen);
@@ -288,7 +288,7 @@ private slots:
         // Input still lands on the cell shown.
         QVERIFY(smallPuzzleInDigitsMode());
         boardClick(Qt::LeftButton, onScreen(cellPoint(11, 24, 24)));
-        QCOMPARE(unit1::selCell, 11);
+        QCOMPARE(state().selCell, 11);
     }
 };
 

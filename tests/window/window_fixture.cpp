@@ -17,6 +17,7 @@
 #include "platform/shell.h"
 #include "platform/view_scale.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -35,11 +36,30 @@ std::vector<std::function<std::unique_ptr<QObject>()>>& registry()
 
 std::unique_ptr<unit1::TForm1> freshWindow()
 {
-    unit1::resetWindowState();
     restoreSeams();
     auto form = std::make_unique<unit1::TForm1>();
     form->show();
     return form;
+}
+
+unit1::TForm1& window()
+{
+    unit1::TForm1* found = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* form = qobject_cast<unit1::TForm1*>(widget)) {
+            if (found != nullptr)
+                qFatal("more than one window is open");
+            found = form;
+        }
+    }
+    if (found == nullptr)
+        qFatal("no window is open");
+    return *found;
+}
+
+unit1::WindowState& state()
+{
+    return window().state;
 }
 
 namespace {
@@ -124,22 +144,22 @@ void ScriptedDialogs::install()
 
 QImage boardImage()
 {
-    unit1::Form1->PaintBox1->flush();
-    return unit1::Form1->PaintBox1->image();
+    window().PaintBox1->flush();
+    return window().PaintBox1->image();
 }
 
 QImage windowImage()
 {
-    unit1::Form1->PaintBox1->flush();
-    return unit1::Form1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    window().PaintBox1->flush();
+    return window().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void resize(byte width, byte height)
 {
-    unit1::board.gridWidth = width;
-    unit1::board.gridHeight = height;
-    game_unit::setOuterWalls(unit1::board);
-    unit1::placeBoard();
+    state().board.gridWidth = width;
+    state().board.gridHeight = height;
+    game_unit::setOuterWalls(state().board);
+    unit1::placeBoard(window());
 }
 
 int countNonWhite(const QImage& image, const Box& box)
@@ -177,7 +197,7 @@ Box boundsOf(const QImage& image, const Box& within, QRgb colour)
 Box cellBox(byte cell, int from, int to)
 {
     std::int16_t x, y;
-    unit1::cellOrigin(cell, x, y);
+    unit1::cellOrigin(window(), cell, x, y);
     return {x + from, y + from, x + to + 1, y + to + 1};
 }
 
@@ -194,7 +214,7 @@ int redPixels()
 
 bool onlyOuterWalls()
 {
-    const int w = unit1::board.gridWidth, h = unit1::board.gridHeight;
+    const int w = state().board.gridWidth, h = state().board.gridHeight;
     for (int c = 1; c <= w * h; ++c) {
         const int col = (c - 1) % w, row = (c - 1) / w;
         byte expected = 0;
@@ -202,7 +222,7 @@ bool onlyOuterWalls()
         if (row == 0) expected |= game_unit::wallTop;
         if (col == w - 1) expected |= game_unit::wallRight;
         if (row == h - 1) expected |= game_unit::wallBottom;
-        if (unit1::board.cells[c].walls != expected)
+        if (state().board.cells[c].walls != expected)
             return false;
     }
     return true;

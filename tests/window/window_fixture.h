@@ -31,8 +31,13 @@ struct Register {
     Register() { registry().push_back([] { return std::make_unique<T>(); }); }
 };
 
-// Resets the board and window state and opens a new window (FormCreate runs).
+// Opens a new window with a fresh state (FormCreate runs).
 std::unique_ptr<unit1::TForm1> freshWindow();
+// The one window that is open, which the tests drive; stops the test run
+// when there is none or more than one.
+unit1::TForm1& window();
+// Its state: the puzzle shown and what the window keeps.
+unit1::WindowState& state();
 // Makes the window the active one, which shortcuts need; false when the
 // platform did not.
 bool activate(unit1::TForm1& form);
