@@ -35,35 +35,6 @@ using unit1::TForm1;
 
 namespace {
 
-// Everything a refused picture must leave as it was.
-struct Position {
-    std::vector<game_unit::TCell> model;
-    byte width, height, mode;
-    QString caption, said;
-    QImage image;
-
-    static Position take()
-    {
-        return {std::vector<game_unit::TCell>(state().board.cells + 1,
-                                              state().board.cells + 1 + game_unit::cellCount(state().board)),
-                state().board.gridWidth,
-                state().board.gridHeight,
-                state().gameMode,
-                window().windowTitle(),
-                message(),
-                boardImage()};
-    }
-    bool operator==(const Position& o) const
-    {
-        return width == o.width && height == o.height && mode == o.mode && caption == o.caption && said == o.said
-               && image == o.image
-               && std::equal(model.begin(), model.end(), o.model.begin(), o.model.end(),
-                             [](const game_unit::TCell& a, const game_unit::TCell& b) {
-                                 return std::memcmp(&a, &b, sizeof a) == 0;
-                             });
-    }
-};
-
 solver::Puzzle withoutSolution(std::string_view text)
 {
     solver::Puzzle p = parsed(text);
@@ -107,13 +78,6 @@ QByteArray pngOf(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-// The board's givens and its groups numbered by first appearance.
-std::pair<std::vector<std::uint8_t>, std::vector<int>> givensAndGroups()
-{
-    const solver::Puzzle p = solver::puzzleFromBoard(state().board);
-    return {p.givens, byFirstAppearance(p.regions)};
 }
 
 std::vector<int> circledCells()
@@ -198,6 +162,7 @@ private slots:
         const QString path = saved(QStringLiteral("puzzel.png"), pngOf(picture));
         makeUnsavedChange();
         const Position before = Position::take();
+        const QString saidBefore = message();
         QMimeData data;
         if (way == 4) {
             // A browser hands over the picture with its web address only.
@@ -237,6 +202,7 @@ private slots:
         QCOMPARE(unit1::undoCount(window()), std::size_t(2));
         press(Qt::CTRL | Qt::Key_Z);
         QVERIFY(Position::take() == before);
+        QCOMPARE(message(), saidBefore);
     }
 
     // The check of "zoek.." runs on what was read, the window staying in
@@ -296,9 +262,7 @@ private slots:
         QCOMPARE(questions, 0);
         QCOMPARE(unit1::undoCount(window()), undos);
         QCOMPARE(unit1::commandAction(window(), "pictureViewAction")->isEnabled(), false);
-        Position after = Position::take();
-        after.said = before.said;
-        QVERIFY(after == before);
+        QVERIFY(Position::take() == before);
     }
 
     // Cancelling the save question keeps the position, its changes and its
@@ -308,11 +272,13 @@ private slots:
         makeUnsavedChange();
         const std::size_t undos = unit1::undoCount(window());
         const Position before = Position::take();
+        const QString said = message();
         answer = platform::SaveAnswer::cancel;
         readWithCommand(saved(QStringLiteral("puzzel.png"), pngOf(pictureOf(withoutSolution(singlesPuzzle)))));
         QCOMPARE(questions, 1);
         QCOMPARE(unit1::undoCount(window()), undos);
         QVERIFY(Position::take() == before);
+        QCOMPARE(message(), said);
     }
 
     // A blot in an empty cell and a line between thin and thick are read

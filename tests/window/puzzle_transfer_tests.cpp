@@ -31,41 +31,6 @@ using unit1::TForm1;
 
 namespace {
 
-// Everything a refused puzzle must leave as it was.
-struct Position {
-    std::vector<game_unit::TCell> model;
-    byte width, height, mode;
-    QString caption;
-    QImage image;
-
-    static Position take()
-    {
-        return {std::vector<game_unit::TCell>(state().board.cells + 1,
-                                              state().board.cells + 1 + game_unit::cellCount(state().board)),
-                state().board.gridWidth,
-                state().board.gridHeight,
-                state().gameMode,
-                window().windowTitle(),
-                boardImage()};
-    }
-    bool operator==(const Position& o) const
-    {
-        return width == o.width && height == o.height && mode == o.mode && caption == o.caption
-               && image == o.image
-               && std::equal(model.begin(), model.end(), o.model.begin(), o.model.end(),
-                             [](const game_unit::TCell& a, const game_unit::TCell& b) {
-                                 return std::memcmp(&a, &b, sizeof a) == 0;
-                             });
-    }
-};
-
-// The givens of the model and its groups, numbered by first appearance.
-std::pair<std::vector<std::uint8_t>, std::vector<int>> givensAndGroups()
-{
-    const solver::Puzzle p = solver::puzzleFromBoard(state().board);
-    return {p.givens, byFirstAppearance(p.regions)};
-}
-
 QByteArray bytesOf(std::string_view text)
 {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));

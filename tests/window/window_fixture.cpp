@@ -1,30 +1,28 @@
 #include "window_fixture.h"
 
+#include "Unit1/board/board_view.h"
+#include "Unit1/window_state.h"
 #include "io_unit/write_seam.h"
 #include "platform/announce.h"
 #include "platform/booklet_dialog.h"
-#include "platform/restore_question.h"
-
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "Unit1/board/board_view.h"
-#include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
 #include "platform/dialogs.h"
+#include "platform/restore_question.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
 #include "platform/view_scale.h"
+#include "solver/model_load.h"
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <QFile>
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace window_test {
 
@@ -60,6 +58,32 @@ unit1::TForm1& window()
 unit1::WindowState& state()
 {
     return window().state;
+}
+
+Position Position::take()
+{
+    const game_unit::Board& board = state().board;
+    return {std::vector<game_unit::TCell>(board.cells + 1, board.cells + 1 + game_unit::cellCount(board)),
+            board.gridWidth,
+            board.gridHeight,
+            state().gameMode,
+            window().windowTitle(),
+            boardImage()};
+}
+
+bool Position::operator==(const Position& o) const
+{
+    return width == o.width && height == o.height && mode == o.mode && caption == o.caption && image == o.image
+           && std::equal(model.begin(), model.end(), o.model.begin(), o.model.end(),
+                         [](const game_unit::TCell& a, const game_unit::TCell& b) {
+                             return std::memcmp(&a, &b, sizeof a) == 0;
+                         });
+}
+
+std::pair<std::vector<std::uint8_t>, std::vector<int>> givensAndGroups()
+{
+    const solver::Puzzle p = solver::puzzleFromBoard(state().board);
+    return {p.givens, byFirstAppearance(p.regions)};
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace window_test {
@@ -58,6 +59,21 @@ struct ScriptedDialogs {
 
     void install();
 };
+
+// Everything a refused puzzle must leave as it was: the model, size, mode,
+// caption and the board's pixels.
+struct Position {
+    std::vector<game_unit::TCell> model;
+    byte width, height, mode;
+    QString caption;
+    QImage image;
+
+    static Position take();
+    bool operator==(const Position& o) const;
+};
+
+// The givens of the model and its groups, numbered by first appearance.
+std::pair<std::vector<std::uint8_t>, std::vector<int>> givensAndGroups();
 
 // The board as the user sees it: any pending full repaint done first.
 QImage boardImage();
