@@ -54,8 +54,10 @@ struct MadeBooklet {
     bool ok = false;
     bool cancelled = false;  // stopped through the cancel flag
     texts::MarkedText reason;  // why not ok, to be shown in the language in use
-    std::string why;           // the same in Dutch, for logs
     Booklet booklet;         // no puzzles when not ok
+
+    // `reason` in Dutch, for logs; empty when ok.
+    std::string why() const { return texts::dutch(reason); }
 };
 
 // True for 1, 2, 4 and 6.

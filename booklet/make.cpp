@@ -82,7 +82,6 @@ std::string optionsProblem(const BookletOptions& options) { return texts::dutch(
 
 void refuse(MadeBooklet& made, texts::MarkedText reason) {
     made.ok = false;
-    made.why = texts::dutch(reason);
     made.reason = std::move(reason);
     made.booklet.puzzles.clear();
 }

@@ -66,7 +66,6 @@ std::optional<long long> side(std::string_view word) {
 LinkRead refused(texts::MarkedText why) {
     LinkRead r;
     r.kind = LinkKind::refused;
-    r.message = texts::dutch(why);
     r.why = std::move(why);
     return r;
 }

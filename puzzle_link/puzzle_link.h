@@ -28,7 +28,9 @@ struct LinkRead {
     LinkKind kind = LinkKind::notLink;
     solver::Puzzle puzzle;  // when ok: regions numbered from 1, givens; no solution
     texts::MarkedText why;  // when refused: the reason, to be shown in the language in use
-    std::string message;    // the same in Dutch, for logs
+
+    // `why` in Dutch, for logs; empty unless refused.
+    std::string message() const { return texts::dutch(why); }
 };
 
 // Reads a link, surrounding blanks and line ends allowed. A puzzle that is

@@ -177,7 +177,6 @@ const char* const unknownRule = QT_TRANSLATE_NOOP("brokkel", "onbekende techniek
 
 // Marks `res` as not made for `reason`.
 GenerateResult& refused(GenerateResult& res, texts::MarkedText reason) {
-    res.why = texts::dutch(reason);
     res.reason = std::move(reason);
     return res;
 }

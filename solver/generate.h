@@ -40,8 +40,10 @@ struct GenerateResult {
     GradeResult grade;    // graded only when a level was asked for
     int attempts = 0;     // minimal puzzles made until one fitted
     texts::MarkedText reason;  // why not ok, to be shown in the language in use
-    std::string why;           // the same in Dutch, for logs
     bool cancelled = false;  // stopped through the cancel flag
+
+    // `reason` in Dutch, for logs; empty when ok.
+    std::string why() const { return texts::dutch(reason); }
 };
 
 // Why puzzles of `level` are not made on a board of rows x cols, in Dutch;

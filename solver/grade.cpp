@@ -16,7 +16,6 @@ GradeResult grade(const Puzzle& p) {
     if (const ModelProblem problem = loadIntoBoard(p, b); !problem.fits()) {
         r.outcome = GradeOutcome::doesNotFit;
         r.reason = problem.why;
-        r.why = texts::dutch(problem.why);
         return r;
     }
     // Every hint strikes at least one candidate or fills a cell, so the

@@ -25,7 +25,9 @@ struct GradeResult {
     int steps = 0;                    // hints carried out
     int perRule[ruleCount + 1] = {};  // [1..6]: hints of each rule
     texts::MarkedText reason;         // why it does not fit, to be shown in the language in use
-    std::string why;                  // the same in Dutch, for logs
+
+    // `reason` in Dutch, for logs; empty unless it does not fit.
+    std::string why() const { return texts::dutch(reason); }
 };
 
 // Runs the rules on the puzzle until they are done, on a board of its own;

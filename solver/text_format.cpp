@@ -99,7 +99,6 @@ struct Reader {
     bool fail(int line, texts::MarkedText why) {
         result.ok = false;
         result.line = line;
-        result.message = texts::dutch(why);
         result.why = std::move(why);
         return false;
     }

@@ -38,7 +38,9 @@ struct TextReadResult {
     Puzzle puzzle;
     int line = 0;            // 1-based line of the error, 0 when ok
     texts::MarkedText why;   // what is wrong, to be shown in the language in use
-    std::string message;     // the same in Dutch, for logs; empty when ok
+
+    // `why` in Dutch, for logs; empty when ok.
+    std::string message() const { return texts::dutch(why); }
 };
 
 // Never throws; every byte sequence gives either a puzzle that passes

@@ -35,7 +35,7 @@ std::vector<solver::Puzzle> readFolder(const fs::path& dir) {
         ss << in.rdbuf();
         const solver::TextReadResult r = solver::readText(ss.str());
         if (r.ok) out.push_back(r.puzzle);
-        else std::fprintf(stderr, "%s: line %d: %s\n", f.c_str(), r.line, r.message.c_str());
+        else std::fprintf(stderr, "%s: line %d: %s\n", f.c_str(), r.line, r.message().c_str());
     }
     return out;
 }

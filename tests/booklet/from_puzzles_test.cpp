@@ -19,7 +19,7 @@ TEST(BookletFromPuzzles, SolvesGradesAndNumbersInOrder) {
     stored.solution.assign(30, 1);  // a wrong stored solution gives way to the one the givens allow
     const booklet::MadeBooklet made =
         booklet::bookletFromPuzzles({{"a.txt", unique()}, {"b.txt", stored}}, QStringLiteral("Eigen"), 2);
-    ASSERT_TRUE(made.ok) << made.why;
+    ASSERT_TRUE(made.ok) << made.why();
     EXPECT_EQ(made.booklet.title, QStringLiteral("Eigen"));
     EXPECT_EQ(made.booklet.perPage, 2);
     ASSERT_EQ(made.booklet.puzzles.size(), 2u);
@@ -37,7 +37,7 @@ TEST(BookletFromPuzzles, LevelUnknownBeyondTheWindowsModel) {
     // does not.
     const solver::Puzzle wide = solver_test::makePuzzle({"123456", "456123"}, {"aaaaaa", "bbbbbb"});
     const booklet::MadeBooklet made = booklet::bookletFromPuzzles({{"wide.txt", wide}}, {}, 1);
-    ASSERT_TRUE(made.ok) << made.why;
+    ASSERT_TRUE(made.ok) << made.why();
     EXPECT_EQ(made.booklet.puzzles[0].level, solver::Level::any);
 }
 
@@ -59,7 +59,7 @@ TEST(BookletFromPuzzles, RefusesNamingThePuzzleWithoutOneSolution) {
     for (const Case& c : cases) {
         const booklet::MadeBooklet made = booklet::bookletFromPuzzles(c.puzzles, {}, 4);
         EXPECT_FALSE(made.ok);
-        EXPECT_EQ(made.why, c.why);
+        EXPECT_EQ(made.why(), c.why);
         EXPECT_TRUE(made.booklet.puzzles.empty());
     }
 }

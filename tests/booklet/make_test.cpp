@@ -92,7 +92,7 @@ TEST(BookletOptions, OutOfRangeNamedAndNothingMade) {
         EXPECT_NE(booklet::optionsProblem(o), "");
         const booklet::MadeBooklet made = booklet::makeBooklet(o);
         EXPECT_FALSE(made.ok);
-        EXPECT_EQ(made.why, booklet::optionsProblem(o));
+        EXPECT_EQ(made.why(), booklet::optionsProblem(o));
         EXPECT_TRUE(made.booklet.puzzles.empty());
     }
 }
@@ -106,7 +106,7 @@ TEST(MakeBooklet, PuzzlesOfTheSizeAndLevelNumberedWithTheirOneSolution) {
         EXPECT_EQ(count, 4);
         progress.push_back(made);
     });
-    ASSERT_TRUE(made.ok) << made.why;
+    ASSERT_TRUE(made.ok) << made.why();
     EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(made.booklet.title, QStringLiteral("Zomer"));
     EXPECT_EQ(made.booklet.perPage, 6);
@@ -160,7 +160,7 @@ TEST(MakeBooklet, CancelStopsWithoutPuzzles) {
     });
     EXPECT_FALSE(made.ok);
     EXPECT_TRUE(made.cancelled);
-    EXPECT_EQ(made.why, "afgebroken");
+    EXPECT_EQ(made.why(), "afgebroken");
     EXPECT_TRUE(made.booklet.puzzles.empty());
     EXPECT_EQ(calls, 1);
 }
@@ -173,7 +173,7 @@ TEST(MakeBooklet, GivesUpOnALevelTheBoardCannotHoldNamingThePuzzle) {
     EXPECT_FALSE(made.ok);
     EXPECT_FALSE(made.cancelled);
     EXPECT_TRUE(made.booklet.puzzles.empty());
-    EXPECT_EQ(made.why.rfind("puzzel 2 (zeer moeilijk, 4 x 4) niet gevonden", 0), 0u) << made.why;
+    EXPECT_EQ(made.why().rfind("puzzel 2 (zeer moeilijk, 4 x 4) niet gevonden", 0), 0u) << made.why();
 }
 
 }  // namespace

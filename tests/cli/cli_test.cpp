@@ -258,7 +258,7 @@ TEST_F(Cli, generateWritesAPuzzleFileTheWindowOpens) {
     const Outcome t = brokkel({"generate", "--width", "8", "--height", "6", "--seed", "9", "--text"});
     ASSERT_EQ(t.status, 0);
     const solver::TextReadResult text = solver::readText(t.out);
-    ASSERT_TRUE(text.ok) << text.message;
+    ASSERT_TRUE(text.ok) << text.message();
     const Outcome c = brokkel({"convert", written.string(), "-"});
     ASSERT_EQ(c.status, 0);
     const solver::TextReadResult fromFile = solver::readText(c.out);
@@ -294,7 +294,7 @@ TEST_F(Cli, generateMakesSymmetricPuzzlesNeedingATechnique) {
                                "--needs", "overbodige opties", "--symmetrisch", "--text"});
     ASSERT_EQ(t.status, 0) << t.err;
     const solver::TextReadResult text = solver::readText(t.out);
-    ASSERT_TRUE(text.ok) << text.message;
+    ASSERT_TRUE(text.ok) << text.message();
     const solver::Puzzle& p = text.puzzle;
     for (int c = 0; c < p.cellCount(); ++c)
         EXPECT_EQ(p.givens[c] != 0, p.givens[p.cellCount() - 1 - c] != 0) << c;

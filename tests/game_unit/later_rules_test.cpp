@@ -129,7 +129,7 @@ void expectCoherentReason(const Board& b, const THintMarks& marks) {
 // finds; a rule past the last allowed is never used.
 TEST_F(LaterRulesTest, ladderTakesTheLowestRuleThatFindsSomething) {
     const solver::TextReadResult text = solver::readText(test_support::contradictionPuzzle);
-    ASSERT_TRUE(text.ok) << text.message;
+    ASSERT_TRUE(text.ok) << text.message();
     ASSERT_TRUE(test_support::loadPuzzle(b, text.puzzle).givensPlaced);
     int used[lastRule + 1] = {};
     for (int step = 0; step < 500; ++step) {

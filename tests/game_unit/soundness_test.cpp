@@ -200,7 +200,7 @@ class OwnPuzzles : public ModelTest, public ::testing::WithParamInterface<OwnPuz
 TEST_P(OwnPuzzles, rulesSolveThePuzzleSoundly) {
     const OwnPuzzle& own = GetParam();
     const solver::TextReadResult text = solver::readText(own.text);
-    ASSERT_TRUE(text.ok) << text.message;
+    ASSERT_TRUE(text.ok) << text.message();
     const Puzzle& p = text.puzzle;
     ASSERT_FALSE(p.solution.empty());
     BruteForce brute(p);

@@ -28,7 +28,7 @@ std::vector<int> byFirstAppearance(const std::vector<int>& ids) {
 
 TEST(PuzzleLink, publishedExampleReadsAsItsPuzzle) {
     const auto read = readLink("https://puzz.link/p?suguru/5/5/cih47bs73m3g5p1g2g");
-    ASSERT_EQ(read.kind, LinkKind::ok) << read.message;
+    ASSERT_EQ(read.kind, LinkKind::ok) << read.message();
     const solver::Puzzle& p = read.puzzle;
     EXPECT_EQ(p.rows, 5);
     EXPECT_EQ(p.cols, 5);
@@ -59,7 +59,7 @@ TEST(PuzzleLink, otherFormsOfTheLinkReadTheSame) {
                              "  https://puzz.link/p?suguru/5/5/cih47bs73m3g5p1g2g\r\n",
                              "https://puzz.link/p?suguru/5/5/cih47bs73m3g5p1g2"}) {
         const auto read = readLink(form);
-        ASSERT_EQ(read.kind, LinkKind::ok) << form << ": " << read.message;
+        ASSERT_EQ(read.kind, LinkKind::ok) << form << ": " << read.message();
         EXPECT_EQ(read.puzzle.givens, base.puzzle.givens) << form;
         EXPECT_EQ(read.puzzle.regions, base.puzzle.regions) << form;
     }
@@ -77,7 +77,7 @@ TEST(PuzzleLink, longRunsOfEmptyCellsSplitAtTwenty) {
     const std::string link = writeLink(p);
     EXPECT_TRUE(link.ends_with("zzo1")) << link;  // 20 + 20 + 9 empty cells
     const auto read = readLink(link);
-    ASSERT_EQ(read.kind, LinkKind::ok) << read.message;
+    ASSERT_EQ(read.kind, LinkKind::ok) << read.message();
     EXPECT_EQ(read.puzzle.givens, p.givens);
     EXPECT_EQ(byFirstAppearance(read.puzzle.regions), byFirstAppearance(p.regions));
 }
@@ -110,7 +110,7 @@ TEST(PuzzleLink, refusalsNameTheirReason) {
     for (const auto& c : cases) {
         const auto read = readLink(c.link);
         EXPECT_EQ(read.kind, LinkKind::refused) << c.link;
-        EXPECT_NE(read.message.find(c.fragment), std::string::npos) << c.link << " -> " << read.message;
+        EXPECT_NE(read.message().find(c.fragment), std::string::npos) << c.link << " -> " << read.message();
         EXPECT_EQ(read.puzzle.cellCount(), 0) << c.link;
     }
 }
@@ -123,7 +123,7 @@ TEST(PuzzleLink, groupOfSixIsRefusedWithTheWindowsLimit) {
     p.givens.assign(16, 0);
     const auto read = readLink(writeLink(p));
     EXPECT_EQ(read.kind, LinkKind::refused);
-    EXPECT_EQ(read.message, "past niet: een groep heeft hoogstens 5 cellen, groep 1 heeft er meer");
+    EXPECT_EQ(read.message(), "past niet: een groep heeft hoogstens 5 cellen, groep 1 heeft er meer");
 }
 
 TEST(PuzzleLink, otherTextIsNoLink) {
@@ -162,7 +162,7 @@ TEST(PuzzleLink, corpusRoundTrips) {
         ASSERT_TRUE(puzzle.ok) << entry.path();
         const std::string link = writeLink(puzzle.puzzle);
         const auto read = readLink(link);
-        ASSERT_EQ(read.kind, LinkKind::ok) << entry.path() << ": " << read.message;
+        ASSERT_EQ(read.kind, LinkKind::ok) << entry.path() << ": " << read.message();
         EXPECT_EQ(read.puzzle.givens, puzzle.puzzle.givens) << entry.path();
         EXPECT_EQ(byFirstAppearance(read.puzzle.regions), byFirstAppearance(puzzle.puzzle.regions)) << entry.path();
         EXPECT_EQ(writeLink(read.puzzle), link) << entry.path();

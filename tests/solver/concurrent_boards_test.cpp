@@ -57,7 +57,7 @@ std::vector<Puzzle> puzzles() {
     std::vector<Puzzle> out;
     for (std::string_view text : {test_support::contradictionPuzzle, test_support::stuckPuzzle}) {
         const solver::TextReadResult t = solver::readText(text);
-        EXPECT_TRUE(t.ok) << t.message;
+        EXPECT_TRUE(t.ok) << t.message();
         out.push_back(t.puzzle);
     }
     const char* corpus = std::getenv("BROKKEL_CORPUS");

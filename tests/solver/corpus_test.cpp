@@ -36,7 +36,7 @@ TEST(Corpus, everyPublishedPuzzleHasItsPublishedSolutionAlone) {
         std::stringstream ss;
         ss << in.rdbuf();
         const solver::TextReadResult r = solver::readText(ss.str());
-        ASSERT_TRUE(r.ok) << f << ": line " << r.line << ": " << r.message;
+        ASSERT_TRUE(r.ok) << f << ": line " << r.line << ": " << r.message();
         ASSERT_FALSE(r.puzzle.solution.empty()) << f;
         const solver::SolveResult s = solver::solve(r.puzzle);
         EXPECT_EQ(s.count, 1) << f;

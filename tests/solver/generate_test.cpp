@@ -73,7 +73,7 @@ TEST(Generate, puzzlesAreUniqueMinimalAndOpenInTheWindow) {
             opt.cols = cols;
             opt.seed = seed++;
             const GenerateResult g = generate(opt);
-            ASSERT_TRUE(g.ok) << rows << "x" << cols << ": " << g.why;
+            ASSERT_TRUE(g.ok) << rows << "x" << cols << ": " << g.why();
             SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(cols) + " seed " + std::to_string(opt.seed));
             expectSound(g.puzzle, true);
         }
@@ -102,7 +102,7 @@ TEST(Generate, honoursTheDifficultyAskedFor) {
             opt.seed = seed;
             opt.level = level;
             const GenerateResult g = generate(opt);
-            ASSERT_TRUE(g.ok) << g.why;
+            ASSERT_TRUE(g.ok) << g.why();
             EXPECT_TRUE(fitsLevel(grade(g.puzzle), level)) << levelName(levelOf(grade(g.puzzle)));
             if (level != Level::beyond) {
                 EXPECT_EQ(levelOf(grade(g.puzzle)), level);
@@ -127,7 +127,7 @@ TEST(Generate, ladderStepsAreSoundOnPuzzlesOfEveryLevel) {
             opt.seed = seed++;
             opt.level = level;
             const GenerateResult g = generate(opt);
-            ASSERT_TRUE(g.ok) << g.why;
+            ASSERT_TRUE(g.ok) << g.why();
             SCOPED_TRACE(std::string(levelName(level)) + " " + std::to_string(rows) + "x" + std::to_string(cols) +
                          " seed " + std::to_string(opt.seed));
             game_unit::Board board;
@@ -160,7 +160,7 @@ TEST(Generate, refusesSizesTheWindowCannotHold) {
         opt.cols = cols;
         const GenerateResult g = generate(opt);
         EXPECT_FALSE(g.ok);
-        EXPECT_FALSE(g.why.empty());
+        EXPECT_FALSE(g.why().empty());
     }
 }
 
@@ -175,8 +175,8 @@ TEST(Generate, levelOutOfReachIsRefusedAtOnce) {
     const GenerateResult r = generate(opt);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.attempts, 0);
-    EXPECT_EQ(r.why, levelOutOfReach(4, 4, Level::contradiction));
-    EXPECT_FALSE(r.why.empty());
+    EXPECT_EQ(r.why(), levelOutOfReach(4, 4, Level::contradiction));
+    EXPECT_FALSE(r.why().empty());
     for (Level level : {Level::rules12, Level::rules34, Level::closedSets})
         EXPECT_EQ(levelOutOfReach(4, 4, level), "");
     EXPECT_EQ(levelOutOfReach(4, 5, Level::contradiction), "");
@@ -217,7 +217,7 @@ TEST(Generate, symmetricGivensStaySymmetricAndMinimalInPairs) {
         opt.seed = seed++;
         opt.symmetric = true;
         const GenerateResult g = generate(opt);
-        ASSERT_TRUE(g.ok) << g.why;
+        ASSERT_TRUE(g.ok) << g.why();
         SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(cols));
         expectSound(g.puzzle, false);
         EXPECT_TRUE(symmetricGivens(g.puzzle));
@@ -228,7 +228,7 @@ TEST(Generate, symmetricGivensStaySymmetricAndMinimalInPairs) {
     opt.symmetric = true;
     opt.level = Level::rules34;
     const GenerateResult g = generate(opt);
-    ASSERT_TRUE(g.ok) << g.why;
+    ASSERT_TRUE(g.ok) << g.why();
     EXPECT_TRUE(symmetricGivens(g.puzzle));
     EXPECT_EQ(levelOf(grade(g.puzzle)), Level::rules34);
 }
@@ -249,7 +249,7 @@ TEST(Generate, neededTechniqueIsUsedByTheGrading) {
         opt.neededRule = c.rule;
         const GenerateResult g = generate(opt);
         SCOPED_TRACE(std::string(levelName(c.level)) + " needing rule " + std::to_string(c.rule));
-        ASSERT_TRUE(g.ok) << g.why;
+        ASSERT_TRUE(g.ok) << g.why();
         const GradeResult graded = grade(g.puzzle);
         EXPECT_GT(graded.perRule[c.rule], 0);
         EXPECT_TRUE(fitsLevel(graded, c.level));
@@ -263,7 +263,7 @@ TEST(Generate, neededTechniqueAboveTheLevelIsRefusedAtOnce) {
     const GenerateResult r = generate(opt);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.attempts, 0);
-    EXPECT_EQ(r.why, "gemiddeld vraagt geen gesloten groepje: kies een hoger niveau");
+    EXPECT_EQ(r.why(), "gemiddeld vraagt geen gesloten groepje: kies een hoger niveau");
     EXPECT_EQ(neededRuleOutOfReach(Level::rules12, 2), "");
     EXPECT_EQ(neededRuleOutOfReach(Level::any, 6), "");
     EXPECT_EQ(neededRuleOutOfReach(Level::contradiction, 6), "");

@@ -42,7 +42,7 @@ const Fixture fixtures[] = {
 TEST(Grade, reportsTheHardestRuleNeeded) {
     for (const Fixture& f : fixtures) {
         const TextReadResult t = readText(f.text);
-        ASSERT_TRUE(t.ok) << f.name << ": " << t.message;
+        ASSERT_TRUE(t.ok) << f.name << ": " << t.message();
         const GradeResult g = grade(t.puzzle);
         EXPECT_EQ(g.outcome, f.outcome) << f.name;
         EXPECT_EQ(g.hardestRule, f.hardest) << f.name;
@@ -69,7 +69,7 @@ TEST(Grade, reportsTheHardestRuleNeeded) {
 // A puzzle with one solution that the whole ladder cannot finish.
 TEST(Grade, stuckWhenNoTechniqueApplies) {
     const TextReadResult t = readText(std::string(test_support::stuckPuzzle));
-    ASSERT_TRUE(t.ok) << t.message;
+    ASSERT_TRUE(t.ok) << t.message();
     const GradeResult g = grade(t.puzzle);
     EXPECT_EQ(g.outcome, GradeOutcome::stuck);
     EXPECT_GT(g.perRule[ruleCount], 0);
@@ -108,10 +108,10 @@ TEST(Grade, contradictionsAndPuzzlesTheWindowCannotHold) {
     };
     for (const char* text : outside) {
         t = readText(text);
-        ASSERT_TRUE(t.ok) << t.message;
+        ASSERT_TRUE(t.ok) << t.message();
         const GradeResult g = grade(t.puzzle);
         EXPECT_EQ(g.outcome, GradeOutcome::doesNotFit) << text;
-        EXPECT_FALSE(g.why.empty());
+        EXPECT_FALSE(g.why().empty());
     }
     // A split region: the text reader refuses it, so it is built here.
     Puzzle split = t.puzzle;

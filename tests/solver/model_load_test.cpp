@@ -36,7 +36,7 @@ gu::Board boardInPlay() {
         "5 6\n"
         "2 0 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 2 0 0 0 0\n"
         "1 1 2 2 3 3\n1 1 4 3 3 3\n5 4 4 6 6 7\n5 5 4 6 7 7\n5 5 8 8 7 7\n");
-    EXPECT_TRUE(t.ok) << t.message;
+    EXPECT_TRUE(t.ok) << t.message();
     gu::Board b;
     EXPECT_TRUE(loadIntoBoard(t.puzzle, b).fits());
     gu::placeDigit(b, 2, 1, 2);

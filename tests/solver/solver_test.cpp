@@ -32,7 +32,7 @@ const char* const fixture9x9 =
 
 Puzzle fixture(const char* text) {
     const TextReadResult r = readText(text);
-    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(r.ok) << r.message();
     return r.puzzle;
 }
 

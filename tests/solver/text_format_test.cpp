@@ -18,7 +18,7 @@ const char* const good =
 
 TEST(TextFormat, readsGivensRegionsAndSolution) {
     const TextReadResult r = readText(good);
-    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(r.ok) << r.message();
     EXPECT_EQ(r.puzzle.rows, 2);
     EXPECT_EQ(r.puzzle.cols, 3);
     EXPECT_EQ(r.puzzle.givens, (std::vector<std::uint8_t>{1, 0, 0, 0, 0, 0}));
@@ -28,7 +28,7 @@ TEST(TextFormat, readsGivensRegionsAndSolution) {
 
 TEST(TextFormat, solutionIsOptionalAndWritingRoundTrips) {
     TextReadResult r = readText("2 2\r\n0 1\r\n\r\n0 0\r\n5 5\r\n7 7\r\n");
-    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(r.ok) << r.message();
     EXPECT_TRUE(r.puzzle.solution.empty());
     const TextReadResult again = readText(writeText(r.puzzle));
     ASSERT_TRUE(again.ok);
@@ -41,7 +41,7 @@ TEST(TextFormat, solutionIsOptionalAndWritingRoundTrips) {
 
 TEST(TextFormat, takesDigitLinesWithoutBlanks) {
     const TextReadResult r = readText("2 3\n100\n000\n1 1 2\n1 3 2\n");
-    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(r.ok) << r.message();
     EXPECT_EQ(r.puzzle.givens[0], 1);
 }
 
@@ -82,8 +82,8 @@ TEST(TextFormat, errorsNameTheirLine) {
     for (const Case& c : cases) {
         const TextReadResult r = readText(c.text);
         EXPECT_FALSE(r.ok) << c.text;
-        EXPECT_EQ(r.line, c.line) << c.text << " -> " << r.message;
-        EXPECT_NE(r.message.find(c.fragment), std::string::npos) << c.text << " -> " << r.message;
+        EXPECT_EQ(r.line, c.line) << c.text << " -> " << r.message();
+        EXPECT_NE(r.message().find(c.fragment), std::string::npos) << c.text << " -> " << r.message();
         EXPECT_EQ(r.puzzle.cellCount(), 0);
     }
 }
@@ -98,7 +98,7 @@ TEST(TextFormat, overlongTextIsRefusedAtTheLineOfTheLimit) {
     const TextReadResult r = readText(text);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.line, 8);
-    EXPECT_NE(r.message.find("tekst te lang"), std::string::npos) << r.message;
+    EXPECT_NE(r.message().find("tekst te lang"), std::string::npos) << r.message();
 
     const TextReadResult zeros = readText(std::string(maxTextBytes + 1, '\0'));
     EXPECT_FALSE(zeros.ok);
@@ -128,7 +128,7 @@ TEST(TextFormat, arbitraryBytesNeverCrash) {
             EXPECT_EQ(shapeProblem(r.puzzle), "") << s;
         } else {
             EXPECT_GT(r.line, 0) << s;
-            EXPECT_FALSE(r.message.empty());
+            EXPECT_FALSE(r.message().empty());
         }
     }
 }
@@ -143,8 +143,8 @@ TEST(TextFormat, byteOrderMarkAndCrLfAreTaken) {
     std::string marked = "\xEF\xBB\xBF";
     for (char ch : plain) marked += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
     const TextReadResult a = readText(plain), b = readText(marked);
-    ASSERT_TRUE(a.ok) << a.message;
-    ASSERT_TRUE(b.ok) << b.message;
+    ASSERT_TRUE(a.ok) << a.message();
+    ASSERT_TRUE(b.ok) << b.message();
     EXPECT_EQ(b.puzzle.givens, a.puzzle.givens);
     EXPECT_EQ(b.puzzle.regions, a.puzzle.regions);
     const TextReadResult bad = readText("\xEF\xBB\xBF" "2 3\r\n1 0 0\r\n0 x 0\r\n");
