@@ -1,6 +1,7 @@
 // The new-puzzle command: the dialog's choice gives the command line's
-// puzzle for its seed, a cancel keeps the position, and the context menu
-// lists the window's commands.
+// puzzle for its seed, symmetric givens and a needed technique are offered
+// and kept, a cancel keeps the position, and the context menu lists the
+// window's commands.
 #include "hint_play.h"
 #include "window_fixture.h"
 
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -167,6 +169,76 @@ private slots:
         QCOMPARE(grade.result().outcome, solver::GradeOutcome::solved);
         QVERIFY(suspects.result().solves > 0);
         QCOMPARE(state().board.gridWidth, 15);
+    }
+
+    // The dialog offers symmetric givens and a technique the puzzle must
+    // need, greying techniques above the level with the reason; the puzzle
+    // that opens has what was chosen, and the next dialog starts from it.
+    void dialogAsksForSymmetryAndANeededTechnique()
+    {
+        QTimer::singleShot(0, [] {
+            auto* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog != nullptr);
+            auto* level = dialog->findChild<QComboBox*>(QStringLiteral("level"));
+            auto* technique = dialog->findChild<QComboBox*>(QStringLiteral("technique"));
+            auto* symmetric = dialog->findChild<QCheckBox*>(QStringLiteral("symmetric"));
+            QVERIFY(technique != nullptr && symmetric != nullptr);
+            QCOMPARE(technique->count(), 5);
+            QCOMPARE(technique->itemText(3), QStringLiteral("gesloten groepje"));
+            QCOMPARE(technique->currentIndex(), 0);
+            QVERIFY(!symmetric->isChecked());
+            // A technique the level does not reach is greyed, and a choice
+            // of it falls back when the level goes down.
+            auto* items = qobject_cast<QStandardItemModel*>(technique->model());
+            level->setCurrentIndex(2);
+            technique->setCurrentIndex(3);
+            level->setCurrentIndex(1);
+            QVERIFY(!items->item(3)->isEnabled());
+            QCOMPARE(items->item(3)->toolTip(), QStringLiteral("gemiddeld vraagt geen gesloten groepje: kies een hoger niveau"));
+            QCOMPARE(technique->currentIndex(), 2);
+            level->setCurrentIndex(0);
+            QCOMPARE(technique->currentIndex(), 0);
+            for (int i = 1; i < 5; ++i)
+                QVERIFY(!items->item(i)->isEnabled());
+            level->setCurrentIndex(2);
+            technique->setCurrentIndex(1);
+            symmetric->setChecked(true);
+            dialog->findChild<QSpinBox*>(QStringLiteral("width"))->setValue(8);
+            dialog->findChild<QSpinBox*>(QStringLiteral("height"))->setValue(7);
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("seed")), QStringLiteral("11"));
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!unit1::newPuzzleRunning(window()), 60000);
+
+        solver::GenerateOptions options = unit1::generateOptions(8, 7, 2, 11);
+        options.symmetric = true;
+        options.neededRule = 3;
+        const solver::GenerateResult expected = solver::generate(options);
+        QVERIFY(expected.ok);
+        const solver::Puzzle shown = solver::puzzleFromBoard(state().board);
+        QVERIFY(shown.givens == expected.puzzle.givens);
+        const int n = shown.cellCount();
+        for (int c = 0; c < n; ++c)
+            QCOMPARE(shown.givens[c] != 0, shown.givens[n - 1 - c] != 0);
+        const solver::GradeResult grade = solver::grade(shown);
+        QVERIFY(grade.perRule[3] > 0);
+        QCOMPARE(solver::levelOf(grade), solver::Level::closedSets);
+
+        // The next dialog starts from the choice made. The first dialog took
+        // the activation away, and a shortcut needs the window active.
+        QVERIFY(activate(*form));
+        bool asked = false;
+        QTimer::singleShot(0, [&asked] {
+            auto* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog != nullptr);
+            asked = true;
+            QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("technique"))->currentIndex(), 1);
+            QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("symmetric"))->isChecked());
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(asked);
     }
 
     // A right click on the free area lists every command with its shortcut;
