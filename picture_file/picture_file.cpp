@@ -43,13 +43,25 @@ QImage onWhite(const QImage& image) {
     return flat;
 }
 
+// The file at `path` holds a picture that cannot be decoded whole.
+texts::MarkedText damaged(const std::string& path) {
+    return {QT_TRANSLATE_NOOP("brokkel", "%1: de afbeelding kon niet gelezen worden (beschadigd of onvolledig)"),
+            {path}};
+}
+
 // The picture the reader holds, scaled down when large; a null image
-// with `error` set when there is none or it is too large.
+// with `error` set when there is none or it is too large. A file that
+// starts as a picture but is cut off before its header ends is damaged,
+// not another kind of file.
 QImage decode(QImageReader& reader, const std::string& path, LoadedPicture& picture, texts::MarkedText& error) {
     const QSize size = reader.size();
     if (!reader.canRead()) {
-        error = {QT_TRANSLATE_NOOP("brokkel", "%1: is geen afbeelding die gelezen kan worden (PNG, JPEG, BMP of GIF)"),
-                 {path}};
+        reader.device()->seek(0);
+        if (!QImageReader::imageFormat(reader.device()).isEmpty())
+            error = damaged(path);
+        else
+            error = {QT_TRANSLATE_NOOP("brokkel", "%1: is geen afbeelding die gelezen kan worden (PNG, JPEG, BMP of GIF)"),
+                     {path}};
         return {};
     }
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > maxPicturePixels) {
@@ -64,8 +76,7 @@ QImage decode(QImageReader& reader, const std::string& path, LoadedPicture& pict
     }
     QImage image = reader.read();
     if (image.isNull()) {
-        error = {QT_TRANSLATE_NOOP("brokkel", "%1: de afbeelding kon niet gelezen worden (beschadigd of onvolledig)"),
-                 {path}};
+        error = damaged(path);
         return {};
     }
     return image;

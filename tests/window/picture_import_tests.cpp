@@ -245,7 +245,7 @@ private slots:
         QTest::newRow("empty") << QStringLiteral("leeg.png") << QByteArray()
                                << QStringLiteral("foto niet gelezen: leeg.png: is leeg");
         QTest::newRow("truncated") << QStringLiteral("kapot.png") << png.left(60)
-                                   << QStringLiteral("foto niet gelezen: kapot.png: ");
+                                   << QStringLiteral("foto niet gelezen: kapot.png: de afbeelding kon niet gelezen worden");
         QTest::newRow("no picture") << QStringLiteral("ruis.png") << QByteArray("\x01\x02 geen afbeelding \xff\xfe", 22)
                                     << QStringLiteral("foto niet gelezen: ruis.png: is geen afbeelding");
     }

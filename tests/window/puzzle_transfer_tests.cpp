@@ -251,9 +251,10 @@ private slots:
                                 + QByteArray("3 3 4 4\n").repeated(2)),
              "tekstvorm beschadigd in regel 10: tekst te lang: meer dan 393216 tekens"},
             {"notities.txt", "boodschappen: brood, kaas\n", "foute filename"},
-            // Its name makes it a picture, which is refused as one.
+            // Its name makes it a picture, and one cut off in its header is
+            // a damaged one.
             {"plaatje.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11),
-             "foto niet gelezen: plaatje.png: is geen afbeelding die gelezen kan worden (PNG, JPEG, BMP of GIF)"},
+             "foto niet gelezen: plaatje.png: de afbeelding kon niet gelezen worden (beschadigd of onvolledig)"},
             {"niets", "", "foute filename"},
         };
         for (const auto& c : cases) {
