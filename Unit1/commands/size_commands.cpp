@@ -32,11 +32,12 @@ platform::SpeedButton* buttonOf(TForm1& form, int tag)
 
 void release(TForm1& form)
 {
-    if (form.state.sizeKeys.pendingRelease != nullptr)
-        form.state.sizeKeys.pendingRelease->stop();
-    if (form.state.sizeKeys.keyHeld == 0)
+    SizeKeyState& keys = form.state.sizeKeys;
+    if (keys.pendingRelease != nullptr)
+        keys.pendingRelease->stop();
+    if (keys.keyHeld == 0)
         return;
-    form.state.sizeKeys.keyHeld = 0;
+    keys.keyHeld = 0;
     form.hplusBtnMouseUp(nullptr, Qt::LeftButton, 0, 0);
 }
 
@@ -88,10 +89,11 @@ private:
 // A repeat of the held key is left to the button's own repeat.
 void sizeCommand(TForm1& form, int tag)
 {
-    const bool repeat = form.state.sizeKeys.repeating && form.state.sizeKeys.keyGoingDown != 0;
-    form.state.sizeKeys.repeating = false;
+    SizeKeyState& keys = form.state.sizeKeys;
+    const bool repeat = keys.repeating && keys.keyGoingDown != 0;
+    keys.repeating = false;
     if (repeat) {
-        form.state.sizeKeys.keyGoingDown = 0;
+        keys.keyGoingDown = 0;
         return;
     }
     release(form);
@@ -99,18 +101,19 @@ void sizeCommand(TForm1& form, int tag)
     if (button == nullptr || !button->isEnabled())
         return;
     form.hplusBtnMouseDown(button, Qt::LeftButton, 0, 0);
-    form.state.sizeKeys.keyHeld = form.state.sizeKeys.keyGoingDown;
-    form.state.sizeKeys.keyGoingDown = 0;
-    if (form.state.sizeKeys.keyHeld == 0)
+    keys.keyHeld = keys.keyGoingDown;
+    keys.keyGoingDown = 0;
+    if (keys.keyHeld == 0)
         form.hplusBtnMouseUp(button, Qt::LeftButton, 0, 0);
 }
 
 void installSizeKeys(TForm1& form)
 {
-    form.state.sizeKeys.pendingRelease = new QTimer(&form);
-    form.state.sizeKeys.pendingRelease->setSingleShot(true);
-    form.state.sizeKeys.pendingRelease->setInterval(releaseWait);
-    QObject::connect(form.state.sizeKeys.pendingRelease, &QTimer::timeout, &form, [&form] { release(form); });
+    SizeKeyState& keys = form.state.sizeKeys;
+    keys.pendingRelease = new QTimer(&form);
+    keys.pendingRelease->setSingleShot(true);
+    keys.pendingRelease->setInterval(releaseWait);
+    QObject::connect(keys.pendingRelease, &QTimer::timeout, &form, [&form] { release(form); });
     qApp->installEventFilter(new SizeKeyWatch(form));
 }
 

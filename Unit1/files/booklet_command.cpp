@@ -78,15 +78,16 @@ void printBooklet(TForm1& form, const booklet::Booklet& made, const QString& see
 
 void endMaking(TForm1& form)
 {
-    if (form.state.booklet.making->watcher) {
-        form.state.booklet.making->watcher->disconnect();
-        form.state.booklet.making->watcher->deleteLater();
+    BookletState& booklet = form.state.booklet;
+    if (booklet.making->watcher) {
+        booklet.making->watcher->disconnect();
+        booklet.making->watcher->deleteLater();
     }
-    if (form.state.booklet.making->progress) {
-        form.state.booklet.making->progress->hide();
-        form.state.booklet.making->progress->deleteLater();
+    if (booklet.making->progress) {
+        booklet.making->progress->hide();
+        booklet.making->progress->deleteLater();
     }
-    form.state.booklet.making.reset();
+    booklet.making.reset();
 }
 
 // The puzzles of the files, each read as the command line reads it; the
@@ -148,9 +149,9 @@ void makeBookletCommand(TForm1& form)
         }
         form.state.booklet.making = std::make_shared<BookletRun>();
         // Each puzzle made moves the bar; solving chosen files shows it busy.
-        form.state.booklet.making->progress =
+        const QPointer<QProgressDialog> shown =
             new QProgressDialog(Texts::tr("Boekje wordt gemaakt..."), Texts::tr("Annuleren"), 0, options.count, &form);
-        const QPointer<QProgressDialog> shown(form.state.booklet.making->progress);
+        form.state.booklet.making->progress = shown;
         work = [options, flag = form.state.booklet.making->cancel, shown] {
             return booklet::makeBooklet(options, flag.get(), [shown](int made, int) {
                 QMetaObject::invokeMethod(
@@ -158,23 +159,22 @@ void makeBookletCommand(TForm1& form)
             });
         };
     }
-    if (!form.state.booklet.making->progress)
-        form.state.booklet.making->progress =
-            new QProgressDialog(Texts::tr("Boekje wordt gemaakt..."), Texts::tr("Annuleren"), 0, 0, &form);
-    form.state.booklet.making->progress->setWindowTitle(Texts::tr("Boekje maken"));
-    form.state.booklet.making->progress->setWindowModality(Qt::WindowModal);
-    form.state.booklet.making->progress->setMinimumDuration(300);
-    form.state.booklet.making->progress->setValue(0);
-    QObject::connect(form.state.booklet.making->progress, &QProgressDialog::canceled,
-                     form.state.booklet.making->progress, [&form] {
-                         if (!form.state.booklet.making)
-                             return;
-                         *form.state.booklet.making->cancel = true;
-                         endMaking(form);
-                         setMsg(form, Texts::tr("boekje geannuleerd"));
-                     });
+    BookletRun& run = *form.state.booklet.making;
+    if (!run.progress)
+        run.progress = new QProgressDialog(Texts::tr("Boekje wordt gemaakt..."), Texts::tr("Annuleren"), 0, 0, &form);
+    run.progress->setWindowTitle(Texts::tr("Boekje maken"));
+    run.progress->setWindowModality(Qt::WindowModal);
+    run.progress->setMinimumDuration(300);
+    run.progress->setValue(0);
+    QObject::connect(run.progress, &QProgressDialog::canceled, run.progress, [&form] {
+        if (!form.state.booklet.making)
+            return;
+        *form.state.booklet.making->cancel = true;
+        endMaking(form);
+        setMsg(form, Texts::tr("boekje geannuleerd"));
+    });
     auto* watcher = new QFutureWatcher<booklet::MadeBooklet>(&form);
-    form.state.booklet.making->watcher = watcher;
+    run.watcher = watcher;
     QObject::connect(watcher, &QFutureWatcherBase::finished, &form, [watcher, seedNote, &form] {
         const booklet::MadeBooklet made = watcher->result();
         endMaking(form);
@@ -185,7 +185,7 @@ void makeBookletCommand(TForm1& form)
         printBooklet(form, made.booklet, seedNote);
     });
     // The task holds the cancel flag it reads for as long as it runs.
-    watcher->setFuture(QtConcurrent::run([work, flag = form.state.booklet.making->cancel] { return work(); }));
+    watcher->setFuture(QtConcurrent::run([work, flag = run.cancel] { return work(); }));
 }
 
 bool bookletRunning(TForm1& form)

@@ -102,10 +102,11 @@ void installUndo(TForm1& form)
 
 void startHistory(TForm1& form)
 {
-    form.state.undo.undoStack.clear();
-    form.state.undo.redoStack.clear();
-    form.state.undo.settled = shownNow(form);
-    markSaved(form, form.state.undo.settled);
+    UndoState& history = form.state.undo;
+    history.undoStack.clear();
+    history.redoStack.clear();
+    history.settled = shownNow(form);
+    markSaved(form, history.settled);
     followGivensQuietly(form);
     showChangedState(form);
     updateActions(form);
@@ -113,14 +114,15 @@ void startHistory(TForm1& form)
 
 void settleChange(TForm1& form)
 {
+    UndoState& history = form.state.undo;
     TShownPosition now = shownNow(form);
-    if (!samePuzzle(now, form.state.undo.settled)) {
-        form.state.undo.undoStack.push_back(std::move(form.state.undo.settled));
-        if (form.state.undo.undoStack.size() > historyDepth)
-            form.state.undo.undoStack.pop_front();
-        form.state.undo.redoStack.clear();
+    if (!samePuzzle(now, history.settled)) {
+        history.undoStack.push_back(std::move(history.settled));
+        if (history.undoStack.size() > historyDepth)
+            history.undoStack.pop_front();
+        history.redoStack.clear();
     }
-    form.state.undo.settled = std::move(now);
+    history.settled = std::move(now);
     showChangedState(form);
     updateActions(form);
 }

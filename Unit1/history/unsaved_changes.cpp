@@ -43,8 +43,9 @@ bool hasUnsavedChanges(TForm1& form)
 // Any caption other than the one shown here was set by a command.
 void watchCaption(TForm1& form)
 {
-    form.state.unsaved.unmarkedCaption = form.windowTitle();
-    form.state.unsaved.shownCaption = form.state.unsaved.unmarkedCaption;
+    UnsavedState& unsaved = form.state.unsaved;
+    unsaved.unmarkedCaption = form.windowTitle();
+    unsaved.shownCaption = unsaved.unmarkedCaption;
     QObject::connect(&form, &QWidget::windowTitleChanged, &form, [&form](const QString& caption) {
         if (caption != form.state.unsaved.shownCaption)
             form.state.unsaved.unmarkedCaption = caption;
@@ -65,14 +66,15 @@ QString captionWithoutMark(TForm1& form)
 // Every change ends up here, so the setter's status and views follow it.
 void showChangedState(TForm1& form)
 {
+    UnsavedState& unsaved = form.state.unsaved;
     endStaleSetterView(form);
     followGivens(form);
-    form.state.unsaved.shownCaption = shownAsItIs(form.state.unsaved.unmarkedCaption);
+    unsaved.shownCaption = shownAsItIs(unsaved.unmarkedCaption);
     if (hasUnsavedChanges(form))
-        form.state.unsaved.shownCaption += QLatin1Char('*');
+        unsaved.shownCaption += QLatin1Char('*');
     if (const QString status = setterStatus(form); !status.isEmpty())
-        form.state.unsaved.shownCaption += QStringLiteral(" \u2013 ") + status;
-    form.setWindowTitle(form.state.unsaved.shownCaption);
+        unsaved.shownCaption += QStringLiteral(" \u2013 ") + status;
+    form.setWindowTitle(unsaved.shownCaption);
 }
 
 bool mayDiscardChanges(TForm1& form)

@@ -69,26 +69,28 @@ QStringList techniqueNames()
 // the watcher.
 void endRun(TForm1& form)
 {
-    if (form.state.newPuzzle.running->watcher) {
-        form.state.newPuzzle.running->watcher->disconnect();
-        form.state.newPuzzle.running->watcher->deleteLater();
+    NewPuzzleState& newPuzzle = form.state.newPuzzle;
+    if (newPuzzle.running->watcher) {
+        newPuzzle.running->watcher->disconnect();
+        newPuzzle.running->watcher->deleteLater();
     }
-    if (form.state.newPuzzle.running->progress) {
+    if (newPuzzle.running->progress) {
         // Hidden at once: a question that follows must not sit under it.
-        form.state.newPuzzle.running->progress->hide();
-        form.state.newPuzzle.running->progress->deleteLater();
+        newPuzzle.running->progress->hide();
+        newPuzzle.running->progress->deleteLater();
     }
-    form.state.newPuzzle.running.reset();
+    newPuzzle.running.reset();
     form.unsetCursor();
 }
 
 void finish(TForm1& form)
 {
-    const solver::GenerateResult result = form.state.newPuzzle.running->watcher->result();
-    const QString level = form.state.newPuzzle.running->level;
-    const std::uint64_t seed = form.state.newPuzzle.running->seed;
-    const bool asked = form.state.newPuzzle.running->agreedBoard == form.state.board
-                       && form.state.newPuzzle.running->agreedMode == form.state.gameMode;
+    NewPuzzleState& newPuzzle = form.state.newPuzzle;
+    const solver::GenerateResult result = newPuzzle.running->watcher->result();
+    const QString level = newPuzzle.running->level;
+    const std::uint64_t seed = newPuzzle.running->seed;
+    const bool asked = newPuzzle.running->agreedBoard == form.state.board
+                       && newPuzzle.running->agreedMode == form.state.gameMode;
     endRun(form);
     if (!result.ok) {
         setMsg(form, Texts::tr("geen puzzel gevonden: %1, seed %2; probeer een andere seed").arg(level).arg(seed));
@@ -108,9 +110,10 @@ void finish(TForm1& form)
 
 void startNewPuzzle(TForm1& form)
 {
-    if (form.state.newPuzzle.running)
+    NewPuzzleState& newPuzzle = form.state.newPuzzle;
+    if (newPuzzle.running)
         return;
-    platform::NewPuzzleChoice start = form.state.newPuzzle.lastChoice;
+    platform::NewPuzzleChoice start = newPuzzle.lastChoice;
     start.width = form.state.board.gridWidth;
     start.height = form.state.board.gridHeight;
     const auto outOfReach = [](int width, int height, int level) {
@@ -120,21 +123,21 @@ void startNewPuzzle(TForm1& form)
     const auto choice = platform::newPuzzleAsker()(&form, start, levelNames(), outOfReach);
     if (!choice)
         return;
-    form.state.newPuzzle.lastChoice = *choice;
-    form.state.newPuzzle.lastChoice.seed.reset();
+    newPuzzle.lastChoice = *choice;
+    newPuzzle.lastChoice.seed.reset();
     if (!mayDiscardChanges(form))
         return;
     const std::uint64_t seed = choice->seed ? *choice->seed : QRandomGenerator::global()->bounded(1000000000u);
     const int level = std::clamp(choice->level, 0, levelCount - 1);
-    form.state.newPuzzle.running = std::make_shared<NewPuzzleRun>();
-    form.state.newPuzzle.running->level = translated(levels[level].name);
-    form.state.newPuzzle.running->seed = seed;
-    form.state.newPuzzle.running->agreedBoard = form.state.board;
-    form.state.newPuzzle.running->agreedMode = form.state.gameMode;
+    newPuzzle.running = std::make_shared<NewPuzzleRun>();
+    newPuzzle.running->level = translated(levels[level].name);
+    newPuzzle.running->seed = seed;
+    newPuzzle.running->agreedBoard = form.state.board;
+    newPuzzle.running->agreedMode = form.state.gameMode;
     solver::GenerateOptions options = generateOptions(choice->width, choice->height, level, seed);
     options.symmetric = choice->symmetric;
     options.neededRule = neededRuleOf(choice->technique);
-    options.cancel = form.state.newPuzzle.running->cancel.get();
+    options.cancel = newPuzzle.running->cancel.get();
 
     auto* progress =
         new QProgressDialog(Texts::tr("Nieuwe puzzel wordt gemaakt..."), Texts::tr("Annuleren"), 0, 0, &form);
@@ -144,14 +147,14 @@ void startNewPuzzle(TForm1& form)
     progress->setMinimumDuration(300);
     progress->setValue(0);
     QObject::connect(progress, &QProgressDialog::canceled, progress, [&form] { cancelNewPuzzle(form); });
-    form.state.newPuzzle.running->progress = progress;
+    newPuzzle.running->progress = progress;
     form.setCursor(Qt::BusyCursor);
     auto* watcher = new QFutureWatcher<solver::GenerateResult>(&form);
-    form.state.newPuzzle.running->watcher = watcher;
+    newPuzzle.running->watcher = watcher;
     QObject::connect(watcher, &QFutureWatcherBase::finished, &form, [&form] { finish(form); });
     // The task holds the flag that `options` points to for as long as it runs.
     watcher->setFuture(QtConcurrent::run(
-        [options, flag = form.state.newPuzzle.running->cancel] { return solver::generate(options); }));
+        [options, flag = newPuzzle.running->cancel] { return solver::generate(options); }));
 }
 
 QStringList levelNames()

@@ -65,14 +65,15 @@ StatusWork work = statusOf;
 // drops its answer.
 void endRun(TForm1& form)
 {
-    if (!form.state.setterStatus.running)
+    SetterStatusState& setter = form.state.setterStatus;
+    if (!setter.running)
         return;
-    *form.state.setterStatus.running->cancel = true;
-    if (form.state.setterStatus.running->watcher) {
-        form.state.setterStatus.running->watcher->disconnect();
-        form.state.setterStatus.running->watcher->deleteLater();
+    *setter.running->cancel = true;
+    if (setter.running->watcher) {
+        setter.running->watcher->disconnect();
+        setter.running->watcher->deleteLater();
     }
-    form.state.setterStatus.running.reset();
+    setter.running.reset();
 }
 
 void finish(TForm1& form)
@@ -84,30 +85,32 @@ void finish(TForm1& form)
 
 void start(TForm1& form, const solver::Puzzle& p)
 {
-    form.state.setterStatus.status = Texts::tr("telt...");
-    form.state.setterStatus.running = std::make_shared<SetterStatusRun>();
+    SetterStatusState& setter = form.state.setterStatus;
+    setter.status = Texts::tr("telt...");
+    setter.running = std::make_shared<SetterStatusRun>();
     auto* watcher = new QFutureWatcher<QString>(&form);
-    form.state.setterStatus.running->watcher = watcher;
+    setter.running->watcher = watcher;
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [&form] { finish(form); });
     watcher->setFuture(
-        QtConcurrent::run([p, flag = form.state.setterStatus.running->cancel, run = work] { return run(p, *flag); }));
+        QtConcurrent::run([p, flag = setter.running->cancel, run = work] { return run(p, *flag); }));
 }
 
 }  // namespace
 
 void followGivens(TForm1& form)
 {
+    SetterStatusState& setter = form.state.setterStatus;
     if (form.state.gameMode != modeDigits) {
         stopFollowingGivens(form);
         return;
     }
     const solver::Puzzle p = solver::puzzleFromBoard(form.state.board);
-    if (form.state.setterStatus.following && sameGivensAndGroups(p, form.state.setterStatus.followed))
+    if (setter.following && sameGivensAndGroups(p, setter.followed))
         return;
     endRun(form);
-    form.state.setterStatus.following = true;
-    form.state.setterStatus.followed = p;
-    form.state.setterStatus.status.clear();
+    setter.following = true;
+    setter.followed = p;
+    setter.status.clear();
     if (groupsBuilt(p))
         start(form, p);
 }
