@@ -105,13 +105,20 @@ public:
 
 protected:
     // Key preview: every key meant for this window or one of its controls
-    // goes to FormKeyDown and FormKeyPress instead.
+    // goes to FormKeyDown and FormKeyPress instead. A dialog of the window
+    // that closes with the keyboard hands it back to the window.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Unsaved changes are asked about first; a cancel keeps the window open.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
+    // True for a modal dialog of this window that is closing, or another
+    // window of it that closes with the keyboard.
+    bool ownsClosingWindow(QObject* watched) const;
+    // Makes the window the active one again after such a window closed,
+    // unless another dialog of the program took over meanwhile.
+    void reclaimKeyboard();
 };
 
 }  // namespace unit1

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace unit1 {
 
@@ -200,9 +201,34 @@ void TForm1::setActiveControlNone()
     setFocus(Qt::OtherFocusReason);
 }
 
+bool TForm1::ownsClosingWindow(QObject* watched) const
+{
+    auto* closing = qobject_cast<QWidget*>(watched);
+    if (closing == nullptr || closing == this || !closing->isWindow())
+        return false;
+    if (!closing->isModal() && !closing->isActiveWindow())
+        return false;
+    for (const QWidget* owner = closing->parentWidget(); owner != nullptr; owner = owner->parentWidget())
+        if (owner == this)
+            return true;
+    return false;
+}
+
+// A window system without a window manager gives the keyboard to nobody
+// when a dialog closes, and then no key reaches the window. The request is
+// made even when the window seems active: the dialog's own activation may
+// still be on its way.
+void TForm1::reclaimKeyboard()
+{
+    if (isVisible() && QApplication::activeModalWidget() == nullptr)
+        activateWindow();
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
+    if (type == QEvent::Hide && ownsClosingWindow(watched))
+        QTimer::singleShot(0, this, &TForm1::reclaimKeyboard);
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -225,9 +225,10 @@ private slots:
         QVERIFY(grade.perRule[3] > 0);
         QCOMPARE(solver::levelOf(grade), solver::Level::closedSets);
 
-        // The next dialog starts from the choice made. The first dialog took
-        // the activation away, and a shortcut needs the window active.
-        QVERIFY(activate(*form));
+        // The window has the keyboard back once the dialog and the progress
+        // window closed, so the next shortcut reaches it; that dialog starts
+        // from the choice made.
+        QTRY_VERIFY(form->isActiveWindow());
         bool asked = false;
         QTimer::singleShot(0, [&asked] {
             auto* dialog = QApplication::activeModalWidget();
