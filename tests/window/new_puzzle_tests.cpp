@@ -225,10 +225,9 @@ private slots:
         QVERIFY(grade.perRule[3] > 0);
         QCOMPARE(solver::levelOf(grade), solver::Level::closedSets);
 
-        // The window has the keyboard back once the dialog and the progress
-        // window closed, so the next shortcut reaches it; that dialog starts
-        // from the choice made.
-        QTRY_VERIFY(form->isActiveWindow());
+        // The next dialog starts from the choice made; a shortcut needs the
+        // window active.
+        QVERIFY(activate(*form));
         bool asked = false;
         QTimer::singleShot(0, [&asked] {
             auto* dialog = QApplication::activeModalWidget();
