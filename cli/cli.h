@@ -23,7 +23,8 @@ constexpr int exitResult = 1;
 constexpr int exitError = 2;
 constexpr int exitUndecided = 3;
 
-// args excludes the program name.
+// args excludes the program name. Output that could not be written,
+// also at the final flush, makes any command a failure (exitError).
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
@@ -35,6 +36,11 @@ int analyseCommand(const std::vector<std::string>& args, std::ostream& out, std:
 int minimizeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Flushes `out`; when any of the results could not be written there, says
+// so on `err` with the reason ("schrijffout: schijf vol") and gives
+// exitError, else `status`.
+int finishOutput(int status, std::ostream& out, std::ostream& err);
 
 // True when the file name marks a puzzle file of the window ("brox_" or
 // "brok_" at the start of its last component).

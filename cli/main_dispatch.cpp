@@ -1,5 +1,6 @@
 // The entry of `brokkel`: picks the language and the command by its first
 // argument.
+#include <cerrno>
 #include <ostream>
 
 #include "cli.h"
@@ -41,16 +42,8 @@ const char* const usage = QT_TRANSLATE_NOOP(
     "Afsluitstatus: 0 gelukt; 1 een uitkomst die geen succes is; 2 een fout in\n"
     "de aanroep of in een bestand; 3 (solve) onbeslist binnen het zoekbudget.\n");
 
-}  // namespace
-
-int run(const std::vector<std::string>& given, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> args = given;
-    const LanguageChoice language = chooseLanguage(args);
-    texts::useEnglish(language.english);
-    if (language.error != nullptr) {
-        err << "brokkel: " << tx(language.error) << '\n';
-        return exitError;
-    }
+// The command chosen by the first argument, with the language already set.
+int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << tx(usage);
         return exitError;
@@ -72,6 +65,31 @@ int run(const std::vector<std::string>& given, std::ostream& out, std::ostream& 
     if (cmd == "scan") return scanCommand(rest, out, err);
     err << "brokkel: " << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "onbekende opdracht '%1'")), {cmd}) << "\n\n"
         << tx(usage);
+    return exitError;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& given, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args = given;
+    const LanguageChoice language = chooseLanguage(args);
+    texts::useEnglish(language.english);
+    if (language.error != nullptr) {
+        err << "brokkel: " << tx(language.error) << '\n';
+        return exitError;
+    }
+    return finishOutput(dispatch(args, out, err), out, err);
+}
+
+// Standard output is buffered: on a full disk the failure often shows only
+// at the flush, after the command itself succeeded. A stream that failed
+// earlier skips its flush, so the reason comes from one more sync.
+int finishOutput(int status, std::ostream& out, std::ostream& err) {
+    errno = 0;
+    if (out.flush()) return status;
+    int error = errno;
+    if (error == 0 && out.rdbuf() != nullptr && out.rdbuf()->pubsync() != 0) error = errno;
+    err << "brokkel: " << tx(QT_TRANSLATE_NOOP("brokkel", "standaarduitvoer")) << ": " << writeFailure(error) << '\n';
     return exitError;
 }
 

@@ -2174,5 +2174,9 @@ error in the call or in a file. With several puzzles the gravest counts:
         <source>puzzel %1 (%5, %2 x %3) niet gevonden met %4 seeds: %6</source>
         <translation>puzzle %1 (%5, %2 x %3) not found with %4 seeds: %6</translation>
     </message>
+    <message>
+        <source>standaarduitvoer</source>
+        <translation>standard output</translation>
+    </message>
 </context>
 </TS>

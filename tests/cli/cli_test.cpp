@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cctype>
@@ -14,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <streambuf>
 #include <thread>
 
 #include "../io_unit/odd_files.h"
@@ -887,4 +890,59 @@ TEST(CliLanguage, aBadLanguageIsRefused) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "brokkel: --taal (of --lang) vraagt en of nl\n");
     }
+}
+
+namespace {
+
+// Standard output on a full disk: every write and every flush fails with
+// ENOSPC, as on /dev/full.
+class FullDiskBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    int sync() override {
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+}  // namespace
+
+// Results that cannot be written are a failure, whichever command wrote
+// them: the reason on standard error and status 2.
+TEST_F(Cli, outputThatCannotBeWrittenIsAWriteError) {
+    const std::string text = write("a.txt", unique);
+    const std::vector<std::vector<std::string>> calls = {
+        {"--help"},
+        {"solve", text},
+        {"link", text},
+        {"analyse", text},
+        {"minimize", text},
+        {"generate", "--width", "5", "--height", "5", "--seed", "3", "--text"},
+        {"convert", text, "-"},
+    };
+    for (const auto& call : calls) {
+        std::vector<std::string> args = {"--taal", "nl"};
+        args.insert(args.end(), call.begin(), call.end());
+        FullDiskBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(cli::run(args, out, err), 2) << call[0];
+        const std::string said = "brokkel: standaarduitvoer: schrijffout: schijf vol\n";
+        EXPECT_TRUE(err.str().ends_with(said)) << call[0] << ": " << err.str();
+    }
+}
+
+// The real program's standard output is buffered by the C library, so its
+// failure shows only when the program flushes it.
+TEST_F(Cli, programWithStandardOutputOnAFullDiskFails) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    const std::string err = (dir / "err.txt").string();
+    const std::string call = std::string("'") + BROKKEL_PROGRAM + "' --taal nl --help >/dev/full 2>'" + err + "'";
+    const int status = std::system(call.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(read(err), "brokkel: standaarduitvoer: schrijffout: schijf vol\n");
 }
