@@ -62,6 +62,9 @@ struct UnsavedState {
     // the window's commands last set it.
     QString shownCaption;
     QString unmarkedCaption;
+    // The puzzle file the puzzle shown came from or was last saved to: the
+    // one file a save may replace without asking. Empty when there is none.
+    QString ownFile;
 };
 
 // The setter's status line: the givens it follows and the count running

@@ -16,8 +16,9 @@ QString activeFilter;
 
 std::optional<QString> askSystem(FileDialogKind kind, QWidget* owner, const QString& current)
 {
-    // No title or extension; an existing file is replaced without a
-    // question, as the program's own save does not ask either.
+    // No title or extension. The system's question about an existing file
+    // would name the chosen file, not the one written (a prefix or suffix
+    // may be added), so the window asks its own.
     const QString path = kind == FileDialogKind::open
         ? QFileDialog::getOpenFileName(owner, QString(), current, activeFilter)
         : QFileDialog::getSaveFileName(owner, QString(), current, activeFilter, nullptr,
@@ -42,8 +43,16 @@ void useSystemFileChooser()
 
 void FileDialog::startNextTo(const FileDialog& other)
 {
-    if (fileName.isEmpty() && !other.fileName.isEmpty())
-        fileName = QFileInfo(other.fileName).absolutePath();
+    if (fileName.isEmpty())
+        fileName = other.folder();
+}
+
+QString FileDialog::folder() const
+{
+    if (fileName.isEmpty())
+        return {};
+    const QFileInfo last(fileName);
+    return last.isDir() ? fileName : last.absolutePath();
 }
 
 bool FileDialog::execute()
@@ -79,7 +88,34 @@ SaveAnswer askSaveSystem(QWidget* owner)
     return SaveAnswer::cancel;
 }
 
+// Replace or cancel, with cancel as the default, so that Enter keeps the
+// file.
+bool askReplaceSystem(QWidget* owner, const QString& path)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("brokkel-helper"),
+                    Texts::tr("Het bestand %1 bestaat al.").arg(QFileInfo(path).fileName()), QMessageBox::NoButton,
+                    owner);
+    box.setInformativeText(Texts::tr("Wilt u het vervangen?"));
+    QPushButton* replace = box.addButton(Texts::tr("Vervangen"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(Texts::tr("Annuleren"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
 }  // namespace
+
+ReplaceQuestion& replaceQuestion()
+{
+    static ReplaceQuestion question = askReplaceSystem;
+    return question;
+}
+
+void useSystemReplaceQuestion()
+{
+    replaceQuestion() = askReplaceSystem;
+}
 
 SaveQuestion& saveQuestion()
 {

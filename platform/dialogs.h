@@ -35,10 +35,14 @@ public:
     // file `other` chose last, as the system dialogs of other desktops
     // remember the folder in use.
     void startNextTo(const FileDialog& other);
+    // The folder of the last chosen file, or the name itself when it names
+    // a folder; empty before any choice.
+    QString folder() const;
     QString fileName;
     // Qt name filters ("Tekstvorm (*.txt);;Alle bestanden (*)") the system
     // dialog offers; empty offers every file.
     QString filter;
+    QWidget* owner() const { return owner_; }
 
 private:
     FileDialogKind kind_;
@@ -56,5 +60,14 @@ using SaveQuestion = std::function<SaveAnswer(QWidget* owner)>;
 // `useSystemSaveQuestion()`.
 SaveQuestion& saveQuestion();
 void useSystemSaveQuestion();
+
+// Asks whether the existing file `path` may be replaced; true replaces it,
+// false (also closing the question) keeps it.
+using ReplaceQuestion = std::function<bool(QWidget* owner, const QString& path)>;
+
+// The question in use; tests assign their own and restore the default with
+// `useSystemReplaceQuestion()`.
+ReplaceQuestion& replaceQuestion();
+void useSystemReplaceQuestion();
 
 }  // namespace platform

@@ -2175,6 +2175,18 @@ error in the call or in a file. With several puzzles the gravest counts:
         <translation>puzzle %1 (%5, %2 x %3) not found with %4 seeds: %6</translation>
     </message>
     <message>
+        <source>Het bestand %1 bestaat al.</source>
+        <translation>The file %1 already exists.</translation>
+    </message>
+    <message>
+        <source>Wilt u het vervangen?</source>
+        <translation>Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Vervangen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
         <source>standaarduitvoer</source>
         <translation>standard output</translation>
     </message>

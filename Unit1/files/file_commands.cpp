@@ -2,6 +2,7 @@
 // opening of a file by its name and content.
 #include "Unit1/TForm1.h"
 
+#include "Unit1/files/file_writing.h"
 #include "Unit1/files/picture_import.h"
 #include "Unit1/files/puzzle_replace.h"
 #include "Unit1/files/text_form.h"
@@ -33,15 +34,13 @@ QString fromPath(const std::filesystem::path& path)
     return QFile::decodeName(QByteArray::fromStdString(path.native()));
 }
 
-// The dialog as the file-choice of io_unit: its chosen name, or nothing
-// when the user cancelled.
-io_unit::TChooseFile chooseWith(platform::FileDialog& dialog)
+// The save dialog offers the puzzle's own file, or else only the folder last
+// used: never another puzzle's file, which Enter would replace.
+QString saveProposal(TForm1& form)
 {
-    return [&dialog]() -> std::optional<std::filesystem::path> {
-        if (!dialog.execute())
-            return std::nullopt;
-        return toPath(dialog.fileName);
-    };
+    if (!form.state.unsaved.ownFile.isEmpty())
+        return form.state.unsaved.ownFile;
+    return form.SaveDialog1.fileName.isEmpty() ? form.OpenDialog1.folder() : form.SaveDialog1.folder();
 }
 
 // The file library's words, marked for translation, in the language in use.
@@ -58,18 +57,28 @@ void TForm1::storeBtnClick()
     saveWithDialog();
 }
 
-// The record and the position it holds are taken before the dialog opens; the board never changes. The
-// dialog offers the name actually written, prefix included, next time.
+// The record and the position it holds are taken before the dialog opens;
+// the board never changes. A file written becomes the puzzle's own, which
+// the dialog offers next time, prefix included.
 bool TForm1::saveWithDialog()
 {
-    SaveDialog1.startNextTo(OpenDialog1);
-    const TShownPosition written = capturePosition(*this, captionWithoutMark(*this));
-    const io_unit::TSaveResult result = io_unit::savePuzzle(state.board, state.gameMode, chooseWith(SaveDialog1));
+    SaveDialog1.fileName = saveProposal(*this);
+    TShownPosition written = capturePosition(*this, captionWithoutMark(*this));
+    const auto prefixed = [](const QString& name) { return fromPath(io_unit::withSavePrefix(toPath(name))); };
+    const auto choose = [this, &prefixed]() -> std::optional<std::filesystem::path> {
+        const std::optional<QString> chosen = chooseFileToWrite(SaveDialog1, prefixed, state.unsaved.ownFile);
+        if (!chosen)
+            return std::nullopt;
+        return toPath(*chosen);
+    };
+    const io_unit::TSaveResult result = io_unit::savePuzzle(state.board, state.gameMode, choose);
     if (result.status != io_unit::saveCancelled)
         SaveDialog1.fileName = fromPath(result.path);
     setMsg(*this, message(io_unit::saveMessage(result.status)));
     if (result.status != io_unit::saveOk)
         return false;
+    state.unsaved.ownFile = SaveDialog1.fileName;
+    written.file = state.unsaved.ownFile;
     markSaved(*this, written);
     showChangedState(*this);
     return true;
@@ -119,7 +128,9 @@ bool openPuzzleFile(TForm1& form, const QString& path, bool asked)
     const auto install = [&puzzle, &form] {
         io_unit::applyPuzzle(puzzle, form.state.board, [&form](byte m) { enterOpenedMode(form, m); });
     };
-    return replacePosition(form, {install, name, {}, asked, {}});
+    IncomingPuzzle incoming{install, name, {}, asked, {}};
+    incoming.file = QFileInfo(path).absoluteFilePath();
+    return replacePosition(form, incoming);
 }
 
 }  // namespace unit1

@@ -6,6 +6,7 @@
 #include "Unit1/history/unsaved_changes.h"
 
 #include "io_unit/io_unit.h"
+#include "platform/dialogs.h"
 #include "translations/texts.h"
 
 #include <QDir>
@@ -15,6 +16,31 @@
 #include <filesystem>
 
 namespace unit1 {
+
+namespace {
+
+// True when both names lead to one file, through links included.
+bool sameFile(const QString& a, const QString& b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+}  // namespace
+
+// A folder is no file to replace: writing to it fails with its own message.
+std::optional<QString> chooseFileToWrite(platform::FileDialog& dialog,
+                                         const std::function<QString(const QString&)>& written, const QString& own)
+{
+    while (dialog.execute()) {
+        const QString target = written(dialog.fileName);
+        const QFileInfo existing(target);
+        if (!existing.exists() || existing.isDir() || sameFile(target, own)
+            || platform::replaceQuestion()(dialog.owner(), target))
+            return dialog.fileName;
+    }
+    return std::nullopt;
+}
 
 bool namesAFile(const QString& path)
 {

@@ -5,9 +5,25 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+namespace platform {
+class FileDialog;
+}
+
 namespace unit1 {
 
 class TForm1;
+
+// Runs the save `dialog` until a file is chosen or the user cancels.
+// `written` gives the name actually written for a chosen one (a prefix or
+// suffix added); an existing file of that name is asked about before it is
+// replaced, unless it is `own`, the puzzle's own file. Declining opens the
+// dialog again on the chosen name. The chosen name as the dialog gave it,
+// or nothing when cancelled.
+std::optional<QString> chooseFileToWrite(platform::FileDialog& dialog,
+                                         const std::function<QString(const QString&)>& written, const QString& own);
 
 // False for a name without a file part: empty, ending in a slash, "." or
 // "..", or naming a folder. Such a name must not become a hidden file such

@@ -42,6 +42,7 @@ bool replacePosition(TForm1& form, const IncomingPuzzle& incoming)
         hideCursor(form);
     placeBoard(form);
     showSize(form);
+    form.state.unsaved.ownFile = incoming.file;
     form.setWindowTitle(incoming.fileName.isEmpty() ? QStringLiteral("brokkel-helper")
                                                     : QStringLiteral("brokkel-helper:") + incoming.fileName);
     if (incoming.arrived)

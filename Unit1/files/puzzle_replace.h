@@ -29,6 +29,9 @@ struct IncomingPuzzle {
     // before it comes back with undo, instead of a new history that counts
     // as saved: for a puzzle no file holds, read by guesswork.
     bool undoable = false;
+    // The puzzle file that holds it, which saving may replace without a
+    // question; empty when no puzzle file does.
+    QString file;
 };
 
 // Replaces the position by `incoming` once unsaved changes may go (asked

@@ -15,8 +15,19 @@
 
 namespace unit1 {
 
-// A name without a suffix gets ".txt". A name with the prefix of puzzle
-// files is refused: opening would read it as a puzzle file and fail.
+namespace {
+
+// A name without a suffix gets ".txt".
+QString textFileName(const QString& chosen)
+{
+    return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".txt") : chosen;
+}
+
+}  // namespace
+
+// A name with the prefix of puzzle files is refused: opening would read it
+// as a puzzle file and fail. The text form is no puzzle's own file, so an
+// existing one is asked about each time.
 void saveAsText(TForm1& form)
 {
     QString why;
@@ -27,15 +38,14 @@ void saveAsText(TForm1& form)
     }
     platform::FileDialog& dialog = form.TextDialog;
     dialog.startNextTo(form.OpenDialog1);
-    if (!dialog.execute())
+    const std::optional<QString> chosen = chooseFileToWrite(dialog, textFileName, QString());
+    if (!chosen)
         return;
-    QString path = dialog.fileName;
-    if (!namesAFile(path)) {
+    if (!namesAFile(*chosen)) {
         setMsg(form, Texts::tr("tekstvorm niet opgeslagen: geef een bestandsnaam, geen map"));
         return;
     }
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".txt");
+    const QString path = textFileName(*chosen);
     const QString name = QFileInfo(path).fileName();
     if (io_unit::kindOfName(QFile::encodeName(name).toStdString()) != io_unit::TFileKind::none) {
         setMsg(form,

@@ -26,6 +26,7 @@ const QString recordKey = QStringLiteral("vorigePuzzel/record");
 const QString captionKey = QStringLiteral("vorigePuzzel/titel");
 const QString openNameKey = QStringLiteral("vorigePuzzel/openen");
 const QString saveNameKey = QStringLiteral("vorigePuzzel/opslaan");
+const QString ownFileKey = QStringLiteral("vorigePuzzel/bestand");
 const QString alwaysKey = QStringLiteral("vorigePuzzel/altijdOpenen");
 const QString captionStart = QStringLiteral("brokkel-helper:");
 
@@ -45,7 +46,7 @@ bool holdsSomething(const game_unit::Board& b)
 
 void forget(QSettings& settings)
 {
-    for (const QString& key : {recordKey, captionKey, openNameKey, saveNameKey})
+    for (const QString& key : {recordKey, captionKey, openNameKey, saveNameKey, ownFileKey})
         settings.remove(key);
 }
 
@@ -72,6 +73,7 @@ void rememberLastPuzzle(TForm1& form)
     settings->setValue(captionKey, kept.caption);
     settings->setValue(openNameKey, form.OpenDialog1.fileName);
     settings->setValue(saveNameKey, form.SaveDialog1.fileName);
+    settings->setValue(ownFileKey, kept.file);
 }
 
 // The settings file is outside input too: the record goes through the same
@@ -105,7 +107,9 @@ void offerLastPuzzle(TForm1& form)
     const auto install = [puzzle, &form] {
         io_unit::applyPuzzle(puzzle, form.state.board, [&form](byte m) { enterOpenedMode(form, m); });
     };
-    replacePosition(form, {install, name, {}, true, {}});
+    IncomingPuzzle incoming{install, name, {}, true, {}};
+    incoming.file = settings->value(ownFileKey).toString();
+    replacePosition(form, incoming);
 }
 
 void toggleAlwaysRestore(TForm1& form)

@@ -11,7 +11,8 @@ namespace unit1 {
 TShownPosition capturePosition(TForm1& form, const QString& caption)
 {
     const WindowState& state = form.state;
-    return TShownPosition{state.board, state.gameMode, state.selCell, state.hintCount, form.msglabel->text(), caption};
+    return TShownPosition{state.board, state.gameMode, state.selCell, state.hintCount, form.msglabel->text(), caption,
+                          state.unsaved.ownFile};
 }
 
 bool samePuzzle(const TShownPosition& a, const TShownPosition& b)

@@ -19,6 +19,7 @@ struct TShownPosition {
     byte hints;      // hintCount
     QString message;
     QString caption;  // the window title without the changed-state mark
+    QString file;     // the puzzle's own file, as the caption goes with it
 };
 
 // What the window shows now; `caption` is the caption as given.

@@ -45,6 +45,7 @@ bool stepTo(TForm1& form, std::deque<TShownPosition>& from, std::deque<TShownPos
     const TShownPosition shown = std::move(from.back());
     from.pop_back();
     showPosition(form, shown);
+    form.state.unsaved.ownFile = shown.file;
     showCaption(form, shown.caption);
     form.state.undo.settled = shownNow(form);
     updateActions(form);

@@ -267,7 +267,9 @@ private slots:
         QCOMPARE(message(), QStringLiteral("schrijffout"));
         dialogs.answers.push_back(std::nullopt);
         QTest::mouseClick(form->storeBtn, Qt::LeftButton);
-        QCOMPARE(dialogs.offered.back(), inDir(QStringLiteral("geen_map/brox_spel")));
+        // A name that was not written is no file of the puzzle's: only its
+        // folder is offered.
+        QCOMPARE(dialogs.offered.back(), inDir(QStringLiteral("geen_map")));
     }
 
     // The hint shown for the old position is not carried out on the opened

@@ -312,6 +312,34 @@ private slots:
         QVERIFY(QDir(dir->path()).isEmpty());
     }
 
+    // An existing file is replaced only when the user agrees; declining
+    // opens the dialog again on the name chosen, and its cancel writes
+    // nothing.
+    void textSaveAsksBeforeReplacingAFile()
+    {
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        const QString path = inDir(QStringLiteral("lijst.txt"));
+        writeFile(path, "boodschappen\n");
+        std::vector<QString> asked;
+        bool agree = false;
+        platform::replaceQuestion() = [&](QWidget*, const QString& file) {
+            asked.push_back(file);
+            return agree;
+        };
+        dialogs.answers = {inDir(QStringLiteral("lijst")), std::nullopt};
+        dialogs.offered.clear();
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(asked, std::vector<QString>{path});
+        QCOMPARE(dialogs.offered.back(), inDir(QStringLiteral("lijst")));
+        QCOMPARE(readFile(path), QByteArray("boodschappen\n"));
+
+        agree = true;
+        dialogs.answers = {inDir(QStringLiteral("lijst"))};
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(message(), QStringLiteral("opgeslagen als tekstvorm: lijst.txt"));
+        QVERIFY(solver::readText(readFile(path).toStdString()).ok);
+    }
+
     // On a full disk the text form is not saved, the earlier file stays
     // whole and the message names the file and the reason.
     void fullDiskKeepsTheEarlierTextFile()
@@ -320,6 +348,7 @@ private slots:
         const QString path = inDir(QStringLiteral("keep.txt"));
         writeFile(path, "eerder\n");
         const FullDisk full;
+        platform::replaceQuestion() = [](QWidget*, const QString&) { return true; };
         dialogs.answers.push_back(path);
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(message(), QStringLiteral("tekstvorm niet opgeslagen: ") + QDir::toNativeSeparators(path)

@@ -33,6 +33,10 @@ struct Script {
     std::deque<std::optional<QString>> files;
     int questions = 0;
     std::vector<platform::FileDialogKind> dialogs;
+    std::vector<QString> offered;  // the name each file dialog started with
+    // Answers to "replace the existing file?"; with none left it is kept.
+    std::deque<bool> replace;
+    std::vector<QString> replaceAsked;
 
     void install()
     {
@@ -40,8 +44,18 @@ struct Script {
             ++questions;
             return answer.value_or(SaveAnswer::cancel);
         };
-        platform::fileChooser() = [this](platform::FileDialogKind kind, QWidget*, const QString&) {
+        platform::replaceQuestion() = [this](QWidget*, const QString& path) {
+            replaceAsked.push_back(path);
+            bool answer = false;
+            if (!replace.empty()) {
+                answer = replace.front();
+                replace.pop_front();
+            }
+            return answer;
+        };
+        platform::fileChooser() = [this](platform::FileDialogKind kind, QWidget*, const QString& current) {
             dialogs.push_back(kind);
+            offered.push_back(current);
             std::optional<QString> file;
             if (!files.empty()) {
                 file = files.front();
@@ -245,6 +259,74 @@ private slots:
         QCOMPARE(caption(), QStringLiteral("brokkel-helper"));
         QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(caption(), QStringLiteral("brokkel-helper*"));
+    }
+
+    // The save at close after a second puzzle came in offers that puzzle's
+    // own file or none: Enter on an earlier puzzle's file, as the user
+    // pressed it, asks first, and the earlier file stays unless agreed.
+    void closeNeverReplacesAnotherPuzzlesFileUnasked_data()
+    {
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("kept") << false;
+        QTest::newRow("replaced when agreed") << true;
+    }
+    void closeNeverReplacesAnotherPuzzlesFileUnasked()
+    {
+        QFETCH(bool, agree);
+        savePuzzle();
+        const QString earlier = inDir(QStringLiteral("brox_klein"));
+        const QByteArray earlierBytes = readFile(earlier);
+        QVERIFY(!earlierBytes.isEmpty());
+        writeFile(inDir(QStringLiteral("ander.txt")),
+                  "4 4\n1 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n1 1 2 2\n1 1 2 2\n3 3 4 4\n3 3 4 4\n");
+        script.files = {inDir(QStringLiteral("ander.txt"))};
+        click(form->loadBtn);
+        QCOMPARE(caption(), QStringLiteral("brokkel-helper:ander.txt"));
+        click(form->gridBtn);
+        QVERIFY(unit1::hasUnsavedChanges(window()));
+
+        script.offered.clear();
+        script.answer = SaveAnswer::save;
+        script.replace = {agree};
+        script.files = {inDir(QStringLiteral("klein"))};
+        QCOMPARE(form->close(), agree);
+        QCOMPARE(script.offered.front(), dir->path());
+        QCOMPARE(script.replaceAsked, std::vector<QString>{earlier});
+        if (agree) {
+            QVERIFY(readFile(earlier) != earlierBytes);
+        } else {
+            // Declining went back to the dialog on the chosen name; its
+            // cancel kept the window and the file.
+            QCOMPARE(script.offered.size(), std::size_t(2));
+            QCOMPARE(script.offered.back(), inDir(QStringLiteral("klein")));
+            QCOMPARE(readFile(earlier), earlierBytes);
+            QVERIFY(form->isVisible());
+        }
+    }
+
+    // A puzzle's own file, opened or saved, is offered and written again
+    // without a question; after a puzzle without a file the dialog only
+    // starts in the folder.
+    void savingToThePuzzlesOwnFileAsksNothing()
+    {
+        savePuzzle();
+        const QString own = inDir(QStringLiteral("brox_klein"));
+        click(form->gridBtn);
+        script.files = {own};
+        click(form->storeBtn);
+        QCOMPARE(script.offered.back(), own);
+        QVERIFY(script.replaceAsked.empty());
+        QCOMPARE(form->msglabel->text(), QStringLiteral("puzzle opgeslagen"));
+
+        script.answer = SaveAnswer::discard;
+        script.files = {own};
+        click(form->loadBtn);
+        click(form->digitBtn);
+        script.files = {own};
+        click(form->storeBtn);
+        QCOMPARE(script.offered.back(), own);
+        QVERIFY(script.replaceAsked.empty());
+        QCOMPARE(form->msglabel->text(), QStringLiteral("puzzle opgeslagen"));
     }
 
     // Qt would take "[*]" in a title as its own mark and drop it.

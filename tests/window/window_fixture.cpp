@@ -144,6 +144,7 @@ void restoreSeams()
     platform::useSystemAnnouncer();
     platform::useSystemRestoreQuestion();
     platform::saveQuestion() = [](QWidget*) { return platform::SaveAnswer::discard; };
+    platform::replaceQuestion() = [](QWidget*, const QString&) { return false; };
     platform::useSystemCommandDialogs();
     platform::useSystemBookletDialogs();
     platform::screenArea() = [](const QWidget&) { return largeScreen; };
