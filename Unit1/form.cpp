@@ -165,6 +165,10 @@ void TForm1::createControls()
     // the size buttons report their own clicks and presses.
     CheckBox1->onClick = [this](auto*) { CheckBox1Click(); };
     warningbox->onClick = [this](auto*) { warningboxClick(); };
+    // A box's choice becomes the puzzle's option as it changes, by click,
+    // key or command, before its click is handled.
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { state.puzzle.options.candidates = on; });
+    connect(warningbox, &QCheckBox::toggled, this, [this](bool on) { state.puzzle.options.warnings = on; });
     for (auto* button : {hplusBtn, hminBtn, vplusBtn, vminBtn}) {
         button->onMouseDown = [this](auto* sender, auto mouse, int x, int y) {
             hplusBtnMouseDown(sender, mouse, x, y);

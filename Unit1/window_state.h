@@ -5,19 +5,18 @@
 // starts from a fresh one.
 #pragma once
 
-#include "Unit1/history/shown_position.h"
 #include "Unit1/play/known_solution.h"
 #include "Unit1/setter/setter_view.h"
 #include "game_unit/game_unit.h"
 #include "platform/booklet_dialog.h"
 #include "platform/command_dialogs.h"
+#include "puzzle_core/puzzle_core.h"
 #include "solver/puzzle.h"
 
 #include <QMenu>
 #include <QPointer>
 #include <QString>
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,37 +34,16 @@ namespace unit1 {
 
 using game_unit::byte;
 
-constexpr byte modeGrid = 0;
-constexpr byte modeDigits = 1;
-constexpr byte modePlay = 2;
-constexpr byte modeSolved = 3;
+using puzzle_core::modeDigits;
+using puzzle_core::modeGrid;
+using puzzle_core::modePlay;
+using puzzle_core::modeSolved;
 
 struct BoardPicture;
 class ViewSize;
 struct SetterStatusRun;
 struct NewPuzzleRun;
 struct BookletRun;
-
-// The changes that undo and redo step through.
-struct UndoState {
-    std::deque<TShownPosition> undoStack;
-    std::deque<TShownPosition> redoStack;
-    // The position shown at the last settle, undo or redo: where the next
-    // change starts from.
-    TShownPosition settled;
-};
-
-// The position that counts as saved and the captions around it.
-struct UnsavedState {
-    TShownPosition saved;
-    // The caption as the changed-state mark last set it, and the caption as
-    // the window's commands last set it.
-    QString shownCaption;
-    QString unmarkedCaption;
-    // The puzzle file the puzzle shown came from or was last saved to: the
-    // one file a save may replace without asking. Empty when there is none.
-    QString ownFile;
-};
 
 // The setter's status line: the givens it follows and the count running
 // for them.
@@ -105,31 +83,18 @@ struct WindowState {
     WindowState(const WindowState&) = delete;
     WindowState& operator=(const WindowState&) = delete;
 
-    // The puzzle the window shows, alive for the whole run. Only the
-    // window's own commands write it; work on other puzzles uses boards of
-    // its own.
-    game_unit::Board board;
-    // marked[c] is 1 while cell c carries a red error circle; slots above N
-    // keep theirs, as the cells do.
-    byte marked[game_unit::maxCells + 1] = {};
+    // The open puzzle, its history and its document: what the window
+    // shows. Only the window's own commands write it; gameMode only through
+    // setMode, selCell only through selectCell and hideCursor.
+    puzzle_core::PuzzleCore puzzle;
 
-    byte gameMode = modeGrid;  // 0 grid, 1 digits, 2 play, 3 solved; only setMode writes it
     byte sizeAction = 0;  // Tag of the size button being held, 1..4
-    byte hintCount = 0;  // hints shown since play mode was entered, at most 250
-    byte pendingHint = 0;  // kind of the hint shown and not yet carried out, 0 none
-    byte selCell = 0;  // selected cell, 0 none; only selectCell and hideCursor write it
-    bool marksShown = false;  // a red circle has been drawn since the last clearMarks
     byte wallPen = 0;  // 0 idle, 1 adding walls, 2 removing walls
     byte hoverCell = 0;  // cell of the highlighted candidate, 0 none
     byte hoverOption = 0;  // the highlighted candidate digit, 0 none
-
-    game_unit::TDigitHint hint1{};
-    game_unit::TDigitHint hint2{};
-    game_unit::THintMarks hint3{};
-    game_unit::THintMarks hint4{};
-    game_unit::THintMarks hint5{};  // closed set
-    game_unit::THintMarks hint6{};  // contradiction
-    game_unit::TDigitHint hintSolution{};  // the last resort's digit
+    // The caption as last shown, changed-state mark and setter status
+    // included.
+    QString shownCaption;
 
     // Set while a picture of the board is painted elsewhere than on screen.
     platform::Canvas* pictureCanvas = nullptr;
@@ -139,8 +104,6 @@ struct WindowState {
     std::optional<ShownSetterView> setterView;
     SolutionCache knownSolution;
     SetterStatusState setterStatus;
-    UndoState undo;
-    UnsavedState unsaved;
     SizeKeyState sizeKeys;
     NewPuzzleState newPuzzle;
     BookletState booklet;

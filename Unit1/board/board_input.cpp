@@ -29,12 +29,12 @@ std::int16_t boardCoord(int v)
 
 int boardWidth(TForm1& form)
 {
-    return cellPitch * form.state.board.gridWidth + 1;
+    return cellPitch * form.state.puzzle.board.gridWidth + 1;
 }
 
 int boardHeight(TForm1& form)
 {
-    return cellPitch * form.state.board.gridHeight + 1;
+    return cellPitch * form.state.puzzle.board.gridHeight + 1;
 }
 
 bool inPressArea(TForm1& form, int x, int y)
@@ -58,7 +58,7 @@ bool inStrokeArea(TForm1& form, int x, int y)
 // Only for points inside the press area, where the cell exists.
 byte cellUnder(TForm1& form, int x, int y)
 {
-    return static_cast<byte>(x / cellPitch + 1 + (y / cellPitch) * form.state.board.gridWidth);
+    return static_cast<byte>(x / cellPitch + 1 + (y / cellPitch) * form.state.puzzle.board.gridWidth);
 }
 
 bool isCentral(int x, int y)
@@ -86,7 +86,7 @@ constexpr WallZone wallZones[] = {
 
 bool warningsOn(TForm1& form)
 {
-    return form.warningbox->isChecked();
+    return form.state.puzzle.options.warnings;
 }
 
 // Strikes the hovered candidate in play mode; checks when warnings are on,
@@ -95,9 +95,9 @@ bool warningsOn(TForm1& form)
 // to strike.
 void strikeHover(TForm1& form)
 {
-    if (form.state.board.cells[form.state.hoverCell].digit != 0)
+    if (form.state.puzzle.board.cells[form.state.hoverCell].digit != 0)
         return;
-    form.state.board.cells[form.state.hoverCell].options &=
+    form.state.puzzle.board.cells[form.state.hoverCell].options &=
         static_cast<byte>((1 << form.state.hoverOption) ^ game_unit::allDigits);
     paintCell(form, form.state.hoverCell);
     if (warningsOn(form) && checkAndReport(form))
@@ -125,7 +125,7 @@ void wallStroke(TForm1& form, std::int16_t x, std::int16_t y)
     for (const WallZone& zone : wallZones) {
         if (px < zone.pxMin || px > zone.pxMax || py < zone.pyMin || py > zone.pyMax)
             continue;
-        const int step = zone.vertical ? zone.neighbourStep * form.state.board.gridWidth : zone.neighbourStep;
+        const int step = zone.vertical ? zone.neighbourStep * form.state.puzzle.board.gridWidth : zone.neighbourStep;
         editWall(form, cell, zone.bit);
         editWall(form, static_cast<byte>(cell + step), zone.neighbourBit);
         return;
@@ -140,9 +140,9 @@ void editWall(TForm1& form, byte cell, byte bit)
 void setWall(TForm1& form, byte cell, byte bit, bool on)
 {
     if (on)
-        form.state.board.cells[cell].walls = static_cast<byte>((form.state.board.cells[cell].walls & 15) | bit);
+        form.state.puzzle.board.cells[cell].walls = static_cast<byte>((form.state.puzzle.board.cells[cell].walls & 15) | bit);
     else
-        form.state.board.cells[cell].walls &= static_cast<byte>(bit ^ 15);
+        form.state.puzzle.board.cells[cell].walls &= static_cast<byte>(bit ^ 15);
     drawWalls(form, cell);
 }
 
@@ -160,47 +160,47 @@ void gridKey(TForm1& form, std::uint16_t key, bool shift)
         {platform::vkDown, 1, 0, game_unit::wallBottom, game_unit::wallTop},
     };
     const auto side = std::find_if(std::begin(sides), std::end(sides), [key](const Side& s) { return s.key == key; });
-    if (side == std::end(sides) || form.state.selCell == 0)
+    if (side == std::end(sides) || form.state.puzzle.selCell == 0)
         return;
-    const int row = (form.state.selCell - 1) / form.state.board.gridWidth + side->rowStep;
-    const int column = (form.state.selCell - 1) % form.state.board.gridWidth + side->columnStep;
-    if (row < 0 || row >= form.state.board.gridHeight || column < 0 || column >= form.state.board.gridWidth)
+    const int row = (form.state.puzzle.selCell - 1) / form.state.puzzle.board.gridWidth + side->rowStep;
+    const int column = (form.state.puzzle.selCell - 1) % form.state.puzzle.board.gridWidth + side->columnStep;
+    if (row < 0 || row >= form.state.puzzle.board.gridHeight || column < 0 || column >= form.state.puzzle.board.gridWidth)
         return;
-    const auto neighbour = static_cast<byte>(row * form.state.board.gridWidth + column + 1);
+    const auto neighbour = static_cast<byte>(row * form.state.puzzle.board.gridWidth + column + 1);
     if (!shift) {
         selectCell(form, neighbour);
         return;
     }
-    const bool on = (form.state.board.cells[form.state.selCell].walls & side->bit) == 0;
-    setWall(form, form.state.selCell, side->bit, on);
+    const bool on = (form.state.puzzle.board.cells[form.state.puzzle.selCell].walls & side->bit) == 0;
+    setWall(form, form.state.puzzle.selCell, side->bit, on);
     setWall(form, neighbour, side->neighbourBit, on);
     announceSelection(form);
 }
 
 void deleteDigit(TForm1& form)
 {
-    if (form.state.selCell == 0)
+    if (form.state.puzzle.selCell == 0)
         return;
-    if (form.state.marksShown)
+    if (form.state.puzzle.marksShown)
         clearMarks(form);
-    const bool allowed = form.state.gameMode == modeGrid || form.state.gameMode == modeDigits
-                         || (form.state.gameMode == modePlay && form.state.board.cells[form.state.selCell].origin == 2);
+    const bool allowed = form.state.puzzle.gameMode == modeGrid || form.state.puzzle.gameMode == modeDigits
+                         || (form.state.puzzle.gameMode == modePlay && form.state.puzzle.board.cells[form.state.puzzle.selCell].origin == 2);
     if (!allowed)
         return;
-    game_unit::clearCell(form.state.board, form.state.selCell);
+    game_unit::clearCell(form.state.puzzle.board, form.state.puzzle.selCell);
     paintAll(form);
 }
 
 void playDigit(TForm1& form, byte cell, byte digit)
 {
-    game_unit::placeDigit(form.state.board, cell, digit, 2);
+    game_unit::placeDigit(form.state.puzzle.board, cell, digit, 2);
     showPlayedDigit(form);
 }
 
 void showPlayedDigit(TForm1& form)
 {
     paintAll(form);
-    if (game_unit::allFilled(form.state.board)) {
+    if (game_unit::allFilled(form.state.puzzle.board)) {
         modeCommand(form, cmdSolved);
         return;
     }
@@ -210,7 +210,7 @@ void showPlayedDigit(TForm1& form)
 
 void giveDigit(TForm1& form, byte cell, byte digit)
 {
-    game_unit::placeDigit(form.state.board, cell, digit, 1);
+    game_unit::placeDigit(form.state.puzzle.board, cell, digit, 1);
     checkAndReport(form);
     paintAll(form);
 }
@@ -219,7 +219,7 @@ void giveDigit(TForm1& form, byte cell, byte digit)
 // its cell is then not repainted (the whole board is repainted anyway).
 void dropHover(TForm1& form)
 {
-    if (form.state.hoverCell != 0 && form.state.hoverCell <= game_unit::cellCount(form.state.board))
+    if (form.state.hoverCell != 0 && form.state.hoverCell <= game_unit::cellCount(form.state.puzzle.board))
         paintCell(form, form.state.hoverCell);
     form.state.hoverCell = 0;
     form.state.hoverOption = 0;
@@ -227,13 +227,13 @@ void dropHover(TForm1& form)
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
-    state.pendingHint = 0;
-    if (state.gameMode == modeGrid ? !inGridPressArea(*this, x, y) : !inPressArea(*this, x, y))
+    state.puzzle.pendingHint = {};
+    if (state.puzzle.gameMode == modeGrid ? !inGridPressArea(*this, x, y) : !inPressArea(*this, x, y))
         return;
-    const byte cell = state.gameMode == modeGrid ? 0 : cellUnder(*this, x, y);
+    const byte cell = state.puzzle.gameMode == modeGrid ? 0 : cellUnder(*this, x, y);
     const bool central = isCentral(x, y);
     if (button == Qt::LeftButton) {
-        switch (state.gameMode) {
+        switch (state.puzzle.gameMode) {
         case modeGrid: state.wallPen = 1; break;
         case modeDigits:
             if (state.hoverCell != 0)
@@ -251,9 +251,9 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, i
             break;
         }
     } else if (button == Qt::RightButton) {
-        if (state.gameMode == modeGrid)
+        if (state.puzzle.gameMode == modeGrid)
             state.wallPen = 2;
-        else if (state.gameMode == modePlay && state.hoverCell != 0)
+        else if (state.puzzle.gameMode == modePlay && state.hoverCell != 0)
             strikeHover(*this);
     }
     dropHover(*this);
@@ -268,7 +268,7 @@ void TForm1::PaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y)
         wallStroke(*this, bx, by);
         return;
     }
-    if (!CheckBox1->isChecked() || (state.gameMode != modeDigits && state.gameMode != modePlay))
+    if (!state.puzzle.options.candidates || (state.puzzle.gameMode != modeDigits && state.puzzle.gameMode != modePlay))
         return;
     byte c, d;
     optionAt(*this, bx, by, c, d);
@@ -292,15 +292,15 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 void TForm1::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers shift)
 {
     setActiveControlNone();
-    state.pendingHint = 0;
-    if (state.selCell == 0 || (shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    state.puzzle.pendingHint = {};
+    if (state.puzzle.selCell == 0 || (shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return;
-    if (state.gameMode == modeGrid) {
+    if (state.puzzle.gameMode == modeGrid) {
         gridKey(*this, key, shift & Qt::ShiftModifier);
         return;
     }
-    const int n = game_unit::cellCount(state.board);
-    int s = state.selCell;
+    const int n = game_unit::cellCount(state.puzzle.board);
+    int s = state.puzzle.selCell;
     switch (key) {
     case platform::vkBack:
     case platform::vkLeft:
@@ -313,12 +313,12 @@ void TForm1::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers shift)
             ++s;
         break;
     case platform::vkUp:
-        if (s > state.board.gridWidth)
-            s -= state.board.gridWidth;
+        if (s > state.puzzle.board.gridWidth)
+            s -= state.puzzle.board.gridWidth;
         break;
     case platform::vkDown:
-        if (s <= n - state.board.gridWidth)
-            s += state.board.gridWidth;
+        if (s <= n - state.puzzle.board.gridWidth)
+            s += state.puzzle.board.gridWidth;
         break;
     case platform::vkDelete: deleteDigit(*this); break;
     default:
@@ -329,14 +329,14 @@ void TForm1::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers shift)
 
 void TForm1::FormKeyPress(QChar& key)
 {
-    if (key < QLatin1Char('1') || key > QLatin1Char('5') || state.selCell == 0)
+    if (key < QLatin1Char('1') || key > QLatin1Char('5') || state.puzzle.selCell == 0)
         return;
-    state.pendingHint = 0;
+    state.puzzle.pendingHint = {};
     const auto digit = static_cast<byte>(key.unicode() - '0');
-    if (state.gameMode == modeDigits)
-        giveDigit(*this, state.selCell, digit);
-    else if (state.gameMode == modePlay)
-        playDigit(*this, state.selCell, digit);
+    if (state.puzzle.gameMode == modeDigits)
+        giveDigit(*this, state.puzzle.selCell, digit);
+    else if (state.puzzle.gameMode == modePlay)
+        playDigit(*this, state.puzzle.selCell, digit);
     announceSelection(*this);
 }
 

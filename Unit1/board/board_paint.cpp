@@ -28,7 +28,7 @@ platform::Canvas& boardCanvas(TForm1& form)
 // The cell that carries the cursor where it is drawn; pictures have none.
 byte cursorCell(TForm1& form)
 {
-    return form.state.picture != nullptr ? 0 : form.state.selCell;
+    return form.state.picture != nullptr ? 0 : form.state.puzzle.selCell;
 }
 
 struct ShownDigit {
@@ -40,7 +40,7 @@ struct ShownDigit {
 // for a picture its choice of digits, with a solution digit as played.
 ShownDigit shownDigit(TForm1& form, byte cell)
 {
-    const game_unit::TCell& c = form.state.board.cells[cell];
+    const game_unit::TCell& c = form.state.puzzle.board.cells[cell];
     if (form.state.picture == nullptr || c.origin == 1 || (c.origin == 2 && form.state.picture->playedDigits))
         return {c.digit, c.origin};
     if (form.state.picture->solution.size() >= cell)
@@ -52,7 +52,7 @@ ShownDigit shownDigit(TForm1& form, byte cell)
 void paintBoardBody(TForm1& form)
 {
     drawGrid(form);
-    const int n = game_unit::cellCount(form.state.board);
+    const int n = game_unit::cellCount(form.state.puzzle.board);
     for (int c = 1; c <= n; ++c) {
         drawWalls(form, static_cast<byte>(c));
         paintCell(form, static_cast<byte>(c));
@@ -84,8 +84,8 @@ platform::Canvas& boardOutlines(TForm1& form, const QColor& colour)
 
 void cellOrigin(TForm1& form, byte cell, std::int16_t& x, std::int16_t& y)
 {
-    x = static_cast<std::int16_t>(((cell - 1) % form.state.board.gridWidth) * cellPitch);
-    y = static_cast<std::int16_t>(((cell - 1) / form.state.board.gridWidth) * cellPitch);
+    x = static_cast<std::int16_t>(((cell - 1) % form.state.puzzle.board.gridWidth) * cellPitch);
+    y = static_cast<std::int16_t>(((cell - 1) / form.state.puzzle.board.gridWidth) * cellPitch);
 }
 
 byte cellAt(TForm1& form, std::int16_t x, std::int16_t y)
@@ -98,9 +98,9 @@ byte cellAt(TForm1& form, std::int16_t x, std::int16_t y)
     const int row = y / cellPitch;
     if (px < 6 || px > 42 || py < 6 || py > 42)
         return 0;
-    if (col >= form.state.board.gridWidth || row >= form.state.board.gridHeight)
+    if (col >= form.state.puzzle.board.gridWidth || row >= form.state.puzzle.board.gridHeight)
         return 0;
-    return static_cast<byte>(col + 1 + row * form.state.board.gridWidth);
+    return static_cast<byte>(col + 1 + row * form.state.puzzle.board.gridWidth);
 }
 
 QColor windowBackground(TForm1& form)
@@ -111,8 +111,8 @@ QColor windowBackground(TForm1& form)
 void placeBoard(TForm1& form)
 {
     frameBoard(form, windowBackground(form));
-    const int width = cellPitch * form.state.board.gridWidth + 1;
-    const int height = cellPitch * form.state.board.gridHeight + 1;
+    const int width = cellPitch * form.state.puzzle.board.gridWidth + 1;
+    const int height = cellPitch * form.state.puzzle.board.gridHeight + 1;
     const int left = boardAreaLeft + (boardAreaSide - 1 - width) / 2;
     const int top = boardAreaTop + (boardAreaSide - 1 - height) / 2;
     form.PaintBox1->setBounds(left, top, width, height);
@@ -138,15 +138,15 @@ void frameBoard(TForm1& form, const QColor& colour)
 void drawGrid(TForm1& form)
 {
     platform::Canvas& canvas = boardCanvas(form);
-    const int width = cellPitch * form.state.board.gridWidth + 1;
-    const int height = cellPitch * form.state.board.gridHeight + 1;
+    const int width = cellPitch * form.state.puzzle.board.gridWidth + 1;
+    const int height = cellPitch * form.state.puzzle.board.gridHeight + 1;
     canvas.brush.color = clWhite;
     canvas.fillRect(0, 0, width, height);
     canvas.pen.color = clBlack;
     canvas.pen.width = 1;
-    for (int i = 0; i <= form.state.board.gridWidth; ++i)
+    for (int i = 0; i <= form.state.puzzle.board.gridWidth; ++i)
         canvas.line(cellPitch * i, 0, cellPitch * i, height - 1);
-    for (int j = 0; j <= form.state.board.gridHeight; ++j)
+    for (int j = 0; j <= form.state.puzzle.board.gridHeight; ++j)
         canvas.line(0, cellPitch * j, width - 1, cellPitch * j);
 }
 
@@ -159,7 +159,7 @@ void drawWalls(TForm1& form, byte cell)
     if (form.state.picture != nullptr && !form.state.picture->wallsInCells)
         return;
     canvas.pen.color = clBlack;
-    const byte walls = form.state.board.cells[cell].walls;
+    const byte walls = form.state.puzzle.board.cells[cell].walls;
     if (walls & game_unit::wallLeft)
         canvas.line(x + 1, y + 1, x + 1, y + 47);
     if (walls & game_unit::wallTop)
@@ -228,7 +228,7 @@ void drawOptions(TForm1& form, byte cell)
     cellOrigin(form, cell, x, y);
     platform::Canvas& canvas = boardText(form, optionHeight);
     canvas.font.color = clGray;
-    const byte options = form.state.board.cells[cell].options;
+    const byte options = form.state.puzzle.board.cells[cell].options;
     for (int d = 1; d <= 5; ++d) {
         if (options & (1 << d))
             canvas.textOut(x + optX[d], y + optY[d], QString(QChar('0' + d)));
@@ -243,17 +243,17 @@ void markCell(TForm1& form, byte cell)
     cellOrigin(form, cell, x, y);
     platform::Canvas& canvas = boardOutlines(form, clRed);
     canvas.ellipse(x + 5, y + 5, x + 43, y + 43);
-    form.state.marked[cell] = 1;
-    form.state.marksShown = true;
+    form.state.puzzle.marked[cell] = 1;
+    form.state.puzzle.marksShown = true;
 }
 
 namespace {
 
 void eraseCursor(TForm1& form)
 {
-    if (form.state.selCell != 0) {
-        drawCursor(form, form.state.selCell, false);
-        form.state.selCell = 0;
+    if (form.state.puzzle.selCell != 0) {
+        drawCursor(form, form.state.puzzle.selCell, false);
+        form.state.puzzle.selCell = 0;
     }
 }
 
@@ -274,7 +274,7 @@ void selectCell(TForm1& form, byte cell)
     eraseCursor(form);
     if (cell != 0) {
         drawCursor(form, cell, true);
-        form.state.selCell = cell;
+        form.state.puzzle.selCell = cell;
     }
     if (markedDigit(form) != marked)
         paintAll(form);
@@ -285,18 +285,18 @@ void paintCell(TForm1& form, byte cell)
 {
     blankCell(form, cell);
     const bool candidates =
-        form.state.picture != nullptr ? form.state.picture->candidates : form.CheckBox1->isChecked();
+        form.state.picture != nullptr ? form.state.picture->candidates : form.state.puzzle.options.candidates;
     if (shownDigit(form, cell).digit != 0)
         drawDigit(form, cell);
-    else if (candidates && form.state.gameMode != modeGrid)
+    else if (candidates && form.state.puzzle.gameMode != modeGrid)
         drawOptions(form, cell);
-    if (form.state.marked[cell] && (form.state.picture == nullptr || form.state.picture->marks))
+    if (form.state.puzzle.marked[cell] && (form.state.picture == nullptr || form.state.picture->marks))
         markCell(form, cell);
 }
 
 void paintAll(TForm1& form)
 {
-    const int n = game_unit::cellCount(form.state.board);
+    const int n = game_unit::cellCount(form.state.puzzle.board);
     for (int c = 1; c <= n; ++c)
         paintCell(form, static_cast<byte>(c));
 }

@@ -21,23 +21,23 @@ const TRect optRect[6] = {
 
 void markGroup(TForm1& form, byte group)
 {
-    const int n = game_unit::cellCount(form.state.board);
+    const int n = game_unit::cellCount(form.state.puzzle.board);
     for (int c = 1; c <= n; ++c) {
-        if (form.state.board.cells[c].group == group)
+        if (form.state.puzzle.board.cells[c].group == group)
             markCell(form, static_cast<byte>(c));
     }
 }
 
 void clearMarks(TForm1& form)
 {
-    const int n = game_unit::cellCount(form.state.board);
+    const int n = game_unit::cellCount(form.state.puzzle.board);
     for (int c = 1; c <= n; ++c) {
-        if (form.state.marked[c]) {
-            form.state.marked[c] = 0;
+        if (form.state.puzzle.marked[c]) {
+            form.state.puzzle.marked[c] = 0;
             paintCell(form, static_cast<byte>(c));
         }
     }
-    form.state.marksShown = false;
+    form.state.puzzle.marksShown = false;
 }
 
 void optionAt(TForm1& form, std::int16_t x, std::int16_t y, byte& cell, byte& digit)
@@ -49,10 +49,10 @@ void optionAt(TForm1& form, std::int16_t x, std::int16_t y, byte& cell, byte& di
         return;
     std::int16_t ox, oy;
     cellOrigin(form, c, ox, oy);
-    if (form.state.board.cells[c].digit != 0)
+    if (form.state.puzzle.board.cells[c].digit != 0)
         return;
     for (int d = 1; d <= 5; ++d) {
-        if (!(form.state.board.cells[c].options & (1 << d)))
+        if (!(form.state.puzzle.board.cells[c].options & (1 << d)))
             continue;
         const TRect& r = optRect[d];
         if (ox + r.left < x && x < ox + r.right && oy + r.top < y && y < oy + r.bottom) {

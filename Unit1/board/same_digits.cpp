@@ -21,13 +21,13 @@ const QString settingName = QStringLiteral("weergave/gelijkeCijfers");
 
 game_unit::byte markedDigit(TForm1& form)
 {
-    return form.state.sameDigitsShown && form.state.selCell != 0 ? form.state.board.cells[form.state.selCell].digit : 0;
+    return form.state.sameDigitsShown && form.state.puzzle.selCell != 0 ? form.state.puzzle.board.cells[form.state.puzzle.selCell].digit : 0;
 }
 
 bool marksSameDigit(TForm1& form, game_unit::byte cell)
 {
     const game_unit::byte digit = markedDigit(form);
-    return digit != 0 && form.state.board.cells[cell].digit == digit;
+    return digit != 0 && form.state.puzzle.board.cells[cell].digit == digit;
 }
 
 void toggleSameDigits(TForm1& form)

@@ -64,9 +64,9 @@ void nameControls(TForm1& form)
 
 void announceSelection(TForm1& form)
 {
-    const QString text = form.state.selCell == 0
+    const QString text = form.state.puzzle.selCell == 0
                              ? QString()
-                             : cellDescription(form.state.board, form.state.selCell, form.state.gameMode == modeGrid);
+                             : cellDescription(form.state.puzzle.board, form.state.puzzle.selCell, form.state.puzzle.gameMode == modeGrid);
     if (text == form.PaintBox1->accessibleDescription())
         return;
     form.PaintBox1->setAccessibleDescription(text);

@@ -21,7 +21,7 @@ namespace {
 
 QSize boardSize(TForm1& form)
 {
-    return {cellPitch * form.state.board.gridWidth + 1, cellPitch * form.state.board.gridHeight + 1};
+    return {cellPitch * form.state.puzzle.board.gridWidth + 1, cellPitch * form.state.puzzle.board.gridHeight + 1};
 }
 
 // A cell a pencil can write in.
@@ -47,16 +47,16 @@ Band bandAt(int line, bool before, bool after)
 // `vertical` picks the vertical lines, else the horizontal ones.
 void drawWallRuns(TForm1& form, QPainter& painter, bool vertical)
 {
-    const int lines = vertical ? form.state.board.gridWidth : form.state.board.gridHeight;
-    const int along = vertical ? form.state.board.gridHeight : form.state.board.gridWidth;
+    const int lines = vertical ? form.state.puzzle.board.gridWidth : form.state.puzzle.board.gridHeight;
+    const int along = vertical ? form.state.puzzle.board.gridHeight : form.state.puzzle.board.gridWidth;
     const auto wallOf = [&](int line, int at, bool before) {
         const int col = vertical ? line - (before ? 1 : 0) : at;
         const int row = vertical ? at : line - (before ? 1 : 0);
-        if (col < 0 || row < 0 || col >= form.state.board.gridWidth || row >= form.state.board.gridHeight)
+        if (col < 0 || row < 0 || col >= form.state.puzzle.board.gridWidth || row >= form.state.puzzle.board.gridHeight)
             return false;
         const byte bit = vertical ? (before ? game_unit::wallRight : game_unit::wallLeft)
                                   : (before ? game_unit::wallBottom : game_unit::wallTop);
-        return (form.state.board.cells[row * form.state.board.gridWidth + col + 1].walls & bit) != 0;
+        return (form.state.puzzle.board.cells[row * form.state.puzzle.board.gridWidth + col + 1].walls & bit) != 0;
     };
     for (int line = 0; line <= lines; ++line) {
         for (int at = 0; at < along;) {

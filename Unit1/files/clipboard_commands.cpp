@@ -132,11 +132,11 @@ void pastePuzzle(TForm1& form)
 // The puzzle's link: groups and givens, as the web player takes them.
 void copyLink(TForm1& form)
 {
-    if (form.state.gameMode == modeGrid) {
+    if (form.state.puzzle.gameMode == modeGrid) {
         setMsg(form, Texts::tr("link: maak eerst de groepen (klik cijfers)"));
         return;
     }
-    const std::string link = puzzle_link::writeLink(solver::puzzleFromBoard(form.state.board));
+    const std::string link = puzzle_link::writeLink(solver::puzzleFromBoard(form.state.puzzle.board));
     QApplication::clipboard()->setText(QString::fromStdString(link));
     setMsg(form, Texts::tr("link gekopieerd"));
 }
@@ -146,7 +146,7 @@ void copyPuzzle(TForm1& form)
 {
     auto* data = new QMimeData;
     BoardPicture shown;
-    shown.candidates = form.CheckBox1->isChecked();
+    shown.candidates = form.state.puzzle.options.candidates;
     data->setImageData(boardImage(form, shown));
     QString why;
     const std::optional<std::string> text = positionText(form, why);

@@ -6,7 +6,6 @@
 #include "Unit1/files/picture_import.h"
 #include "Unit1/files/puzzle_replace.h"
 #include "Unit1/files/text_form.h"
-#include "Unit1/history/shown_position.h"
 #include "Unit1/history/unsaved_changes.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
@@ -38,8 +37,9 @@ QString fromPath(const std::filesystem::path& path)
 // used: never another puzzle's file, which Enter would replace.
 QString saveProposal(TForm1& form)
 {
-    if (!form.state.unsaved.ownFile.isEmpty())
-        return form.state.unsaved.ownFile;
+    const QString& own = form.state.puzzle.document.file;
+    if (!own.isEmpty())
+        return own;
     return form.SaveDialog1.fileName.isEmpty() ? form.OpenDialog1.folder() : form.SaveDialog1.folder();
 }
 
@@ -63,23 +63,23 @@ void TForm1::storeBtnClick()
 bool TForm1::saveWithDialog()
 {
     SaveDialog1.fileName = saveProposal(*this);
-    TShownPosition written = capturePosition(*this, captionWithoutMark(*this));
+    puzzle_core::Position written = state.puzzle.position();
     const auto prefixed = [](const QString& name) { return fromPath(io_unit::withSavePrefix(toPath(name))); };
     const auto choose = [this, &prefixed]() -> std::optional<std::filesystem::path> {
-        const std::optional<QString> chosen = chooseFileToWrite(SaveDialog1, prefixed, state.unsaved.ownFile);
+        const std::optional<QString> chosen = chooseFileToWrite(SaveDialog1, prefixed, state.puzzle.document.file);
         if (!chosen)
             return std::nullopt;
         return toPath(*chosen);
     };
-    const io_unit::TSaveResult result = io_unit::savePuzzle(state.board, state.gameMode, choose);
+    const io_unit::TSaveResult result = io_unit::savePuzzle(state.puzzle.board, state.puzzle.gameMode, choose);
     if (result.status != io_unit::saveCancelled)
         SaveDialog1.fileName = fromPath(result.path);
     setMsg(*this, message(io_unit::saveMessage(result.status)));
     if (result.status != io_unit::saveOk)
         return false;
-    state.unsaved.ownFile = SaveDialog1.fileName;
-    written.file = state.unsaved.ownFile;
-    markSaved(*this, written);
+    state.puzzle.document.file = SaveDialog1.fileName;
+    written.document.file = state.puzzle.document.file;
+    state.puzzle.history.markSaved(written);
     showChangedState(*this);
     return true;
 }
@@ -126,7 +126,7 @@ bool openPuzzleFile(TForm1& form, const QString& path, bool asked)
         return false;
     }
     const auto install = [&puzzle, &form] {
-        io_unit::applyPuzzle(puzzle, form.state.board, [&form](byte m) { enterOpenedMode(form, m); });
+        io_unit::applyPuzzle(puzzle, form.state.puzzle.board, [&form](byte m) { enterOpenedMode(form, m); });
     };
     IncomingPuzzle incoming{install, name, {}, asked, {}};
     incoming.file = QFileInfo(path).absoluteFilePath();

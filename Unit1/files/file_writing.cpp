@@ -3,7 +3,7 @@
 
 #include "Unit1/TForm1.h"
 
-#include "Unit1/history/unsaved_changes.h"
+#include "Unit1/window_state.h"
 
 #include "io_unit/io_unit.h"
 #include "platform/dialogs.h"
@@ -62,11 +62,7 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes)
 
 QString proposedName(TForm1& form)
 {
-    const QString caption = captionWithoutMark(form);
-    const QString prefix = QStringLiteral("brokkel-helper:");
-    if (!caption.startsWith(prefix))
-        return QStringLiteral("brokkel-helper");
-    const QString name = QFileInfo(caption.mid(prefix.size())).completeBaseName();
+    const QString name = QFileInfo(form.state.puzzle.document.name).completeBaseName();
     return name.isEmpty() ? QStringLiteral("brokkel-helper") : name;
 }
 

@@ -26,16 +26,16 @@ namespace {
 // answer. A solved position is its own solution.
 std::optional<std::vector<byte>> solutionDigits(TForm1& form)
 {
-    const int n = game_unit::cellCount(form.state.board);
+    const int n = game_unit::cellCount(form.state.puzzle.board);
     std::vector<byte> digits;
-    if (form.state.gameMode == modeSolved) {
+    if (form.state.puzzle.gameMode == modeSolved) {
         for (int c = 1; c <= n; ++c)
-            digits.push_back(form.state.board.cells[c].digit);
+            digits.push_back(form.state.puzzle.board.cells[c].digit);
         return digits;
     }
-    if (form.state.gameMode == modeGrid)
+    if (form.state.puzzle.gameMode == modeGrid)
         return std::nullopt;
-    const SolutionDigits* solution = uniqueSolution(form.state.knownSolution, form.state.board);
+    const SolutionDigits* solution = uniqueSolution(form.state.knownSolution, form.state.puzzle.board);
     if (solution == nullptr)
         return std::nullopt;
     return std::vector<byte>(solution->begin() + 1, solution->begin() + 1 + n);
@@ -91,7 +91,7 @@ void exportPicture(TForm1& form)
     // last export, so typing a name replaces the name alone.
     platform::ExportChoice start = form.state.lastExport;
     if (start.path.isEmpty())
-        start.candidates = form.CheckBox1->isChecked();
+        start.candidates = form.state.puzzle.options.candidates;
     const QFileInfo last(form.state.lastExport.path);
     const QDir folder = form.state.lastExport.path.isEmpty() ? QDir::home() : last.dir();
     const QString suffix = last.suffix().isEmpty() ? QStringLiteral("png") : last.suffix();

@@ -111,8 +111,8 @@ QString placeNames(const std::vector<int>& cells, int cols)
 QString checkedOutcome(TForm1& form)
 {
     if (!checkAndReport(form) || !givensSolvable(form))
-        return form.msglabel->text().trimmed();
-    switch (solutionCount(form.state.knownSolution, form.state.board)) {
+        return form.state.puzzle.message.trimmed();
+    switch (solutionCount(form.state.knownSolution, form.state.puzzle.board)) {
     case SolutionCount::unique:
         return Texts::tr("één oplossing");
     case SolutionCount::several:

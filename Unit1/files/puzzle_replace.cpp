@@ -16,7 +16,7 @@ namespace unit1 {
 
 void enterOpenedMode(TForm1& form, byte mode)
 {
-    form.state.hintCount = 0;
+    form.state.puzzle.hintCount = 0;
     if (mode == modeSolved) {
         form.playBtn->latch();
         enableSizeButtons(form, false);
@@ -34,21 +34,19 @@ bool replacePosition(TForm1& form, const IncomingPuzzle& incoming)
     if (newPuzzleRunning(form))
         cancelNewPuzzle(form);
     incoming.install();
-    form.state.pendingHint = 0;
+    form.state.puzzle.pendingHint = {};
     clearMarks(form);
     // Circles beyond the new board belong to the old puzzle as well.
-    std::fill(std::begin(form.state.marked), std::end(form.state.marked), byte{0});
-    if (form.state.selCell > game_unit::cellCount(form.state.board))
+    std::fill(std::begin(form.state.puzzle.marked), std::end(form.state.puzzle.marked), byte{0});
+    if (form.state.puzzle.selCell > game_unit::cellCount(form.state.puzzle.board))
         hideCursor(form);
     placeBoard(form);
     showSize(form);
-    form.state.unsaved.ownFile = incoming.file;
-    form.setWindowTitle(incoming.fileName.isEmpty() ? QStringLiteral("brokkel-helper")
-                                                    : QStringLiteral("brokkel-helper:") + incoming.fileName);
+    form.state.puzzle.document = {incoming.fileName, incoming.file};
     if (incoming.arrived)
         incoming.arrived();
     if (!incoming.note.isEmpty())
-        setMsg(form, form.msglabel->text() + QLatin1Char(' ') + incoming.note);
+        setMsg(form, form.state.puzzle.message + QLatin1Char(' ') + incoming.note);
     if (incoming.undoable)
         settleChange(form);
     else

@@ -79,7 +79,7 @@ IncomingPuzzle arrivingPuzzle(TForm1& form, const solver::Puzzle& puzzle, const 
 {
     IncomingPuzzle incoming;
     incoming.install = [puzzle, &form] {
-        solver::loadIntoBoard(puzzle, form.state.board);
+        solver::loadIntoBoard(puzzle, form.state.puzzle.board);
         enterOpenedMode(form, modeDigits);
     };
     incoming.fileName = fileName;
@@ -115,14 +115,14 @@ bool openPuzzleText(TForm1& form, const QString& text)
 
 std::optional<std::string> positionText(TForm1& form, QString& why)
 {
-    if (form.state.gameMode == modeGrid) {
+    if (form.state.puzzle.gameMode == modeGrid) {
         why = Texts::tr("tekstvorm: maak eerst de groepen (klik cijfers)");
         return std::nullopt;
     }
-    solver::Puzzle p = solver::puzzleFromBoard(form.state.board);
-    if (form.state.gameMode == modeSolved)
+    solver::Puzzle p = solver::puzzleFromBoard(form.state.puzzle.board);
+    if (form.state.puzzle.gameMode == modeSolved)
         for (int c = 1; c <= p.cellCount(); ++c)
-            p.solution.push_back(form.state.board.cells[c].digit);
+            p.solution.push_back(form.state.puzzle.board.cells[c].digit);
     return solver::writeText(p);
 }
 

@@ -4,7 +4,6 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/commands/command_table.h"
 #include "Unit1/files/puzzle_replace.h"
-#include "Unit1/history/shown_position.h"
 #include "Unit1/history/unsaved_changes.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
@@ -60,8 +59,8 @@ void showAlways(TForm1& form, bool always)
 
 void rememberLastPuzzle(TForm1& form)
 {
-    const TShownPosition kept =
-        hasUnsavedChanges(form) ? savedPosition(form) : capturePosition(form, captionWithoutMark(form));
+    const puzzle_core::Position kept =
+        hasUnsavedChanges(form) ? form.state.puzzle.history.saved() : form.state.puzzle.position();
     const auto settings = platform::openSettings();
     if (!holdsSomething(kept.board)) {
         forget(*settings);
@@ -70,10 +69,10 @@ void rememberLastPuzzle(TForm1& form)
     const auto record = io_unit::encodeBoard(kept.board, kept.mode);
     settings->setValue(recordKey,
                        QByteArray(reinterpret_cast<const char*>(record.data()), qsizetype(record.size())).toBase64());
-    settings->setValue(captionKey, kept.caption);
+    settings->setValue(captionKey, puzzle_core::captionOf(kept.document));
     settings->setValue(openNameKey, form.OpenDialog1.fileName);
     settings->setValue(saveNameKey, form.SaveDialog1.fileName);
-    settings->setValue(ownFileKey, kept.file);
+    settings->setValue(ownFileKey, kept.document.file);
 }
 
 // The settings file is outside input too: the record goes through the same
@@ -105,7 +104,7 @@ void offerLastPuzzle(TForm1& form)
     form.OpenDialog1.fileName = settings->value(openNameKey).toString();
     form.SaveDialog1.fileName = settings->value(saveNameKey).toString();
     const auto install = [puzzle, &form] {
-        io_unit::applyPuzzle(puzzle, form.state.board, [&form](byte m) { enterOpenedMode(form, m); });
+        io_unit::applyPuzzle(puzzle, form.state.puzzle.board, [&form](byte m) { enterOpenedMode(form, m); });
     };
     IncomingPuzzle incoming{install, name, {}, true, {}};
     incoming.file = settings->value(ownFileKey).toString();

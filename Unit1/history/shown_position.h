@@ -1,36 +1,16 @@
-// A position as the window shows it: the whole board and the window state
-// that goes with it. What undo, redo and the changed state are made of.
+// Showing a position of the open puzzle again: what undo and redo put back.
 #pragma once
 
-#include "game_unit/game_unit.h"
-
-#include <QString>
+#include "puzzle_core/position.h"
 
 namespace unit1 {
 
 class TForm1;
 
-using game_unit::byte;
-
-struct TShownPosition {
-    game_unit::Board board;
-    byte mode;       // gameMode
-    byte selection;  // selCell
-    byte hints;      // hintCount
-    QString message;
-    QString caption;  // the window title without the changed-state mark
-    QString file;     // the puzzle's own file, as the caption goes with it
-};
-
-// What the window shows now; `caption` is the caption as given.
-TShownPosition capturePosition(TForm1& form, const QString& caption);
-// True when the two hold the same puzzle in the same mode: circles, the
-// selection, the message and the caption do not count.
-bool samePuzzle(const TShownPosition& a, const TShownPosition& b);
 // Shows `p` again as it was, as an opened puzzle is shown: circles and a
 // shown hint are dropped, the board is placed for its size, the mode, the
-// selection, the count of hints and the message are p's. The caption is
-// left to the caller, who knows its changed state.
-void showPosition(TForm1& form, const TShownPosition& p);
+// selection, the count of hints, the message and the document are p's.
+// The caption's changed state is left to the caller.
+void showPosition(TForm1& form, const puzzle_core::Position& p);
 
 }  // namespace unit1

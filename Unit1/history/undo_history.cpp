@@ -13,42 +13,32 @@
 #include <QEvent>
 #include <QTimer>
 
-#include <deque>
-#include <utility>
+#include <optional>
 
 namespace unit1 {
 
 namespace {
 
-TShownPosition shownNow(TForm1& form)
-{
-    return capturePosition(form, captionWithoutMark(form));
-}
-
 // Before the commands exist there is nothing to update.
 void updateActions(TForm1& form)
 {
+    const puzzle_core::History& history = form.state.puzzle.history;
     if (QAction* undo = commandAction(form, "undoAction"))
-        undo->setEnabled(!form.state.undo.undoStack.empty());
+        undo->setEnabled(history.undoCount() != 0);
     if (QAction* redo = commandAction(form, "redoAction"))
-        redo->setEnabled(!form.state.undo.redoStack.empty());
+        redo->setEnabled(history.redoCount() != 0);
 }
 
-// Shows the last position of `from` and takes it as the settled one; the
-// position shown before goes onto `to`. False when `from` is empty.
-bool stepTo(TForm1& form, std::deque<TShownPosition>& from, std::deque<TShownPosition>& to)
+// Shows the position the history stepped to, if any, and settles there.
+bool showStep(TForm1& form, const std::optional<puzzle_core::Position>& step)
 {
-    settleChange(form);
-    if (from.empty())
+    if (!step) {
+        showChangedState(form);
+        updateActions(form);
         return false;
-    to.push_back(std::move(form.state.undo.settled));
-    const TShownPosition shown = std::move(from.back());
-    from.pop_back();
-    showPosition(form, shown);
-    form.state.unsaved.ownFile = shown.file;
-    showCaption(form, shown.caption);
-    form.state.undo.settled = shownNow(form);
-    updateActions(form);
+    }
+    showPosition(form, *step);
+    settleChange(form);
     return true;
 }
 
@@ -97,17 +87,12 @@ private:
 void installUndo(TForm1& form)
 {
     qApp->installEventFilter(new ActionWatch(form));
-    watchCaption(form);
     startHistory(form);
 }
 
 void startHistory(TForm1& form)
 {
-    UndoState& history = form.state.undo;
-    history.undoStack.clear();
-    history.redoStack.clear();
-    history.settled = shownNow(form);
-    markSaved(form, history.settled);
+    form.state.puzzle.history.start(form.state.puzzle.position());
     followGivensQuietly(form);
     showChangedState(form);
     updateActions(form);
@@ -115,37 +100,31 @@ void startHistory(TForm1& form)
 
 void settleChange(TForm1& form)
 {
-    UndoState& history = form.state.undo;
-    TShownPosition now = shownNow(form);
-    if (!samePuzzle(now, history.settled)) {
-        history.undoStack.push_back(std::move(history.settled));
-        if (history.undoStack.size() > historyDepth)
-            history.undoStack.pop_front();
-        history.redoStack.clear();
-    }
-    history.settled = std::move(now);
+    form.state.puzzle.record();
     showChangedState(form);
     updateActions(form);
 }
 
 bool undoChange(TForm1& form)
 {
-    return stepTo(form, form.state.undo.undoStack, form.state.undo.redoStack);
+    puzzle_core::PuzzleCore& puzzle = form.state.puzzle;
+    return showStep(form, puzzle.history.undo(puzzle.position()));
 }
 
 bool redoChange(TForm1& form)
 {
-    return stepTo(form, form.state.undo.redoStack, form.state.undo.undoStack);
+    puzzle_core::PuzzleCore& puzzle = form.state.puzzle;
+    return showStep(form, puzzle.history.redo(puzzle.position()));
 }
 
 std::size_t undoCount(TForm1& form)
 {
-    return form.state.undo.undoStack.size();
+    return form.state.puzzle.history.undoCount();
 }
 
 std::size_t redoCount(TForm1& form)
 {
-    return form.state.undo.redoStack.size();
+    return form.state.puzzle.history.redoCount();
 }
 
 }  // namespace unit1

@@ -11,9 +11,6 @@ namespace unit1 {
 
 class TForm1;
 
-// Changes kept for undo and redo together; the oldest goes first.
-constexpr std::size_t historyDepth = 1000;
-
 // Watches the input of `form` for the ends of user actions and starts a
 // history from the position shown; after the commands are made, so that
 // undo and redo are enabled as the history allows.

@@ -4,7 +4,6 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/history/last_puzzle.h"
-#include "Unit1/history/shown_position.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/setter/setter_status.h"
@@ -25,56 +24,28 @@ QString shownAsItIs(QString caption)
 
 }  // namespace
 
-void markSaved(TForm1& form, const TShownPosition& p)
-{
-    form.state.unsaved.saved = p;
-}
-
-const TShownPosition& savedPosition(TForm1& form)
-{
-    return form.state.unsaved.saved;
-}
-
 bool hasUnsavedChanges(TForm1& form)
 {
-    return !samePuzzle(capturePosition(form, QString()), form.state.unsaved.saved);
-}
-
-// Any caption other than the one shown here was set by a command.
-void watchCaption(TForm1& form)
-{
-    UnsavedState& unsaved = form.state.unsaved;
-    unsaved.unmarkedCaption = form.windowTitle();
-    unsaved.shownCaption = unsaved.unmarkedCaption;
-    QObject::connect(&form, &QWidget::windowTitleChanged, &form, [&form](const QString& caption) {
-        if (caption != form.state.unsaved.shownCaption)
-            form.state.unsaved.unmarkedCaption = caption;
-    });
-}
-
-void showCaption(TForm1& form, const QString& caption)
-{
-    form.state.unsaved.unmarkedCaption = caption;
-    showChangedState(form);
-}
-
-QString captionWithoutMark(TForm1& form)
-{
-    return form.state.unsaved.unmarkedCaption;
+    return form.state.puzzle.unsaved();
 }
 
 // Every change ends up here, so the setter's status and views follow it.
 void showChangedState(TForm1& form)
 {
-    UnsavedState& unsaved = form.state.unsaved;
     endStaleSetterView(form);
     followGivens(form);
-    unsaved.shownCaption = shownAsItIs(unsaved.unmarkedCaption);
+    showCaption(form);
+}
+
+void showCaption(TForm1& form)
+{
+    QString caption = shownAsItIs(puzzle_core::captionOf(form.state.puzzle.document));
     if (hasUnsavedChanges(form))
-        unsaved.shownCaption += QLatin1Char('*');
+        caption += QLatin1Char('*');
     if (const QString status = setterStatus(form); !status.isEmpty())
-        unsaved.shownCaption += QStringLiteral(" \u2013 ") + status;
-    form.setWindowTitle(unsaved.shownCaption);
+        caption += QStringLiteral(" \u2013 ") + status;
+    form.state.shownCaption = caption;
+    form.setWindowTitle(caption);
 }
 
 bool mayDiscardChanges(TForm1& form)

@@ -15,7 +15,7 @@ namespace unit1 {
 // the group: the red circles point them out.
 bool checkAndReport(TForm1& form)
 {
-    const std::uint16_t result = game_unit::checkPuzzle(form.state.board);
+    const std::uint16_t result = game_unit::checkPuzzle(form.state.puzzle.board);
     if (result == 0)
         return true;
     const auto low = static_cast<game_unit::byte>(result & 0xFF);

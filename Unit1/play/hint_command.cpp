@@ -22,50 +22,28 @@ constexpr byte maxHintCount = 250;
 
 void countHint(TForm1& form)
 {
-    if (form.state.hintCount < maxHintCount)
-        ++form.state.hintCount;
+    if (form.state.puzzle.hintCount < maxHintCount)
+        ++form.state.puzzle.hintCount;
 }
 
 // A hint that places a digit: the message ends in the digit and the cursor
 // goes to its cell; the next press carries it out.
-void offerPlacing(TForm1& form, const QString& text, const game_unit::TDigitHint& hint, byte kind)
+void offerPlacing(TForm1& form, const QString& text, byte kind, const game_unit::TDigitHint& place)
 {
-    setMsg(form, QString(text).arg(hint.digit));
-    selectCell(form, hint.cell);
-    form.state.pendingHint = kind;
+    setMsg(form, QString(text).arg(place.digit));
+    selectCell(form, place.cell);
+    form.state.puzzle.pendingHint = puzzle_core::placingHint(kind, place);
     countHint(form);
 }
 
 // A hint that strikes candidates: its frames and the message; the next press
 // carries it out.
-void offerStriking(TForm1& form, const QString& text, const game_unit::THintMarks& marks, byte kind)
+void offerStriking(TForm1& form, const QString& text, byte kind, const game_unit::THintMarks& marks)
 {
     showHintMarks(form, marks);
-    form.state.pendingHint = kind;
+    form.state.puzzle.pendingHint = puzzle_core::strikingHint(kind, marks);
     setMsg(form, text);
     countHint(form);
-}
-
-// The marks a striking hint of this kind was shown with; none for the
-// other kinds.
-const game_unit::THintMarks& marksOf(TForm1& form, byte kind)
-{
-    static const game_unit::THintMarks none{};
-    switch (kind) {
-    case game_unit::hintTouchBlock: return form.state.hint3;
-    case game_unit::hintSubset: return form.state.hint4;
-    case game_unit::hintClosedSet: return form.state.hint5;
-    case game_unit::hintContradiction: return form.state.hint6;
-    default: return none;
-    }
-}
-
-// The digit a placing hint of this kind was shown with.
-const game_unit::TDigitHint& placeOf(TForm1& form, byte kind)
-{
-    return kind == game_unit::hintSingle      ? form.state.hint1
-           : kind == game_unit::hintOnlyPlace ? form.state.hint2
-                                              : form.state.hintSolution;
 }
 
 // "gesloten groepje van 3: ...": the members are the entries after the
@@ -92,19 +70,17 @@ QString contradictionText(byte steps)
 // frames.
 void applyHint(TForm1& form)
 {
-    const byte kind = form.state.pendingHint;
-    if (kind != 0) {
-        const game_unit::THintMarks& marks = marksOf(form, kind);
-        game_unit::carryOutHint(form.state.board, kind, placeOf(form, kind), marks);
-        if (kind == game_unit::hintSingle || kind == game_unit::hintOnlyPlace || kind == game_unit::hintSolution) {
-            showPlayedDigit(form);
-        } else {
-            for (int i = 1; i <= 6; ++i)
-                if (marks[i].cell != 0)
-                    paintCell(form, marks[i].cell);
-        }
+    const puzzle_core::PendingHint hint = form.state.puzzle.pendingHint;
+    form.state.puzzle.pendingHint = {};
+    if (!puzzle_core::carryOut(hint, form.state.puzzle.board))
+        return;
+    if (hint.places()) {
+        showPlayedDigit(form);
+        return;
     }
-    form.state.pendingHint = 0;
+    for (int i = 1; i <= 6; ++i)
+        if (hint.marks[i].cell != 0)
+            paintCell(form, hint.marks[i].cell);
 }
 
 void showHintMarks(TForm1& form, game_unit::THintMarks marks)
@@ -134,7 +110,7 @@ void showHintMarks(TForm1& form, game_unit::THintMarks marks)
 
 void showPendingHint(TForm1& form)
 {
-    const game_unit::THintMarks& marks = marksOf(form, form.state.pendingHint);
+    const game_unit::THintMarks& marks = form.state.puzzle.pendingHint.marks;
     for (int i = 1; i <= 6; ++i)
         if (marks[i].cell != 0) {
             showHintMarks(form, marks);
@@ -152,11 +128,11 @@ void showPendingHint(TForm1& form)
 void TForm1::hintBtnClick()
 {
     setActiveControlNone();
-    if (state.gameMode != modePlay)
+    if (state.puzzle.gameMode != modePlay)
         return;
-    if (state.pendingHint != 0) {
+    if (state.puzzle.pendingHint) {
         applyHint(*this);
-        if (state.gameMode != modePlay)
+        if (state.puzzle.gameMode != modePlay)
             return;
     }
     if (!checkAndReport(*this) || !givensSolvable(*this) || reportDisagreement(*this))
@@ -164,45 +140,39 @@ void TForm1::hintBtnClick()
     game_unit::TDigitHint place{};
     game_unit::THintMarks marks{};
     byte steps = 0;
-    const byte last = CheckBox1->isChecked() ? game_unit::lastRule : game_unit::hintOnlyPlace;
-    switch (game_unit::findHint(state.board, last, place, marks, &steps)) {
+    const byte last = state.puzzle.options.candidates ? game_unit::lastRule : game_unit::hintOnlyPlace;
+    switch (game_unit::findHint(state.puzzle.board, last, place, marks, &steps)) {
     case game_unit::hintSingle:
-        state.hint1 = place;
-        offerPlacing(*this, Texts::tr("enkele optie %1"), state.hint1, game_unit::hintSingle);
+        offerPlacing(*this, Texts::tr("enkele optie %1"), game_unit::hintSingle, place);
         return;
     case game_unit::hintOnlyPlace:
-        state.hint2 = place;
-        offerPlacing(*this, Texts::tr("enige veld voor optie %1"), state.hint2, game_unit::hintOnlyPlace);
+        offerPlacing(*this, Texts::tr("enige veld voor optie %1"), game_unit::hintOnlyPlace, place);
         return;
     case game_unit::hintTouchBlock:
-        state.hint3 = marks;
-        offerStriking(*this, Texts::tr("klik HINT om rode optie(s) te verwijderen"), state.hint3,
-                      game_unit::hintTouchBlock);
+        offerStriking(*this, Texts::tr("klik HINT om rode optie(s) te verwijderen"), game_unit::hintTouchBlock,
+                      marks);
         return;
     case game_unit::hintSubset:
-        state.hint4 = marks;
-        offerStriking(*this, Texts::tr("klik HINT om overbodige opties te verwijderen"), state.hint4,
-                      game_unit::hintSubset);
+        offerStriking(*this, Texts::tr("klik HINT om overbodige opties te verwijderen"), game_unit::hintSubset,
+                      marks);
         return;
     case game_unit::hintClosedSet:
-        state.hint5 = marks;
-        offerStriking(*this, closedSetText(state.hint5), state.hint5, game_unit::hintClosedSet);
+        offerStriking(*this, closedSetText(marks), game_unit::hintClosedSet, marks);
         return;
     case game_unit::hintContradiction:
-        state.hint6 = marks;
-        offerStriking(*this, contradictionText(steps), state.hint6, game_unit::hintContradiction);
+        offerStriking(*this, contradictionText(steps), game_unit::hintContradiction, marks);
         return;
     default:
         break;
     }
-    if (!CheckBox1->isChecked()) {
+    if (!state.puzzle.options.candidates) {
         setMsg(*this, Texts::tr("selecteer OPTIES voor meer hulp"));
         return;
     }
-    if (game_unit::allFilled(state.board))
+    if (game_unit::allFilled(state.puzzle.board))
         setMode(*this, modeSolved);
-    else if (findSolutionDigit(*this, state.hintSolution))
-        offerPlacing(*this, Texts::tr("oplossing: optie %1"), state.hintSolution, game_unit::hintSolution);
+    else if (game_unit::TDigitHint digit{}; findSolutionDigit(*this, digit))
+        offerPlacing(*this, Texts::tr("oplossing: optie %1"), game_unit::hintSolution, digit);
     else
         setMsg(*this, Texts::tr("geen hints gevonden"));
 }

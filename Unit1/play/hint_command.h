@@ -8,8 +8,8 @@ namespace unit1 {
 
 class TForm1;
 
-// Carries out the hint named by pendingHint (none when it is 0) and sets
-// pendingHint to 0, through the model's one carry-out function. A digit
+// Carries out the pending hint, if any, and forgets it, through the
+// model's one carry-out function. A digit
 // that is no longer a candidate is not placed. Runs no check of its own.
 void applyHint(TForm1& form);
 // Draws the green (kept) and red (struck) frames of every used entry on the

@@ -10,14 +10,14 @@ namespace unit1 {
 
 bool findSolutionDigit(TForm1& form, game_unit::TDigitHint& hint)
 {
-    const SolutionDigits* solution = uniqueSolution(form.state.knownSolution, form.state.board);
+    const SolutionDigits* solution = uniqueSolution(form.state.knownSolution, form.state.puzzle.board);
     if (solution == nullptr)
         return false;
-    const int n = game_unit::cellCount(form.state.board);
+    const int n = game_unit::cellCount(form.state.puzzle.board);
     for (int c = 1; c <= n; ++c) {
         const byte digit = (*solution)[c];
-        if (form.state.board.cells[c].digit == 0 && digit >= 1 && digit <= 5
-            && (form.state.board.cells[c].options & (1u << digit)) != 0) {
+        if (form.state.puzzle.board.cells[c].digit == 0 && digit >= 1 && digit <= 5
+            && (form.state.puzzle.board.cells[c].options & (1u << digit)) != 0) {
             hint = {static_cast<byte>(c), digit};
             return true;
         }

@@ -17,7 +17,7 @@ namespace {
 
 bool playOrSolved(TForm1& form)
 {
-    return form.state.gameMode == modePlay || form.state.gameMode == modeSolved;
+    return form.state.puzzle.gameMode == modePlay || form.state.puzzle.gameMode == modeSolved;
 }
 
 // Grid mode left for digits mode; a refusal latches the grid button again,
@@ -26,7 +26,7 @@ void leaveGrid(TForm1& form)
 {
     if (finishGrid(form)) {
         setMode(form, modeDigits);
-        if (form.CheckBox1->isChecked())
+        if (form.state.puzzle.options.candidates)
             paintAll(form);
     } else {
         form.gridBtn->latch();
@@ -36,31 +36,31 @@ void leaveGrid(TForm1& form)
 // The digits of `origin` go, and the circles on their cells with them.
 void clearDigitsOf(TForm1& form, byte origin)
 {
-    const int n = game_unit::cellCount(form.state.board);
+    const int n = game_unit::cellCount(form.state.puzzle.board);
     for (int c = 1; c <= n; ++c)
-        if (form.state.board.cells[c].origin == origin)
-            form.state.marked[c] = 0;
-    game_unit::clearDigits(form.state.board, origin);
+        if (form.state.puzzle.board.cells[c].origin == origin)
+            form.state.puzzle.marked[c] = 0;
+    game_unit::clearDigits(form.state.puzzle.board, origin);
 }
 
 // Played digits go; candidates come back from the digits that stay.
 void clearPlayed(TForm1& form)
 {
     clearDigitsOf(form, 2);
-    game_unit::resetOptions(form.state.board);
+    game_unit::resetOptions(form.state.puzzle.board);
 }
 
 void clearCommand(TForm1& form)
 {
-    if (form.state.marksShown) {
+    if (form.state.puzzle.marksShown) {
         // Only the circles go; the next press clears.
         clearMarks(form);
-        setMode(form, form.state.gameMode);
+        setMode(form, form.state.puzzle.gameMode);
         return;
     }
-    switch (form.state.gameMode) {
+    switch (form.state.puzzle.gameMode) {
     case modeGrid:
-        game_unit::setOuterWalls(form.state.board);
+        game_unit::setOuterWalls(form.state.puzzle.board);
         form.PaintBox1->invalidate();
         setMsg(form, QString());
         break;
@@ -84,12 +84,12 @@ void clearCommand(TForm1& form)
 
 bool finishGrid(TForm1& form)
 {
-    if (form.state.marksShown)
+    if (form.state.puzzle.marksShown)
         clearMarks(form);
-    const game_unit::TGroupResult result = game_unit::makeGroups(form.state.board);
+    const game_unit::TGroupResult result = game_unit::makeGroups(form.state.puzzle.board);
     switch (result.kind) {
     case game_unit::groupsOk:
-        game_unit::initOptions(form.state.board);
+        game_unit::initOptions(form.state.puzzle.board);
         paintAll(form);
         return true;
     case game_unit::tooManyGroups: setMsg(form, Texts::tr("fout: teveel groepen")); return false;
@@ -106,21 +106,21 @@ bool finishGrid(TForm1& form)
 // about to change, so it is dropped rather than carried out later.
 void modeCommand(TForm1& form, byte code)
 {
-    form.state.pendingHint = 0;
+    form.state.puzzle.pendingHint = {};
     switch (code) {
     case cmdGrid:
         // The circles go with the cells, so their flag goes too: otherwise
         // the next clear would only take away circles that are not there.
-        if (form.state.marksShown)
+        if (form.state.puzzle.marksShown)
             clearMarks(form);
-        game_unit::clearCells(form.state.board);
-        std::fill(form.state.marked + 1, form.state.marked + 1 + game_unit::cellCount(form.state.board), byte{0});
+        game_unit::clearCells(form.state.puzzle.board);
+        std::fill(form.state.puzzle.marked + 1, form.state.puzzle.marked + 1 + game_unit::cellCount(form.state.puzzle.board), byte{0});
         paintAll(form);
         setMode(form, modeGrid);
         break;
     case cmdDigits:
-        if (form.state.gameMode == modeGrid) {
-            if (form.state.marksShown)
+        if (form.state.puzzle.gameMode == modeGrid) {
+            if (form.state.puzzle.marksShown)
                 clearMarks(form);
             leaveGrid(form);
         } else if (playOrSolved(form)) {
@@ -130,9 +130,9 @@ void modeCommand(TForm1& form, byte code)
         }
         break;
     case cmdPlay:
-        if (form.state.gameMode == modeGrid) {
+        if (form.state.puzzle.gameMode == modeGrid) {
             leaveGrid(form);
-        } else if (form.state.gameMode == modeDigits) {
+        } else if (form.state.puzzle.gameMode == modeDigits) {
             if (checkAndReport(form) && givensSolvable(form)) {
                 setMode(form, modePlay);
                 warnUnlessUnique(form);
@@ -173,12 +173,12 @@ void TForm1::clearBtnClick()
 void TForm1::optresetBtnClick()
 {
     setActiveControlNone();
-    state.pendingHint = 0;
-    if (state.gameMode != modePlay)
+    state.puzzle.pendingHint = {};
+    if (state.puzzle.gameMode != modePlay)
         return;
-    if (state.marksShown)
+    if (state.puzzle.marksShown)
         clearMarks(*this);
-    game_unit::resetOptions(state.board);
+    game_unit::resetOptions(state.puzzle.board);
     paintAll(*this);
 }
 

@@ -6,6 +6,7 @@
 #include "Unit1/board/board_input.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/commands/accessibility.h"
+#include "Unit1/history/unsaved_changes.h"
 #include "Unit1/window_state.h"
 #include "platform/language.h"
 #include "platform/shell.h"
@@ -20,33 +21,30 @@
 
 namespace unit1 {
 
-namespace {
-
-const QString caption = QStringLiteral("brokkel-helper");
-
-}  // namespace
-
 // A highlighted candidate never outlives the mode it was found in, nor the
 // grid cursor grid mode: entering grid mode puts it on the top-left cell.
+// Grid and digits mode show the caption without a file name.
 void setMode(TForm1& form, byte m)
 {
     dropHover(form);
-    const byte was = form.state.gameMode;
+    const byte was = form.state.puzzle.gameMode;
     if (was == modeGrid && m != modeGrid)
         hideCursor(form);
-    form.state.gameMode = m;
+    form.state.puzzle.gameMode = m;
     switch (m) {
     case modeGrid:
-        if (was != modeGrid || form.state.selCell == 0)
+        if (was != modeGrid || form.state.puzzle.selCell == 0)
             selectCell(form, 1);
-        form.setWindowTitle(caption);
+        form.state.puzzle.document.name.clear();
+        showCaption(form);
         setMsg(form, Texts::tr("teken lijnen, klik DIGIT"));
         form.gridBtn->latch();
         enableSizeButtons(form, true);
         break;
     case modeDigits:
         selectCell(form, 1);
-        form.setWindowTitle(caption);
+        form.state.puzzle.document.name.clear();
+        showCaption(form);
         setMsg(form, Texts::tr("cijfers toevoegen(?), klik PLAY"));
         form.digitBtn->latch();
         enableSizeButtons(form, false);
@@ -55,11 +53,11 @@ void setMode(TForm1& form, byte m)
         setMsg(form, Texts::tr("zoek oplossing.."));
         form.playBtn->latch();
         enableSizeButtons(form, false);
-        form.state.hintCount = 0;
+        form.state.puzzle.hintCount = 0;
         break;
     case modeSolved: {
-        setMsg(form, form.state.hintCount > 0
-                         ? Texts::tr("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(form.state.hintCount)
+        setMsg(form, form.state.puzzle.hintCount > 0
+                         ? Texts::tr("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(form.state.puzzle.hintCount)
                          : Texts::tr("Puzzel is opgelost. Gefeliciteerd !"));
         break;
     }
@@ -72,6 +70,7 @@ void setMode(TForm1& form, byte m)
 // line's tooltip.
 void setMsg(TForm1& form, const QString& text)
 {
+    form.state.puzzle.message = text;
     platform::Label* line = form.msglabel;
     line->setText(text);
     const bool fits = line->fontMetrics().horizontalAdvance(text) <= line->contentsRect().width();
@@ -81,8 +80,8 @@ void setMsg(TForm1& form, const QString& text)
 
 void showSize(TForm1& form)
 {
-    form.StaticText1->setText(QString::number(form.state.board.gridWidth));
-    form.StaticText2->setText(QString::number(form.state.board.gridHeight));
+    form.StaticText1->setText(QString::number(form.state.puzzle.board.gridWidth));
+    form.StaticText2->setText(QString::number(form.state.puzzle.board.gridHeight));
 }
 
 void enableSizeButtons(TForm1& form, bool on)
@@ -123,8 +122,8 @@ void TForm1::FormCreate()
 {
     setMode(*this, modeGrid);
     placeBoard(*this);
-    game_unit::setOuterWalls(state.board);
-    game_unit::clearCells(state.board);
+    game_unit::setOuterWalls(state.puzzle.board);
+    game_unit::clearCells(state.puzzle.board);
     setActiveControlNone();
     // Cell 1 was selected before the frame was set: its description names
     // the frame's walls only from here.
@@ -135,7 +134,7 @@ void TForm1::FormCreate()
 void TForm1::hplusBtnMouseDown(platform::SpeedButton* sender, Qt::MouseButton, int, int)
 {
     setMsg(*this, QString());
-    if (state.gameMode != modeGrid)
+    if (state.puzzle.gameMode != modeGrid)
         return;
     state.sizeAction = static_cast<byte>(sender->tag);
     Timer1Timer();
@@ -152,36 +151,36 @@ void TForm1::hplusBtnMouseUp(platform::SpeedButton*, Qt::MouseButton, int, int)
 // far as the new size has them.
 void TForm1::Timer1Timer()
 {
-    const int cursorRow = state.selCell == 0 ? -1 : (state.selCell - 1) / state.board.gridWidth;
-    const int cursorColumn = state.selCell == 0 ? -1 : (state.selCell - 1) % state.board.gridWidth;
+    const int cursorRow = state.puzzle.selCell == 0 ? -1 : (state.puzzle.selCell - 1) / state.puzzle.board.gridWidth;
+    const int cursorColumn = state.puzzle.selCell == 0 ? -1 : (state.puzzle.selCell - 1) % state.puzzle.board.gridWidth;
     hideCursor(*this);
     frameBoard(*this, windowBackground(*this));
     switch (state.sizeAction) {
     case 1:
-        if (state.board.gridWidth < game_unit::maxSide)
-            ++state.board.gridWidth;
+        if (state.puzzle.board.gridWidth < game_unit::maxSide)
+            ++state.puzzle.board.gridWidth;
         break;
     case 2:
-        if (state.board.gridWidth > 4)
-            --state.board.gridWidth;
+        if (state.puzzle.board.gridWidth > 4)
+            --state.puzzle.board.gridWidth;
         break;
     case 3:
-        if (state.board.gridHeight < game_unit::maxSide)
-            ++state.board.gridHeight;
+        if (state.puzzle.board.gridHeight < game_unit::maxSide)
+            ++state.puzzle.board.gridHeight;
         break;
     case 4:
-        if (state.board.gridHeight > 4)
-            --state.board.gridHeight;
+        if (state.puzzle.board.gridHeight > 4)
+            --state.puzzle.board.gridHeight;
         break;
     default:
         break;
     }
     showSize(*this);
-    game_unit::setOuterWalls(state.board);
+    game_unit::setOuterWalls(state.puzzle.board);
     placeBoard(*this);
     if (cursorRow >= 0)
-        selectCell(*this, static_cast<byte>(std::min<int>(cursorRow, state.board.gridHeight - 1) * state.board.gridWidth
-                                            + std::min<int>(cursorColumn, state.board.gridWidth - 1) + 1));
+        selectCell(*this, static_cast<byte>(std::min<int>(cursorRow, state.puzzle.board.gridHeight - 1) * state.puzzle.board.gridWidth
+                                            + std::min<int>(cursorColumn, state.puzzle.board.gridWidth - 1) + 1));
 }
 
 // A page that cannot be shown is named on the message line, so the user
@@ -201,7 +200,7 @@ void TForm1::CheckBox1Click()
 {
     setActiveControlNone();
     dropHover(*this);
-    if (state.gameMode != modeGrid)
+    if (state.puzzle.gameMode != modeGrid)
         paintAll(*this);
 }
 

@@ -21,9 +21,9 @@ namespace {
 // hold it, so wrong digits are looked for first: they are the cause.
 byte firstWrongDigit(TForm1& form, const SolutionDigits& solution)
 {
-    const int n = game_unit::cellCount(form.state.board);
+    const int n = game_unit::cellCount(form.state.puzzle.board);
     for (int c = 1; c <= n; ++c)
-        if (form.state.board.cells[c].digit != 0 && form.state.board.cells[c].digit != solution[c])
+        if (form.state.puzzle.board.cells[c].digit != 0 && form.state.puzzle.board.cells[c].digit != solution[c])
             return static_cast<byte>(c);
     return 0;
 }
@@ -31,9 +31,9 @@ byte firstWrongDigit(TForm1& form, const SolutionDigits& solution)
 // Only empty cells: a filled cell's candidates are its digit alone.
 byte firstLostCandidate(TForm1& form, const SolutionDigits& solution)
 {
-    const int n = game_unit::cellCount(form.state.board);
+    const int n = game_unit::cellCount(form.state.puzzle.board);
     for (int c = 1; c <= n; ++c)
-        if (form.state.board.cells[c].digit == 0 && !(form.state.board.cells[c].options & (1 << solution[c])))
+        if (form.state.puzzle.board.cells[c].digit == 0 && !(form.state.puzzle.board.cells[c].options & (1 << solution[c])))
             return static_cast<byte>(c);
     return 0;
 }
@@ -52,9 +52,9 @@ void pointAt(TForm1& form, byte cell, const QString& text)
 // empty board can be filled the groups themselves are at fault.
 bool givensSolvable(TForm1& form)
 {
-    if (solutionCount(form.state.knownSolution, form.state.board) != SolutionCount::none)
+    if (solutionCount(form.state.knownSolution, form.state.puzzle.board) != SolutionCount::none)
         return true;
-    const solver::SuspectResult suspects = solver::findSuspects(solver::puzzleFromBoard(form.state.board));
+    const solver::SuspectResult suspects = solver::findSuspects(solver::puzzleFromBoard(form.state.puzzle.board));
     if (suspects.verdict == solver::SuspectVerdict::regionsBlocked) {
         setMsg(form, Texts::tr("geen oplossing, ook zonder cijfers: controleer de groepen"));
         return false;
@@ -67,13 +67,13 @@ bool givensSolvable(TForm1& form)
 
 void warnUnlessUnique(TForm1& form)
 {
-    if (solutionCount(form.state.knownSolution, form.state.board) == SolutionCount::several)
+    if (solutionCount(form.state.knownSolution, form.state.puzzle.board) == SolutionCount::several)
         setMsg(form, Texts::tr("let op: deze puzzel heeft meer dan één oplossing"));
 }
 
 bool reportDisagreement(TForm1& form)
 {
-    const SolutionDigits* solution = uniqueSolution(form.state.knownSolution, form.state.board);
+    const SolutionDigits* solution = uniqueSolution(form.state.knownSolution, form.state.puzzle.board);
     if (solution == nullptr)
         return false;
     if (const byte cell = firstWrongDigit(form, *solution)) {

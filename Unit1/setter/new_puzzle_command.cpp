@@ -89,15 +89,15 @@ void finish(TForm1& form)
     const solver::GenerateResult result = newPuzzle.running->watcher->result();
     const QString level = newPuzzle.running->level;
     const std::uint64_t seed = newPuzzle.running->seed;
-    const bool asked = newPuzzle.running->agreedBoard == form.state.board
-                       && newPuzzle.running->agreedMode == form.state.gameMode;
+    const bool asked = newPuzzle.running->agreedBoard == form.state.puzzle.board
+                       && newPuzzle.running->agreedMode == form.state.puzzle.gameMode;
     endRun(form);
     if (!result.ok) {
         setMsg(form, Texts::tr("geen puzzel gevonden: %1, seed %2; probeer een andere seed").arg(level).arg(seed));
         return;
     }
     replacePosition(form, {[puzzle = result.puzzle, &form] {
-                               solver::loadIntoBoard(puzzle, form.state.board);
+                               solver::loadIntoBoard(puzzle, form.state.puzzle.board);
                                enterOpenedMode(form, modePlay);
                            },
                            {},
@@ -114,8 +114,8 @@ void startNewPuzzle(TForm1& form)
     if (newPuzzle.running)
         return;
     platform::NewPuzzleChoice start = newPuzzle.lastChoice;
-    start.width = form.state.board.gridWidth;
-    start.height = form.state.board.gridHeight;
+    start.width = form.state.puzzle.board.gridWidth;
+    start.height = form.state.puzzle.board.gridHeight;
     const auto outOfReach = [](int width, int height, int level) {
         return translated(
             solver::levelOutOfReach(height, width, levels[std::clamp(level, 0, levelCount - 1)].level).c_str());
@@ -132,8 +132,8 @@ void startNewPuzzle(TForm1& form)
     newPuzzle.running = std::make_shared<NewPuzzleRun>();
     newPuzzle.running->level = translated(levels[level].name);
     newPuzzle.running->seed = seed;
-    newPuzzle.running->agreedBoard = form.state.board;
-    newPuzzle.running->agreedMode = form.state.gameMode;
+    newPuzzle.running->agreedBoard = form.state.puzzle.board;
+    newPuzzle.running->agreedMode = form.state.puzzle.gameMode;
     solver::GenerateOptions options = generateOptions(choice->width, choice->height, level, seed);
     options.symmetric = choice->symmetric;
     options.neededRule = neededRuleOf(choice->technique);

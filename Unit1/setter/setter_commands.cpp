@@ -36,13 +36,13 @@ constexpr std::chrono::seconds solveBudget{1};
 // the message says why and nothing comes back.
 std::optional<solver::Puzzle> givensToAnalyse(TForm1& form)
 {
-    if (form.state.gameMode != modeDigits) {
+    if (form.state.puzzle.gameMode != modeDigits) {
         setMsg(form, Texts::tr("alleen bij cijfers invoeren: klik cijfers"));
         return std::nullopt;
     }
-    if (form.state.marksShown)
+    if (form.state.puzzle.marksShown)
         clearMarks(form);
-    solver::Puzzle p = solver::puzzleFromBoard(form.state.board);
+    solver::Puzzle p = solver::puzzleFromBoard(form.state.puzzle.board);
     if (!groupsBuilt(p)) {
         setMsg(form, Texts::tr("maak eerst de groepen"));
         return std::nullopt;
@@ -188,8 +188,8 @@ void makeMinimal(TForm1& form, bool symmetric)
     QApplication::restoreOverrideCursor();
     int removed = 0;
     for (int c = 0; c < p->cellCount(); ++c) {
-        if (form.state.board.cells[c + 1].origin == 1 && p->givens[c] == 0) {
-            game_unit::clearCell(form.state.board, byte(c + 1));
+        if (form.state.puzzle.board.cells[c + 1].origin == 1 && p->givens[c] == 0) {
+            game_unit::clearCell(form.state.puzzle.board, byte(c + 1));
             ++removed;
         }
     }

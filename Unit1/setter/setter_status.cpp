@@ -100,11 +100,11 @@ void start(TForm1& form, const solver::Puzzle& p)
 void followGivens(TForm1& form)
 {
     SetterStatusState& setter = form.state.setterStatus;
-    if (form.state.gameMode != modeDigits) {
+    if (form.state.puzzle.gameMode != modeDigits) {
         stopFollowingGivens(form);
         return;
     }
-    const solver::Puzzle p = solver::puzzleFromBoard(form.state.board);
+    const solver::Puzzle p = solver::puzzleFromBoard(form.state.puzzle.board);
     if (setter.following && sameGivensAndGroups(p, setter.followed))
         return;
     endRun(form);
@@ -118,10 +118,10 @@ void followGivens(TForm1& form)
 void followGivensQuietly(TForm1& form)
 {
     stopFollowingGivens(form);
-    if (form.state.gameMode != modeDigits)
+    if (form.state.puzzle.gameMode != modeDigits)
         return;
     form.state.setterStatus.following = true;
-    form.state.setterStatus.followed = solver::puzzleFromBoard(form.state.board);
+    form.state.setterStatus.followed = solver::puzzleFromBoard(form.state.puzzle.board);
 }
 
 void recountSetterStatus(TForm1& form)

@@ -21,7 +21,7 @@ const QColor removableTint{255, 215, 170};
 
 bool fitsBoard(TForm1& form, const ShownSetterView& s)
 {
-    return s.mode == form.state.gameMode && sameGivensAndGroups(s.madeFor, solver::puzzleFromBoard(form.state.board));
+    return s.mode == form.state.puzzle.gameMode && sameGivensAndGroups(s.madeFor, solver::puzzleFromBoard(form.state.puzzle.board));
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ bool fitsBoard(TForm1& form, const ShownSetterView& s)
 void showSetterView(TForm1& form, SetterView view)
 {
     form.state.setterView =
-        ShownSetterView{std::move(view), solver::puzzleFromBoard(form.state.board), form.state.gameMode};
+        ShownSetterView{std::move(view), solver::puzzleFromBoard(form.state.puzzle.board), form.state.puzzle.gameMode};
     form.PaintBox1->invalidate();
 }
 
@@ -58,7 +58,7 @@ void paintSetterView(TForm1& form)
     const SetterView* view = shownSetterView(form);
     if (view == nullptr)
         return;
-    const int n = std::min<int>(game_unit::cellCount(form.state.board), int(view->looks.size()));
+    const int n = std::min<int>(game_unit::cellCount(form.state.puzzle.board), int(view->looks.size()));
     for (int c = 1; c <= n; ++c) {
         const byte digit = view->digits[c - 1];
         switch (view->looks[c - 1]) {

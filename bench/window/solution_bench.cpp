@@ -23,10 +23,10 @@ solver::Puzzle halfPlayed(unit1::TForm1& form)
     options.cols = 15;
     options.seed = 7;
     const solver::Puzzle p = solver::generate(options).puzzle;
-    solver::loadIntoBoard(p, form.state.board);
+    solver::loadIntoBoard(p, form.state.puzzle.board);
     for (int c = 0; c < p.cellCount(); c += 2)
         if (!p.givens[c])
-            game_unit::placeDigit(form.state.board, static_cast<game_unit::byte>(c + 1), p.solution[c], 2);
+            game_unit::placeDigit(form.state.puzzle.board, static_cast<game_unit::byte>(c + 1), p.solution[c], 2);
     return p;
 }
 
@@ -34,7 +34,7 @@ void compareBeforeHint(benchmark::State& state)
 {
     unit1::TForm1 form;
     halfPlayed(form);
-    if (unit1::uniqueSolution(form.state.knownSolution, form.state.board) == nullptr)
+    if (unit1::uniqueSolution(form.state.knownSolution, form.state.puzzle.board) == nullptr)
         state.SkipWithError("the generated puzzle is not unique");
     for (auto _ : state)
         benchmark::DoNotOptimize(unit1::reportDisagreement(form));
@@ -51,10 +51,10 @@ void workOutAfterChange(benchmark::State& state)
     while (!p.givens[given])
         ++given;
     for (auto _ : state) {
-        form.state.board.cells[given + 1].origin = 2;
-        benchmark::DoNotOptimize(unit1::uniqueSolution(form.state.knownSolution, form.state.board));
-        form.state.board.cells[given + 1].origin = 1;
-        benchmark::DoNotOptimize(unit1::uniqueSolution(form.state.knownSolution, form.state.board));
+        form.state.puzzle.board.cells[given + 1].origin = 2;
+        benchmark::DoNotOptimize(unit1::uniqueSolution(form.state.knownSolution, form.state.puzzle.board));
+        form.state.puzzle.board.cells[given + 1].origin = 1;
+        benchmark::DoNotOptimize(unit1::uniqueSolution(form.state.knownSolution, form.state.puzzle.board));
     }
 }
 BENCHMARK(workOutAfterChange)->Unit(benchmark::kMicrosecond);

@@ -25,15 +25,15 @@ void fillBoard(unit1::TForm1& form)
     std::vector<int> regions;
     for (int i = 0; i < 225; ++i)
         regions.push_back(i / 75 * 5 + i % 15 / 3);
-    game_unit::wallsFromRegions(form.state.board, 15, 15, regions);
+    game_unit::wallsFromRegions(form.state.puzzle.board, 15, 15, regions);
     for (int c = 1; c <= 225; ++c) {
-        form.state.board.cells[c].options = game_unit::allDigits;
+        form.state.puzzle.board.cells[c].options = game_unit::allDigits;
         if (c % 11 == 0) {
-            form.state.board.cells[c].digit = byte(1 + c % 5);
-            form.state.board.cells[c].origin = byte(1 + c % 2);
+            form.state.puzzle.board.cells[c].digit = byte(1 + c % 5);
+            form.state.puzzle.board.cells[c].origin = byte(1 + c % 2);
         }
         if (c % 17 == 0)
-            form.state.marked[c] = 1;
+            form.state.puzzle.marked[c] = 1;
     }
     unit1::placeBoard(form);
     unit1::setMode(form, unit1::modeDigits);
@@ -75,7 +75,7 @@ void undoAndRedo(benchmark::State& state)
     fillBoard(form);
     unit1::startHistory(form);
     unit1::selectCell(form, 17);
-    game_unit::placeDigit(form.state.board, 17, game_unit::firstOption(form.state.board.cells[17].options), 2);
+    game_unit::placeDigit(form.state.puzzle.board, 17, game_unit::firstOption(form.state.puzzle.board.cells[17].options), 2);
     unit1::settleChange(form);
     for (auto _ : state) {
         unit1::undoChange(form);
@@ -86,7 +86,7 @@ void undoAndRedo(benchmark::State& state)
             form.PaintBox1->flush();
     }
     state.SetItemsProcessed(state.iterations() * 2);
-    state.counters["bytes per entry"] = sizeof(unit1::TShownPosition);
+    state.counters["bytes per entry"] = sizeof(puzzle_core::Position);
 }
 BENCHMARK(undoAndRedo)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

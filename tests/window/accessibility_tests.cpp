@@ -121,9 +121,9 @@ private slots:
         QFETCH(bool, grid);
         QFETCH(QString, text);
         QVERIFY(smallPuzzleInPlayMode());
-        game_unit::placeDigit(state().board, 4, 3, 2);
-        state().board.cells[5].options = 0;
-        QCOMPARE(unit1::cellDescription(state().board, byte(cell), grid), text);
+        game_unit::placeDigit(state().puzzle.board, 4, 3, 2);
+        state().puzzle.board.cells[5].options = 0;
+        QCOMPARE(unit1::cellDescription(state().puzzle.board, byte(cell), grid), text);
     }
 
     // Moving the selection tells the new cell, and a digit typed into it

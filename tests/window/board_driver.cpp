@@ -102,11 +102,11 @@ void typeText(const char* text)
 void addWall(byte a, byte b)
 {
     if (b == a + 1) {
-        state().board.cells[a].walls |= game_unit::wallRight;
-        state().board.cells[b].walls |= game_unit::wallLeft;
+        state().puzzle.board.cells[a].walls |= game_unit::wallRight;
+        state().puzzle.board.cells[b].walls |= game_unit::wallLeft;
     } else {
-        state().board.cells[a].walls |= game_unit::wallBottom;
-        state().board.cells[b].walls |= game_unit::wallTop;
+        state().puzzle.board.cells[a].walls |= game_unit::wallBottom;
+        state().puzzle.board.cells[b].walls |= game_unit::wallTop;
     }
 }
 
@@ -149,7 +149,7 @@ bool smallPuzzleInDigitsMode()
 {
     setSmallWalls();
     unit1::modeCommand(window(), unit1::cmdDigits);
-    return state().gameMode == unit1::modeDigits;
+    return state().puzzle.gameMode == unit1::modeDigits;
 }
 
 bool smallPuzzleInPlayMode()
@@ -157,9 +157,9 @@ bool smallPuzzleInPlayMode()
     if (!smallPuzzleInDigitsMode())
         return false;
     for (byte c = 1; c <= 3; ++c)
-        game_unit::placeDigit(state().board, c, smallSolution[c], 1);
+        game_unit::placeDigit(state().puzzle.board, c, smallSolution[c], 1);
     unit1::modeCommand(window(), unit1::cmdPlay);
-    return state().gameMode == unit1::modePlay;
+    return state().puzzle.gameMode == unit1::modePlay;
 }
 
 }  // namespace window_test

@@ -30,7 +30,7 @@ int bluePixels()
 void wallsOf(byte (&walls)[game_unit::maxCells + 1])
 {
     for (int c = 0; c <= game_unit::maxCells; ++c)
-        walls[c] = state().board.cells[c].walls;
+        walls[c] = state().puzzle.board.cells[c].walls;
 }
 
 const char* solvedText = "Puzzel is opgelost. Gefeliciteerd !";
@@ -68,9 +68,9 @@ private slots:
     {
         QFETCH(int, x);
         QFETCH(int, y);
-        state().pendingHint = 3;
+        state().puzzle.pendingHint.kind = 3;
         boardPress(Qt::LeftButton, {x, y});
-        QCOMPARE(state().pendingHint, 0);
+        QCOMPARE(state().puzzle.pendingHint.kind, 0);
         QCOMPARE(state().wallPen, 1);
         boardRelease(Qt::LeftButton, {x, y});
         QCOMPARE(state().wallPen, 0);
@@ -102,8 +102,8 @@ private slots:
             for (int i = 0; i < 9; ++i) {
                 const int a = vertical ? 3 + 9 * i : 19 + i;
                 const int b = vertical ? a + 1 : a + 9;
-                if (!(state().board.cells[a].walls & (vertical ? game_unit::wallRight : game_unit::wallBottom))
-                    || !(state().board.cells[b].walls & (vertical ? game_unit::wallLeft : game_unit::wallTop)))
+                if (!(state().puzzle.board.cells[a].walls & (vertical ? game_unit::wallRight : game_unit::wallBottom))
+                    || !(state().puzzle.board.cells[b].walls & (vertical ? game_unit::wallLeft : game_unit::wallTop)))
                     return false;
             }
             return true;
@@ -167,7 +167,7 @@ private slots:
             byte expected = before[c];
             if (c == cell) expected |= byte(bit);
             if (c == neighbour) expected |= byte(neighbourBit);
-            QCOMPARE(state().board.cells[c].walls, expected);
+            QCOMPARE(state().puzzle.board.cells[c].walls, expected);
         }
         if (cell == 0)
             return;
@@ -176,7 +176,7 @@ private slots:
         form->PaintBox1MouseMove({}, x, y);
         boardRelease(Qt::RightButton, start);
         for (int c = 1; c <= 81; ++c)
-            QCOMPARE(state().board.cells[c].walls, before[c]);
+            QCOMPARE(state().puzzle.board.cells[c].walls, before[c]);
     }
 
     void pressWithoutMovingChangesNoWall()
@@ -208,9 +208,9 @@ private slots:
         boardDrag(Qt::LeftButton, {x, 10}, {x, 420});
         for (int row = 0; row < 9; ++row) {
             const int left = 3 + 9 * row;
-            QCOMPARE(bool(state().board.cells[left].walls & game_unit::wallRight), drawn);
-            QCOMPARE(bool(state().board.cells[left + 1].walls & game_unit::wallLeft), drawn);
-            QCOMPARE(state().board.cells[left].walls & ~game_unit::wallRight, row == 0   ? game_unit::wallTop
+            QCOMPARE(bool(state().puzzle.board.cells[left].walls & game_unit::wallRight), drawn);
+            QCOMPARE(bool(state().puzzle.board.cells[left + 1].walls & game_unit::wallLeft), drawn);
+            QCOMPARE(state().puzzle.board.cells[left].walls & ~game_unit::wallRight, row == 0   ? game_unit::wallTop
                                                                               : row == 8 ? game_unit::wallBottom
                                                                                          : 0);
         }
@@ -221,8 +221,8 @@ private slots:
 
         boardDrag(Qt::RightButton, {x, 10}, {x, 420});
         for (int row = 0; row < 9; ++row) {
-            QVERIFY(!(state().board.cells[3 + 9 * row].walls & game_unit::wallRight));
-            QVERIFY(!(state().board.cells[4 + 9 * row].walls & game_unit::wallLeft));
+            QVERIFY(!(state().puzzle.board.cells[3 + 9 * row].walls & game_unit::wallRight));
+            QVERIFY(!(state().puzzle.board.cells[4 + 9 * row].walls & game_unit::wallLeft));
         }
         board = boardImage();
         QCOMPARE(rgbAt(board, 143, 200), 0xFFFFFFu);
@@ -277,7 +277,7 @@ private slots:
         QFETCH(bool, opties);
         QVERIFY(smallPuzzleInPlayMode());
         form->CheckBox1->setChecked(opties);
-        state().gameMode = byte(mode);
+        state().puzzle.gameMode = byte(mode);
         boardMove(cellPoint(6, 25, 25));
         QCOMPARE(state().hoverCell, 0);
         QCOMPARE(bluePixels(), 0);
@@ -287,17 +287,17 @@ private slots:
     {
         QVERIFY(smallPuzzleInDigitsMode());
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-        state().board.cells[16].options = 0;  // the check will find it
-        state().pendingHint = 1;
+        state().puzzle.board.cells[16].options = 0;  // the check will find it
+        state().puzzle.pendingHint.kind = 1;
         boardMove(cellPoint(6, 25, 25));
         boardClick(Qt::LeftButton, cellPoint(6, 25, 25));
-        QCOMPARE(state().board.cells[6].digit, 3);
-        QCOMPARE(state().board.cells[6].origin, 1);
-        QCOMPARE(state().selCell, 1);
+        QCOMPARE(state().puzzle.board.cells[6].digit, 3);
+        QCOMPARE(state().puzzle.board.cells[6].origin, 1);
+        QCOMPARE(state().puzzle.selCell, 1);
         QCOMPARE(state().hoverCell, 0);
-        QCOMPARE(state().pendingHint, 0);
+        QCOMPARE(state().puzzle.pendingHint.kind, 0);
         QCOMPARE(form->msglabel->text(), QString("geen opties in veld "));
-        QCOMPARE(state().marked[16], 1);
+        QCOMPARE(state().puzzle.marked[16], 1);
         QCOMPARE(bluePixels(), 0);
     }
 
@@ -307,18 +307,18 @@ private slots:
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         const QPoint p = cellPoint(6, 25, 25);
         boardMove(p);
-        const byte options = state().board.cells[6].options;
+        const byte options = state().puzzle.board.cells[6].options;
         boardPress(Qt::RightButton, p);
         boardRelease(Qt::RightButton, p);
-        QCOMPARE(state().board.cells[6].options, options);
+        QCOMPARE(state().puzzle.board.cells[6].options, options);
         QCOMPARE(state().hoverCell, 0);
         QCOMPARE(bluePixels(), 0);
         // The next left press, without a move, is a plain click: candidate 3
         // lies in the centre, so it selects the cell.
         boardPress(Qt::LeftButton, p);
         boardRelease(Qt::LeftButton, p);
-        QCOMPARE(state().board.cells[6].digit, 0);
-        QCOMPARE(state().selCell, 6);
+        QCOMPARE(state().puzzle.board.cells[6].digit, 0);
+        QCOMPARE(state().puzzle.selCell, 6);
     }
 
     void rightClickInPlayModeStrikesTheCandidate_data()
@@ -333,16 +333,16 @@ private slots:
         QVERIFY(smallPuzzleInPlayMode());
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         form->warningbox->setChecked(warnings);
-        state().board.cells[16].options = 0x04;  // only 2 left, top right
+        state().puzzle.board.cells[16].options = 0x04;  // only 2 left, top right
         unit1::paintCell(window(), 16);
         const QPoint p = cellPoint(16, 36, 12);
         boardMove(p);
         QCOMPARE(state().hoverOption, 2);
         boardClick(Qt::RightButton, p);
-        QCOMPARE(state().board.cells[16].options, 0);
-        QCOMPARE(state().board.cells[16].digit, 0);
+        QCOMPARE(state().puzzle.board.cells[16].options, 0);
+        QCOMPARE(state().puzzle.board.cells[16].digit, 0);
         QCOMPARE(form->msglabel->text(), QString(warnings ? "geen opties in veld " : "zoek oplossing.."));
-        QCOMPARE(state().marked[16], warnings ? 1 : 0);
+        QCOMPARE(state().puzzle.marked[16], warnings ? 1 : 0);
         QCOMPARE(countColour(boardImage(), cellBox(16), red) > 100, warnings);
         QCOMPARE(countColour(boardImage(), cellBox(16), gray), 0);
     }
@@ -359,11 +359,11 @@ private slots:
         boardMove(p);
         QCOMPARE(state().hoverOption, 5);
         typeText("5");
-        QCOMPARE(state().board.cells[6].digit, 5);
+        QCOMPARE(state().puzzle.board.cells[6].digit, 5);
         boardClick(Qt::RightButton, p);
-        QCOMPARE(state().board.cells[6].options, 1 << 5);
+        QCOMPARE(state().puzzle.board.cells[6].options, 1 << 5);
         QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
-        QCOMPARE(state().marked[6], 0);
+        QCOMPARE(state().puzzle.marked[6], 0);
         QCOMPARE(state().hoverCell, 0);
     }
 
@@ -395,10 +395,10 @@ private slots:
             unit1::setMode(window(), byte(mode));
         unit1::selectCell(window(), 1);
         boardClick(Qt::LeftButton, cellPoint(6, px, py));
-        QCOMPARE(state().selCell, selects ? 6 : 1);
-        QCOMPARE(state().board.cells[6].digit, 0);
+        QCOMPARE(state().puzzle.selCell, selects ? 6 : 1);
+        QCOMPARE(state().puzzle.board.cells[6].digit, 0);
         boardClick(Qt::MiddleButton, cellPoint(7, 24, 24));
-        QCOMPARE(state().selCell, selects ? 6 : 1);
+        QCOMPARE(state().puzzle.selCell, selects ? 6 : 1);
     }
 
     void keysMoveTheSelection_data()
@@ -426,13 +426,13 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, to);
         QVERIFY(smallPuzzleInPlayMode());
-        game_unit::placeDigit(state().board, 5, 3, 2);
+        game_unit::placeDigit(state().puzzle.board, 5, 3, 2);
         unit1::selectCell(window(), byte(from));
-        state().pendingHint = 4;
+        state().puzzle.pendingHint.kind = 4;
         typeKey(Qt::Key(key));
-        QCOMPARE(state().selCell, to);
-        QCOMPARE(state().pendingHint, 0);
-        QCOMPARE(state().board.cells[5].digit, 3);  // backspace deletes nothing
+        QCOMPARE(state().puzzle.selCell, to);
+        QCOMPARE(state().puzzle.pendingHint.kind, 0);
+        QCOMPARE(state().puzzle.board.cells[5].digit, 3);  // backspace deletes nothing
         const QImage board = boardImage();
         QCOMPARE(rgbAt(board, cellPoint(byte(to), 2, 24).x(), cellPoint(byte(to), 2, 24).y()), fuchsia);
         QCOMPARE(countColour(board, wholeBoard(board), fuchsia), countColour(board, cellBox(byte(to)), fuchsia));
@@ -444,24 +444,24 @@ private slots:
         QTest::mouseClick(form->warningbox, Qt::LeftButton);
         QVERIFY(form->warningbox->isChecked());
         QTest::keyClick(form->warningbox, Qt::Key_Space);
-        QCOMPARE(state().selCell, 2);
+        QCOMPARE(state().puzzle.selCell, 2);
         QVERIFY(form->warningbox->isChecked());
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         QTest::keyClick(form->CheckBox1, '4');
-        QCOMPARE(state().board.cells[2].digit, 4);
+        QCOMPARE(state().puzzle.board.cells[2].digit, 4);
         QTest::keyClick(form->clearBtn, Qt::Key_Space);
-        QCOMPARE(state().selCell, 3);
-        QCOMPARE(state().board.cells[2].digit, 4);
+        QCOMPARE(state().puzzle.selCell, 3);
+        QCOMPARE(state().puzzle.board.cells[2].digit, 4);
     }
 
     void keysDoNothingWithoutASelection()
     {
         unit1::hideCursor(window());
-        state().pendingHint = 2;
+        state().puzzle.pendingHint.kind = 2;
         typeKey(Qt::Key_Right);
         typeText("3");
-        QCOMPARE(state().selCell, 0);
-        QCOMPARE(state().pendingHint, 0);
+        QCOMPARE(state().puzzle.selCell, 0);
+        QCOMPARE(state().puzzle.pendingHint.kind, 0);
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
     }
 
@@ -481,20 +481,20 @@ private slots:
         QFETCH(int, cell);
         QFETCH(bool, removed);
         QVERIFY(smallPuzzleInPlayMode());
-        game_unit::placeDigit(state().board, 7, 1, 2);
-        state().board.cells[16].options = 0x04;  // struck by hand: a deletion brings it back
+        game_unit::placeDigit(state().puzzle.board, 7, 1, 2);
+        state().puzzle.board.cells[16].options = 0x04;  // struck by hand: a deletion brings it back
         if (mode != 2)
-            state().gameMode = byte(mode);
+            state().puzzle.gameMode = byte(mode);
         unit1::markCell(window(), 10);
         unit1::selectCell(window(), byte(cell));
         typeKey(Qt::Key_Delete);
-        QCOMPARE(state().board.cells[cell].digit == 0, removed);
-        QCOMPARE(state().selCell, cell);
-        QCOMPARE(state().marked[10], 0);
-        QVERIFY(!state().marksShown);
+        QCOMPARE(state().puzzle.board.cells[cell].digit == 0, removed);
+        QCOMPARE(state().puzzle.selCell, cell);
+        QCOMPARE(state().puzzle.marked[10], 0);
+        QVERIFY(!state().puzzle.marksShown);
         QCOMPARE(redPixels(), 0);
         if (removed)
-            QCOMPARE(state().board.cells[16].options & 0x04, 0x04);
+            QCOMPARE(state().puzzle.board.cells[16].options & 0x04, 0x04);
     }
 
     void typedDigitsByMode_data()
@@ -519,15 +519,15 @@ private slots:
         QFETCH(int, origin);
         QVERIFY(smallPuzzleInPlayMode());
         if (mode != 2)
-            state().gameMode = byte(mode);
+            state().puzzle.gameMode = byte(mode);
         unit1::selectCell(window(), 4);
-        state().pendingHint = 1;
+        state().puzzle.pendingHint.kind = 1;
         typeText(typed.toLatin1().constData());
-        QCOMPARE(state().board.cells[4].digit, digit);
-        QCOMPARE(state().board.cells[4].origin, origin);
-        QCOMPARE(state().pendingHint, 0);
+        QCOMPARE(state().puzzle.board.cells[4].digit, digit);
+        QCOMPARE(state().puzzle.board.cells[4].origin, origin);
+        QCOMPARE(state().puzzle.pendingHint.kind, 0);
         typeKey(Qt::Key_Down);  // moving still works
-        QCOMPARE(state().selCell, 8);
+        QCOMPARE(state().puzzle.selCell, 8);
     }
 
     void checkRunsAfterEveryGivenButAfterPlayedOnlyWithWarnings_data()
@@ -552,11 +552,11 @@ private slots:
             unit1::setMode(window(), 1);
         form->warningbox->setChecked(warnings);
         const QString message = form->msglabel->text();
-        state().board.cells[15].options = 0;
+        state().puzzle.board.cells[15].options = 0;
         unit1::selectCell(window(), 4);
         typeText(typed.toLatin1().constData());
         QCOMPARE(form->msglabel->text(), checked ? QString("geen opties in veld ") : message);
-        QCOMPARE(state().marked[15], checked ? 1 : 0);
+        QCOMPARE(state().puzzle.marked[15], checked ? 1 : 0);
     }
 
     void lastPlayedDigitSolvesWithoutACheck_data()
@@ -574,9 +574,9 @@ private slots:
         form->warningbox->setChecked(true);
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         for (byte c = 4; c <= 15; ++c)
-            game_unit::placeDigit(state().board, c, smallSolution[c], 2);
-        state().board.cells[5].options = 0;  // a check would report this
-        state().hintCount = byte(hints);
+            game_unit::placeDigit(state().puzzle.board, c, smallSolution[c], 2);
+        state().puzzle.board.cells[5].options = 0;  // a check would report this
+        state().puzzle.hintCount = byte(hints);
         unit1::paintAll(window());
         unit1::selectCell(window(), 16);
         if (byClick) {
@@ -585,23 +585,23 @@ private slots:
         } else {
             typeText("2");
         }
-        QCOMPARE(state().board.cells[16].digit, 2);
-        QCOMPARE(state().gameMode, 3);
+        QCOMPARE(state().puzzle.board.cells[16].digit, 2);
+        QCOMPARE(state().puzzle.gameMode, 3);
         QCOMPARE(form->msglabel->text(),
                  hints ? QString(solvedText) + " (2 hints)" : QString(solvedText));
-        QCOMPARE(state().marked[5], 0);
-        QVERIFY(!state().marksShown);
+        QCOMPARE(state().puzzle.marked[5], 0);
+        QVERIFY(!state().puzzle.marksShown);
     }
 
     void filledDigitsModeIsNotSolved()
     {
         QVERIFY(smallPuzzleInDigitsMode());
         for (byte c = 1; c <= 15; ++c)
-            game_unit::placeDigit(state().board, c, smallSolution[c], 1);
+            game_unit::placeDigit(state().puzzle.board, c, smallSolution[c], 1);
         unit1::selectCell(window(), 16);
         typeText("2");
-        QCOMPARE(state().board.cells[16].digit, 2);
-        QCOMPARE(state().gameMode, 1);
+        QCOMPARE(state().puzzle.board.cells[16].digit, 2);
+        QCOMPARE(state().puzzle.gameMode, 1);
     }
 
     void hoverGoesWhenTheMouseLeavesOptiesGoOffOrTheModeChanges_data()
@@ -631,7 +631,7 @@ private slots:
         // nothing: no stale highlight is left to act on.
         boardPress(Qt::LeftButton, cellPoint(6, 40, 24));
         boardRelease(Qt::LeftButton, cellPoint(6, 40, 24));
-        QCOMPARE(state().board.cells[6].digit, 0);
+        QCOMPARE(state().puzzle.board.cells[6].digit, 0);
     }
 };
 

@@ -54,7 +54,7 @@ private slots:
     // and seed.
     void newPuzzlesBecomeAPdf()
     {
-        const game_unit::Board before = state().board;
+        const game_unit::Board before = state().puzzle.board;
         platform::BookletChoice choice;
         choice.count = 3;
         choice.width = choice.height = 5;
@@ -70,7 +70,7 @@ private slots:
         // 3 puzzles at 2 a page, then one page of solutions.
         QCOMPARE(message(), QStringLiteral("boekje afgedrukt: 3 puzzels op 3 bladzijden (seed 7)"));
         QVERIFY(readFile(pdf).startsWith("%PDF-"));
-        QVERIFY(state().board == before);
+        QVERIFY(state().puzzle.board == before);
     }
 
     // Annuleren stops the making: nothing is written.

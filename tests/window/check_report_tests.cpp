@@ -59,7 +59,7 @@ private slots:
         QVERIFY(unit1::checkAndReport(window()));
         QCOMPARE(form->msglabel->text(), QString("eerder bericht"));
         QVERIFY(showsCircle(boardImage(), 16));
-        QVERIFY(state().marksShown);
+        QVERIFY(state().puzzle.marksShown);
     }
 
     void findingIsNamedAndItsCellOrGroupCircled()
@@ -79,18 +79,18 @@ private slots:
             form = freshWindow();
             QVERIFY(smallPuzzleInDigitsMode());
             for (const Strike& s : test.strikes)
-                state().board.cells[s.cell].options = s.options;
+                state().puzzle.board.cells[s.cell].options = s.options;
             QVERIFY2(!unit1::checkAndReport(window()), test.name);
             QVERIFY2(form->msglabel->text() == QString(test.message), test.name);
             const QImage board = boardImage();
             for (byte c = 1; c <= 16; ++c) {
                 const bool expected = std::find(test.circled.begin(), test.circled.end(), c) != test.circled.end();
-                QVERIFY2(state().marked[c] == (expected ? 1 : 0), test.name);
+                QVERIFY2(state().puzzle.marked[c] == (expected ? 1 : 0), test.name);
                 QVERIFY2(showsCircle(board, c) == expected, test.name);
                 if (!expected)
                     QVERIFY2(countColour(board, cellBox(c), red) == 0, test.name);
             }
-            QVERIFY(state().marksShown);
+            QVERIFY(state().puzzle.marksShown);
         }
     }
 };

@@ -35,15 +35,15 @@ struct Snapshot {
     static Snapshot take()
     {
         Snapshot s;
-        s.model = state().board;
-        s.mode = state().gameMode;
+        s.model = state().puzzle.board;
+        s.mode = state().puzzle.gameMode;
         s.caption = window().windowTitle();
         s.line = message();
         s.sizeX = window().StaticText1->text();
         s.sizeY = window().StaticText2->text();
         s.board = window().PaintBox1->geometry();
         s.image = boardImage();
-        s.pendingHint = state().pendingHint;
+        s.pendingHint = state().puzzle.pendingHint.kind;
         return s;
     }
 };
@@ -52,10 +52,10 @@ struct Snapshot {
 // what a file holds.
 void verifySameCells(const Snapshot& s)
 {
-    QCOMPARE(state().board.gridWidth, s.model.gridWidth);
-    QCOMPARE(state().board.gridHeight, s.model.gridHeight);
-    for (int c = 1; c <= game_unit::cellCount(state().board); ++c)
-        QVERIFY2(state().board.cells[c] == s.model.cells[c], qPrintable(QString::number(c)));
+    QCOMPARE(state().puzzle.board.gridWidth, s.model.gridWidth);
+    QCOMPARE(state().puzzle.board.gridHeight, s.model.gridHeight);
+    for (int c = 1; c <= game_unit::cellCount(state().puzzle.board); ++c)
+        QVERIFY2(state().puzzle.board.cells[c] == s.model.cells[c], qPrintable(QString::number(c)));
 }
 
 }  // namespace
@@ -101,11 +101,11 @@ private slots:
         // Played digits and struck candidates of the first hints.
         for (int i = 0; i < 8; ++i)
             pressHint();
-        QVERIFY(state().pendingHint != 0);
+        QVERIFY(state().puzzle.pendingHint.kind != 0);
         unit1::hideCursor(window());
         unit1::paintAll(window());
         const Snapshot played = Snapshot::take();
-        const byte groups = state().board.groupCount;
+        const byte groups = state().puzzle.board.groupCount;
         unit1::markCell(window(), 3);
 
         save(inDir(QStringLiteral("spel")));
@@ -116,7 +116,7 @@ private slots:
         unit1::modeCommand(window(), unit1::cmdGrid);
         resize(9, 7);
         unit1::showSize(window());
-        state().board.groupCount = 0;
+        state().puzzle.board.groupCount = 0;
         const QRect oldBoard = form->PaintBox1->geometry();
         boardImage();
 
@@ -124,16 +124,16 @@ private slots:
         // The open dialog had chosen nothing yet: it starts where the save went.
         QCOMPARE(dialogs.offered.back(), dir->path());
         verifySameCells(played);
-        QCOMPARE(state().gameMode, unit1::modePlay);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
         QVERIFY(form->playBtn->latched());
-        QCOMPARE(state().board.groupCount, groups);
+        QCOMPARE(state().puzzle.board.groupCount, groups);
         QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:brox_spel"));
         QCOMPARE(form->StaticText1->text(), QStringLiteral("5"));
         QCOMPARE(form->StaticText2->text(), QStringLiteral("5"));
         QCOMPARE(form->PaintBox1->geometry(), played.board);
-        QVERIFY(!state().marksShown);
-        QCOMPARE(state().pendingHint, 0);
+        QVERIFY(!state().puzzle.marksShown);
+        QCOMPARE(state().puzzle.pendingHint.kind, 0);
         // Digits in their colours, candidates, walls: as before, circle gone.
         QCOMPARE(boardImage(), played.image);
 
@@ -174,22 +174,22 @@ private slots:
             else if (mode == unit1::modeDigits)
                 unit1::modeCommand(window(), unit1::cmdDigits);
             else if (mode == unit1::modeSolved)
-                while (state().gameMode == unit1::modePlay)
+                while (state().puzzle.gameMode == unit1::modePlay)
                     pressHint();
-            QCOMPARE(state().gameMode, mode);
+            QCOMPARE(state().puzzle.gameMode, mode);
             const QString name = QStringLiteral("brox_modus") + QString::number(mode);
             save(inDir(name));
             QCOMPARE(message(), QStringLiteral("puzzle opgeslagen"));
 
             unit1::modeCommand(window(), unit1::cmdGrid);
             resize(6, 6);
-            state().board.groupCount = 0;
-            state().hintCount = 9;
+            state().puzzle.board.groupCount = 0;
+            state().puzzle.hintCount = 9;
             open(inDir(name));
-            QCOMPARE(state().gameMode, mode);
+            QCOMPARE(state().puzzle.gameMode, mode);
             QCOMPARE(message(), texts[mode]);
             QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:") + name);
-            QCOMPARE(state().board.groupCount, mode == unit1::modeGrid ? 0 : 4);
+            QCOMPARE(state().puzzle.board.groupCount, mode == unit1::modeGrid ? 0 : 4);
             const platform::LatchButton* latched[4] = {form->gridBtn, form->digitBtn, form->playBtn,
                                                        form->playBtn};
             QVERIFY(latched[mode]->latched());
@@ -210,9 +210,9 @@ private slots:
         writeFile(inDir(QStringLiteral("brox_kort")), record.left(600));
         writeFile(inDir(QStringLiteral("brok_nieuw")), record);
         writeFile(inDir(QStringLiteral("brox_stuk")), damaged);
-        form->setWindowTitle(QStringLiteral("brokkel-helper:brox_vorige"));
+        nameDocument(QStringLiteral("brox_vorige"));
         pressHint();
-        QCOMPARE(state().pendingHint, 1);
+        QCOMPARE(state().puzzle.pendingHint.kind, 1);
 
         const struct {
             const char* name;
@@ -230,11 +230,11 @@ private slots:
             open(inDir(QString::fromLatin1(c.name)));
             QCOMPARE(message(), QString::fromLatin1(c.text));
             verifySameCells(before);
-            QCOMPARE(state().gameMode, before.mode);
+            QCOMPARE(state().puzzle.gameMode, before.mode);
             QCOMPARE(form->windowTitle(), before.caption);
             QCOMPARE(boardImage(), before.image);
             QCOMPARE(form->PaintBox1->geometry(), before.board);
-            QCOMPARE(state().pendingHint, before.pendingHint);
+            QCOMPARE(state().puzzle.pendingHint.kind, before.pendingHint);
         }
 
         // A capital prefix is refused by name.
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(message(), before.line);
         QCOMPARE(form->windowTitle(), before.caption);
         QCOMPARE(boardImage(), before.image);
-        QCOMPARE(state().pendingHint, 1);
+        QCOMPARE(state().puzzle.pendingHint.kind, 1);
     }
 
     void saveFailures()
@@ -280,18 +280,18 @@ private slots:
         save(inDir(QStringLiteral("brox_ander")));
         QVERIFY(enterPuzzle(onlyPlacePuzzle));
         pressHint();
-        QCOMPARE(state().pendingHint, 2);
-        QCOMPARE(state().hint2.cell, 1);
-        QCOMPARE(state().hint2.digit, 1);
+        QCOMPARE(state().puzzle.pendingHint.kind, 2);
+        QCOMPARE(state().puzzle.pendingHint.place.cell, 1);
+        QCOMPARE(state().puzzle.pendingHint.place.digit, 1);
 
         open(inDir(QStringLiteral("brox_ander")));
-        QCOMPARE(state().pendingHint, 0);
-        QCOMPARE(state().hintCount, 0);
-        QVERIFY(state().board.cells[1].options & 2);
+        QCOMPARE(state().puzzle.pendingHint.kind, 0);
+        QCOMPARE(state().puzzle.hintCount, 0);
+        QVERIFY(state().puzzle.board.cells[1].options & 2);
         pressHint();
-        QCOMPARE(state().board.cells[1].digit, 0);
+        QCOMPARE(state().puzzle.board.cells[1].digit, 0);
         QCOMPARE(message(), QStringLiteral("enkele optie 1"));
-        QCOMPARE(state().hintCount, 1);
+        QCOMPARE(state().puzzle.hintCount, 1);
     }
 
     // A selection left on a cell that the smaller opened board does not have
@@ -304,8 +304,8 @@ private slots:
         resize(9, 9);
         unit1::selectCell(window(), 80);
         open(inDir(QStringLiteral("brox_klein")));
-        QCOMPARE(state().gameMode, unit1::modePlay);
-        QCOMPARE(state().selCell, 0);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
+        QCOMPARE(state().puzzle.selCell, 0);
         const QImage board = boardImage();
         QCOMPARE(board.width(), 4 * 48 + 1);
         QCOMPARE(countColour(board, wholeBoard(board), fuchsia), 0);

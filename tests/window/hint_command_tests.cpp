@@ -54,7 +54,7 @@ void verifyFrames(const game_unit::THintMarks& marks)
     const QImage board = boardImage();
     int reds = 0;
     int greens = 0;
-    for (int c = 1; c <= game_unit::cellCount(state().board); ++c) {
+    for (int c = 1; c <= game_unit::cellCount(state().puzzle.board); ++c) {
         byte keep = 0;
         byte remove = 0;
         for (int i = 1; i <= 6; ++i) {
@@ -98,8 +98,8 @@ void verifyNoFrames()
 std::array<byte, game_unit::maxCells + 1> optionsNow()
 {
     std::array<byte, game_unit::maxCells + 1> options{};
-    for (int c = 1; c <= game_unit::cellCount(state().board); ++c)
-        options[c] = state().board.cells[c].options;
+    for (int c = 1; c <= game_unit::cellCount(state().puzzle.board); ++c)
+        options[c] = state().puzzle.board.cells[c].options;
     return options;
 }
 
@@ -120,10 +120,10 @@ QString solvedText(int count)
 int pressUntilDone(int limit = 1000)
 {
     int presses = 0;
-    while (state().gameMode == unit1::modePlay && presses < limit) {
+    while (state().puzzle.gameMode == unit1::modePlay && presses < limit) {
         pressHint();
         ++presses;
-        if (state().pendingHint == 0)
+        if (state().puzzle.pendingHint.kind == 0)
             break;
     }
     return presses;
@@ -134,14 +134,14 @@ int pressUntilDone(int limit = 1000)
 bool rulesFinish()
 {
     for (;;) {
-        if (game_unit::checkPuzzle(state().board) != 0)
+        if (game_unit::checkPuzzle(state().puzzle.board) != 0)
             return false;
         game_unit::TDigitHint place{};
         game_unit::THintMarks marks{};
-        const byte kind = game_unit::findHint(state().board, game_unit::lastRule, place, marks);
+        const byte kind = game_unit::findHint(state().puzzle.board, game_unit::lastRule, place, marks);
         if (kind == 0)
-            return game_unit::allFilled(state().board);
-        game_unit::carryOutHint(state().board, kind, place, marks);
+            return game_unit::allFilled(state().puzzle.board);
+        game_unit::carryOutHint(state().puzzle.board, kind, place, marks);
     }
 }
 
@@ -206,18 +206,17 @@ private slots:
                 else
                     unit1::setMode(window(), unit1::modeSolved);
             }
-            QCOMPARE(state().gameMode, mode);
-            state().hint1 = {10, 1};
-            state().pendingHint = 1;
-            state().hintCount = 7;
+            QCOMPARE(state().puzzle.gameMode, mode);
+            state().puzzle.pendingHint = puzzle_core::placingHint(game_unit::hintSingle, {10, 1});
+            state().puzzle.hintCount = 7;
             unit1::setMsg(window(), QStringLiteral("vorige melding"));
             const QImage before = boardImage();
             pressHint();
             QCOMPARE(boardImage(), before);
             QCOMPARE(message(), QStringLiteral("vorige melding"));
-            QCOMPARE(state().pendingHint, 1);
-            QCOMPARE(state().hintCount, 7);
-            QCOMPARE(state().board.cells[10].digit, 0);
+            QCOMPARE(state().puzzle.pendingHint.kind, 1);
+            QCOMPARE(state().puzzle.hintCount, 7);
+            QCOMPARE(state().puzzle.board.cells[10].digit, 0);
         }
     }
 
@@ -226,23 +225,23 @@ private slots:
         QVERIFY(enterPuzzle(singlesPuzzle));
         pressHint();
         QCOMPARE(message(), QStringLiteral("enkele optie 1"));
-        QCOMPARE(state().selCell, 10);
-        QCOMPARE(state().pendingHint, 1);
-        QCOMPARE(state().hintCount, 1);
-        QCOMPARE(state().board.cells[10].digit, 0);
+        QCOMPARE(state().puzzle.selCell, 10);
+        QCOMPARE(state().puzzle.pendingHint.kind, 1);
+        QCOMPARE(state().puzzle.hintCount, 1);
+        QCOMPARE(state().puzzle.board.cells[10].digit, 0);
         std::int16_t x, y;
         unit1::cellOrigin(window(), 10, x, y);
         QCOMPARE(rgbAt(boardImage(), x + 2, y + 2), fuchsia);
         verifyNoFrames();
 
         pressHint();
-        QCOMPARE(state().board.cells[10].digit, 1);
-        QCOMPARE(state().board.cells[10].origin, 2);
+        QCOMPARE(state().puzzle.board.cells[10].digit, 1);
+        QCOMPARE(state().puzzle.board.cells[10].origin, 2);
         QVERIFY(message().startsWith(QStringLiteral("enkele optie ")));
-        QCOMPARE(state().pendingHint, 1);
-        QCOMPARE(state().selCell, state().hint1.cell);
-        QVERIFY(state().selCell != 10);
-        QCOMPARE(state().hintCount, 2);
+        QCOMPARE(state().puzzle.pendingHint.kind, 1);
+        QCOMPARE(state().puzzle.selCell, state().puzzle.pendingHint.place.cell);
+        QVERIFY(state().puzzle.selCell != 10);
+        QCOMPARE(state().puzzle.hintCount, 2);
     }
 
     void onlyPlaceShownThenPlayed()
@@ -250,30 +249,30 @@ private slots:
         QVERIFY(enterPuzzle(onlyPlacePuzzle));
         pressHint();
         QCOMPARE(message(), QStringLiteral("enige veld voor optie 1"));
-        QCOMPARE(state().selCell, 1);
-        QCOMPARE(state().pendingHint, 2);
-        QCOMPARE(state().hintCount, 1);
-        QCOMPARE(state().board.cells[1].digit, 0);
+        QCOMPARE(state().puzzle.selCell, 1);
+        QCOMPARE(state().puzzle.pendingHint.kind, 2);
+        QCOMPARE(state().puzzle.hintCount, 1);
+        QCOMPARE(state().puzzle.board.cells[1].digit, 0);
         verifyNoFrames();
 
         pressHint();
-        QCOMPARE(state().board.cells[1].digit, 1);
-        QCOMPARE(state().board.cells[1].origin, 2);
-        QCOMPARE(state().hintCount, 2);
-        QVERIFY(state().pendingHint != 0);
+        QCOMPARE(state().puzzle.board.cells[1].digit, 1);
+        QCOMPARE(state().puzzle.board.cells[1].origin, 2);
+        QCOMPARE(state().puzzle.hintCount, 2);
+        QVERIFY(state().puzzle.pendingHint.kind != 0);
     }
 
     void touchingHintFramedThenStruckInOneCell()
     {
         QVERIFY(enterPuzzle(touchPuzzle));
         tickOptions();
-        const byte selected = state().selCell;
+        const byte selected = state().puzzle.selCell;
         const auto before = optionsNow();
         pressHint();
         QCOMPARE(message(), QStringLiteral("klik HINT om rode optie(s) te verwijderen"));
-        QCOMPARE(state().pendingHint, 3);
-        QCOMPARE(state().hintCount, 1);
-        QCOMPARE(state().selCell, selected);
+        QCOMPARE(state().puzzle.pendingHint.kind, 3);
+        QCOMPARE(state().puzzle.hintCount, 1);
+        QCOMPARE(state().puzzle.selCell, selected);
         QCOMPARE(optionsNow(), before);
         const game_unit::THintMarks expected{{{0, 0, 0},
                                               {6, 0, bit(1)},
@@ -288,10 +287,10 @@ private slots:
         auto after = before;
         after[6] &= static_cast<byte>(~bit(1));
         QCOMPARE(optionsNow(), after);
-        QCOMPARE(state().hintCount, 2);
+        QCOMPARE(state().puzzle.hintCount, 2);
         // The next hint's frames stand, the old ones are gone.
-        QCOMPARE(state().pendingHint, 3);
-        verifyFrames(state().hint3);
+        QCOMPARE(state().puzzle.pendingHint.kind, 3);
+        verifyFrames(state().puzzle.pendingHint.marks);
     }
 
     void pairHintFramedThenStruckInTheGroup()
@@ -300,14 +299,14 @@ private slots:
         tickOptions();
         // The player strikes 3 and 4 in cells 2 and 6.
         for (byte c : {2, 6}) {
-            state().board.cells[c].options = bit(1) | bit(2);
+            state().puzzle.board.cells[c].options = bit(1) | bit(2);
             unit1::paintCell(window(), c);
         }
         const auto before = optionsNow();
         pressHint();
         QCOMPARE(message(), QStringLiteral("klik HINT om overbodige opties te verwijderen"));
-        QCOMPARE(state().pendingHint, 4);
-        QCOMPARE(state().hintCount, 1);
+        QCOMPARE(state().puzzle.pendingHint.kind, 4);
+        QCOMPARE(state().puzzle.hintCount, 1);
         const byte pair = bit(1) | bit(2);
         const game_unit::THintMarks expected{
             {{0, 0, 0}, {1, 0, pair}, {2, pair, 0}, {5, 0, pair}, {6, pair, 0}, {0, 0, 0}, {0, 0, 0}}};
@@ -320,9 +319,9 @@ private slots:
         QCOMPARE(optionsNow(), after);
         // 1 and 2 now sit in cells 2 and 6, both touching cells 3 and 7.
         QCOMPARE(message(), QStringLiteral("klik HINT om rode optie(s) te verwijderen"));
-        QCOMPARE(state().hint3[1].cell, 3);
-        QCOMPARE(state().hint3[1].remove, pair);
-        verifyFrames(state().hint3);
+        QCOMPARE(state().puzzle.pendingHint.marks[1].cell, 3);
+        QCOMPARE(state().puzzle.pendingHint.marks[1].remove, pair);
+        verifyFrames(state().puzzle.pendingHint.marks);
     }
 
     void redFrameCoversGreen()
@@ -346,8 +345,8 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             pressHint();
             QCOMPARE(message(), QStringLiteral("selecteer OPTIES voor meer hulp"));
-            QCOMPARE(state().hintCount, 0);
-            QCOMPARE(state().pendingHint, 0);
+            QCOMPARE(state().puzzle.hintCount, 0);
+            QCOMPARE(state().puzzle.pendingHint.kind, 0);
             verifyNoFrames();
         }
     }
@@ -358,9 +357,9 @@ private slots:
         tickOptions();
         pressHint();
         QCOMPARE(message(), QStringLiteral("geen hints gevonden"));
-        QCOMPARE(state().hintCount, 0);
-        QCOMPARE(state().pendingHint, 0);
-        QCOMPARE(state().gameMode, unit1::modePlay);
+        QCOMPARE(state().puzzle.hintCount, 0);
+        QCOMPARE(state().puzzle.pendingHint.kind, 0);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
     }
 
     // Groups that no digits can fill are named before any hint: the touch
@@ -369,12 +368,12 @@ private slots:
     {
         QVERIFY(enterPuzzleAsOpened(dominoPuzzle));
         tickOptions();
-        const game_unit::Board before = state().board;
+        const game_unit::Board before = state().puzzle.board;
         pressHint();
         QCOMPARE(message(), QStringLiteral("geen oplossing, ook zonder cijfers: controleer de groepen"));
-        QCOMPARE(state().pendingHint, 0);
-        QCOMPARE(state().hintCount, 0);
-        QVERIFY(state().board == before);
+        QCOMPARE(state().puzzle.pendingHint.kind, 0);
+        QCOMPARE(state().puzzle.hintCount, 0);
+        QVERIFY(state().puzzle.board == before);
         verifyNoFrames();
     }
 
@@ -382,27 +381,27 @@ private slots:
     {
         QVERIFY(enterPuzzle(singlesPuzzle));
         pressHint();
-        QCOMPARE(state().pendingHint, 1);
+        QCOMPARE(state().puzzle.pendingHint.kind, 1);
         std::int16_t x, y;
         unit1::cellOrigin(window(), 1, x, y);
         QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(x + 24, y + 24));
-        QCOMPARE(state().pendingHint, 0);
+        QCOMPARE(state().puzzle.pendingHint.kind, 0);
         pressHint();
-        QCOMPARE(state().board.cells[10].digit, 0);
+        QCOMPARE(state().puzzle.board.cells[10].digit, 0);
         QCOMPARE(message(), QStringLiteral("enkele optie 1"));
-        QCOMPARE(state().hintCount, 2);
+        QCOMPARE(state().puzzle.hintCount, 2);
     }
 
     void countStopsAt250()
     {
         QVERIFY(enterPuzzle(singlesPuzzle));
-        state().hintCount = 249;
+        state().puzzle.hintCount = 249;
         pressHint();
-        QCOMPARE(state().hintCount, 250);
+        QCOMPARE(state().puzzle.hintCount, 250);
         pressHint();
-        QCOMPARE(state().board.cells[10].digit, 1);
-        QCOMPARE(state().pendingHint, 1);
-        QCOMPARE(state().hintCount, 250);
+        QCOMPARE(state().puzzle.board.cells[10].digit, 1);
+        QCOMPARE(state().puzzle.pendingHint.kind, 1);
+        QCOMPARE(state().puzzle.hintCount, 250);
         pressUntilDone();
         QCOMPARE(message(), solvedText(250));
     }
@@ -413,9 +412,9 @@ private slots:
     {
         QVERIFY(enterPuzzle(singlesPuzzle));
         QCOMPARE(pressUntilDone(), 13);
-        QCOMPARE(state().gameMode, unit1::modeSolved);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeSolved);
         QCOMPARE(message(), solvedText(12));
-        QCOMPARE(state().pendingHint, 0);
+        QCOMPARE(state().puzzle.pendingHint.kind, 0);
         pressHint();
         QCOMPARE(message(), solvedText(12));
     }
@@ -426,11 +425,11 @@ private slots:
         QVERIFY(enterPuzzle(puzzle));
         tickOptions();
         QCOMPARE(pressUntilDone(), 23);
-        QCOMPARE(state().gameMode, unit1::modeSolved);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeSolved);
         QCOMPARE(message(), solvedText(22));
         for (int c = 1; c <= puzzle.cellCount(); ++c) {
-            QCOMPARE(int(state().board.cells[c].digit), int(puzzle.solution[c - 1]));
-            QCOMPARE(int(state().board.cells[c].origin), int(puzzle.givens[c - 1]) != 0 ? 1 : 2);
+            QCOMPARE(int(state().puzzle.board.cells[c].digit), int(puzzle.solution[c - 1]));
+            QCOMPARE(int(state().puzzle.board.cells[c].origin), int(puzzle.givens[c - 1]) != 0 ? 1 : 2);
         }
     }
 
@@ -445,7 +444,7 @@ private slots:
         for (const QString& file : files) {
             const auto puzzle = test_support::readPuzzleFile(file.toStdString());
             QVERIFY2(puzzle && !puzzle->solution.empty(), qPrintable(file));
-            const auto loaded = test_support::loadPuzzle(state().board, *puzzle);
+            const auto loaded = test_support::loadPuzzle(state().puzzle.board, *puzzle);
             QVERIFY2(loaded.givensPlaced, qPrintable(file));
             const bool finishes = rulesFinish();
 
@@ -454,10 +453,10 @@ private slots:
             tickOptions();
             pressUntilDone(2000);
             QVERIFY2(finishes, qPrintable(file));
-            QVERIFY2(state().gameMode == unit1::modeSolved, qPrintable(file));
+            QVERIFY2(state().puzzle.gameMode == unit1::modeSolved, qPrintable(file));
             ++solved;
             for (int c = 1; c <= puzzle->cellCount(); ++c)
-                QVERIFY2(int(state().board.cells[c].digit) == int(puzzle->solution[c - 1]), qPrintable(file));
+                QVERIFY2(int(state().puzzle.board.cells[c].digit) == int(puzzle->solution[c - 1]), qPrintable(file));
             QVERIFY2(message().startsWith(QStringLiteral("Puzzel is opgelost. Gefeliciteerd ! (")),
                      qPrintable(file));
         }
@@ -473,7 +472,7 @@ private slots:
         tickOptions();
         const byte pair = bit(1) | bit(2);
         for (byte c : {1, 3}) {
-            state().board.cells[c].options = pair;
+            state().puzzle.board.cells[c].options = pair;
             unit1::paintCell(window(), c);
         }
         pressHint();
@@ -483,9 +482,9 @@ private slots:
         verifyFrames(expected);
         pressHint();
         for (byte c : {2, 4, 5})
-            QCOMPARE(state().board.cells[c].options, static_cast<byte>(game_unit::allDigits & ~pair));
-        QCOMPARE(state().board.cells[1].options, pair);
-        QCOMPARE(state().board.cells[3].options, pair);
+            QCOMPARE(state().puzzle.board.cells[c].options, static_cast<byte>(game_unit::allDigits & ~pair));
+        QCOMPARE(state().puzzle.board.cells[1].options, pair);
+        QCOMPARE(state().puzzle.board.cells[3].options, pair);
     }
 
     // Cells 2 and 3 in two groups, both {1, 2} and touching: cell 6 touches
@@ -496,14 +495,14 @@ private slots:
         tickOptions();
         const byte pair = bit(1) | bit(2);
         for (byte c : {2, 3}) {
-            state().board.cells[c].options = pair;
+            state().puzzle.board.cells[c].options = pair;
             unit1::paintCell(window(), c);
         }
         const auto before = optionsNow();
         pressHint();
         QCOMPARE(message(), QStringLiteral("gesloten groepje van 2: klik HINT om rode optie(s) te verwijderen"));
-        QCOMPARE(state().pendingHint, game_unit::hintClosedSet);
-        QCOMPARE(state().hintCount, 1);
+        QCOMPARE(state().puzzle.pendingHint.kind, game_unit::hintClosedSet);
+        QCOMPARE(state().puzzle.hintCount, 1);
         const game_unit::THintMarks expected{
             {{0, 0, 0}, {6, 0, pair}, {2, pair, 0}, {3, pair, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}};
         verifyFrames(expected);
@@ -527,22 +526,22 @@ private slots:
         const QRegularExpression text(
             QStringLiteral("^rode optie loopt (direct vast|vast na ([2-9]|1[0-5]) stappen): klik HINT om die te verwijderen$"));
         int shown = 0;
-        for (int press = 0; press < 200 && state().gameMode == unit1::modePlay; ++press) {
+        for (int press = 0; press < 200 && state().puzzle.gameMode == unit1::modePlay; ++press) {
             pressHint();
-            if (state().pendingHint != game_unit::hintContradiction)
+            if (state().puzzle.pendingHint.kind != game_unit::hintContradiction)
                 continue;
             ++shown;
             QVERIFY2(text.match(message()).hasMatch(), qPrintable(message()));
-            verifyFrames(state().hint6);
+            verifyFrames(state().puzzle.pendingHint.marks);
             if (shown == 1)
                 keepForHelp("tegenspraak.png");
-            const game_unit::THintMark& struck = state().hint6[1];
+            const game_unit::THintMark& struck = state().puzzle.pendingHint.marks[1];
             QCOMPARE(game_unit::optionCount(struck.remove), 1);
             QVERIFY(!(struck.remove & bit(solution[struck.cell])));
-            QVERIFY(state().hint6[2].cell != 0);
+            QVERIFY(state().puzzle.pendingHint.marks[2].cell != 0);
         }
         QVERIFY(shown > 0);
-        QCOMPARE(state().gameMode, unit1::modeSolved);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeSolved);
     }
 
     // A whole puzzle that needs the contradiction rule, by the button alone.
@@ -553,9 +552,9 @@ private slots:
         QVERIFY(enterPuzzle(puzzle));
         tickOptions();
         pressUntilDone();
-        QCOMPARE(state().gameMode, unit1::modeSolved);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeSolved);
         for (int c = 1; c <= puzzle.cellCount(); ++c)
-            QCOMPARE(int(state().board.cells[c].digit), solution[c]);
+            QCOMPARE(int(state().puzzle.board.cells[c].digit), solution[c]);
     }
 
     // Where no technique helps on a puzzle with one solution, the hint
@@ -569,18 +568,18 @@ private slots:
         tickOptions();
         QVERIFY(!rulesFinish());
         unit1::paintAll(window());
-        QCOMPARE(game_unit::checkPuzzle(state().board), 0);
+        QCOMPARE(game_unit::checkPuzzle(state().puzzle.board), 0);
         pressHint();
-        QCOMPARE(state().pendingHint, game_unit::hintSolution);
-        const byte cell = state().selCell;
+        QCOMPARE(state().puzzle.pendingHint.kind, game_unit::hintSolution);
+        const byte cell = state().puzzle.selCell;
         QVERIFY(cell != 0);
-        QCOMPARE(int(state().board.cells[cell].digit), 0);
+        QCOMPARE(int(state().puzzle.board.cells[cell].digit), 0);
         QCOMPARE(message(), QStringLiteral("oplossing: optie ") + QString::number(solution[cell]));
         for (int c = 1; c < cell; ++c)
-            QVERIFY(state().board.cells[c].digit != 0);
+            QVERIFY(state().puzzle.board.cells[c].digit != 0);
         pressHint();
-        QCOMPARE(int(state().board.cells[cell].digit), solution[cell]);
-        QCOMPARE(int(state().board.cells[cell].origin), 2);
+        QCOMPARE(int(state().puzzle.board.cells[cell].digit), solution[cell]);
+        QCOMPARE(int(state().puzzle.board.cells[cell].origin), 2);
     }
 
     // Without a unique solution there is no last resort.
@@ -591,7 +590,7 @@ private slots:
         tickOptions();
         pressHint();
         QCOMPARE(message(), QStringLiteral("geen hints gevonden"));
-        QCOMPARE(state().pendingHint, 0);
+        QCOMPARE(state().puzzle.pendingHint.kind, 0);
     }
 };
 

@@ -27,13 +27,13 @@ solver::Puzzle parsed(std::string_view text)
 
 bool enterGivens(const solver::Puzzle& puzzle)
 {
-    if (state().gameMode != unit1::modeGrid)
+    if (state().puzzle.gameMode != unit1::modeGrid)
         unit1::modeCommand(window(), unit1::cmdGrid);
-    game_unit::wallsFromRegions(state().board, puzzle.cols, puzzle.rows, puzzle.regions);
+    game_unit::wallsFromRegions(state().puzzle.board, puzzle.cols, puzzle.rows, puzzle.regions);
     unit1::placeBoard(window());
     unit1::showSize(window());
     unit1::modeCommand(window(), unit1::cmdDigits);
-    if (state().gameMode != unit1::modeDigits)
+    if (state().puzzle.gameMode != unit1::modeDigits)
         return false;
     for (int c = 1; c <= puzzle.cellCount(); ++c) {
         if (int(puzzle.givens[c - 1]) != 0)
@@ -49,7 +49,7 @@ bool enterPuzzle(const solver::Puzzle& puzzle)
         return false;
     unit1::modeCommand(window(), unit1::cmdPlay);
     boardImage();
-    return state().gameMode == unit1::modePlay;
+    return state().puzzle.gameMode == unit1::modePlay;
 }
 
 bool enterPuzzleAsOpened(std::string_view text)

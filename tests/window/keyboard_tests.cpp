@@ -41,7 +41,7 @@ void pressTimes(QKeyCombination key, int times)
 
 byte cellAtRowColumn(int row, int column)
 {
-    return static_cast<byte>(row * state().board.gridWidth + column + 1);
+    return static_cast<byte>(row * state().puzzle.board.gridWidth + column + 1);
 }
 
 // A 6 x 6 puzzle of the generator's, the same every run.
@@ -117,20 +117,20 @@ private slots:
                                  << std::function<bool()>([this] { return addresses.size() == 1; });
         QTest::newRow("F2 grid") << QKeyCombination(Qt::Key_F2) << std::function<void()>(play)
                                  << std::function<bool()>([this] {
-                                        return state().gameMode == unit1::modeGrid && form->gridBtn->latched();
+                                        return state().puzzle.gameMode == unit1::modeGrid && form->gridBtn->latched();
                                     });
         QTest::newRow("F3 digits") << QKeyCombination(Qt::Key_F3) << std::function<void()>([] { setSmallWalls(); })
                                    << std::function<bool()>([this] {
-                                          return state().gameMode == unit1::modeDigits && form->digitBtn->latched();
+                                          return state().puzzle.gameMode == unit1::modeDigits && form->digitBtn->latched();
                                       });
         QTest::newRow("F4 play") << QKeyCombination(Qt::Key_F4) << std::function<void()>(digits)
                                  << std::function<bool()>([this] {
-                                        return state().gameMode == unit1::modePlay && form->playBtn->latched();
+                                        return state().puzzle.gameMode == unit1::modePlay && form->playBtn->latched();
                                     });
         QTest::newRow("F5 hint") << QKeyCombination(Qt::Key_F5) << std::function<void()>(play)
-                                 << std::function<bool()>([] { return state().pendingHint != 0; });
+                                 << std::function<bool()>([] { return state().puzzle.pendingHint.kind != 0; });
         QTest::newRow("H hint") << QKeyCombination(Qt::Key_H) << std::function<void()>(play)
-                                << std::function<bool()>([] { return state().pendingHint != 0; });
+                                << std::function<bool()>([] { return state().puzzle.pendingHint.kind != 0; });
         QTest::newRow("F6 candidates") << QKeyCombination(Qt::Key_F6) << std::function<void()>(nothing)
                                        << std::function<bool()>([this] {
                                               return form->CheckBox1->isChecked()
@@ -143,25 +143,25 @@ private slots:
                                         });
         QTest::newRow("F8 reset options") << QKeyCombination(Qt::Key_F8) << std::function<void()>([play] {
             play();
-            state().board.cells[16].options = 0;
-        }) << std::function<bool()>([] { return state().board.cells[16].options != 0; });
+            state().puzzle.board.cells[16].options = 0;
+        }) << std::function<bool()>([] { return state().puzzle.board.cells[16].options != 0; });
         QTest::newRow("Ctrl+Delete clear")
             << QKeyCombination(Qt::CTRL, Qt::Key_Delete) << std::function<void()>([play] {
                    play();
-                   game_unit::placeDigit(state().board, 4, 3, 2);
+                   game_unit::placeDigit(state().puzzle.board, 4, 3, 2);
                })
             << std::function<bool()>(
-                   [] { return state().gameMode == unit1::modePlay && state().board.cells[4].digit == 0; });
+                   [] { return state().puzzle.gameMode == unit1::modePlay && state().puzzle.board.cells[4].digit == 0; });
         QTest::newRow("Ctrl+Left column less")
             << QKeyCombination(Qt::CTRL, Qt::Key_Left) << std::function<void()>(nothing)
-            << std::function<bool()>([] { return state().board.gridWidth == 8; });
+            << std::function<bool()>([] { return state().puzzle.board.gridWidth == 8; });
         QTest::newRow("Ctrl+Right column more")
             << QKeyCombination(Qt::CTRL, Qt::Key_Right) << std::function<void()>(nothing)
-            << std::function<bool()>([] { return state().board.gridWidth == 10; });
+            << std::function<bool()>([] { return state().puzzle.board.gridWidth == 10; });
         QTest::newRow("Ctrl+Up row less") << QKeyCombination(Qt::CTRL, Qt::Key_Up) << std::function<void()>(nothing)
-                                          << std::function<bool()>([] { return state().board.gridHeight == 8; });
+                                          << std::function<bool()>([] { return state().puzzle.board.gridHeight == 8; });
         QTest::newRow("Ctrl+Down row more") << QKeyCombination(Qt::CTRL, Qt::Key_Down) << std::function<void()>(nothing)
-                                            << std::function<bool()>([] { return state().board.gridHeight == 10; });
+                                            << std::function<bool()>([] { return state().puzzle.board.gridHeight == 10; });
     }
 
     // Whatever control was clicked last, the key reaches its command.
@@ -185,12 +185,12 @@ private slots:
         unit1::selectCell(window(), 6);
         for (Qt::Key arrow : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
             press(QKeyCombination(Qt::CTRL, arrow));
-        QCOMPARE(state().board.gridWidth, 4);
-        QCOMPARE(state().board.gridHeight, 4);
-        QCOMPARE(state().selCell, byte(6));
+        QCOMPARE(state().puzzle.board.gridWidth, 4);
+        QCOMPARE(state().puzzle.board.gridHeight, 4);
+        QCOMPARE(state().puzzle.selCell, byte(6));
         QVERIFY(!unit1::commandAction(window(), "moreColumnsAction")->isEnabled());
         press(QKeyCombination(Qt::Key_Right));
-        QCOMPARE(state().selCell, byte(7));
+        QCOMPARE(state().puzzle.selCell, byte(7));
     }
 
     // A held size key steps at once and then as the held button repeats,
@@ -199,14 +199,14 @@ private slots:
     {
         resize(12, 9);
         QTest::keyPress(form.get(), Qt::Key_Right, Qt::ControlModifier);
-        QCOMPARE(state().board.gridWidth, 13);
+        QCOMPARE(state().puzzle.board.gridWidth, 13);
         QVERIFY(form->Timer1->enabled());
-        QTRY_COMPARE_WITH_TIMEOUT(state().board.gridWidth, 14, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(state().puzzle.board.gridWidth, 14, 1000);
         QTest::keyRelease(form.get(), Qt::Key_Right, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->enabled(), 200);
-        const int width = state().board.gridWidth;
+        const int width = state().puzzle.board.gridWidth;
         QTest::qWait(400);
-        QCOMPARE(state().board.gridWidth, width);
+        QCOMPARE(state().puzzle.board.gridWidth, width);
 
         // A window system that repeats the held key as plain release and
         // press pairs, Ctrl held all along, still holds one press.
@@ -217,15 +217,15 @@ private slots:
             QApplication::sendEvent(form.get(), &up);
             QTest::keyPress(form.get(), Qt::Key_Up, Qt::ControlModifier);
         }
-        QCOMPARE(state().board.gridHeight, 8);
+        QCOMPARE(state().puzzle.board.gridHeight, 8);
         QVERIFY(form->Timer1->enabled());
         QTest::keyRelease(form.get(), Qt::Key_Up, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(!form->Timer1->enabled(), 200);
         resize(byte(width), 9);
-        QCOMPARE(state().board.gridWidth, width);
+        QCOMPARE(state().puzzle.board.gridWidth, width);
 
         unit1::commandAction(window(), "fewerColumnsAction")->trigger();
-        QCOMPARE(state().board.gridWidth, width - 1);
+        QCOMPARE(state().puzzle.board.gridWidth, width - 1);
         QVERIFY(!form->Timer1->enabled());
     }
 
@@ -277,8 +277,8 @@ private slots:
     {
         QVERIFY(smallPuzzleInPlayMode());
         unit1::selectCell(window(), 1);  // given 1; cells 7 and 15 get a played 1
-        game_unit::placeDigit(state().board, 7, 1, 2);
-        game_unit::placeDigit(state().board, 15, 1, 2);
+        game_unit::placeDigit(state().puzzle.board, 7, 1, 2);
+        game_unit::placeDigit(state().puzzle.board, 15, 1, 2);
         unit1::paintAll(window());
         const QImage plain = boardImage();
         const auto inside = [](const QImage& image, byte cell) {
@@ -306,22 +306,22 @@ private slots:
     // stop at the edges.
     void gridCursorStartsTopLeftAndStopsAtTheEdges()
     {
-        QCOMPARE(state().gameMode, unit1::modeGrid);
-        QCOMPARE(state().selCell, byte(1));
+        QCOMPARE(state().puzzle.gameMode, unit1::modeGrid);
+        QCOMPARE(state().puzzle.selCell, byte(1));
         press(QKeyCombination(Qt::Key_Left));
         press(QKeyCombination(Qt::Key_Up));
-        QCOMPARE(state().selCell, byte(1));
+        QCOMPARE(state().puzzle.selCell, byte(1));
         pressTimes(QKeyCombination(Qt::Key_Right), 20);
-        QCOMPARE(state().selCell, byte(9));
+        QCOMPARE(state().puzzle.selCell, byte(9));
         pressTimes(QKeyCombination(Qt::Key_Down), 20);
-        QCOMPARE(state().selCell, byte(81));
+        QCOMPARE(state().puzzle.selCell, byte(81));
         const QImage image = boardImage();
         std::int16_t x, y;
         unit1::cellOrigin(window(), 81, x, y);
         QCOMPARE(rgbAt(image, x + 3, y + 20), QColor(unit1::clFuchsia).rgb() & 0xFFFFFF);
         // A smaller grid keeps the cursor on the board.
         press(QKeyCombination(Qt::CTRL, Qt::Key_Left));
-        QCOMPARE(state().selCell, byte(72));
+        QCOMPARE(state().puzzle.selCell, byte(72));
     }
 
     // Shift and an arrow add the wall on that side, or take it away, one
@@ -332,23 +332,23 @@ private slots:
         unit1::selectCell(window(), 6);
         unit1::settleChange(window());
         QTest::keyClick(form.get(), Qt::Key_Right, Qt::ShiftModifier);
-        QVERIFY(state().board.cells[6].walls & game_unit::wallRight);
-        QVERIFY(state().board.cells[7].walls & game_unit::wallLeft);
+        QVERIFY(state().puzzle.board.cells[6].walls & game_unit::wallRight);
+        QVERIFY(state().puzzle.board.cells[7].walls & game_unit::wallLeft);
         QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
-        QVERIFY(state().board.cells[10].walls & game_unit::wallTop);
-        QCOMPARE(state().selCell, byte(6));
+        QVERIFY(state().puzzle.board.cells[10].walls & game_unit::wallTop);
+        QCOMPARE(state().puzzle.selCell, byte(6));
         QCOMPARE(unit1::undoCount(window()), std::size_t(2));
         QTest::keyClick(form.get(), Qt::Key_Right, Qt::ShiftModifier);
-        QVERIFY(!(state().board.cells[6].walls & game_unit::wallRight));
-        QVERIFY(!(state().board.cells[7].walls & game_unit::wallLeft));
+        QVERIFY(!(state().puzzle.board.cells[6].walls & game_unit::wallRight));
+        QVERIFY(!(state().puzzle.board.cells[7].walls & game_unit::wallLeft));
         QVERIFY(unit1::undoChange(window()));
-        QVERIFY(state().board.cells[7].walls & game_unit::wallLeft);
+        QVERIFY(state().puzzle.board.cells[7].walls & game_unit::wallLeft);
 
         unit1::selectCell(window(), 1);
-        const game_unit::Board before = state().board;
+        const game_unit::Board before = state().puzzle.board;
         QTest::keyClick(form.get(), Qt::Key_Left, Qt::ShiftModifier);
         QTest::keyClick(form.get(), Qt::Key_Up, Qt::ShiftModifier);
-        QVERIFY(state().board == before);
+        QVERIFY(state().puzzle.board == before);
     }
 
     // The same puzzle drawn, given, hinted to the end and saved with keys
@@ -363,7 +363,7 @@ private slots:
         pressTimes(QKeyCombination(Qt::CTRL, Qt::Key_Up), 3);
         for (int row = 0; row < 6; ++row) {
             for (int column = 0; column < 6; ++column) {
-                QCOMPARE(state().selCell, cellAtRowColumn(row, column));
+                QCOMPARE(state().puzzle.selCell, cellAtRowColumn(row, column));
                 if (column < 5 && regionOf(puzzle, row, column) != regionOf(puzzle, row, column + 1))
                     QTest::keyClick(form.get(), Qt::Key_Right, Qt::ShiftModifier);
                 if (row < 5 && regionOf(puzzle, row, column) != regionOf(puzzle, row + 1, column))
@@ -375,7 +375,7 @@ private slots:
             pressTimes(QKeyCombination(Qt::Key_Left), 5);
         }
         press(QKeyCombination(Qt::Key_F3));
-        QCOMPARE(state().gameMode, unit1::modeDigits);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeDigits);
         for (int c = 0; c < 36; ++c) {
             if (int digit = int(puzzle.givens[c]); digit != 0)
                 QTest::keyClick(form.get(), char('0' + digit));
@@ -383,10 +383,10 @@ private slots:
         }
         press(QKeyCombination(Qt::Key_F6));
         press(QKeyCombination(Qt::Key_F4));
-        QCOMPARE(state().gameMode, unit1::modePlay);
-        for (int i = 0; i < 400 && state().gameMode == unit1::modePlay; ++i)
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
+        for (int i = 0; i < 400 && state().puzzle.gameMode == unit1::modePlay; ++i)
             press(QKeyCombination(Qt::Key_F5));
-        QVERIFY2(state().gameMode == unit1::modeSolved, qPrintable(form->msglabel->text()));
+        QVERIFY2(state().puzzle.gameMode == unit1::modeSolved, qPrintable(form->msglabel->text()));
         press(QKeyCombination(Qt::CTRL, Qt::Key_S));
         const QByteArray byKeys = readFile(chosenPath);
         QVERIFY(!byKeys.isEmpty());
@@ -409,7 +409,7 @@ private slots:
             }
         }
         QTest::mouseClick(form->digitBtn, Qt::LeftButton);
-        QCOMPARE(state().gameMode, unit1::modeDigits);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeDigits);
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         for (int c = 0; c < 36; ++c) {
             if (int digit = int(puzzle.givens[c]); digit != 0) {
@@ -422,10 +422,10 @@ private slots:
             }
         }
         QTest::mouseClick(form->playBtn, Qt::LeftButton);
-        QCOMPARE(state().gameMode, unit1::modePlay);
-        for (int i = 0; i < 400 && state().gameMode == unit1::modePlay; ++i)
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
+        for (int i = 0; i < 400 && state().puzzle.gameMode == unit1::modePlay; ++i)
             QTest::mouseClick(form->hintBtn, Qt::LeftButton);
-        QCOMPARE(state().gameMode, unit1::modeSolved);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeSolved);
         QTest::mouseClick(form->storeBtn, Qt::LeftButton);
         QCOMPARE(readFile(chosenPath), byKeys);
     }

@@ -41,8 +41,8 @@ solver::Puzzle altered(std::string_view text, int cell, int digit)
 std::set<int> markedCells()
 {
     std::set<int> marked;
-    for (int c = 1; c <= game_unit::cellCount(state().board); ++c)
-        if (state().marked[c])
+    for (int c = 1; c <= game_unit::cellCount(state().puzzle.board); ++c)
+        if (state().puzzle.marked[c])
             marked.insert(c);
     return marked;
 }
@@ -51,7 +51,7 @@ std::set<int> markedCells()
 bool circledOnBoard(const std::set<int>& expected)
 {
     const QImage board = boardImage();
-    for (int c = 1; c <= game_unit::cellCount(state().board); ++c) {
+    for (int c = 1; c <= game_unit::cellCount(state().puzzle.board); ++c) {
         const bool red = countColour(board, cellBox(static_cast<byte>(c)), window_test::red) > 0;
         if (red != (expected.count(c) == 1))
             return false;
@@ -84,16 +84,16 @@ struct Choice {
 Choice wrongButUnseen(const solver::Puzzle& puzzle, int from = 1)
 {
     for (int c = from; c <= puzzle.cellCount(); ++c) {
-        if (state().board.cells[c].digit != 0)
+        if (state().puzzle.board.cells[c].digit != 0)
             continue;
         for (int d = 1; d <= 5; ++d) {
-            if (d == int(puzzle.solution[c - 1]) || !(state().board.cells[c].options & (1 << d)))
+            if (d == int(puzzle.solution[c - 1]) || !(state().puzzle.board.cells[c].options & (1 << d)))
                 continue;
             game_unit::TCell saved[game_unit::maxCells + 1];
-            std::copy(std::begin(state().board.cells), std::end(state().board.cells), saved);
-            game_unit::placeDigit(state().board, static_cast<byte>(c), static_cast<byte>(d), 2);
-            const bool passes = game_unit::checkPuzzle(state().board) == 0;
-            std::copy(std::begin(saved), std::end(saved), std::begin(state().board.cells));
+            std::copy(std::begin(state().puzzle.board.cells), std::end(state().puzzle.board.cells), saved);
+            game_unit::placeDigit(state().puzzle.board, static_cast<byte>(c), static_cast<byte>(d), 2);
+            const bool passes = game_unit::checkPuzzle(state().puzzle.board) == 0;
+            std::copy(std::begin(saved), std::end(saved), std::begin(state().puzzle.board.cells));
             if (passes)
                 return {static_cast<byte>(c), static_cast<byte>(d)};
         }
@@ -104,8 +104,8 @@ Choice wrongButUnseen(const solver::Puzzle& puzzle, int from = 1)
 int digitsOnBoard()
 {
     int n = 0;
-    for (int c = 1; c <= game_unit::cellCount(state().board); ++c)
-        n += state().board.cells[c].digit != 0 ? 1 : 0;
+    for (int c = 1; c <= game_unit::cellCount(state().puzzle.board); ++c)
+        n += state().puzzle.board.cells[c].digit != 0 ? 1 : 0;
     return n;
 }
 
@@ -114,7 +114,7 @@ void verifyNamed(byte cell, const QString& text)
     QCOMPARE(message(), text);
     QCOMPARE(markedCells(), std::set<int>{cell});
     QVERIFY(circledOnBoard({cell}));
-    QCOMPARE(state().selCell, cell);
+    QCOMPARE(state().puzzle.selCell, cell);
 }
 
 }  // namespace
@@ -158,9 +158,9 @@ private slots:
         const std::string puzzleText = text.toStdString();
         QVERIFY(enterGivens(altered(puzzleText, cell, digit)));
         if (cell != 0)
-            QCOMPARE(int(state().board.cells[cell].digit), digit);
+            QCOMPARE(int(state().puzzle.board.cells[cell].digit), digit);
         clickPlay();
-        QCOMPARE(state().gameMode, unit1::modeDigits);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeDigits);
         QVERIFY(form->digitBtn->isChecked());
         QCOMPARE(message(), said);
         QCOMPARE(markedCells(), suspects);
@@ -179,9 +179,9 @@ private slots:
         QVERIFY(markedCells().empty());
         typeAt(12, 1);
         clickPlay();
-        QCOMPARE(state().gameMode, unit1::modePlay);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
         QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
-        QVERIFY(unit1::uniqueSolution(state().knownSolution, state().board) != nullptr);
+        QVERIFY(unit1::uniqueSolution(state().knownSolution, state().puzzle.board) != nullptr);
     }
 
     // With several solutions there is no solution to hold digits against:
@@ -190,15 +190,15 @@ private slots:
     {
         QVERIFY(enterGivens(altered(singlesPuzzle, 13, 0)));
         clickPlay();
-        QCOMPARE(state().gameMode, unit1::modePlay);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
         QCOMPARE(message(), several);
         QVERIFY(markedCells().empty());
-        QVERIFY(unit1::uniqueSolution(state().knownSolution, state().board) == nullptr);
+        QVERIFY(unit1::uniqueSolution(state().knownSolution, state().puzzle.board) == nullptr);
         typeAt(1, 1);  // not the published puzzle's digit there
-        QCOMPARE(int(state().board.cells[1].digit), 1);
+        QCOMPARE(int(state().puzzle.board.cells[1].digit), 1);
         pressHint();
         QVERIFY(message() != wrongDigit);
-        QCOMPARE(state().hintCount, 1);
+        QCOMPARE(state().puzzle.hintCount, 1);
         QVERIFY(markedCells().empty());
     }
 
@@ -220,18 +220,18 @@ private slots:
             const Choice later = wrongButUnseen(puzzle, puzzle.cellCount() / 2);
             QVERIFY(later.cell != 0);
             typeAt(later.cell, later.digit);
-            QCOMPARE(state().board.cells[later.cell].digit, later.digit);
+            QCOMPARE(state().puzzle.board.cells[later.cell].digit, later.digit);
         }
         const Choice first = wrongButUnseen(puzzle);
-        QVERIFY(first.cell != 0 && first.cell < game_unit::cellCount(state().board) / 2);
+        QVERIFY(first.cell != 0 && first.cell < game_unit::cellCount(state().puzzle.board) / 2);
         typeAt(first.cell, first.digit);
-        QCOMPARE(state().board.cells[first.cell].digit, first.digit);
+        QCOMPARE(state().puzzle.board.cells[first.cell].digit, first.digit);
         const int digits = digitsOnBoard();
         for (int press = 0; press < 2; ++press) {
             pressHint();
             verifyNamed(first.cell, wrongDigit);
-            QCOMPARE(state().hintCount, 0);
-            QCOMPARE(state().pendingHint, 0);
+            QCOMPARE(state().puzzle.hintCount, 0);
+            QCOMPARE(state().puzzle.pendingHint.kind, 0);
             QCOMPARE(digitsOnBoard(), digits);
         }
     }
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(form->warningbox->isChecked(), warnings);
         const Choice wrong = wrongButUnseen(puzzle);
         typeAt(wrong.cell, wrong.digit);
-        QCOMPARE(state().board.cells[wrong.cell].digit, wrong.digit);
+        QCOMPARE(state().puzzle.board.cells[wrong.cell].digit, wrong.digit);
         if (warnings) {
             verifyNamed(wrong.cell, wrongDigit);
         } else {
@@ -279,19 +279,19 @@ private slots:
         QVERIFY(enterPuzzle(puzzle));
         std::array<byte, game_unit::maxCells + 1> before{};
         for (int c = 1; c <= puzzle.cellCount(); ++c)
-            before[c] = state().board.cells[c].options;
+            before[c] = state().puzzle.board.cells[c].options;
         const Choice wrong = wrongButUnseen(puzzle);
         typeAt(wrong.cell, wrong.digit);
         pressHint();
         verifyNamed(wrong.cell, wrongDigit);
         typeKey(Qt::Key_Delete);
-        QCOMPARE(state().board.cells[wrong.cell].digit, 0);
+        QCOMPARE(state().puzzle.board.cells[wrong.cell].digit, 0);
         for (int c = 1; c <= puzzle.cellCount(); ++c)
-            QCOMPARE(state().board.cells[c].options, before[c]);
+            QCOMPARE(state().puzzle.board.cells[c].options, before[c]);
         QVERIFY(markedCells().empty());
         pressHint();
         QVERIFY(message().startsWith(QStringLiteral("enkele optie ")));
-        QCOMPARE(state().hintCount, 1);
+        QCOMPARE(state().puzzle.hintCount, 1);
     }
 
     void struckSolutionDigitNamed_data()
@@ -312,14 +312,14 @@ private slots:
         form->warningbox->setChecked(warnings);
         byte cell = 0;
         for (int c = 1; c <= puzzle.cellCount() && cell == 0; ++c)
-            if (state().board.cells[c].digit == 0 && game_unit::optionCount(state().board.cells[c].options) >= 2)
+            if (state().puzzle.board.cells[c].digit == 0 && game_unit::optionCount(state().puzzle.board.cells[c].options) >= 2)
                 cell = static_cast<byte>(c);
         QVERIFY(cell != 0);
         const int d = int(puzzle.solution[cell - 1]);
         const QPoint over = cellPoint(cell, unit1::optX[d] + 4, unit1::optY[d] + 8);
         boardMove(over);
         boardClick(Qt::RightButton, over);
-        QVERIFY(!(state().board.cells[cell].options & (1 << d)));
+        QVERIFY(!(state().puzzle.board.cells[cell].options & (1 << d)));
         if (warnings) {
             verifyNamed(cell, lostCandidate);
         } else {
@@ -328,7 +328,7 @@ private slots:
         }
         pressHint();
         verifyNamed(cell, lostCandidate);
-        QCOMPARE(state().hintCount, 0);
+        QCOMPARE(state().puzzle.hintCount, 0);
     }
 
     // Every published le5 puzzle: one wrong digit, still a candidate, at a
@@ -352,14 +352,14 @@ private slots:
             std::vector<Choice> choices;
             for (int c = 1; c <= puzzle->cellCount(); ++c)
                 for (int d = 1; d <= 5; ++d)
-                    if (state().board.cells[c].digit == 0 && d != int(puzzle->solution[c - 1])
-                        && (state().board.cells[c].options & (1 << d)))
+                    if (state().puzzle.board.cells[c].digit == 0 && d != int(puzzle->solution[c - 1])
+                        && (state().puzzle.board.cells[c].options & (1 << d)))
                         choices.push_back({static_cast<byte>(c), static_cast<byte>(d)});
             QVERIFY2(!choices.empty(), qPrintable(file));
             const Choice wrong = choices[random() % choices.size()];
             typeAt(wrong.cell, wrong.digit);
             const int digits = digitsOnBoard();
-            const bool checkFails = game_unit::checkPuzzle(state().board) != 0;
+            const bool checkFails = game_unit::checkPuzzle(state().puzzle.board) != 0;
             pressHint();
             QVERIFY2(digitsOnBoard() == digits, qPrintable(file));
             if (checkFails) {
@@ -367,18 +367,18 @@ private slots:
                              || message().endsWith(QStringLiteral(" mist in groep ")),
                          qPrintable(file));
             } else {
-                QVERIFY2(message() == wrongDigit && state().selCell == wrong.cell, qPrintable(file));
+                QVERIFY2(message() == wrongDigit && state().puzzle.selCell == wrong.cell, qPrintable(file));
                 ++named;
             }
             typeKey(Qt::Key_Delete);
-            for (int press = 0; press < 2000 && state().gameMode == unit1::modePlay; ++press) {
+            for (int press = 0; press < 2000 && state().puzzle.gameMode == unit1::modePlay; ++press) {
                 pressHint();
-                if (state().pendingHint == 0)
+                if (state().puzzle.pendingHint.kind == 0)
                     break;
             }
             for (int c = 1; c <= puzzle->cellCount(); ++c)
-                QVERIFY2(state().board.cells[c].digit == 0
-                             || state().board.cells[c].digit == int(puzzle->solution[c - 1]),
+                QVERIFY2(state().puzzle.board.cells[c].digit == 0
+                             || state().puzzle.board.cells[c].digit == int(puzzle->solution[c - 1]),
                          qPrintable(file));
         }
         qInfo("%d of %lld wrong digits named; the others failed the check at once", named,

@@ -93,19 +93,19 @@ private slots:
     void savedPositionOpensAgainWithModeAndFileName()
     {
         savedPuzzle(folder.filePath(QStringLiteral("brox_krant")));
-        const game_unit::Board kept = state().board;
+        const game_unit::Board kept = state().puzzle.board;
         const QString caption = form->windowTitle();
         boardClick(Qt::LeftButton, cellPoint(5, 24, 24));
         typeText("3");
-        QVERIFY(state().board != kept);
+        QVERIFY(state().puzzle.board != kept);
         restart();
         Answers answers({true, false});
         answers.install();
         unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 1);
         QCOMPARE(answers.name, QStringLiteral("brox_krant"));
-        QVERIFY(state().board == kept);
-        QCOMPARE(state().gameMode, unit1::modePlay);
+        QVERIFY(state().puzzle.board == kept);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
         QCOMPARE(form->windowTitle(), caption);
         QCOMPARE(form->SaveDialog1.fileName, folder.filePath(QStringLiteral("brox_krant")));
         QCOMPARE(form->OpenDialog1.fileName, folder.filePath(QStringLiteral("brox_krant")));
@@ -116,12 +116,12 @@ private slots:
     {
         savedPuzzle(folder.filePath(QStringLiteral("brox_nee")));
         restart();
-        const game_unit::Board start = state().board;
+        const game_unit::Board start = state().puzzle.board;
         Answers answers({false, false});
         answers.install();
         unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 1);
-        QVERIFY(state().board == start);
+        QVERIFY(state().puzzle.board == start);
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper"));
     }
 
@@ -130,7 +130,7 @@ private slots:
     void alwaysOpensWithoutAskingUntilTurnedOff()
     {
         savedPuzzle(folder.filePath(QStringLiteral("brox_altijd")));
-        const game_unit::Board kept = state().board;
+        const game_unit::Board kept = state().puzzle.board;
         restart();
         Answers answers({true, true});
         answers.install();
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(unit1::commandAction(window(), "restoreAlwaysAction")->isChecked());
         unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 1);
-        QVERIFY(state().board == kept);
+        QVERIFY(state().puzzle.board == kept);
         unit1::commandAction(window(), "restoreAlwaysAction")->trigger();
         restart();
         QVERIFY(!unit1::commandAction(window(), "restoreAlwaysAction")->isChecked());
@@ -162,12 +162,12 @@ private slots:
     void damagedRecordIsForgottenWithAMessage()
     {
         platform::openSettings()->setValue(QStringLiteral("vorigePuzzel/record"), QByteArray("brox kapot").toBase64());
-        const game_unit::Board start = state().board;
+        const game_unit::Board start = state().puzzle.board;
         Answers answers({true, false});
         answers.install();
         unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 0);
-        QVERIFY(state().board == start);
+        QVERIFY(state().puzzle.board == start);
         QCOMPARE(form->msglabel->text(), QStringLiteral("de puzzel van de vorige keer is onleesbaar en vergeten"));
         QVERIFY(!platform::openSettings()->contains(QStringLiteral("vorigePuzzel/record")));
     }

@@ -44,12 +44,12 @@ private slots:
     void circleIsDrawnRecordedAndSurvivesRepaints()
     {
         boardImage();
-        state().board.cells[41].digit = 4;
-        state().board.cells[41].origin = 2;
+        state().puzzle.board.cells[41].digit = 4;
+        state().puzzle.board.cells[41].origin = 2;
         unit1::paintCell(window(), 41);
         unit1::markCell(window(), 41);
-        QCOMPARE(state().marked[41], 1);
-        QVERIFY(state().marksShown);
+        QCOMPARE(state().puzzle.marked[41], 1);
+        QVERIFY(state().puzzle.marksShown);
         verifyCircle(boardImage(), 41);
         QVERIFY(countColour(boardImage(), cellBox(41, 5, 42), black) > 40);
 
@@ -68,33 +68,33 @@ private slots:
         unit1::markCell(window(), 3);
         unit1::markCell(window(), 80);
         unit1::clearMarks(window());
-        QCOMPARE(state().marked[3], 0);
-        QCOMPARE(state().marked[80], 0);
-        QVERIFY(!state().marksShown);
+        QCOMPARE(state().puzzle.marked[3], 0);
+        QCOMPARE(state().puzzle.marked[80], 0);
+        QVERIFY(!state().puzzle.marksShown);
         QCOMPARE(countColour(boardImage(), {0, 0, 433, 433}, red), 0);
 
         // With nothing marked it still clears the flag.
-        state().marksShown = true;
+        state().puzzle.marksShown = true;
         unit1::clearMarks(window());
-        QVERIFY(!state().marksShown);
+        QVERIFY(!state().puzzle.marksShown);
     }
 
     void markGroupCirclesEveryMemberOnly()
     {
         boardImage();
         for (byte c : {10, 11, 20})
-            state().board.cells[c].group = 7;
-        state().board.cells[12].group = 8;
+            state().puzzle.board.cells[c].group = 7;
+        state().puzzle.board.cells[12].group = 8;
         unit1::markGroup(window(), 7);
         const QImage board = boardImage();
         for (byte c : {10, 11, 20})
             verifyCircle(board, c);
-        QCOMPARE(state().marked[12], 0);
+        QCOMPARE(state().puzzle.marked[12], 0);
         QCOMPARE(countColour(board, cellBox(12, 0, 48), red), 0);
 
-        state().marksShown = false;
+        state().puzzle.marksShown = false;
         unit1::markGroup(window(), 99);
-        QVERIFY(!state().marksShown);
+        QVERIFY(!state().puzzle.marksShown);
     }
 
     void optionAtFindsTheCandidateUnderThePoint_data()
@@ -123,7 +123,7 @@ private slots:
         QFETCH(int, py);
         QFETCH(int, options);
         QFETCH(int, digit);
-        state().board.cells[11].options = byte(options);  // origin (48, 48)
+        state().puzzle.board.cells[11].options = byte(options);  // origin (48, 48)
         byte cell = 99, found = 99;
         unit1::optionAt(window(), std::int16_t(48 + px), std::int16_t(48 + py), cell, found);
         QCOMPARE(int(found), digit);
@@ -132,8 +132,8 @@ private slots:
 
     void optionAtIgnoresACellWithADigit()
     {
-        state().board.cells[11].options = 0x3E;
-        state().board.cells[11].digit = 2;
+        state().puzzle.board.cells[11].options = 0x3E;
+        state().puzzle.board.cells[11].digit = 2;
         byte cell = 99, digit = 99;
         unit1::optionAt(window(), 48 + 10, 48 + 10, cell, digit);
         QCOMPARE(cell, 0);

@@ -23,14 +23,14 @@ namespace {
 int markedCount()
 {
     int n = 0;
-    for (int c = 1; c <= game_unit::cellCount(state().board); ++c)
-        n += state().marked[c];
+    for (int c = 1; c <= game_unit::cellCount(state().puzzle.board); ++c)
+        n += state().puzzle.marked[c];
     return n;
 }
 
 void allInnerWalls()
 {
-    const int w = state().board.gridWidth, n = game_unit::cellCount(state().board);
+    const int w = state().puzzle.board.gridWidth, n = game_unit::cellCount(state().puzzle.board);
     for (int c = 1; c <= n; ++c) {
         if (c % w != 0)
             addWall(byte(c), byte(c + 1));
@@ -48,15 +48,15 @@ void click(QWidget* control)
 void playSome()
 {
     for (byte c = 4; c <= 8; ++c)
-        game_unit::placeDigit(state().board, c, smallSolution[c], 2);
+        game_unit::placeDigit(state().puzzle.board, c, smallSolution[c], 2);
     unit1::paintAll(window());
 }
 
 struct Snapshot {
-    game_unit::Board model = state().board;
+    game_unit::Board model = state().puzzle.board;
     QString message = window().msglabel->text();
-    byte mode = state().gameMode;
-    byte sel = state().selCell;
+    byte mode = state().puzzle.gameMode;
+    byte sel = state().puzzle.selCell;
 
     bool operator==(const Snapshot&) const = default;
 };
@@ -82,24 +82,24 @@ private slots:
             QTest::mouseRelease(form->hminBtn, Qt::LeftButton);
             click(form->vminBtn);
         }
-        QCOMPARE(state().board.gridWidth, 4);
-        QCOMPARE(state().board.gridHeight, 4);
+        QCOMPARE(state().puzzle.board.gridWidth, 4);
+        QCOMPARE(state().puzzle.board.gridHeight, 4);
         QVERIFY(!form->Timer1->enabled());
         click(form->CheckBox1);
         QVERIFY(form->CheckBox1->isChecked());
 
         drawSmallWalls();
         for (byte c = 1; c <= 16; ++c)
-            QCOMPARE(state().board.cells[c].walls, smallWallsOf(c));
+            QCOMPARE(state().puzzle.board.cells[c].walls, smallWallsOf(c));
 
         click(form->digitBtn);
-        QCOMPARE(state().gameMode, 1);
-        QCOMPARE(state().board.groupCount, 4);
+        QCOMPARE(state().puzzle.gameMode, 1);
+        QCOMPARE(state().puzzle.board.groupCount, 4);
         for (byte c = 1; c <= 16; ++c) {
-            QCOMPARE(state().board.cells[c].group, smallGroups[c]);
-            QCOMPARE(state().board.cells[c].options, game_unit::sizeMask[state().board.groupSize[smallGroups[c]]]);
+            QCOMPARE(state().puzzle.board.cells[c].group, smallGroups[c]);
+            QCOMPARE(state().puzzle.board.cells[c].options, game_unit::sizeMask[state().puzzle.board.groupSize[smallGroups[c]]]);
         }
-        QCOMPARE(state().selCell, 1);
+        QCOMPARE(state().puzzle.selCell, 1);
         QCOMPARE(form->msglabel->text(), QString("cijfers toevoegen(?), klik PLAY"));
         QVERIFY(form->digitBtn->latched());
         QImage board = boardImage();
@@ -112,23 +112,23 @@ private slots:
         typeKey(Qt::Key_Space);
         typeText("4");
         for (byte c = 1; c <= 3; ++c) {
-            QCOMPARE(state().board.cells[c].digit, smallSolution[c]);
-            QCOMPARE(state().board.cells[c].origin, 1);
+            QCOMPARE(state().puzzle.board.cells[c].digit, smallSolution[c]);
+            QCOMPARE(state().puzzle.board.cells[c].origin, 1);
             QVERIFY(countColour(boardImage(), cellBox(c), maroon) > 20);
         }
 
         click(form->playBtn);
-        QCOMPARE(state().gameMode, 2);
+        QCOMPARE(state().puzzle.gameMode, 2);
         QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
         QVERIFY(form->playBtn->latched());
 
         click(form->warningbox);
         for (byte c = 4; c <= 15; ++c) {
             typeKey(Qt::Key_Right);
-            QCOMPARE(state().selCell, c);
+            QCOMPARE(state().puzzle.selCell, c);
             typeText(QByteArray(1, char('0' + smallSolution[c])).constData());
-            QCOMPARE(state().board.cells[c].digit, smallSolution[c]);
-            QCOMPARE(state().board.cells[c].origin, 2);
+            QCOMPARE(state().puzzle.board.cells[c].digit, smallSolution[c]);
+            QCOMPARE(state().puzzle.board.cells[c].origin, 2);
             QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
         }
         // The last digit by a click on its candidate: candidate 2 sits top right.
@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(state().hoverCell, 16);
         QCOMPARE(state().hoverOption, 2);
         boardClick(Qt::LeftButton, cellPoint(16, 36, 12));
-        QCOMPARE(state().board.cells[16].digit, 2);
-        QCOMPARE(state().gameMode, 3);
+        QCOMPARE(state().puzzle.board.cells[16].digit, 2);
+        QCOMPARE(state().puzzle.gameMode, 3);
         QCOMPARE(form->msglabel->text(), QString("Puzzel is opgelost. Gefeliciteerd !"));
         QVERIFY(form->playBtn->latched());
     }
@@ -166,10 +166,10 @@ private slots:
         resize(byte(width), byte(height));
         if (everyWall)
             allInnerWalls();
-        const game_unit::Board before = state().board;
+        const game_unit::Board before = state().puzzle.board;
 
         click(byPlay ? form->playBtn : form->digitBtn);
-        QCOMPARE(state().gameMode, 0);
+        QCOMPARE(state().puzzle.gameMode, 0);
         QCOMPARE(form->msglabel->text(), message);
         QCOMPARE(markedCount(), circles);
         QCOMPARE(redPixels() > 0, circles > 0);
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(!form->playBtn->latched());
         QVERIFY(form->hplusBtn->isEnabled());
         for (int c = 1; c <= width * height; ++c)
-            QCOMPARE(state().board.cells[c].walls, before.cells[c].walls);
+            QCOMPARE(state().puzzle.board.cells[c].walls, before.cells[c].walls);
     }
 
     void tooLargeGroupAboveSixtyThreeIsCircledLikeTheFirst()
@@ -195,12 +195,12 @@ private slots:
             addWall(c, byte(c + 15));
         }
         click(form->digitBtn);
-        QCOMPARE(state().gameMode, 0);
+        QCOMPARE(state().puzzle.gameMode, 0);
         QCOMPARE(form->msglabel->text(), QString("fout: groep > 5"));
-        QCOMPARE(state().board.cells[64].group, 64);
+        QCOMPARE(state().puzzle.board.cells[64].group, 64);
         QCOMPARE(markedCount(), 225 - 63);
-        QCOMPARE(state().marked[63], 0);
-        QCOMPARE(state().marked[225], 1);
+        QCOMPARE(state().puzzle.marked[63], 0);
+        QCOMPARE(state().puzzle.marked[225], 1);
         const QImage board = boardImage();
         QCOMPARE(countColour(board, cellBox(63), red), 0);
         QVERIFY(countColour(board, cellBox(225), red) > 100);
@@ -214,11 +214,11 @@ private slots:
         QCOMPARE(markedCount(), 16);
         drawSmallWalls();
         click(form->playBtn);
-        QCOMPARE(state().gameMode, 1);
+        QCOMPARE(state().puzzle.gameMode, 1);
         QVERIFY(form->digitBtn->latched());
-        QCOMPARE(state().selCell, 1);
+        QCOMPARE(state().puzzle.selCell, 1);
         QCOMPARE(markedCount(), 0);
-        QVERIFY(!state().marksShown);
+        QVERIFY(!state().puzzle.marksShown);
         QCOMPARE(redPixels(), 0);
         const QImage board = boardImage();
         for (byte c = 1; c <= 16; ++c)
@@ -229,13 +229,13 @@ private slots:
     {
         QVERIFY(smallPuzzleInDigitsMode());
         for (byte c : {9, 10, 11})
-            state().board.cells[c].options = 0x0C;
+            state().puzzle.board.cells[c].options = 0x0C;
         click(form->playBtn);
-        QCOMPARE(state().gameMode, 1);
+        QCOMPARE(state().puzzle.gameMode, 1);
         QCOMPARE(form->msglabel->text(), QString("optie 1 mist in groep "));
         QCOMPARE(markedCount(), 3);
         for (byte c : {9, 10, 11})
-            QCOMPARE(state().marked[c], 1);
+            QCOMPARE(state().puzzle.marked[c], 1);
         QVERIFY(form->digitBtn->latched());
         QVERIFY(!form->playBtn->latched());
     }
@@ -280,19 +280,19 @@ private slots:
         QFETCH(int, mode);
         QVERIFY(smallPuzzleInPlayMode());
         playSome();
-        state().board.cells[16].options &= ~0x08;  // struck by hand
+        state().puzzle.board.cells[16].options &= ~0x08;  // struck by hand
         if (mode == 3)
             unit1::setMode(window(), 3);
         unit1::selectCell(window(), 9);
         click(form->digitBtn);
-        QCOMPARE(state().gameMode, 1);
-        QCOMPARE(state().selCell, 1);
+        QCOMPARE(state().puzzle.gameMode, 1);
+        QCOMPARE(state().puzzle.selCell, 1);
         QVERIFY(form->digitBtn->latched());
         QCOMPARE(form->msglabel->text(), QString("cijfers toevoegen(?), klik PLAY"));
         for (byte c = 1; c <= 16; ++c)
-            QCOMPARE(state().board.cells[c].digit, c <= 3 ? smallSolution[c] : 0);
-        QCOMPARE(state().board.cells[16].options, 0x1E);
-        QCOMPARE(state().board.cells[4].options, 0x0E);  // beside the given 4
+            QCOMPARE(state().puzzle.board.cells[c].digit, c <= 3 ? smallSolution[c] : 0);
+        QCOMPARE(state().puzzle.board.cells[16].options, 0x1E);
+        QCOMPARE(state().puzzle.board.cells[4].options, 0x0E);  // beside the given 4
     }
 
     void roosterEmptiesEveryCellAndKeepsTheWalls()
@@ -301,20 +301,20 @@ private slots:
         playSome();
         unit1::markCell(window(), 10);
         click(form->gridBtn);
-        QCOMPARE(state().gameMode, 0);
-        QCOMPARE(state().selCell, 1);  // the grid cursor
+        QCOMPARE(state().puzzle.gameMode, 0);
+        QCOMPARE(state().puzzle.selCell, 1);  // the grid cursor
         QVERIFY(form->gridBtn->latched());
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
         for (byte c = 1; c <= 16; ++c) {
-            QCOMPARE(state().board.cells[c].walls, smallWallsOf(c));
-            QCOMPARE(state().board.cells[c].digit, 0);
-            QCOMPARE(state().board.cells[c].options, 0);
-            QCOMPARE(state().board.cells[c].group, 0);
-            QCOMPARE(state().marked[c], 0);
+            QCOMPARE(state().puzzle.board.cells[c].walls, smallWallsOf(c));
+            QCOMPARE(state().puzzle.board.cells[c].digit, 0);
+            QCOMPARE(state().puzzle.board.cells[c].options, 0);
+            QCOMPARE(state().puzzle.board.cells[c].group, 0);
+            QCOMPARE(state().puzzle.marked[c], 0);
         }
         QCOMPARE(redPixels(), 0);
         // No circle is left, so the next clear clears the walls at once.
-        QVERIFY(!state().marksShown);
+        QVERIFY(!state().puzzle.marksShown);
         click(form->clearBtn);
         QVERIFY(onlyOuterWalls());
     }
@@ -323,16 +323,16 @@ private slots:
     {
         // Grid mode: the walls go back to the frame, cells and message aside.
         setSmallWalls();
-        state().board.cells[5].digit = 3;
-        state().board.cells[5].options = 0x08;
-        state().board.cells[5].group = 2;
+        state().puzzle.board.cells[5].digit = 3;
+        state().puzzle.board.cells[5].options = 0x08;
+        state().puzzle.board.cells[5].group = 2;
         unit1::setMsg(window(), "bericht");
         click(form->clearBtn);
         QVERIFY(onlyOuterWalls());
         QCOMPARE(form->msglabel->text(), QString());
-        QCOMPARE(state().board.cells[5].digit, 3);
-        QCOMPARE(state().board.cells[5].options, 0x08);
-        QCOMPARE(state().board.cells[5].group, 2);
+        QCOMPARE(state().puzzle.board.cells[5].digit, 3);
+        QCOMPARE(state().puzzle.board.cells[5].options, 0x08);
+        QCOMPARE(state().puzzle.board.cells[5].group, 2);
         const QImage board = boardImage();
         QCOMPARE(rgbAt(board, 145, 20), 0xFFFFFFu);  // the wall 3 | 4 is gone
         QCOMPARE(rgbAt(board, 144, 20), 0u);
@@ -343,10 +343,10 @@ private slots:
         playSome();
         unit1::setMode(window(), 1);
         click(form->clearBtn);
-        QCOMPARE(state().gameMode, 1);
+        QCOMPARE(state().puzzle.gameMode, 1);
         for (byte c = 1; c <= 16; ++c) {
-            QCOMPARE(state().board.cells[c].digit, 0);
-            QCOMPARE(state().board.cells[c].options, game_unit::sizeMask[state().board.groupSize[smallGroups[c]]]);
+            QCOMPARE(state().puzzle.board.cells[c].digit, 0);
+            QCOMPARE(state().puzzle.board.cells[c].options, game_unit::sizeMask[state().puzzle.board.groupSize[smallGroups[c]]]);
         }
 
         // Play mode and solved: the played digits go, play mode again.
@@ -354,17 +354,17 @@ private slots:
             form = freshWindow();
             QVERIFY(smallPuzzleInPlayMode());
             playSome();
-            state().board.cells[16].options &= ~0x08;
+            state().puzzle.board.cells[16].options &= ~0x08;
             if (mode == 3)
                 unit1::setMode(window(), 3);
             unit1::setMsg(window(), "bericht");
             click(form->clearBtn);
-            QCOMPARE(state().gameMode, 2);
+            QCOMPARE(state().puzzle.gameMode, 2);
             QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
             QVERIFY(form->playBtn->latched());
             for (byte c = 1; c <= 16; ++c)
-                QCOMPARE(state().board.cells[c].digit, c <= 3 ? smallSolution[c] : 0);
-            QCOMPARE(state().board.cells[16].options, 0x1E);
+                QCOMPARE(state().puzzle.board.cells[c].digit, c <= 3 ? smallSolution[c] : 0);
+            QCOMPARE(state().puzzle.board.cells[16].options, 0x1E);
         }
     }
 
@@ -388,7 +388,7 @@ private slots:
         } else {
             QVERIFY(smallPuzzleInPlayMode());
             playSome();
-            state().hintCount = 3;
+            state().puzzle.hintCount = 3;
             if (mode == 1)
                 unit1::setMode(window(), 1);
             unit1::selectCell(window(), 10);
@@ -397,49 +397,49 @@ private slots:
         }
         const Snapshot before;
         click(form->clearBtn);
-        QCOMPARE(state().gameMode, byte(mode));
+        QCOMPARE(state().puzzle.gameMode, byte(mode));
         QCOMPARE(form->msglabel->text(), message);
         QCOMPARE(markedCount(), 0);
         QCOMPARE(redPixels(), 0);
         for (byte c = 1; c <= 16; ++c) {
-            QCOMPARE(state().board.cells[c].digit, before.model.cells[c].digit);
-            QCOMPARE(state().board.cells[c].walls, before.model.cells[c].walls);
+            QCOMPARE(state().puzzle.board.cells[c].digit, before.model.cells[c].digit);
+            QCOMPARE(state().puzzle.board.cells[c].walls, before.model.cells[c].walls);
         }
         if (mode == 1)
-            QCOMPARE(state().selCell, 1);
+            QCOMPARE(state().puzzle.selCell, 1);
         if (mode == 2) {
-            QCOMPARE(state().hintCount, 0);
-            QCOMPARE(state().selCell, 10);
+            QCOMPARE(state().puzzle.hintCount, 0);
+            QCOMPARE(state().puzzle.selCell, 10);
         }
 
         click(form->clearBtn);
         if (mode == 0)
             QVERIFY(onlyOuterWalls());
         else
-            QCOMPARE(state().board.cells[5].digit, 0);
+            QCOMPARE(state().puzzle.board.cells[5].digit, 0);
     }
 
     void resetOptsBringsStruckCandidatesBackOnlyInPlayMode()
     {
         QVERIFY(smallPuzzleInPlayMode());
         playSome();
-        const byte full = state().board.cells[12].options;
+        const byte full = state().puzzle.board.cells[12].options;
         for (int mode : {0, 1, 3}) {
-            state().board.cells[12].options = 0x02;
-            state().gameMode = byte(mode);
+            state().puzzle.board.cells[12].options = 0x02;
+            state().puzzle.gameMode = byte(mode);
             const Snapshot before;
             click(form->optresetBtn);
             QVERIFY(Snapshot() == before);
         }
         unit1::setMode(window(), 2);
-        state().board.cells[12].options = 0x02;
+        state().puzzle.board.cells[12].options = 0x02;
         unit1::markCell(window(), 12);
         click(form->optresetBtn);
-        QCOMPARE(state().board.cells[12].options, full);
+        QCOMPARE(state().puzzle.board.cells[12].options, full);
         QCOMPARE(markedCount(), 0);
-        QVERIFY(!state().marksShown);
+        QVERIFY(!state().puzzle.marksShown);
         QCOMPARE(redPixels(), 0);
-        QCOMPARE(state().board.cells[5].digit, smallSolution[5]);
+        QCOMPARE(state().puzzle.board.cells[5].digit, smallSolution[5]);
     }
 
     void everyCommandDropsAShownHint()
@@ -460,9 +460,9 @@ private slots:
         for (const auto& [name, act] : actions) {
             form = freshWindow();
             QVERIFY(smallPuzzleInPlayMode());
-            state().pendingHint = 2;
+            state().puzzle.pendingHint.kind = 2;
             act();
-            QVERIFY2(state().pendingHint == 0, name);
+            QVERIFY2(state().puzzle.pendingHint.kind == 0, name);
         }
     }
 };

@@ -42,12 +42,13 @@ private slots:
 
     void digitsModeSelectsCellOneAndResetsTheCaption()
     {
-        form->setWindowTitle("brokkel-helper:brox_puzzel");
+        nameDocument(QStringLiteral("brox_puzzel"));
         unit1::selectCell(window(), 30);
         unit1::setMode(window(), 1);
-        QCOMPARE(state().gameMode, 1);
-        QCOMPARE(state().selCell, 1);
-        QCOMPARE(form->windowTitle(), QString("brokkel-helper"));
+        QCOMPARE(state().puzzle.gameMode, 1);
+        QCOMPARE(state().puzzle.selCell, 1);
+        // Unsaved, since the mode differs from the one the window started in.
+        QCOMPARE(form->windowTitle(), QString("brokkel-helper*"));
         QCOMPARE(form->msglabel->text(), QString("cijfers toevoegen(?), klik PLAY"));
         QVERIFY(form->digitBtn->latched());
         QVERIFY(!form->gridBtn->latched());
@@ -61,13 +62,13 @@ private slots:
     {
         unit1::setMode(window(), 1);
         unit1::selectCell(window(), 12);
-        form->setWindowTitle("brokkel-helper:brox_puzzel");
-        state().hintCount = 17;
+        nameDocument(QStringLiteral("brox_puzzel"));
+        state().puzzle.hintCount = 17;
         unit1::setMode(window(), 2);
-        QCOMPARE(state().gameMode, 2);
-        QCOMPARE(state().hintCount, 0);
-        QCOMPARE(state().selCell, 12);
-        QCOMPARE(form->windowTitle(), QString("brokkel-helper:brox_puzzel"));
+        QCOMPARE(state().puzzle.gameMode, 2);
+        QCOMPARE(state().puzzle.hintCount, 0);
+        QCOMPARE(state().puzzle.selCell, 12);
+        QCOMPARE(form->windowTitle(), QString("brokkel-helper:brox_puzzel*"));
         QCOMPARE(form->msglabel->text(), QString("zoek oplossing.."));
         QVERIFY(form->playBtn->latched());
         QVERIFY(sizeButtonsDisabled(*form));
@@ -78,9 +79,9 @@ private slots:
     {
         unit1::setMode(window(), 2);
         unit1::selectCell(window(), 12);
-        form->setWindowTitle("brokkel-helper:brox_puzzel");
+        nameDocument(QStringLiteral("brox_puzzel"));
         unit1::setMode(window(), 0);
-        QCOMPARE(state().selCell, 1);
+        QCOMPARE(state().puzzle.selCell, 1);
         QCOMPARE(countColour(boardImage(), {0, 0, 433, 433}, fuchsia), 4 * 44 + 4 * 42 + 4 * 40);
         QCOMPARE(countColour(boardImage(), {0, 0, 48, 48}, fuchsia), 4 * 44 + 4 * 42 + 4 * 40);
         QCOMPARE(form->windowTitle(), QString("brokkel-helper"));
@@ -105,22 +106,22 @@ private slots:
         unit1::setMode(window(), 1);
         unit1::setMode(window(), 2);
         unit1::selectCell(window(), 7);
-        form->setWindowTitle("brokkel-helper:x");
-        state().hintCount = byte(hints);
+        nameDocument(QStringLiteral("x"));
+        state().puzzle.hintCount = byte(hints);
         unit1::setMode(window(), 3);
-        QCOMPARE(state().gameMode, 3);
+        QCOMPARE(state().puzzle.gameMode, 3);
         QCOMPARE(form->msglabel->text(), message);
         QVERIFY(form->playBtn->latched());
         QVERIFY(sizeButtonsDisabled(*form));
-        QCOMPARE(state().selCell, 7);
-        QCOMPARE(form->windowTitle(), QString("brokkel-helper:x"));
-        QCOMPARE(int(state().hintCount), hints);
+        QCOMPARE(state().puzzle.selCell, 7);
+        QCOMPARE(form->windowTitle(), QString("brokkel-helper:x*"));
+        QCOMPARE(int(state().puzzle.hintCount), hints);
     }
 
     void unknownModeIsOnlyStored()
     {
         unit1::setMode(window(), 7);
-        QCOMPARE(state().gameMode, 7);
+        QCOMPARE(state().puzzle.gameMode, 7);
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
         QVERIFY(form->gridBtn->latched());
         QVERIFY(sizeButtonsEnabled(*form));
@@ -129,7 +130,7 @@ private slots:
     void optiesRepaintsOnlyOutsideGridMode()
     {
         for (int c = 1; c <= 81; ++c)
-            state().board.cells[c].options = 0x3E;
+            state().puzzle.board.cells[c].options = 0x3E;
         boardImage();
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         QVERIFY(form->CheckBox1->isChecked());
@@ -224,8 +225,8 @@ private slots:
 
     void showSizeWritesBothCounts()
     {
-        state().board.gridWidth = 12;
-        state().board.gridHeight = 5;
+        state().puzzle.board.gridWidth = 12;
+        state().puzzle.board.gridHeight = 5;
         unit1::showSize(window());
         QCOMPARE(form->StaticText1->text(), QString("12"));
         QCOMPARE(form->StaticText2->text(), QString("5"));

@@ -104,12 +104,12 @@ private slots:
 
         const solver::GenerateResult expected = solver::generate(unit1::generateOptions(7, 6, 1, 4242));
         QVERIFY(expected.ok);
-        const solver::Puzzle shown = solver::puzzleFromBoard(state().board);
+        const solver::Puzzle shown = solver::puzzleFromBoard(state().puzzle.board);
         QCOMPARE(shown.cols, 7);
         QCOMPARE(shown.rows, 6);
         QVERIFY(shown.givens == expected.puzzle.givens);
         QVERIFY(byFirstAppearance(shown.regions) == byFirstAppearance(expected.puzzle.regions));
-        QCOMPARE(state().gameMode, unit1::modePlay);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
         QCOMPARE(message(), QStringLiteral("zoek oplossing.. (gemiddeld, seed 4242)"));
         QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
     }
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(message(), QStringLiteral("nieuwe puzzel geannuleerd"));
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
-        QCOMPARE(state().board.gridWidth, 4);
+        QCOMPARE(state().puzzle.board.gridWidth, 4);
         QCOMPARE(boardImage(), before);
         QCOMPARE(message(), QStringLiteral("nieuwe puzzel geannuleerd"));
         QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(enterPuzzle(wholePuzzle));
         pressHint();
         pressHint();
-        const game_unit::Board before = state().board;
+        const game_unit::Board before = state().puzzle.board;
         solver::Puzzle mistyped = solver::puzzleFromBoard(before);
         mistyped.givens[0] = mistyped.givens[0] == 1 ? 2 : 1;
         answerNewPuzzle(15, 15, 3, 5);
@@ -159,7 +159,7 @@ private slots:
         QFuture<solver::SuspectResult> suspects =
             QtConcurrent::run([mistyped] { return solver::findSuspects(mistyped); });
         while (unit1::newPuzzleRunning(window()) || !grade.isFinished() || !suspects.isFinished()) {
-            QVERIFY(state().board == before);
+            QVERIFY(state().puzzle.board == before);
             QTest::qWait(5);
             if (!unit1::newPuzzleRunning(window()))
                 break;
@@ -168,7 +168,7 @@ private slots:
         suspects.waitForFinished();
         QCOMPARE(grade.result().outcome, solver::GradeOutcome::solved);
         QVERIFY(suspects.result().solves > 0);
-        QCOMPARE(state().board.gridWidth, 15);
+        QCOMPARE(state().puzzle.board.gridWidth, 15);
     }
 
     // The dialog offers symmetric givens and a technique the puzzle must
@@ -216,7 +216,7 @@ private slots:
         options.neededRule = 3;
         const solver::GenerateResult expected = solver::generate(options);
         QVERIFY(expected.ok);
-        const solver::Puzzle shown = solver::puzzleFromBoard(state().board);
+        const solver::Puzzle shown = solver::puzzleFromBoard(state().puzzle.board);
         QVERIFY(shown.givens == expected.puzzle.givens);
         const int n = shown.cellCount();
         for (int c = 0; c < n; ++c)

@@ -83,8 +83,8 @@ private slots:
     void sharedWallShowsThreePixelsWideAndGoesAgain()
     {
         boardImage();
-        state().board.cells[40].walls |= game_unit::wallRight;
-        state().board.cells[41].walls |= game_unit::wallLeft;
+        state().puzzle.board.cells[40].walls |= game_unit::wallRight;
+        state().puzzle.board.cells[41].walls |= game_unit::wallLeft;
         unit1::drawWalls(window(), 40);
         unit1::drawWalls(window(), 41);
         QImage board = boardImage();
@@ -97,8 +97,8 @@ private slots:
         QVERIFY(isWhite(board, line - 2, 4 * 48 + 20));
         QVERIFY(isWhite(board, line + 2, 4 * 48 + 20));
 
-        state().board.cells[40].walls = 0;
-        state().board.cells[41].walls = 0;
+        state().puzzle.board.cells[40].walls = 0;
+        state().puzzle.board.cells[41].walls = 0;
         unit1::drawWalls(window(), 40);
         unit1::drawWalls(window(), 41);
         board = boardImage();
@@ -117,7 +117,7 @@ private slots:
         unit1::selectCell(window(), 5);
         unit1::selectCell(window(), 7);
         const QImage board = boardImage();
-        QCOMPARE(state().selCell, 7);
+        QCOMPARE(state().puzzle.selCell, 7);
         for (int i = 2; i <= 4; ++i) {
             QVERIFY(ringIs(board, 7, i, fuchsia));
             QVERIFY(ringIs(board, 5, i, 0xFFFFFF));
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(rgbAt(board, 6 * 48 + 20, 1), black);
 
         unit1::selectCell(window(), 0);
-        QCOMPARE(state().selCell, 0);
+        QCOMPARE(state().puzzle.selCell, 0);
         QCOMPARE(countColour(boardImage(), cellBox(7, 0, 48), fuchsia), 0);
     }
 
@@ -146,8 +146,8 @@ private slots:
     {
         QFETCH(int, origin);
         QFETCH(uint, colour);
-        state().board.cells[41].digit = 3;
-        state().board.cells[41].origin = byte(origin);
+        state().puzzle.board.cells[41].digit = 3;
+        state().puzzle.board.cells[41].origin = byte(origin);
         unit1::paintCell(window(), 41);
         const QImage board = boardImage();
         const Box inside = cellBox(41, 2, 46);
@@ -165,8 +165,8 @@ private slots:
     void digitInTheSelectedCellKeepsTheCursor()
     {
         unit1::selectCell(window(), 41);
-        state().board.cells[41].digit = 5;
-        state().board.cells[41].origin = 2;
+        state().puzzle.board.cells[41].digit = 5;
+        state().puzzle.board.cells[41].origin = 2;
         unit1::paintCell(window(), 41);
         const QImage board = boardImage();
         for (int i = 2; i <= 4; ++i)
@@ -186,7 +186,7 @@ private slots:
         QFETCH(int, options);
         unit1::setMode(window(), 1);
         form->CheckBox1->setChecked(true);
-        state().board.cells[41].options = byte(options);
+        state().puzzle.board.cells[41].options = byte(options);
         unit1::paintCell(window(), 41);
         const QImage board = boardImage();
         const Box contents = cellBox(41, 5, 43);
@@ -208,7 +208,7 @@ private slots:
     void candidatesShowOnlyWhenTickedOutsideGridMode()
     {
         for (int c = 1; c <= 81; ++c)
-            state().board.cells[c].options = 0x3E;
+            state().puzzle.board.cells[c].options = 0x3E;
         // Grid mode: nothing, ticked or not.
         form->CheckBox1->setChecked(true);
         unit1::paintAll(window());
@@ -227,9 +227,9 @@ private slots:
     void paintAllLeavesGridAndWallsAlone()
     {
         boardImage();
-        state().board.cells[41].walls = game_unit::wallTop;  // changed in the model only
-        state().board.cells[41].digit = 2;
-        state().board.cells[41].origin = 1;
+        state().puzzle.board.cells[41].walls = game_unit::wallTop;  // changed in the model only
+        state().puzzle.board.cells[41].digit = 2;
+        state().puzzle.board.cells[41].origin = 1;
         unit1::paintAll(window());
         const QImage board = boardImage();
         std::int16_t x, y;
@@ -241,9 +241,9 @@ private slots:
 
     void fullRepaintRedrawsFrameGridWallsContentsAndCursor()
     {
-        state().board.cells[41].walls = game_unit::wallTop;
-        state().board.cells[41].digit = 2;
-        state().board.cells[41].origin = 1;
+        state().puzzle.board.cells[41].walls = game_unit::wallTop;
+        state().puzzle.board.cells[41].digit = 2;
+        state().puzzle.board.cells[41].origin = 1;
         unit1::setMode(window(), 1);
         unit1::selectCell(window(), 41);
         // Scribble over the board, then ask for the repaint.

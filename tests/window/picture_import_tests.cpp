@@ -83,8 +83,8 @@ QByteArray pngOf(const QImage& image)
 std::vector<int> circledCells()
 {
     std::vector<int> cells;
-    for (int c = 1; c <= game_unit::cellCount(state().board); ++c)
-        if (state().marked[c])
+    for (int c = 1; c <= game_unit::cellCount(state().puzzle.board); ++c)
+        if (state().puzzle.marked[c])
             cells.push_back(c);
     return cells;
 }
@@ -195,7 +195,7 @@ private slots:
         }
         QCOMPARE(questions, 1);
         QCOMPARE(message(), QStringLiteral("foto gelezen: 4 × 4, 4 groepen, 4 cijfers, één oplossing"));
-        QCOMPARE(int(state().gameMode), int(unit1::modeDigits));
+        QCOMPARE(int(state().puzzle.gameMode), int(unit1::modeDigits));
         QCOMPARE(givensAndGroups(),
                  std::make_pair(puzzle.givens, byFirstAppearance(puzzle.regions)));
         QVERIFY(form->windowTitle().startsWith(QStringLiteral("brokkel-helper*")));
@@ -227,7 +227,7 @@ private slots:
         QFETCH(QList<int>, circled);
         readWithCommand(saved(QStringLiteral("puzzel.png"), pngOf(pictureOf(withoutSolution(text.toStdString())))));
         QCOMPARE(message(), said);
-        QCOMPARE(int(state().gameMode), int(unit1::modeDigits));
+        QCOMPARE(int(state().puzzle.gameMode), int(unit1::modeDigits));
         QCOMPARE(circledCells(), std::vector<int>(circled.begin(), circled.end()));
         QCOMPARE(redPixels() > 0, !circled.isEmpty());
     }
@@ -315,7 +315,7 @@ private slots:
     {
         const solver::Puzzle& p = fixture("6x6");
         readWithCommand(saved(QStringLiteral("groot.png"), pngOf(pictureOf(p))));
-        QCOMPARE(int(state().gameMode), int(unit1::modeDigits));
+        QCOMPARE(int(state().puzzle.gameMode), int(unit1::modeDigits));
         QVERIFY2(message().contains(QStringLiteral("; cijfer weggelaten: ")), qPrintable(message()));
         const auto [givens, groups] = givensAndGroups();
         QCOMPARE(groups, byFirstAppearance(p.regions));
@@ -326,7 +326,7 @@ private slots:
             const bool tooLarge = p.givens[i] > size[p.regions[i]];
             QCOMPARE(int(givens[i]), tooLarge ? 0 : int(p.givens[i]));
             if (tooLarge)
-                QVERIFY(state().marked[i + 1]);
+                QVERIFY(state().puzzle.marked[i + 1]);
         }
     }
 

@@ -64,7 +64,7 @@ private slots:
     void exportedPngIsTheBoardAsDrawn()
     {
         playSome();
-        QVERIFY(state().board.cells[10].digit != 0);
+        QVERIFY(state().puzzle.board.cells[10].digit != 0);
         const QImage shown = boardImage().convertToFormat(QImage::Format_RGB32);
         exportTo(QStringLiteral("bord.png"), true);
         QCOMPARE(message(), QStringLiteral("afbeelding opgeslagen: bord.png"));
@@ -127,7 +127,7 @@ private slots:
         const QByteArray text = file.readAll();
         int digits = 0;
         for (int c = 1; c <= 16; ++c)
-            digits += state().board.cells[c].digit != 0;
+            digits += state().puzzle.board.cells[c].digit != 0;
         QCOMPARE(int(text.count(">1<") + text.count(">2<") + text.count(">3<") + text.count(">4<")), digits);
     }
 
@@ -159,7 +159,7 @@ private slots:
         unit1::selectCell(window(), 1);
         QTest::keyClick(form.get(), Qt::Key_3);
         QCoreApplication::processEvents();
-        QCOMPARE(int(state().board.cells[1].digit), 3);
+        QCOMPARE(int(state().puzzle.board.cells[1].digit), 3);
         QVERIFY2(form->windowTitle().contains(QLatin1Char('*')), qPrintable(form->windowTitle()));
         ask();
         QCOMPARE(docName, QStringLiteral("krant 12"));

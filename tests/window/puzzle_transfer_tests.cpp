@@ -149,10 +149,10 @@ private slots:
             QApplication::sendEvent(form.get(), &drop);
             break;
         }
-        QCOMPARE(int(state().gameMode), mode);
+        QCOMPARE(int(state().puzzle.gameMode), mode);
         QCOMPARE(message(), said);
         for (int c = 1; c <= 16; ++c)
-            QCOMPARE(bool(state().marked[c]), circled.contains(c));
+            QCOMPARE(bool(state().puzzle.marked[c]), circled.contains(c));
         QCOMPARE(redPixels() > 0, !circled.isEmpty());
     }
 
@@ -161,11 +161,11 @@ private slots:
     void hintPlacesNothingOnGivensWithoutSolution()
     {
         QVERIFY(enterPuzzleAsOpened("4 4\n4 0 0 2\n0 2 3 0\n0 0 0 0\n4 0 0 0\n1 1 4 4\n1 1 4 4\n3 3 2 2\n3 3 2 2\n"));
-        const game_unit::Board before = state().board;
+        const game_unit::Board before = state().puzzle.board;
         for (int press = 0; press < 3; ++press) {
             pressHint();
             QCOMPARE(message(), QStringLiteral("geen oplossing: controleer de gegeven cijfers"));
-            QVERIFY(state().board == before);
+            QVERIFY(state().puzzle.board == before);
         }
     }
 
@@ -175,23 +175,23 @@ private slots:
     {
         writeFile(inDir(QStringLiteral("eenvoudig.txt")), bytesOf(singlesPuzzle));
         open(inDir(QStringLiteral("eenvoudig.txt")));
-        QCOMPARE(state().gameMode, unit1::modePlay);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
         QVERIFY(form->playBtn->latched());
         QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:eenvoudig.txt"));
         const auto puzzle = parsed(singlesPuzzle);
-        QCOMPARE(state().board.gridWidth, 4);
+        QCOMPARE(state().puzzle.board.gridWidth, 4);
         for (int c = 1; c <= 16; ++c) {
-            QCOMPARE(int(state().board.cells[c].digit), int(puzzle.givens[c - 1]));
-            QCOMPARE(int(state().board.cells[c].origin), int(puzzle.givens[c - 1]) != 0 ? 1 : 0);
+            QCOMPARE(int(state().puzzle.board.cells[c].digit), int(puzzle.givens[c - 1]));
+            QCOMPARE(int(state().puzzle.board.cells[c].origin), int(puzzle.givens[c - 1]) != 0 ? 1 : 0);
         }
-        QCOMPARE(state().board.groupCount, 4);
+        QCOMPARE(state().puzzle.board.groupCount, 4);
         QCOMPARE(boardImage().width(), 4 * 48 + 1);
 
         // As an editor may save it: a byte-order mark and CR LF line ends.
         writeFile(inDir(QStringLiteral("leeg")), "\xEF\xBB\xBF" + bytesOf(blocksPuzzle).replace("\n", "\r\n"));
         open(inDir(QStringLiteral("leeg")));
-        QCOMPARE(state().gameMode, unit1::modeDigits);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeDigits);
         QVERIFY(form->digitBtn->latched());
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:leeg"));
     }
@@ -216,7 +216,7 @@ private slots:
                     QVERIFY2(message().startsWith(QStringLiteral("past niet: ")), qPrintable(file + message()));
                     continue;
                 }
-                QCOMPARE(state().gameMode, unit1::modePlay);
+                QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
                 QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:") + file);
                 QVERIFY2(givensAndGroups().first == read.puzzle.givens, qPrintable(file));
             }
@@ -282,10 +282,10 @@ private slots:
         unit1::modeCommand(window(), unit1::cmdGrid);
         resize(7, 5);
         open(inDir(QStringLiteral("spel.txt")));
-        QCOMPARE(state().gameMode, unit1::modePlay);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
         QVERIFY(givensAndGroups() == puzzle);
 
-        while (state().gameMode == unit1::modePlay)
+        while (state().puzzle.gameMode == unit1::modePlay)
             pressHint();
         dialogs.answers.push_back(inDir(QStringLiteral("opgelost.txt")));
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -378,7 +378,7 @@ private slots:
         QVERIFY(enterPuzzle(singlesPuzzle));
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
         QVERIFY(givensAndGroups() == puzzle);
-        QCOMPARE(state().gameMode, unit1::modePlay);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper"));
 
         QApplication::clipboard()->setText(QStringLiteral("dit is geen puzzel"));
@@ -419,10 +419,10 @@ private slots:
         const QString example = QStringLiteral("https://puzz.link/p?suguru/5/5/cih47bs73m3g5p1g2g");
         QApplication::clipboard()->setText(example);
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(state().board.gridWidth, 5);
-        QCOMPARE(int(state().board.cells[9].digit), 3);
-        QCOMPARE(int(state().board.cells[9].origin), 1);
-        QVERIFY(state().gameMode == unit1::modePlay || state().gameMode == unit1::modeDigits);
+        QCOMPARE(state().puzzle.board.gridWidth, 5);
+        QCOMPARE(int(state().puzzle.board.cells[9].digit), 3);
+        QCOMPARE(int(state().puzzle.board.cells[9].origin), 1);
+        QVERIFY(state().puzzle.gameMode == unit1::modePlay || state().puzzle.gameMode == unit1::modeDigits);
         QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(message(), QStringLiteral("link gekopieerd"));
         QCOMPARE(QApplication::clipboard()->text(), example);
@@ -443,7 +443,7 @@ private slots:
         QDropEvent drop(QPoint(400, 40), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &drop);
         QVERIFY(drop.isAccepted());
-        QCOMPARE(state().board.gridWidth, 5);
+        QCOMPARE(state().puzzle.board.gridWidth, 5);
     }
 
     // A dragged file is taken, and dropping it opens it as "open" does.
@@ -460,7 +460,7 @@ private slots:
         QApplication::sendEvent(form.get(), &drop);
         QVERIFY(drop.isAccepted());
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:gesleept.txt"));
-        QCOMPARE(state().gameMode, unit1::modePlay);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
 
         QMimeData text;
         text.setText(QStringLiteral("4 4"));

@@ -141,7 +141,7 @@ private slots:
         unit1::startHistory(window());
         if (changed)
             boardDrag(Qt::LeftButton, cellPoint(1, 45, 20), cellPoint(13, 45, 20));
-        const game_unit::Board before = state().board;
+        const game_unit::Board before = state().puzzle.board;
         const std::size_t changes = unit1::undoCount(window());
         QCOMPARE(changes, std::size_t(changed ? 1 : 0));
         if (answer >= 0)
@@ -155,15 +155,15 @@ private slots:
         QCOMPARE(script.questions, answer >= 0 ? 1 : 0);
         QCOMPARE(QFileInfo::exists(inDir(QStringLiteral("brox_rooster"))), saveDialogChooses);
         if (opened) {
-            QCOMPARE(state().gameMode, unit1::modePlay);
+            QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
             QCOMPARE(caption(), QStringLiteral("brokkel-helper:brox_klein"));
             QCOMPARE(unit1::undoCount(window()), std::size_t(0));
             QVERIFY(!unit1::hasUnsavedChanges(window()));
         } else {
             // Neither the open dialog nor anything else came.
             QCOMPARE(script.dialogs.size(), std::size_t(answer == int(SaveAnswer::save) ? 1 : 0));
-            QVERIFY(state().board == before);
-            QCOMPARE(state().gameMode, unit1::modeGrid);
+            QVERIFY(state().puzzle.board == before);
+            QCOMPARE(state().puzzle.gameMode, unit1::modeGrid);
             QCOMPARE(unit1::undoCount(window()), changes);
             QCOMPARE(caption(), QStringLiteral("brokkel-helper*"));
         }
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(script.questions, answer >= 0 ? 1 : 0);
         QCOMPARE(QFileInfo::exists(inDir(QStringLiteral("brox_bij sluiten"))), answer == int(SaveAnswer::save));
         if (!closes)
-            QCOMPARE(state().board.gridWidth, byte(10));
+            QCOMPARE(state().puzzle.board.gridWidth, byte(10));
     }
 
     // A new puzzle asks about unsaved changes before it is made, not when
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(unit1::newPuzzleRunning(window()), made);
         QTRY_VERIFY_WITH_TIMEOUT(!unit1::newPuzzleRunning(window()), 60000);
         QCOMPARE(script.questions, 1);
-        QCOMPARE(state().board.gridWidth, byte(made ? 5 : 10));
+        QCOMPARE(state().puzzle.board.gridWidth, byte(made ? 5 : 10));
     }
 
     // Closing while a new puzzle is being made asks as any close does, then
@@ -236,7 +236,7 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(unit1::newPuzzleRunning(window()));
         click(form->hminBtn);
-        QCOMPARE(state().board.gridWidth, byte(8));
+        QCOMPARE(state().puzzle.board.gridWidth, byte(8));
         script.answer = SaveAnswer::discard;
         QVERIFY(form->close());
         QCOMPARE(script.questions, 1);

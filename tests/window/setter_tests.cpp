@@ -58,13 +58,13 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
 void give(std::initializer_list<byte> cells)
 {
     for (byte c : cells)
-        game_unit::placeDigit(state().board, c, smallSolution[c], 1);
+        game_unit::placeDigit(state().puzzle.board, c, smallSolution[c], 1);
     unit1::settleChange(window());
 }
 
 solver::Puzzle shownPuzzle()
 {
-    return solver::puzzleFromBoard(state().board);
+    return solver::puzzleFromBoard(state().puzzle.board);
 }
 
 // Cells 1..16 whose inside has pixels of `colour`.
@@ -82,7 +82,7 @@ std::vector<int> givenCells()
 {
     std::vector<int> cells;
     for (byte c = 1; c <= 16; ++c)
-        if (state().board.cells[c].origin == 1)
+        if (state().puzzle.board.cells[c].origin == 1)
             cells.push_back(c);
     return cells;
 }
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(form->msglabel->text(), QStringLiteral("cijfers toevoegen(?), klik PLAY"));
         // Play mode shows no status; back in digits mode it is there again.
         QTest::mouseClick(form->playBtn, Qt::LeftButton);
-        QCOMPARE(state().gameMode, unit1::modePlay);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
         QTRY_COMPARE(status(), QString());
         QTest::mouseClick(form->digitBtn, Qt::LeftButton);
         QTRY_COMPARE(status(), QStringLiteral("meer oplossingen"));
@@ -153,7 +153,7 @@ private slots:
         typeAt(1, '1');
         QTRY_COMPARE(status(), QStringLiteral("telt..."));
         typeAt(2, '2');
-        QCOMPARE(state().board.cells[2].digit, byte(2));
+        QCOMPARE(state().puzzle.board.cells[2].digit, byte(2));
         QTRY_VERIFY(*firstCancelled);
         QTRY_COMPARE(status(), QStringLiteral("2 cijfers"));
         QTest::qWait(50);
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(cellsWith(blue), differ);
         QCOMPARE(cellsWith(agreedTint), agreed);
         QCOMPARE(cellsWith(black).size(), std::size_t(14 - differ.size()));
-        QVERIFY(solver::puzzleFromBoard(state().board).givens == before.givens);
+        QVERIFY(solver::puzzleFromBoard(state().puzzle.board).givens == before.givens);
         QCOMPARE(unit1::undoCount(window()), changes);
         typeAt(6, '5');
         QTRY_COMPARE(cellsWith(blue), std::vector<int>{});
@@ -200,10 +200,10 @@ private slots:
     void differenceWithoutSolutionNamesTheSuspectGivens()
     {
         give({1, 2, 3});
-        game_unit::placeDigit(state().board, 4, 1, 1);
+        game_unit::placeDigit(state().puzzle.board, 4, 1, 1);
         press(Qt::Key_D);
         QCOMPARE(form->msglabel->text(), QStringLiteral("geen oplossing: controleer de gegeven cijfers"));
-        QVERIFY(state().marked[4] != 0);
+        QVERIFY(state().puzzle.marked[4] != 0);
         QCOMPARE(cellsWith(blue), std::vector<int>{});
     }
 
@@ -234,7 +234,7 @@ private slots:
         press(Qt::Key_G);
         QCOMPARE(form->msglabel->text(), QStringLiteral("voorgesteld cijfer gezet"));
         QCOMPARE(givenCells(), (std::vector<int>{1, 2, proposed.front()}));
-        QCOMPARE(state().board.cells[proposed.front()].digit, a.proposal.digit);
+        QCOMPARE(state().puzzle.board.cells[proposed.front()].digit, a.proposal.digit);
         QCOMPARE(solver::countSolutions(shownPuzzle()), solver::SolutionCount::one);
         QCOMPARE(unit1::undoCount(window()), changes + 1);
         QCOMPARE(cellsWith(proposedTint), std::vector<int>{});

@@ -22,20 +22,20 @@ private slots:
     void holdingPlusStepsAtOnceThenRepeatsUpToFifteen()
     {
         resize(13, 9);
-        state().board.cells[5].walls |= game_unit::wallRight;
+        state().puzzle.board.cells[5].walls |= game_unit::wallRight;
         unit1::setMsg(window(), "oud bericht");
         QTest::mousePress(form->hplusBtn, Qt::LeftButton);
-        QCOMPARE(state().board.gridWidth, 14);
+        QCOMPARE(state().puzzle.board.gridWidth, 14);
         QCOMPARE(form->StaticText1->text(), QString("14"));
         QCOMPARE(form->msglabel->text(), QString());
         QVERIFY(onlyOuterWalls());
         QCOMPARE(form->PaintBox1->geometry(), QRect(31, 243, 673, 433));
         QVERIFY(form->Timer1->enabled());
 
-        QTRY_COMPARE_WITH_TIMEOUT(state().board.gridWidth, 15, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(state().puzzle.board.gridWidth, 15, 1000);
         QCOMPARE(form->StaticText1->text(), QString("15"));
         QTest::qWait(800);  // two more repeats at the limit
-        QCOMPARE(state().board.gridWidth, 15);
+        QCOMPARE(state().puzzle.board.gridWidth, 15);
         QVERIFY(onlyOuterWalls());
         QCOMPARE(form->PaintBox1->geometry(), QRect(8, 243, 721, 433));
 
@@ -46,11 +46,11 @@ private slots:
     void minusAtFourKeepsTheSizeButClearsWallsAndMessage()
     {
         resize(4, 9);
-        state().board.cells[2].walls |= game_unit::wallBottom;
-        state().board.cells[6].walls |= game_unit::wallTop;
+        state().puzzle.board.cells[2].walls |= game_unit::wallBottom;
+        state().puzzle.board.cells[6].walls |= game_unit::wallTop;
         unit1::setMsg(window(), "fout: groep > 5");
         QTest::mouseClick(form->hminBtn, Qt::LeftButton);
-        QCOMPARE(state().board.gridWidth, 4);
+        QCOMPARE(state().puzzle.board.gridWidth, 4);
         QCOMPARE(form->StaticText1->text(), QString("4"));
         QVERIFY(onlyOuterWalls());
         QCOMPARE(form->msglabel->text(), QString());
@@ -77,8 +77,8 @@ private slots:
         QFETCH(int, height);
         auto* widget = form->findChild<QWidget*>(button);
         QTest::mouseClick(widget, Qt::MouseButton(mouse));
-        QCOMPARE(int(state().board.gridWidth), width);
-        QCOMPARE(int(state().board.gridHeight), height);
+        QCOMPARE(int(state().puzzle.board.gridWidth), width);
+        QCOMPARE(int(state().puzzle.board.gridHeight), height);
         QCOMPARE(form->StaticText2->text(), QString::number(height));
         QVERIFY(!form->Timer1->enabled());
     }
@@ -89,7 +89,7 @@ private slots:
         QVERIFY(!form->hplusBtn->isEnabled());
         form->hplusBtnMouseDown(form->hplusBtn, Qt::LeftButton, 5, 5);
         QCOMPARE(form->msglabel->text(), QString());
-        QCOMPARE(state().board.gridWidth, 9);
+        QCOMPARE(state().puzzle.board.gridWidth, 9);
         QVERIFY(!form->Timer1->enabled());
         // A disabled button reports nothing at all.
         unit1::setMsg(window(), "zoek oplossing..");

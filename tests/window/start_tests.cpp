@@ -69,7 +69,7 @@ private slots:
     {
         QCOMPARE(form->windowTitle(), QString("brokkel-helper"));
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
-        QCOMPARE(state().gameMode, 0);
+        QCOMPARE(state().puzzle.gameMode, 0);
         QVERIFY(form->gridBtn->latched());
         QVERIFY(!form->digitBtn->latched());
         QVERIFY(!form->playBtn->latched());
@@ -77,15 +77,15 @@ private slots:
             QVERIFY(b->isEnabled());
         QCOMPARE(form->StaticText1->text(), QString("9"));
         QCOMPARE(form->StaticText2->text(), QString("9"));
-        QCOMPARE(state().selCell, 1);  // the grid cursor
+        QCOMPARE(state().puzzle.selCell, 1);  // the grid cursor
         QVERIFY(!form->CheckBox1->isChecked());
         QVERIFY(!form->warningbox->isChecked());
         QVERIFY(!form->Timer1->enabled());
         QCOMPARE(form->Timer1->interval(), 333);
         // The 9 x 9 board carries its frame walls and nothing else.
-        QCOMPARE(state().board.cells[1].walls, game_unit::wallLeft | game_unit::wallTop);
-        QCOMPARE(state().board.cells[41].walls, 0);
-        QCOMPARE(state().board.cells[81].walls, game_unit::wallRight | game_unit::wallBottom);
+        QCOMPARE(state().puzzle.board.cells[1].walls, game_unit::wallLeft | game_unit::wallTop);
+        QCOMPARE(state().puzzle.board.cells[41].walls, 0);
+        QCOMPARE(state().puzzle.board.cells[81].walls, game_unit::wallRight | game_unit::wallBottom);
     }
 
     void windowHasFixedClientSizeWithoutMaximise()

@@ -39,9 +39,9 @@ Shown shown()
 {
     QCoreApplication::processEvents();
     const TForm1& form = window();
-    Shown s{state().board,
-            state().gameMode,
-            state().selCell,
+    Shown s{state().puzzle.board,
+            state().puzzle.gameMode,
+            state().puzzle.selCell,
             form.msglabel->text(),
             form.StaticText1->text(),
             form.StaticText2->text(),
@@ -97,7 +97,7 @@ void tickOptions()
 void playSmall(byte from, byte to)
 {
     for (byte c = from; c <= to; ++c)
-        game_unit::placeDigit(state().board, c, smallSolution[c], 2);
+        game_unit::placeDigit(state().puzzle.board, c, smallSolution[c], 2);
     unit1::paintAll(window());
 }
 
@@ -113,12 +113,12 @@ struct ChangeCase {
 bool selected(bool ready, byte cell)
 {
     boardClick(Qt::LeftButton, centre(cell));
-    return ready && state().selCell == cell;
+    return ready && state().puzzle.selCell == cell;
 }
 
 bool gridStart()
 {
-    return state().gameMode == unit1::modeGrid;
+    return state().puzzle.gameMode == unit1::modeGrid;
 }
 
 bool playWithSomePlayed()
@@ -140,7 +140,7 @@ bool playWithOptions()
 const std::vector<ChangeCase>& changeCases()
 {
     static const std::vector<ChangeCase> cases = {
-        {"wall stroke over four state().board.cells", gridStart,
+        {"wall stroke over four state().puzzle.board.cells", gridStart,
          [] { boardDrag(Qt::LeftButton, cellPoint(1, 45, 20), cellPoint(28, 45, 20)); }},
         {"size step", gridStart, [] { click(window().hminBtn); }},
         {"size held through repeats", gridStart,
@@ -168,7 +168,7 @@ const std::vector<ChangeCase>& changeCases()
              if (!smallPuzzleInDigitsMode())
                  return false;
              for (byte c = 1; c <= 3; ++c)
-                 game_unit::placeDigit(state().board, c, smallSolution[c], 1);
+                 game_unit::placeDigit(state().puzzle.board, c, smallSolution[c], 1);
              return true;
          },
          [] { click(window().playBtn); }},
@@ -181,7 +181,7 @@ const std::vector<ChangeCase>& changeCases()
              if (!smallPuzzleInPlayMode())
                  return false;
              pressHint();  // shows the hint only
-             return state().pendingHint != 0;
+             return state().puzzle.pendingHint.kind != 0;
          },
          pressHint},
         {"clear in play mode", playWithSomePlayed, [] { click(window().clearBtn); }},
@@ -189,8 +189,8 @@ const std::vector<ChangeCase>& changeCases()
          [] {
              if (!playWithOptions())
                  return false;
-             state().board.cells[10].options &= ~game_unit::byte(1 << 2);
-             state().board.cells[11].options &= ~game_unit::byte(1 << 4);
+             state().puzzle.board.cells[10].options &= ~game_unit::byte(1 << 2);
+             state().puzzle.board.cells[11].options &= ~game_unit::byte(1 << 4);
              unit1::paintAll(window());
              return true;
          },
@@ -248,7 +248,7 @@ private slots:
 
         undoKey();
         QVERIFY(shown() == before);
-        QCOMPARE(state().pendingHint, byte(0));
+        QCOMPARE(state().puzzle.pendingHint.kind, byte(0));
         QCOMPARE(redPixels(), 0);
         if (index != 11)  // the shown hint's cursor is where the hint left it
             QCOMPARE(boardImage(), beforeImage);
@@ -267,16 +267,16 @@ private slots:
         playSmall(4, 15);
         unit1::startHistory(window());
         selectAndType(16, "2");
-        QCOMPARE(state().gameMode, unit1::modeSolved);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeSolved);
         undoKey();
-        QCOMPARE(state().gameMode, unit1::modePlay);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
         QVERIFY(form->playBtn->latched());
         QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
-        QCOMPARE(state().board.cells[16].digit, byte(0));
-        QCOMPARE(state().board.cells[15].digit, smallSolution[15]);
+        QCOMPARE(state().puzzle.board.cells[16].digit, byte(0));
+        QCOMPARE(state().puzzle.board.cells[15].digit, smallSolution[15]);
         // Play goes on: the digit can be placed again.
         selectAndType(16, "2");
-        QCOMPARE(state().gameMode, unit1::modeSolved);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeSolved);
     }
 
     void candidatesStruckByHandComeBack()
@@ -285,16 +285,16 @@ private slots:
         unit1::startHistory(window());
         boardClick(Qt::RightButton, candidate(4, 3));
         boardClick(Qt::RightButton, candidate(12, 1));
-        const byte struck4 = state().board.cells[4].options, struck12 = state().board.cells[12].options;
+        const byte struck4 = state().puzzle.board.cells[4].options, struck12 = state().puzzle.board.cells[12].options;
         QVERIFY(!(struck4 & (1 << 3)));
         click(form->optresetBtn);
         click(form->digitBtn);
-        QVERIFY(state().board.cells[4].options & (1 << 3));
+        QVERIFY(state().puzzle.board.cells[4].options & (1 << 3));
         undoKey();
         undoKey();
-        QCOMPARE(state().gameMode, unit1::modePlay);
-        QCOMPARE(state().board.cells[4].options, struck4);
-        QCOMPARE(state().board.cells[12].options, struck12);
+        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
+        QCOMPARE(state().puzzle.board.cells[4].options, struck4);
+        QCOMPARE(state().puzzle.board.cells[12].options, struck12);
         // The struck candidates are not drawn: the board shows the model.
         const QImage board = boardImage();
         unit1::paintAll(window());
@@ -314,10 +314,10 @@ private slots:
         QCOMPARE(unit1::redoCount(window()), std::size_t(0));
         redoKey(true);
         QVERIFY(shown() == now);
-        QCOMPARE(state().board.cells[5].digit, byte(0));
+        QCOMPARE(state().puzzle.board.cells[5].digit, byte(0));
         undoKey();
         undoKey();
-        QCOMPARE(state().board.cells[4].digit, byte(0));
+        QCOMPARE(state().puzzle.board.cells[4].digit, byte(0));
     }
 
     // Moving the selection, ticking a box or showing a hint changes nothing
@@ -355,9 +355,9 @@ private slots:
         // Clear is itself a change, undone first.
         for (std::size_t i = unit1::undoCount(window()); i > 0; --i)
             undoKey();
-        QCOMPARE(state().board.cells[4].digit, byte(0));
+        QCOMPARE(state().puzzle.board.cells[4].digit, byte(0));
         redoKey(false);
-        QCOMPARE(state().board.cells[4].digit, byte(3));
+        QCOMPARE(state().puzzle.board.cells[4].digit, byte(3));
     }
 
     void theCommandsAreWindowActionsInDutch()
@@ -388,17 +388,17 @@ private slots:
     void historyKeepsTheLastThousandChanges()
     {
         const std::size_t extra = 7;
-        for (std::size_t i = 0; i < unit1::historyDepth + extra; ++i)
+        for (std::size_t i = 0; i < puzzle_core::History::depth + extra; ++i)
             click(i % 2 == 0 ? form->hplusBtn : form->hminBtn);
         QCoreApplication::processEvents();
-        QCOMPARE(unit1::undoCount(window()), unit1::historyDepth);
-        for (std::size_t i = 0; i < unit1::historyDepth; ++i)
+        QCOMPARE(unit1::undoCount(window()), puzzle_core::History::depth);
+        for (std::size_t i = 0; i < puzzle_core::History::depth; ++i)
             undoKey();
         // The position after the changes that were dropped: odd, so one wider.
-        QCOMPARE(state().board.gridWidth, byte(10));
+        QCOMPARE(state().puzzle.board.gridWidth, byte(10));
         undoKey();
-        QCOMPARE(state().board.gridWidth, byte(10));
-        QCOMPARE(unit1::redoCount(window()), unit1::historyDepth);
+        QCOMPARE(state().puzzle.board.gridWidth, byte(10));
+        QCOMPARE(unit1::redoCount(window()), puzzle_core::History::depth);
     }
 
     // A few hundred random actions of every kind on the small puzzle; then
@@ -408,29 +408,29 @@ private slots:
         QVERIFY(smallPuzzleInPlayMode());
         click(form->warningbox);
         unit1::startHistory(window());
-        const game_unit::Board start = state().board;
-        const byte startMode = state().gameMode;
+        const game_unit::Board start = state().puzzle.board;
+        const byte startMode = state().puzzle.gameMode;
         std::mt19937 random(20261217);
         auto pick = [&random](int n) { return int(random() % unsigned(n)); };
         const char* const digits[] = {"1", "2", "3", "4", "5"};
         const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Delete};
         for (int step = 0; step < 400; ++step) {
-            if (state().gameMode == unit1::modeGrid && pick(3) == 0) {
+            if (state().puzzle.gameMode == unit1::modeGrid && pick(3) == 0) {
                 // Back to the puzzle's grid, as a user draws it anew.
-                while (state().board.gridWidth != 4)
-                    click(state().board.gridWidth > 4 ? form->hminBtn : form->hplusBtn);
-                while (state().board.gridHeight != 4)
-                    click(state().board.gridHeight > 4 ? form->vminBtn : form->vplusBtn);
+                while (state().puzzle.board.gridWidth != 4)
+                    click(state().puzzle.board.gridWidth > 4 ? form->hminBtn : form->hplusBtn);
+                while (state().puzzle.board.gridHeight != 4)
+                    click(state().puzzle.board.gridHeight > 4 ? form->vminBtn : form->vplusBtn);
                 drawSmallWalls();
                 click(form->digitBtn);
                 continue;
             }
-            const byte cell = byte(1 + pick(game_unit::cellCount(state().board)));
+            const byte cell = byte(1 + pick(game_unit::cellCount(state().puzzle.board)));
             switch (pick(12)) {
             case 0:
             case 1: {
                 // Mostly a candidate, as a user types.
-                const byte options = state().board.cells[cell].options;
+                const byte options = state().puzzle.board.cells[cell].options;
                 const int d = pick(4) != 0 && options != 0 ? game_unit::firstOption(options) : 1 + pick(5);
                 selectAndType(cell, digits[d - 1]);
                 break;
@@ -457,9 +457,9 @@ private slots:
                 break;
             case 8: {
                 // A wall stroke along part of a column line.
-                const int col = pick(state().board.gridWidth);
+                const int col = pick(state().puzzle.board.gridWidth);
                 boardDrag(pick(2) == 0 ? Qt::LeftButton : Qt::RightButton, cellPoint(byte(1 + col), 44, 20),
-                          cellPoint(byte(1 + col + state().board.gridWidth * pick(state().board.gridHeight)), 44, 20));
+                          cellPoint(byte(1 + col + state().puzzle.board.gridWidth * pick(state().puzzle.board.gridHeight)), 44, 20));
                 break;
             }
             case 9: {
@@ -480,12 +480,12 @@ private slots:
         QVERIFY(changes > 100);
         for (std::size_t i = 0; i < changes; ++i)
             undoKey();
-        QVERIFY(state().board == start);
-        QCOMPARE(state().gameMode, startMode);
+        QVERIFY(state().puzzle.board == start);
+        QCOMPARE(state().puzzle.gameMode, startMode);
         for (std::size_t i = 0; i < changes; ++i)
             redoKey(i % 2 == 0);
         QVERIFY(shown().model == end.model);
-        QCOMPARE(state().gameMode, end.mode);
+        QCOMPARE(state().puzzle.gameMode, end.mode);
         QCOMPARE(message(), end.message);
     }
 };

@@ -142,18 +142,18 @@ private slots:
         // A stroke down the line between cells 1 and 2, started on the frame.
         boardDrag(Qt::LeftButton, onScreen({48, 0}), onScreen({48, 190}));
         for (byte c : {1, 5, 9, 13})
-            QVERIFY(state().board.cells[c].walls & game_unit::wallRight);
+            QVERIFY(state().puzzle.board.cells[c].walls & game_unit::wallRight);
         boardDrag(Qt::RightButton, onScreen({48, 0}), onScreen({48, 190}));
-        QVERIFY(!(state().board.cells[5].walls & game_unit::wallRight));
+        QVERIFY(!(state().puzzle.board.cells[5].walls & game_unit::wallRight));
 
         QVERIFY(smallPuzzleInDigitsMode());
         boardClick(Qt::LeftButton, onScreen(cellPoint(6, 24, 24)));
-        QCOMPARE(state().selCell, 6);
+        QCOMPARE(state().puzzle.selCell, 6);
         typeText("3");
-        QCOMPARE(state().board.cells[6].digit, 3);
+        QCOMPARE(state().puzzle.board.cells[6].digit, 3);
         // The pixel just left of the centre square selects nothing.
         boardClick(Qt::LeftButton, onScreen(cellPoint(7, 15, 24)));
-        QCOMPARE(state().selCell, 6);
+        QCOMPARE(state().puzzle.selCell, 6);
     }
 
     void shortcutsStepThroughTheSizes()
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(enterPuzzle(touchPuzzle));
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         pressHint();
-        QCOMPARE(state().pendingHint, game_unit::hintTouchBlock);
+        QCOMPARE(state().puzzle.pendingHint.kind, game_unit::hintTouchBlock);
         const auto redAt = [] {
             const QImage shown = boardImage();
             return countColour(shown, wholeBoard(shown), red);
@@ -201,14 +201,14 @@ private slots:
         QVERIFY(red100 > 0);
         for (int percent : {200, 100}) {
             unit1::chooseViewSize(window(), percent);
-            QCOMPARE(state().pendingHint, game_unit::hintTouchBlock);
+            QCOMPARE(state().puzzle.pendingHint.kind, game_unit::hintTouchBlock);
             QCOMPARE(redAt() > red100, percent == 200);
             QVERIFY(redAt() > 0);
         }
         QCOMPARE(redAt(), red100);
-        const byte before = state().board.cells[6].options;
+        const byte before = state().puzzle.board.cells[6].options;
         pressHint();
-        QCOMPARE(state().board.cells[6].options, byte(before & ~(1 << 1)));
+        QCOMPARE(state().puzzle.board.cells[6].options, byte(before & ~(1 << 1)));
     }
 
     void chosenSizeIsRememberedForTheNextWindow()
@@ -288,7 +288,7 @@ private slots:
         // Input still lands on the cell shown.
         QVERIFY(smallPuzzleInDigitsMode());
         boardClick(Qt::LeftButton, onScreen(cellPoint(11, 24, 24)));
-        QCOMPARE(state().selCell, 11);
+        QCOMPARE(state().puzzle.selCell, 11);
     }
 };
 

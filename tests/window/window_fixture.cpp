@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "Unit1/board/board_view.h"
+#include "Unit1/history/unsaved_changes.h"
 #include "Unit1/window_state.h"
 #include "io_unit/write_seam.h"
 #include "platform/announce.h"
@@ -62,11 +63,11 @@ unit1::WindowState& state()
 
 Position Position::take()
 {
-    const game_unit::Board& board = state().board;
+    const game_unit::Board& board = state().puzzle.board;
     return {std::vector<game_unit::TCell>(board.cells + 1, board.cells + 1 + game_unit::cellCount(board)),
             board.gridWidth,
             board.gridHeight,
-            state().gameMode,
+            state().puzzle.gameMode,
             window().windowTitle(),
             boardImage()};
 }
@@ -82,7 +83,7 @@ bool Position::operator==(const Position& o) const
 
 std::pair<std::vector<std::uint8_t>, std::vector<int>> givensAndGroups()
 {
-    const solver::Puzzle p = solver::puzzleFromBoard(state().board);
+    const solver::Puzzle p = solver::puzzleFromBoard(state().puzzle.board);
     return {p.givens, byFirstAppearance(p.regions)};
 }
 
@@ -154,6 +155,12 @@ void restoreSeams()
     platform::useSettingsFile(settings);
 }
 
+void nameDocument(const QString& name)
+{
+    state().puzzle.document.name = name;
+    unit1::showCaption(window());
+}
+
 void ScriptedDialogs::install()
 {
     platform::fileChooser() = [this](platform::FileDialogKind, QWidget*, const QString& current) {
@@ -181,9 +188,9 @@ QImage windowImage()
 
 void resize(byte width, byte height)
 {
-    state().board.gridWidth = width;
-    state().board.gridHeight = height;
-    game_unit::setOuterWalls(state().board);
+    state().puzzle.board.gridWidth = width;
+    state().puzzle.board.gridHeight = height;
+    game_unit::setOuterWalls(state().puzzle.board);
     unit1::placeBoard(window());
 }
 
@@ -239,7 +246,7 @@ int redPixels()
 
 bool onlyOuterWalls()
 {
-    const int w = state().board.gridWidth, h = state().board.gridHeight;
+    const int w = state().puzzle.board.gridWidth, h = state().puzzle.board.gridHeight;
     for (int c = 1; c <= w * h; ++c) {
         const int col = (c - 1) % w, row = (c - 1) / w;
         byte expected = 0;
@@ -247,7 +254,7 @@ bool onlyOuterWalls()
         if (row == 0) expected |= game_unit::wallTop;
         if (col == w - 1) expected |= game_unit::wallRight;
         if (row == h - 1) expected |= game_unit::wallBottom;
-        if (state().board.cells[c].walls != expected)
+        if (state().puzzle.board.cells[c].walls != expected)
             return false;
     }
     return true;

@@ -80,6 +80,10 @@ QImage boardImage();
 // The whole client area as shown: window surface, controls and board.
 QImage windowImage();
 
+// Names the open puzzle's file `name` in the caption, as an opened file
+// would, without opening one.
+void nameDocument(const QString& name);
+
 // Sets the grid size and places the board for it, as a size step would.
 void resize(byte width, byte height);
 

@@ -1,0 +1,50 @@
+// The puzzle the window has open, as a value free of widgets: the board with
+// its red circles, the mode, the selection, the hint shown, the count of
+// hints, the message, the document, the options the user chose and the
+// history of changes. The window shows what it holds and decides nothing
+// from what a widget shows.
+#pragma once
+
+#include "puzzle_core/history.h"
+#include "puzzle_core/pending_hint.h"
+#include "puzzle_core/position.h"
+
+#include "game_unit/game_unit.h"
+
+#include <QString>
+
+namespace puzzle_core {
+
+// The two choices of the window's check boxes.
+struct Options {
+    bool candidates = false;  // "opties": candidates shown, every hint rule used
+    bool warnings = false;    // "waarschuwingen": a check after every played digit
+};
+
+struct PuzzleCore {
+    // The puzzle shown. Work on other puzzles uses boards of its own.
+    game_unit::Board board;
+    // marked[c] is 1 while cell c carries a red error circle; slots above N
+    // keep theirs, as the cells do.
+    byte marked[game_unit::maxCells + 1] = {};
+    bool marksShown = false;  // a red circle has been drawn since the last clear
+
+    byte gameMode = modeGrid;  // 0 grid, 1 digits, 2 play, 3 solved
+    byte selCell = 0;          // selected cell, 0 none
+    byte hintCount = 0;        // hints shown since play mode was entered, at most 250
+    PendingHint pendingHint;   // shown and not yet carried out
+    QString message;           // the message line
+    Document document;
+    Options options;
+    History history;
+
+    // The position as it stands, for the history.
+    Position position() const;
+    // True when the position differs from the one last opened or saved.
+    bool unsaved() const { return history.unsaved(position()); }
+    // Records the position as one change when it differs from the last one
+    // recorded; true when it did.
+    bool record() { return history.record(position()); }
+};
+
+}  // namespace puzzle_core
