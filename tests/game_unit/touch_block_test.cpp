@@ -18,6 +18,7 @@
 namespace game_unit_test {
 namespace {
 
+// A finding for a failure message: entries 1..6 as {cell keep remove}.
 std::string describe(bool found, const THintMarks& marks) {
     if (!found)
         return "nothing";
@@ -70,6 +71,7 @@ void compareAlongTheLadder(Board& b, const std::string& name) {
     }
 }
 
+// The puzzle's groups alone: where rule 3 has the most to strike.
 solver::Puzzle withoutGivens(solver::Puzzle p) {
     std::fill(p.givens.begin(), p.givens.end(), 0);
     return p;
