@@ -4,40 +4,18 @@
 #include "game_unit/game_unit.h"
 #include "model_access.h"
 
+#include <iterator>
+
 namespace game_unit::detail {
 
-namespace {
-
-// Adds b to a's list unless it is there already; keeps the list in rising
-// order. Lists never outgrow their 12 slots: 8 touching cells plus at most 4
-// group mates.
-void addBound(BoundCells& bound, int a, int b) {
-    byte* list = bound.cell[a];
-    int n = bound.count[a];
-    for (int i = 0; i < n; ++i)
-        if (list[i] == b)
-            return;
-    if (n == 12)
-        return;
-    int i = n;
-    for (; i > 0 && list[i - 1] > b; --i)
-        list[i] = list[i - 1];
-    list[i] = static_cast<byte>(b);
-    bound.count[a] = static_cast<byte>(n + 1);
-}
-
-}  // namespace
-
-// Cells without a valid group count only their touching cells.
+// Cells without a valid group count only their touching cells. Lists never
+// outgrow their 12 slots: 8 touching cells plus at most 4 group mates.
 void findBoundCells(const Board& b, BoundCells& bound) {
-    const int w = b.gridWidth, h = b.gridHeight, n = cellCount(b);
+    const int n = cellCount(b);
     for (int c = 1; c <= n; ++c) {
         bound.count[c] = 0;
-        const int row = (c - 1) / w, col = (c - 1) % w;
-        for (int r = row - 1; r <= row + 1; ++r)
-            for (int k = col - 1; k <= col + 1; ++k)
-                if (r >= 0 && r < h && k >= 0 && k < w && (r != row || k != col))
-                    addBound(bound, c, r * w + k + 1);
+        const auto add = [&](int t) { addRising(bound.cell[c], bound.count[c], std::size(bound.cell[c]), t); };
+        forEachTouching(b, c, add);
         const int g = b.cells[c].group;
         if (!inGroupTable(g) || g > usedGroups(b))
             continue;
@@ -45,7 +23,7 @@ void findBoundCells(const Board& b, BoundCells& bound) {
         for (int m = 1; m <= size; ++m) {
             const int mate = b.groupMember[m][g];
             if (mate != c && mate >= 1 && mate <= n)
-                addBound(bound, c, mate);
+                add(mate);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "game_unit/game_unit.h"
 #include "model_access.h"
 
+#include <iterator>
+
 namespace game_unit {
 
 const byte pairs4[6] = {6, 10, 12, 18, 20, 24};
@@ -45,6 +47,46 @@ bool subsetHint(const Board& b, int g, int n, const byte (&o)[maxMembers + 1], b
 void readMembers(const Board& b, int g, int n, byte (&o)[maxMembers + 1]) {
     for (int k = 1; k <= n; ++k)
         o[k] = opts(b, b.groupMember[k][g]);
+}
+
+// A group without an undecided member touching c leaves c's candidates
+// alone, so only the groups of the undecided cells around c are written to
+// `around`, in rising order, and counted; c's own group, cells without a
+// group and numbers past the tables' groups are left out.
+int groupsAround(const Board& b, int c, byte (&around)[8]) {
+    const int own = b.cells[c].group, groups = detail::usedGroups(b);
+    byte count = 0;
+    detail::forEachTouching(b, c, [&](int t) {
+        const int g = b.cells[t].group;
+        if (g >= 1 && g <= groups && g != own && optionCount(opts(b, t)) > 1)
+            detail::addRising(around, count, std::size(around), g);
+    });
+    return count;
+}
+
+// The candidates of undecided cell c that group g (not c's) can place only in
+// cells touching c, as rule 3's finding; false, marks untouched, when none.
+bool touchBlockIn(const Board& b, int c, int g, THintMarks& marks) {
+    const int size = membersOf(b, g);
+    byte near = 0, away = 0;
+    for (int k = 1; k <= size; ++k) {
+        const byte m = b.groupMember[k][g];
+        if (optionCount(opts(b, m)) <= 1)
+            continue;
+        if (touching(b, static_cast<byte>(c), m))
+            near |= opts(b, m);
+        else
+            away |= opts(b, m);
+    }
+    const byte struck = opts(b, c) & near & (away ^ allDigits);
+    if (struck == 0)
+        return false;
+    marks[1] = {static_cast<byte>(c), 0, struck};
+    for (int k = 1; k <= size; ++k) {
+        const byte m = b.groupMember[k][g];
+        marks[k + 1] = {m, static_cast<byte>(opts(b, m) & struck), 0};
+    }
+    return true;
 }
 
 }  // namespace
@@ -93,37 +135,20 @@ bool findOnlyPlace(const Board& b, TDigitHint& hint) {
 // cells touching c. Cells outer, groups inner; the first pair wins. Entry 1
 // is c with the struck digits, entries 2..n+1 the members of g in order with
 // the digits they still have as the reason (empty for those away from c).
+// Only the groups of the cells around c are tried, so the group tables must
+// list each cell under the group number it holds, as makeGroups and
+// buildGroupTable leave them.
 bool findTouchBlock(const Board& b, THintMarks& marks) {
     detail::clearMarks(marks);
     const int n = cellCount(b);
-    const int groups = detail::usedGroups(b);
     for (int c = 1; c <= n; ++c) {
         if (optionCount(opts(b, c)) <= 1)
             continue;
-        for (int g = 1; g <= groups; ++g) {
-            if (g == b.cells[c].group)
-                continue;
-            const int size = membersOf(b, g);
-            byte near = 0, away = 0;
-            for (int k = 1; k <= size; ++k) {
-                const byte m = b.groupMember[k][g];
-                if (optionCount(opts(b, m)) <= 1)
-                    continue;
-                if (touching(b, static_cast<byte>(c), m))
-                    near |= opts(b, m);
-                else
-                    away |= opts(b, m);
-            }
-            const byte struck = opts(b, c) & near & (away ^ allDigits);
-            if (struck == 0)
-                continue;
-            marks[1] = {static_cast<byte>(c), 0, struck};
-            for (int k = 1; k <= size; ++k) {
-                const byte m = b.groupMember[k][g];
-                marks[k + 1] = {m, static_cast<byte>(opts(b, m) & struck), 0};
-            }
-            return true;
-        }
+        byte around[8];
+        const int count = groupsAround(b, c, around);
+        for (int i = 0; i < count; ++i)
+            if (touchBlockIn(b, c, around[i], marks))
+                return true;
     }
     return false;
 }

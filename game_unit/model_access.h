@@ -45,6 +45,32 @@ inline void clearMarks(THintMarks& marks) {
         marks[i] = {0, 0, 0};
 }
 
+// Adds v to the rising list list[0..count) unless it is there already; a
+// list holding `capacity` entries is left as it is.
+inline void addRising(byte* list, byte& count, int capacity, int v) {
+    int i = count;
+    while (i > 0 && list[i - 1] > v)
+        --i;
+    if ((i > 0 && list[i - 1] == v) || count == capacity)
+        return;
+    for (int j = count; j > i; --j)
+        list[j] = list[j - 1];
+    list[i] = static_cast<byte>(v);
+    ++count;
+}
+
+// Calls visit(t) for each cell t touching cell c of the board (diagonals
+// included, c itself not), in rising order; the frame cuts the ring short.
+template <typename Visit>
+inline void forEachTouching(const Board& b, int c, Visit&& visit) {
+    const int w = b.gridWidth, h = b.gridHeight;
+    const int row = (c - 1) / w, col = (c - 1) % w;
+    for (int r = row - 1; r <= row + 1; ++r)
+        for (int k = col - 1; k <= col + 1; ++k)
+            if (r >= 0 && r < h && k >= 0 && k < w && (r != row || k != col))
+                visit(r * w + k + 1);
+}
+
 // The cells bound to each cell of the board: those touching it (diagonals
 // included) and its group mates, at most 8 + 4, in rising cell order. Bound
 // cells never hold the same digit.
