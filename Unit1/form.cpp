@@ -239,7 +239,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (widget == nullptr || (widget != this && !isAncestorOf(widget)))
         return false;
     // Releases are swallowed too, so that no control acts on a key.
+    // A key is one user action.
     if (type == QEvent::KeyPress) {
+        settleChange(*this);
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         std::uint16_t key = platform::virtualKey(*keyEvent);
         FormKeyDown(key, keyEvent->modifiers());
@@ -248,6 +250,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             QChar character = text.front();
             FormKeyPress(character);
         }
+        settleChange(*this);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "Unit1/board/board_view.h"
 #include "Unit1/colours.h"
 #include "Unit1/commands/accessibility.h"
+#include "Unit1/history/undo_history.h"
 #include "Unit1/play/check_report.h"
 #include "Unit1/play/mode_commands.h"
 #include "Unit1/play/solution_report.h"
@@ -225,8 +226,11 @@ void dropHover(TForm1& form)
     form.state.hoverOption = 0;
 }
 
+// A press begins a user action, which its release ends: a wall stroke is
+// one change.
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
+    settleChange(*this);
     state.puzzle.pendingHint = {};
     if (state.puzzle.gameMode == modeGrid ? !inGridPressArea(*this, x, y) : !inPressArea(*this, x, y))
         return;
@@ -285,6 +289,7 @@ void TForm1::PaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y)
 void TForm1::PaintBox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
     state.wallPen = 0;
+    settleChange(*this);
 }
 
 // Keys with Ctrl, Alt or Meta are left to the commands; a command's key

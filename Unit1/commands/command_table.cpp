@@ -222,9 +222,12 @@ QAction* makeAction(TForm1& form, const WindowCommand& command)
     // menu line.
     if (command.control == nullptr && !command.description.isEmpty())
         action->setToolTip(command.description);
+    // A command is one user action.
     QObject::connect(action, &QAction::triggered, &form, [&form, run = command.run] {
         form.setActiveControlNone();
+        settleChange(form);
         run(form);
+        settleChange(form);
     });
     return action;
 }

@@ -1,5 +1,5 @@
-// The undo history, the commands Undo and Redo, and the watch on the
-// window's input that finds where a user action ends.
+// The undo history and the commands Undo and Redo, over the open puzzle's
+// history.
 #include "Unit1/history/undo_history.h"
 
 #include "Unit1/TForm1.h"
@@ -9,9 +9,6 @@
 #include "Unit1/setter/setter_status.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QEvent>
-#include <QTimer>
 
 #include <optional>
 
@@ -42,51 +39,10 @@ bool showStep(TForm1& form, const std::optional<puzzle_core::Position>& step)
     return true;
 }
 
-// A user action begins with a press or a key and ends with the release or
-// once the key has been handled. A change made since the last settle is
-// recorded before a new action begins, and again once an action has ended,
-// so that the caption shows the changed state at once. A press alone ends
-// nothing: a wall stroke and a held size button are one change each.
-class ActionWatch : public QObject {
-public:
-    explicit ActionWatch(TForm1& form) : QObject(&form), form_(form) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const auto type = event->type();
-        const bool begins = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
-                            || type == QEvent::KeyPress || type == QEvent::ShortcutOverride;
-        const bool ends = type == QEvent::MouseButtonRelease || type == QEvent::KeyPress;
-        if (!begins && !ends)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || (widget != &form_ && !form_.isAncestorOf(widget)))
-            return false;
-        if (begins)
-            settleChange(form_);
-        if (ends && !settlePosted_) {
-            settlePosted_ = true;
-            QTimer::singleShot(0, this, [this] {
-                settlePosted_ = false;
-                settleChange(form_);
-            });
-        }
-        return false;
-    }
-
-private:
-    TForm1& form_;
-    bool settlePosted_ = false;
-};
-
 }  // namespace
 
-// Installed after the window's own key preview, so that this watch sees a
-// key before the preview takes it.
 void installUndo(TForm1& form)
 {
-    qApp->installEventFilter(new ActionWatch(form));
     startHistory(form);
 }
 

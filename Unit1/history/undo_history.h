@@ -1,8 +1,9 @@
 // Undo and redo of the user's changes. A change is one user action: what
-// happened between the press (or key) that began it and the release (or the
-// key's end) that ended it, recorded when the puzzle or the mode differ
-// afterwards. Each entry holds a whole shown position, so an undo puts back
-// exactly what was there.
+// happened between the press, key or command that began it and the
+// release, the key's end or the command's end that ended it, recorded when
+// the puzzle or the mode differ afterwards. The window's input handlers
+// settle at both ends. Each entry holds a whole shown position, so an undo
+// puts back exactly what was there.
 #pragma once
 
 #include <cstddef>
@@ -11,9 +12,8 @@ namespace unit1 {
 
 class TForm1;
 
-// Watches the input of `form` for the ends of user actions and starts a
-// history from the position shown; after the commands are made, so that
-// undo and redo are enabled as the history allows.
+// Starts a history from the position shown; after the commands are made,
+// so that undo and redo are enabled as the history allows.
 void installUndo(TForm1& form);
 // Forgets every change; the position shown is the start of a new history
 // and counts as saved. For a puzzle that has just replaced the old one.

@@ -6,6 +6,7 @@
 #include "Unit1/board/board_input.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/commands/accessibility.h"
+#include "Unit1/history/undo_history.h"
 #include "Unit1/history/unsaved_changes.h"
 #include "Unit1/window_state.h"
 #include "platform/language.h"
@@ -131,8 +132,10 @@ void TForm1::FormCreate()
 }
 
 // Serves all four size buttons, told apart by their Tag; any mouse button.
+// A hold, with its repeats, is one user action up to the release.
 void TForm1::hplusBtnMouseDown(platform::SpeedButton* sender, Qt::MouseButton, int, int)
 {
+    settleChange(*this);
     setMsg(*this, QString());
     if (state.puzzle.gameMode != modeGrid)
         return;
@@ -144,6 +147,7 @@ void TForm1::hplusBtnMouseDown(platform::SpeedButton* sender, Qt::MouseButton, i
 void TForm1::hplusBtnMouseUp(platform::SpeedButton*, Qt::MouseButton, int, int)
 {
     Timer1->setEnabled(false);
+    settleChange(*this);
 }
 
 // One size step; at a limit the size stays but the walls are still reset

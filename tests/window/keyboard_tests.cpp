@@ -331,13 +331,14 @@ private slots:
         resize(4, 4);
         unit1::selectCell(window(), 6);
         unit1::settleChange(window());
+        const std::size_t start = unit1::undoCount(window());
         QTest::keyClick(form.get(), Qt::Key_Right, Qt::ShiftModifier);
         QVERIFY(state().puzzle.board.cells[6].walls & game_unit::wallRight);
         QVERIFY(state().puzzle.board.cells[7].walls & game_unit::wallLeft);
         QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
         QVERIFY(state().puzzle.board.cells[10].walls & game_unit::wallTop);
         QCOMPARE(state().puzzle.selCell, byte(6));
-        QCOMPARE(unit1::undoCount(window()), std::size_t(2));
+        QCOMPARE(unit1::undoCount(window()), start + 2);
         QTest::keyClick(form.get(), Qt::Key_Right, Qt::ShiftModifier);
         QVERIFY(!(state().puzzle.board.cells[6].walls & game_unit::wallRight));
         QVERIFY(!(state().puzzle.board.cells[7].walls & game_unit::wallLeft));
