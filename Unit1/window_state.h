@@ -5,7 +5,7 @@
 // starts from a fresh one.
 #pragma once
 
-#include "Unit1/play/known_solution.h"
+#include "puzzle_core/known_solution.h"
 #include "Unit1/setter/setter_view.h"
 #include "game_unit/game_unit.h"
 #include "platform/booklet_dialog.h"
@@ -102,7 +102,6 @@ struct WindowState {
 
     bool sameDigitsShown = false;
     std::optional<ShownSetterView> setterView;
-    SolutionCache knownSolution;
     SetterStatusState setterStatus;
     SizeKeyState sizeKeys;
     NewPuzzleState newPuzzle;

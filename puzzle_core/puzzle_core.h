@@ -1,11 +1,12 @@
 // The puzzle the window has open, as a value free of widgets: the board with
 // its red circles, the mode, the selection, the hint shown, the count of
-// hints, the message, the document, the options the user chose and the
-// history of changes. The window shows what it holds and decides nothing
+// hints, the message, the document, the options the user chose, the history
+// of changes and the solution of the givens. The window shows what it holds and decides nothing
 // from what a widget shows.
 #pragma once
 
 #include "puzzle_core/history.h"
+#include "puzzle_core/known_solution.h"
 #include "puzzle_core/pending_hint.h"
 #include "puzzle_core/position.h"
 
@@ -37,6 +38,8 @@ struct PuzzleCore {
     Document document;
     Options options;
     History history;
+    // The solution of the givens and groups, worked out when first asked.
+    SolutionCache knownSolution;
 
     // The position as it stands, for the history.
     Position position() const;

@@ -4,7 +4,7 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/files/board_picture.h"
 #include "Unit1/files/file_writing.h"
-#include "Unit1/play/known_solution.h"
+#include "puzzle_core/known_solution.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
@@ -35,7 +35,7 @@ std::optional<std::vector<byte>> solutionDigits(TForm1& form)
     }
     if (form.state.puzzle.gameMode == modeGrid)
         return std::nullopt;
-    const SolutionDigits* solution = uniqueSolution(form.state.knownSolution, form.state.puzzle.board);
+    const puzzle_core::SolutionDigits* solution = uniqueSolution(form.state.puzzle.knownSolution, form.state.puzzle.board);
     if (solution == nullptr)
         return std::nullopt;
     return std::vector<byte>(solution->begin() + 1, solution->begin() + 1 + n);

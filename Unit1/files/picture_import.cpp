@@ -9,7 +9,7 @@
 #include "Unit1/files/puzzle_replace.h"
 #include "Unit1/files/text_form.h"
 #include "Unit1/play/check_report.h"
-#include "Unit1/play/known_solution.h"
+#include "puzzle_core/known_solution.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/play/solution_report.h"
 #include "Unit1/window_state.h"
@@ -112,10 +112,10 @@ QString checkedOutcome(TForm1& form)
 {
     if (!checkAndReport(form) || !givensSolvable(form))
         return form.state.puzzle.message.trimmed();
-    switch (solutionCount(form.state.knownSolution, form.state.puzzle.board)) {
-    case SolutionCount::unique:
+    switch (solutionCount(form.state.puzzle.knownSolution, form.state.puzzle.board)) {
+    case puzzle_core::SolutionCount::unique:
         return Texts::tr("één oplossing");
-    case SolutionCount::several:
+    case puzzle_core::SolutionCount::several:
         return Texts::tr("meer dan één oplossing");
     default:
         return Texts::tr("aantal oplossingen niet bepaald");

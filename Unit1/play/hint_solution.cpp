@@ -3,14 +3,14 @@
 
 #include "Unit1/TForm1.h"
 
-#include "Unit1/play/known_solution.h"
+#include "puzzle_core/known_solution.h"
 #include "Unit1/window_state.h"
 
 namespace unit1 {
 
 bool findSolutionDigit(TForm1& form, game_unit::TDigitHint& hint)
 {
-    const SolutionDigits* solution = uniqueSolution(form.state.knownSolution, form.state.puzzle.board);
+    const puzzle_core::SolutionDigits* solution = uniqueSolution(form.state.puzzle.knownSolution, form.state.puzzle.board);
     if (solution == nullptr)
         return false;
     const int n = game_unit::cellCount(form.state.puzzle.board);

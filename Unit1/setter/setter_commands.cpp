@@ -9,7 +9,7 @@
 #include "Unit1/board/board_input.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/history/undo_history.h"
-#include "Unit1/play/known_solution.h"
+#include "puzzle_core/known_solution.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/play/solution_report.h"
 #include "Unit1/setter/setter_status.h"
@@ -43,7 +43,7 @@ std::optional<solver::Puzzle> givensToAnalyse(TForm1& form)
     if (form.state.puzzle.marksShown)
         clearMarks(form);
     solver::Puzzle p = solver::puzzleFromBoard(form.state.puzzle.board);
-    if (!groupsBuilt(p)) {
+    if (!puzzle_core::groupsBuilt(p)) {
         setMsg(form, Texts::tr("maak eerst de groepen"));
         return std::nullopt;
     }

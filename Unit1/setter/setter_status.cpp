@@ -5,7 +5,7 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/history/unsaved_changes.h"
-#include "Unit1/play/known_solution.h"
+#include "puzzle_core/known_solution.h"
 #include "Unit1/window_state.h"
 #include "solver/grade.h"
 #include "solver/level_names.h"
@@ -105,13 +105,13 @@ void followGivens(TForm1& form)
         return;
     }
     const solver::Puzzle p = solver::puzzleFromBoard(form.state.puzzle.board);
-    if (setter.following && sameGivensAndGroups(p, setter.followed))
+    if (setter.following && puzzle_core::sameGivensAndGroups(p, setter.followed))
         return;
     endRun(form);
     setter.following = true;
     setter.followed = p;
     setter.status.clear();
-    if (groupsBuilt(p))
+    if (puzzle_core::groupsBuilt(p))
         start(form, p);
 }
 

@@ -5,7 +5,7 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/colours.h"
-#include "Unit1/play/known_solution.h"
+#include "puzzle_core/known_solution.h"
 #include "Unit1/window_state.h"
 #include "solver/model_load.h"
 
@@ -21,7 +21,7 @@ const QColor removableTint{255, 215, 170};
 
 bool fitsBoard(TForm1& form, const ShownSetterView& s)
 {
-    return s.mode == form.state.puzzle.gameMode && sameGivensAndGroups(s.madeFor, solver::puzzleFromBoard(form.state.puzzle.board));
+    return s.mode == form.state.puzzle.gameMode && puzzle_core::sameGivensAndGroups(s.madeFor, solver::puzzleFromBoard(form.state.puzzle.board));
 }
 
 }  // namespace

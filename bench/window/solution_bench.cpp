@@ -2,7 +2,7 @@
 // the board against the kept solution (its key compared, every cell
 // looked at), and working the solution out when the givens have changed.
 #include "Unit1/TForm1.h"
-#include "Unit1/play/known_solution.h"
+#include "puzzle_core/known_solution.h"
 #include "Unit1/play/solution_report.h"
 #include "Unit1/window_state.h"
 #include "game_unit/game_unit.h"
@@ -34,7 +34,7 @@ void compareBeforeHint(benchmark::State& state)
 {
     unit1::TForm1 form;
     halfPlayed(form);
-    if (unit1::uniqueSolution(form.state.knownSolution, form.state.puzzle.board) == nullptr)
+    if (puzzle_core::uniqueSolution(form.state.puzzle.knownSolution, form.state.puzzle.board) == nullptr)
         state.SkipWithError("the generated puzzle is not unique");
     for (auto _ : state)
         benchmark::DoNotOptimize(unit1::reportDisagreement(form));
@@ -52,9 +52,9 @@ void workOutAfterChange(benchmark::State& state)
         ++given;
     for (auto _ : state) {
         form.state.puzzle.board.cells[given + 1].origin = 2;
-        benchmark::DoNotOptimize(unit1::uniqueSolution(form.state.knownSolution, form.state.puzzle.board));
+        benchmark::DoNotOptimize(puzzle_core::uniqueSolution(form.state.puzzle.knownSolution, form.state.puzzle.board));
         form.state.puzzle.board.cells[given + 1].origin = 1;
-        benchmark::DoNotOptimize(unit1::uniqueSolution(form.state.knownSolution, form.state.puzzle.board));
+        benchmark::DoNotOptimize(puzzle_core::uniqueSolution(form.state.puzzle.knownSolution, form.state.puzzle.board));
     }
 }
 BENCHMARK(workOutAfterChange)->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,7 @@
 #include "window_fixture.h"
 
 #include "Unit1/board/board_view.h"
-#include "Unit1/play/known_solution.h"
+#include "puzzle_core/known_solution.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 
@@ -181,7 +181,7 @@ private slots:
         clickPlay();
         QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
         QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
-        QVERIFY(unit1::uniqueSolution(state().knownSolution, state().puzzle.board) != nullptr);
+        QVERIFY(puzzle_core::uniqueSolution(state().puzzle.knownSolution, state().puzzle.board) != nullptr);
     }
 
     // With several solutions there is no solution to hold digits against:
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
         QCOMPARE(message(), several);
         QVERIFY(markedCells().empty());
-        QVERIFY(unit1::uniqueSolution(state().knownSolution, state().puzzle.board) == nullptr);
+        QVERIFY(puzzle_core::uniqueSolution(state().puzzle.knownSolution, state().puzzle.board) == nullptr);
         typeAt(1, 1);  // not the published puzzle's digit there
         QCOMPARE(int(state().puzzle.board.cells[1].digit), 1);
         pressHint();

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace unit1 {
+namespace puzzle_core {
 
 using game_unit::byte;
 
@@ -43,4 +43,4 @@ SolutionCount solutionCount(SolutionCache& cache, const game_unit::Board& board)
 // not exactly one (none, several or unknown). Valid until the next call.
 const SolutionDigits* uniqueSolution(SolutionCache& cache, const game_unit::Board& board);
 
-}  // namespace unit1
+}  // namespace puzzle_core

@@ -1,10 +1,10 @@
 // The cached solution of the givens and groups.
-#include "Unit1/play/known_solution.h"
+#include "puzzle_core/known_solution.h"
 
 #include "model_load.h"
 #include "solver.h"
 
-namespace unit1 {
+namespace puzzle_core {
 
 namespace {
 
@@ -75,4 +75,4 @@ const SolutionDigits* uniqueSolution(SolutionCache& cache, const game_unit::Boar
     return c.count == SolutionCount::unique ? &c.digits : nullptr;
 }
 
-}  // namespace unit1
+}  // namespace puzzle_core

@@ -1,0 +1,105 @@
+// The checks of the open puzzle and their findings.
+#include "puzzle_core/findings.h"
+
+#include "puzzle_core/puzzle_core.h"
+#include "translations/texts.h"
+
+#include "mistyped_givens.h"
+#include "model_load.h"
+
+namespace puzzle_core {
+
+namespace {
+
+// Givens always agree (the solution is theirs), so only played digits are
+// found. A wrong digit strikes its own digit from the neighbours that should
+// hold it, so wrong digits are looked for first: they are the cause.
+byte firstWrongDigit(const game_unit::Board& board, const SolutionDigits& solution)
+{
+    const int n = game_unit::cellCount(board);
+    for (int c = 1; c <= n; ++c)
+        if (board.cells[c].digit != 0 && board.cells[c].digit != solution[c])
+            return static_cast<byte>(c);
+    return 0;
+}
+
+// Only empty cells: a filled cell's candidates are its digit alone.
+byte firstLostCandidate(const game_unit::Board& board, const SolutionDigits& solution)
+{
+    const int n = game_unit::cellCount(board);
+    for (int c = 1; c <= n; ++c)
+        if (board.cells[c].digit == 0 && !(board.cells[c].options & (1 << solution[c])))
+            return static_cast<byte>(c);
+    return 0;
+}
+
+// Message, circle and cursor on one cell, as the check points at cells.
+Finding pointAt(byte cell, const QString& text)
+{
+    return Finding{text, {cell}, cell};
+}
+
+}  // namespace
+
+std::optional<Finding> checkFinding(const game_unit::Board& board)
+{
+    const std::uint16_t result = game_unit::checkPuzzle(board);
+    if (result == 0)
+        return std::nullopt;
+    const auto low = static_cast<byte>(result & 0xFF);
+    if (result & game_unit::checkEmptyCell)
+        return Finding{Texts::tr("geen opties in veld "), {low}, 0};
+    // Otherwise a group misses a digit.
+    const auto missing = static_cast<byte>((result & 0x3F00) >> 8);
+    Finding finding{Texts::tr("optie %1 mist in groep ").arg(game_unit::firstOption(missing)), {}, 0};
+    const int n = game_unit::cellCount(board);
+    for (int c = 1; c <= n; ++c)
+        if (board.cells[c].group == low)
+            finding.circles.push_back(static_cast<byte>(c));
+    return finding;
+}
+
+std::optional<Finding> noSolutionFinding(SolutionCache& known, const game_unit::Board& board)
+{
+    if (solutionCount(known, board) != SolutionCount::none)
+        return std::nullopt;
+    const solver::SuspectResult suspects = solver::findSuspects(solver::puzzleFromBoard(board));
+    if (suspects.verdict == solver::SuspectVerdict::regionsBlocked)
+        return Finding{Texts::tr("geen oplossing, ook zonder cijfers: controleer de groepen"), {}, 0};
+    Finding finding{Texts::tr("geen oplossing: controleer de gegeven cijfers"), {}, 0};
+    for (int c : suspects.cells)
+        finding.circles.push_back(static_cast<byte>(c + 1));
+    return finding;
+}
+
+std::optional<Finding> severalSolutionsFinding(SolutionCache& known, const game_unit::Board& board)
+{
+    if (solutionCount(known, board) != SolutionCount::several)
+        return std::nullopt;
+    return Finding{Texts::tr("let op: deze puzzel heeft meer dan één oplossing"), {}, 0};
+}
+
+std::optional<Finding> disagreementFinding(SolutionCache& known, const game_unit::Board& board)
+{
+    const SolutionDigits* solution = uniqueSolution(known, board);
+    if (solution == nullptr)
+        return std::nullopt;
+    if (const byte cell = firstWrongDigit(board, *solution))
+        return pointAt(cell, Texts::tr("fout: dit cijfer klopt niet"));
+    if (const byte cell = firstLostCandidate(board, *solution))
+        return pointAt(cell, Texts::tr("fout: de juiste optie is hier weggestreept"));
+    return std::nullopt;
+}
+
+void note(PuzzleCore& puzzle, const Finding& finding)
+{
+    puzzle.message = finding.message;
+    for (byte c : finding.circles) {
+        puzzle.marked[c] = 1;
+        puzzle.marksShown = true;
+    }
+    if (finding.cursor != 0)
+        puzzle.selCell = finding.cursor;
+}
+
+}  // namespace puzzle_core

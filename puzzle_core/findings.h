@@ -1,0 +1,47 @@
+// What the checks of the open puzzle find, as values the window shows: the
+// message and the cells it points at. The puzzle check, a puzzle whose
+// givens admit no solution or more than one, and a digit that disagrees
+// with the one solution.
+#pragma once
+
+#include "puzzle_core/known_solution.h"
+
+#include "game_unit/game_unit.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace puzzle_core {
+
+struct PuzzleCore;
+
+struct Finding {
+    QString message;
+    std::vector<byte> circles;  // cells to circle in red, in order
+    byte cursor = 0;            // the cell to select; 0 keeps the selection
+};
+
+// The puzzle check: nothing when it finds nothing; else the finding, with
+// the empty cell or the whole group that lacks a digit circled. The
+// message names only the lowest missing digit: the circles point at the
+// rest. Needs built groups (not grid mode).
+std::optional<Finding> checkFinding(const game_unit::Board& board);
+// After the check passed: nothing when the givens and groups may have a
+// solution; else the finding, with the suspect givens circled (the fewest
+// whose removal gives a solution), or the groups blamed when not even the
+// empty board can be filled.
+std::optional<Finding> noSolutionFinding(SolutionCache& known, const game_unit::Board& board);
+// A warning when the puzzle has more than one solution; nothing otherwise.
+std::optional<Finding> severalSolutionsFinding(SolutionCache& known, const game_unit::Board& board);
+// The first cell in cell order that holds a digit other than the one
+// solution's, else the first empty cell whose candidates have lost its
+// solution digit: message, circle and cursor. Nothing when there is none
+// or no unique solution is known.
+std::optional<Finding> disagreementFinding(SolutionCache& known, const game_unit::Board& board);
+
+// The finding noted in the puzzle: its message, circles and cursor.
+void note(PuzzleCore& puzzle, const Finding& finding);
+
+}  // namespace puzzle_core
