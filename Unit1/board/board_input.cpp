@@ -9,12 +9,13 @@
 #include "Unit1/history/undo_history.h"
 #include "Unit1/play/check_report.h"
 #include "Unit1/play/mode_commands.h"
-#include "Unit1/play/solution_report.h"
 #include "Unit1/window_state.h"
 #include "platform/keys.h"
+#include "puzzle_core/board_commands.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace unit1 {
 
@@ -85,24 +86,31 @@ constexpr WallZone wallZones[] = {
     {13, 35, 41, 47, game_unit::wallBottom, 1, true, game_unit::wallTop},
 };
 
-bool warningsOn(TForm1& form)
-{
-    return form.state.puzzle.options.warnings;
-}
-
 // Strikes the hovered candidate in play mode; checks when warnings are on,
 // as after a played digit. A digit typed or applied since the mouse last
 // moved may have filled the hovered cell: its own digit is not a candidate
 // to strike.
 void strikeHover(TForm1& form)
 {
-    if (form.state.puzzle.board.cells[form.state.hoverCell].digit != 0)
+    if (!puzzle_core::strikeCandidate(form.state.puzzle, form.state.hoverCell, form.state.hoverOption))
         return;
-    form.state.puzzle.board.cells[form.state.hoverCell].options &=
-        static_cast<byte>((1 << form.state.hoverOption) ^ game_unit::allDigits);
     paintCell(form, form.state.hoverCell);
-    if (warningsOn(form) && checkAndReport(form))
-        reportDisagreement(form);
+    showFound(form, puzzle_core::warningFinding(form.state.puzzle));
+}
+
+// The step an arrow key (or Backspace and Space outside grid mode) makes;
+// nothing for other keys.
+std::optional<puzzle_core::Step> stepOf(std::uint16_t key, bool grid)
+{
+    switch (key) {
+    case platform::vkLeft: return puzzle_core::Step::left;
+    case platform::vkRight: return puzzle_core::Step::right;
+    case platform::vkUp: return puzzle_core::Step::up;
+    case platform::vkDown: return puzzle_core::Step::down;
+    case platform::vkBack: return grid ? std::nullopt : std::optional(puzzle_core::Step::left);
+    case platform::vkSpace: return grid ? std::nullopt : std::optional(puzzle_core::Step::right);
+    default: return std::nullopt;
+    }
 }
 
 // Blue outline around the hit area of the hovered candidate.
@@ -140,41 +148,26 @@ void editWall(TForm1& form, byte cell, byte bit)
 
 void setWall(TForm1& form, byte cell, byte bit, bool on)
 {
-    if (on)
-        form.state.puzzle.board.cells[cell].walls = static_cast<byte>((form.state.puzzle.board.cells[cell].walls & 15) | bit);
-    else
-        form.state.puzzle.board.cells[cell].walls &= static_cast<byte>(bit ^ 15);
+    puzzle_core::setWall(form.state.puzzle, cell, bit, on);
     drawWalls(form, cell);
 }
 
 void gridKey(TForm1& form, std::uint16_t key, bool shift)
 {
-    struct Side {
-        std::uint16_t key;
-        int rowStep, columnStep;
-        byte bit, neighbourBit;
-    };
-    static constexpr Side sides[] = {
-        {platform::vkLeft, 0, -1, game_unit::wallLeft, game_unit::wallRight},
-        {platform::vkRight, 0, 1, game_unit::wallRight, game_unit::wallLeft},
-        {platform::vkUp, -1, 0, game_unit::wallTop, game_unit::wallBottom},
-        {platform::vkDown, 1, 0, game_unit::wallBottom, game_unit::wallTop},
-    };
-    const auto side = std::find_if(std::begin(sides), std::end(sides), [key](const Side& s) { return s.key == key; });
-    if (side == std::end(sides) || form.state.puzzle.selCell == 0)
+    const std::optional<puzzle_core::Step> step = stepOf(key, true);
+    const byte cell = form.state.puzzle.selCell;
+    if (!step || cell == 0)
         return;
-    const int row = (form.state.puzzle.selCell - 1) / form.state.puzzle.board.gridWidth + side->rowStep;
-    const int column = (form.state.puzzle.selCell - 1) % form.state.puzzle.board.gridWidth + side->columnStep;
-    if (row < 0 || row >= form.state.puzzle.board.gridHeight || column < 0 || column >= form.state.puzzle.board.gridWidth)
-        return;
-    const auto neighbour = static_cast<byte>(row * form.state.puzzle.board.gridWidth + column + 1);
+    const byte other = puzzle_core::neighbour(form.state.puzzle.board, cell, *step);
     if (!shift) {
-        selectCell(form, neighbour);
+        if (other != 0)
+            selectCell(form, other);
         return;
     }
-    const bool on = (form.state.puzzle.board.cells[form.state.puzzle.selCell].walls & side->bit) == 0;
-    setWall(form, form.state.puzzle.selCell, side->bit, on);
-    setWall(form, neighbour, side->neighbourBit, on);
+    if (!puzzle_core::toggleWall(form.state.puzzle, *step))
+        return;
+    drawWalls(form, cell);
+    drawWalls(form, other);
     announceSelection(form);
 }
 
@@ -184,9 +177,7 @@ void deleteDigit(TForm1& form)
         return;
     if (form.state.puzzle.marksShown)
         clearMarks(form);
-    const bool allowed = form.state.puzzle.gameMode == modeGrid || form.state.puzzle.gameMode == modeDigits
-                         || (form.state.puzzle.gameMode == modePlay && form.state.puzzle.board.cells[form.state.puzzle.selCell].origin == 2);
-    if (!allowed)
+    if (!puzzle_core::mayDelete(form.state.puzzle))
         return;
     game_unit::clearCell(form.state.puzzle.board, form.state.puzzle.selCell);
     paintAll(form);
@@ -194,7 +185,7 @@ void deleteDigit(TForm1& form)
 
 void playDigit(TForm1& form, byte cell, byte digit)
 {
-    game_unit::placeDigit(form.state.puzzle.board, cell, digit, 2);
+    puzzle_core::playDigit(form.state.puzzle, cell, digit);
     showPlayedDigit(form);
 }
 
@@ -205,14 +196,12 @@ void showPlayedDigit(TForm1& form)
         modeCommand(form, cmdSolved);
         return;
     }
-    if (warningsOn(form) && checkAndReport(form))
-        reportDisagreement(form);
+    showFound(form, puzzle_core::warningFinding(form.state.puzzle));
 }
 
 void giveDigit(TForm1& form, byte cell, byte digit)
 {
-    game_unit::placeDigit(form.state.puzzle.board, cell, digit, 1);
-    checkAndReport(form);
+    showFound(form, puzzle_core::giveDigit(form.state.puzzle, cell, digit));
     paintAll(form);
 }
 
@@ -304,32 +293,10 @@ void TForm1::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers shift)
         gridKey(*this, key, shift & Qt::ShiftModifier);
         return;
     }
-    const int n = game_unit::cellCount(state.puzzle.board);
-    int s = state.puzzle.selCell;
-    switch (key) {
-    case platform::vkBack:
-    case platform::vkLeft:
-        if (s > 1)
-            --s;
-        break;
-    case platform::vkSpace:
-    case platform::vkRight:
-        if (s < n)
-            ++s;
-        break;
-    case platform::vkUp:
-        if (s > state.puzzle.board.gridWidth)
-            s -= state.puzzle.board.gridWidth;
-        break;
-    case platform::vkDown:
-        if (s <= n - state.puzzle.board.gridWidth)
-            s += state.puzzle.board.gridWidth;
-        break;
-    case platform::vkDelete: deleteDigit(*this); break;
-    default:
-        break;
-    }
-    selectCell(*this, static_cast<byte>(s));
+    if (key == platform::vkDelete)
+        deleteDigit(*this);
+    const std::optional<puzzle_core::Step> step = stepOf(key, false);
+    selectCell(*this, step ? puzzle_core::walked(state.puzzle.board, state.puzzle.selCell, *step) : state.puzzle.selCell);
 }
 
 void TForm1::FormKeyPress(QChar& key)
