@@ -7,61 +7,28 @@
 #include "Unit1/board/board_view.h"
 #include "Unit1/colours.h"
 #include "Unit1/play/check_report.h"
-#include "Unit1/play/hint_solution.h"
+#include "puzzle_core/hints.h"
 #include "Unit1/play/mode_display.h"
-#include "Unit1/play/solution_report.h"
 #include "Unit1/window_state.h"
-#include "translations/texts.h"
 
 namespace unit1 {
 
-
 namespace {
 
-constexpr byte maxHintCount = 250;
-
-void countHint(TForm1& form)
-{
-    if (form.state.puzzle.hintCount < maxHintCount)
-        ++form.state.puzzle.hintCount;
-}
-
 // A hint that places a digit: the message ends in the digit and the cursor
-// goes to its cell; the next press carries it out.
-void offerPlacing(TForm1& form, const QString& text, byte kind, const game_unit::TDigitHint& place)
+// goes to its cell; the next press carries it out. A hint that strikes
+// candidates: its frames and the message; the next press carries it out.
+void offer(TForm1& form, const puzzle_core::HintOffer& offer)
 {
-    setMsg(form, QString(text).arg(place.digit));
-    selectCell(form, place.cell);
-    form.state.puzzle.pendingHint = puzzle_core::placingHint(kind, place);
-    countHint(form);
-}
-
-// A hint that strikes candidates: its frames and the message; the next press
-// carries it out.
-void offerStriking(TForm1& form, const QString& text, byte kind, const game_unit::THintMarks& marks)
-{
-    showHintMarks(form, marks);
-    form.state.puzzle.pendingHint = puzzle_core::strikingHint(kind, marks);
-    setMsg(form, text);
-    countHint(form);
-}
-
-// "gesloten groepje van 3: ...": the members are the entries after the
-// first, each with its candidates in green.
-QString closedSetText(const game_unit::THintMarks& marks)
-{
-    int members = 0;
-    for (int i = 2; i <= 6; ++i)
-        members += marks[i].cell != 0 ? 1 : 0;
-    return Texts::tr("gesloten groepje van %1: klik HINT om rode optie(s) te verwijderen").arg(members);
-}
-
-// "rode optie loopt vast na 4 stappen: ...": the trial broke after that many
-// placements, the first of them the red candidate itself.
-QString contradictionText(byte steps)
-{
-    return steps == 1 ? Texts::tr("rode optie loopt direct vast: klik HINT om die te verwijderen")
-                      : Texts::tr("rode optie loopt vast na %1 stappen: klik HINT om die te verwijderen").arg(steps);
+    if (offer.hint.places()) {
+        setMsg(form, offer.message);
+        selectCell(form, offer.hint.place.cell);
+    } else {
+        showHintMarks(form, offer.hint.marks);
+        setMsg(form, offer.message);
+    }
+    form.state.puzzle.pendingHint = offer.hint;
+    puzzle_core::countHint(form.state.puzzle);
 }
 
 }  // namespace
@@ -135,46 +102,15 @@ void TForm1::hintBtnClick()
         if (state.puzzle.gameMode != modePlay)
             return;
     }
-    if (!checkAndReport(*this) || !givensSolvable(*this) || reportDisagreement(*this))
+    if (showFound(*this, puzzle_core::hintBlocker(state.puzzle)))
         return;
-    game_unit::TDigitHint place{};
-    game_unit::THintMarks marks{};
-    byte steps = 0;
-    const byte last = state.puzzle.options.candidates ? game_unit::lastRule : game_unit::hintOnlyPlace;
-    switch (game_unit::findHint(state.puzzle.board, last, place, marks, &steps)) {
-    case game_unit::hintSingle:
-        offerPlacing(*this, Texts::tr("enkele optie %1"), game_unit::hintSingle, place);
-        return;
-    case game_unit::hintOnlyPlace:
-        offerPlacing(*this, Texts::tr("enige veld voor optie %1"), game_unit::hintOnlyPlace, place);
-        return;
-    case game_unit::hintTouchBlock:
-        offerStriking(*this, Texts::tr("klik HINT om rode optie(s) te verwijderen"), game_unit::hintTouchBlock,
-                      marks);
-        return;
-    case game_unit::hintSubset:
-        offerStriking(*this, Texts::tr("klik HINT om overbodige opties te verwijderen"), game_unit::hintSubset,
-                      marks);
-        return;
-    case game_unit::hintClosedSet:
-        offerStriking(*this, closedSetText(marks), game_unit::hintClosedSet, marks);
-        return;
-    case game_unit::hintContradiction:
-        offerStriking(*this, contradictionText(steps), game_unit::hintContradiction, marks);
-        return;
-    default:
-        break;
-    }
-    if (!state.puzzle.options.candidates) {
-        setMsg(*this, Texts::tr("selecteer OPTIES voor meer hulp"));
-        return;
-    }
-    if (game_unit::allFilled(state.puzzle.board))
+    const puzzle_core::HintOffer next = puzzle_core::searchHint(state.puzzle);
+    if (next.hint)
+        offer(*this, next);
+    else if (next.solved)
         setMode(*this, modeSolved);
-    else if (game_unit::TDigitHint digit{}; findSolutionDigit(*this, digit))
-        offerPlacing(*this, Texts::tr("oplossing: optie %1"), game_unit::hintSolution, digit);
     else
-        setMsg(*this, Texts::tr("geen hints gevonden"));
+        setMsg(*this, next.message);
 }
 
 }  // namespace unit1

@@ -9,7 +9,7 @@
 #include "Unit1/play/mode_display.h"
 #include "Unit1/play/solution_report.h"
 #include "Unit1/window_state.h"
-#include "translations/texts.h"
+#include "puzzle_core/modes.h"
 
 namespace unit1 {
 
@@ -33,23 +33,6 @@ void leaveGrid(TForm1& form)
     }
 }
 
-// The digits of `origin` go, and the circles on their cells with them.
-void clearDigitsOf(TForm1& form, byte origin)
-{
-    const int n = game_unit::cellCount(form.state.puzzle.board);
-    for (int c = 1; c <= n; ++c)
-        if (form.state.puzzle.board.cells[c].origin == origin)
-            form.state.puzzle.marked[c] = 0;
-    game_unit::clearDigits(form.state.puzzle.board, origin);
-}
-
-// Played digits go; candidates come back from the digits that stay.
-void clearPlayed(TForm1& form)
-{
-    clearDigitsOf(form, 2);
-    game_unit::resetOptions(form.state.puzzle.board);
-}
-
 void clearCommand(TForm1& form)
 {
     if (form.state.puzzle.marksShown) {
@@ -65,13 +48,13 @@ void clearCommand(TForm1& form)
         setMsg(form, QString());
         break;
     case modeDigits:
-        clearDigitsOf(form, 1);
-        clearPlayed(form);
+        puzzle_core::clearDigits(form.state.puzzle, 1);
+        puzzle_core::clearPlayed(form.state.puzzle);
         paintAll(form);
         break;
     case modePlay:
     case modeSolved:
-        clearPlayed(form);
+        puzzle_core::clearPlayed(form.state.puzzle);
         paintAll(form);
         setMode(form, modePlay);
         break;
@@ -86,20 +69,10 @@ bool finishGrid(TForm1& form)
 {
     if (form.state.puzzle.marksShown)
         clearMarks(form);
-    const game_unit::TGroupResult result = game_unit::makeGroups(form.state.puzzle.board);
-    switch (result.kind) {
-    case game_unit::groupsOk:
-        game_unit::initOptions(form.state.puzzle.board);
-        paintAll(form);
-        return true;
-    case game_unit::tooManyGroups: setMsg(form, Texts::tr("fout: teveel groepen")); return false;
-    case game_unit::groupTooLarge:
-        setMsg(form, Texts::tr("fout: groep > 5"));
-        markGroup(form, result.badGroup);
+    if (showFound(form, puzzle_core::buildGroups(form.state.puzzle)))
         return false;
-    default:
-        return false;
-    }
+    paintAll(form);
+    return true;
 }
 
 // A hint shown before any of these commands belongs to a position that is
@@ -124,7 +97,7 @@ void modeCommand(TForm1& form, byte code)
                 clearMarks(form);
             leaveGrid(form);
         } else if (playOrSolved(form)) {
-            clearPlayed(form);
+            puzzle_core::clearPlayed(form.state.puzzle);
             setMode(form, modeDigits);
             paintAll(form);
         }

@@ -11,6 +11,7 @@
 #include "Unit1/window_state.h"
 #include "platform/language.h"
 #include "platform/shell.h"
+#include "puzzle_core/modes.h"
 #include "translations/texts.h"
 
 #include <QCoreApplication>
@@ -28,43 +29,26 @@ namespace unit1 {
 void setMode(TForm1& form, byte m)
 {
     dropHover(form);
-    const byte was = form.state.puzzle.gameMode;
-    if (was == modeGrid && m != modeGrid)
+    if (form.state.puzzle.gameMode == modeGrid && m != modeGrid)
         hideCursor(form);
+    const puzzle_core::ModeEntry entry = puzzle_core::modeEntry(form.state.puzzle, m);
     form.state.puzzle.gameMode = m;
-    switch (m) {
-    case modeGrid:
-        if (was != modeGrid || form.state.puzzle.selCell == 0)
-            selectCell(form, 1);
+    if (m > modeSolved)
+        return;
+    if (entry.select != 0)
+        selectCell(form, entry.select);
+    if (m == modeGrid || m == modeDigits) {
         form.state.puzzle.document.name.clear();
         showCaption(form);
-        setMsg(form, Texts::tr("teken lijnen, klik DIGIT"));
-        form.gridBtn->latch();
-        enableSizeButtons(form, true);
-        break;
-    case modeDigits:
-        selectCell(form, 1);
-        form.state.puzzle.document.name.clear();
-        showCaption(form);
-        setMsg(form, Texts::tr("cijfers toevoegen(?), klik PLAY"));
-        form.digitBtn->latch();
-        enableSizeButtons(form, false);
-        break;
-    case modePlay:
-        setMsg(form, Texts::tr("zoek oplossing.."));
-        form.playBtn->latch();
-        enableSizeButtons(form, false);
+    }
+    setMsg(form, entry.message);
+    if (m == modeSolved)
+        return;
+    platform::LatchButton* const buttons[] = {form.gridBtn, form.digitBtn, form.playBtn};
+    buttons[m]->latch();
+    enableSizeButtons(form, m == modeGrid);
+    if (m == modePlay)
         form.state.puzzle.hintCount = 0;
-        break;
-    case modeSolved: {
-        setMsg(form, form.state.puzzle.hintCount > 0
-                         ? Texts::tr("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(form.state.puzzle.hintCount)
-                         : Texts::tr("Puzzel is opgelost. Gefeliciteerd !"));
-        break;
-    }
-    default:
-        break;
-    }
 }
 
 // The line has a fixed width; a text longer than it shows whole in the
