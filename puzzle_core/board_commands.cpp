@@ -3,6 +3,8 @@
 
 #include "puzzle_core/puzzle_core.h"
 
+#include <algorithm>
+
 namespace puzzle_core {
 
 namespace {
@@ -68,6 +70,36 @@ void setWall(PuzzleCore& puzzle, byte cell, byte bit, bool on)
         walls = static_cast<byte>((walls & 15) | bit);
     else
         walls &= static_cast<byte>(bit ^ 15);
+}
+
+byte sizeStep(game_unit::Board& board, byte action, byte cursor)
+{
+    const int row = (cursor - 1) / board.gridWidth, column = (cursor - 1) % board.gridWidth;
+    switch (action) {
+    case 1:
+        if (board.gridWidth < game_unit::maxSide)
+            ++board.gridWidth;
+        break;
+    case 2:
+        if (board.gridWidth > 4)
+            --board.gridWidth;
+        break;
+    case 3:
+        if (board.gridHeight < game_unit::maxSide)
+            ++board.gridHeight;
+        break;
+    case 4:
+        if (board.gridHeight > 4)
+            --board.gridHeight;
+        break;
+    default:
+        break;
+    }
+    game_unit::setOuterWalls(board);
+    if (cursor == 0)
+        return 0;
+    return static_cast<byte>(std::min<int>(row, board.gridHeight - 1) * board.gridWidth
+                             + std::min<int>(column, board.gridWidth - 1) + 1);
 }
 
 byte neighbour(const game_unit::Board& board, byte cell, Step step)

@@ -34,6 +34,13 @@ bool mayDelete(const PuzzleCore& puzzle);
 // Sets (`on`) or clears one wall bit of `cell`; the other bits stay.
 void setWall(PuzzleCore& puzzle, byte cell, byte bit, bool on);
 
+// One step of the board's size in grid mode by a size button's tag: 1
+// wider, 2 narrower, 3 taller, 4 lower (others keep the size). At a limit
+// the size stays; either way every wall but the frame goes. The cell that
+// keeps the row and column of `cursor` (the grid cursor before the step)
+// as far as the new size has them; 0 without a cursor.
+byte sizeStep(game_unit::Board& board, byte action, byte cursor);
+
 // A step of the selection or the grid cursor.
 enum class Step { left, right, up, down };
 // The cell one step from `cell` on the board; 0 past an edge.

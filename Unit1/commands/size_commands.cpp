@@ -98,7 +98,7 @@ void sizeCommand(TForm1& form, int tag)
     }
     release(form);
     platform::SpeedButton* button = buttonOf(form, tag);
-    if (button == nullptr || !button->isEnabled())
+    if (button == nullptr || form.state.puzzle.gameMode != modeGrid)
         return;
     form.hplusBtnMouseDown(button, Qt::LeftButton, 0, 0);
     keys.keyHeld = keys.keyGoingDown;

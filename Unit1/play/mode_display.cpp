@@ -11,6 +11,7 @@
 #include "Unit1/window_state.h"
 #include "platform/language.h"
 #include "platform/shell.h"
+#include "puzzle_core/board_commands.h"
 #include "puzzle_core/modes.h"
 #include "translations/texts.h"
 
@@ -139,36 +140,14 @@ void TForm1::hplusBtnMouseUp(platform::SpeedButton*, Qt::MouseButton, int, int)
 // far as the new size has them.
 void TForm1::Timer1Timer()
 {
-    const int cursorRow = state.puzzle.selCell == 0 ? -1 : (state.puzzle.selCell - 1) / state.puzzle.board.gridWidth;
-    const int cursorColumn = state.puzzle.selCell == 0 ? -1 : (state.puzzle.selCell - 1) % state.puzzle.board.gridWidth;
+    const byte cursor = state.puzzle.selCell;
     hideCursor(*this);
     frameBoard(*this, windowBackground(*this));
-    switch (state.sizeAction) {
-    case 1:
-        if (state.puzzle.board.gridWidth < game_unit::maxSide)
-            ++state.puzzle.board.gridWidth;
-        break;
-    case 2:
-        if (state.puzzle.board.gridWidth > 4)
-            --state.puzzle.board.gridWidth;
-        break;
-    case 3:
-        if (state.puzzle.board.gridHeight < game_unit::maxSide)
-            ++state.puzzle.board.gridHeight;
-        break;
-    case 4:
-        if (state.puzzle.board.gridHeight > 4)
-            --state.puzzle.board.gridHeight;
-        break;
-    default:
-        break;
-    }
+    const byte next = puzzle_core::sizeStep(state.puzzle.board, state.sizeAction, cursor);
     showSize(*this);
-    game_unit::setOuterWalls(state.puzzle.board);
     placeBoard(*this);
-    if (cursorRow >= 0)
-        selectCell(*this, static_cast<byte>(std::min<int>(cursorRow, state.puzzle.board.gridHeight - 1) * state.puzzle.board.gridWidth
-                                            + std::min<int>(cursorColumn, state.puzzle.board.gridWidth - 1) + 1));
+    if (next != 0)
+        selectCell(*this, next);
 }
 
 // A page that cannot be shown is named on the message line, so the user

@@ -129,6 +129,31 @@ TEST(BoardCommands, wallsToggleOnBothSidesAndTheFrameStays)
     EXPECT_FALSE(puzzle_core::toggleWall(puzzle, Step::down));
 }
 
+TEST(BoardCommands, aSizeStepKeepsTheCursorsRowAndColumnAndOnlyTheFrame)
+{
+    game_unit::Board board;
+    board.gridWidth = 5;
+    board.gridHeight = 4;
+    game_unit::setOuterWalls(board);
+    board.cells[7].walls |= game_unit::wallRight;
+    const struct {
+        byte width, height, action, cursor;
+        byte newWidth, newHeight, next;
+    } cases[] = {
+        {5, 4, 1, 10, 6, 4, 11},  {5, 4, 2, 10, 4, 4, 8},  {4, 4, 2, 4, 4, 4, 4},   {15, 4, 1, 15, 15, 4, 15},
+        {5, 4, 4, 20, 5, 4, 20},  {5, 5, 4, 25, 5, 4, 20}, {5, 4, 3, 0, 5, 5, 0},   {5, 4, 9, 6, 5, 4, 6},
+    };
+    for (const auto& c : cases) {
+        board.gridWidth = c.width;
+        board.gridHeight = c.height;
+        board.cells[7].walls |= game_unit::wallRight;
+        EXPECT_EQ(puzzle_core::sizeStep(board, c.action, c.cursor), c.next) << int(c.action) << ' ' << int(c.cursor);
+        EXPECT_EQ(board.gridWidth, c.newWidth);
+        EXPECT_EQ(board.gridHeight, c.newHeight);
+        EXPECT_EQ(board.cells[7].walls & game_unit::wallRight, 0);
+    }
+}
+
 TEST(BoardCommands, theSelectionWalksInCellOrderAndStopsAtTheEnds)
 {
     game_unit::Board board;
