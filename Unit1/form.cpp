@@ -2,24 +2,28 @@
 // focus rule.
 #include "Unit1/TForm1.h"
 
-#include "Unit1/board/board_input.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/board/same_digits.h"
 #include "Unit1/colours.h"
-#include "Unit1/commands/accessibility.h"
+#include "Unit1/board/accessibility.h"
 #include "Unit1/commands/command_table.h"
 #include "Unit1/commands/language_choice.h"
 #include "Unit1/commands/size_commands.h"
 #include "Unit1/commands/view_size.h"
-#include "Unit1/commands/window_commands.h"
+#include "Unit1/files/clipboard_commands.h"
+#include "Unit1/files/text_form_commands.h"
+#include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/files/picture_compare.h"
 #include "Unit1/history/last_puzzle.h"
 #include "Unit1/history/undo_history.h"
+#include "Unit1/history/unsaved_changes.h"
+#include "Unit1/setter/new_puzzle_command.h"
 #include "platform/keys.h"
 #include "platform/view_scale.h"
 #include "translations/texts.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -99,6 +103,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
+    // A new puzzle being made gives the window its cursor back while it lives.
+    state.newPuzzle.running.reset();
     // The children reach the window state while they go; it goes after them.
     while (!children().isEmpty())
         delete children().constFirst();
@@ -253,6 +259,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         settleChange(*this);
     }
     return true;
+}
+
+// A new puzzle still being made is given up once the window may close;
+// what the user kept is offered again at the next start.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (mayDiscardChanges(*this)) {
+        rememberLastPuzzle(*this);
+        cancelNewPuzzle(*this);
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 }  // namespace unit1

@@ -9,4 +9,10 @@ namespace unit1 {
 WindowState::WindowState() = default;
 WindowState::~WindowState() = default;
 
+QAction* commandAction(const WindowState& state, const char* name)
+{
+    const auto found = state.actions.find(name);
+    return found != state.actions.end() ? found->second : nullptr;
+}
+
 }  // namespace unit1

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "puzzle_core/known_solution.h"
-#include "Unit1/setter/setter_view.h"
 #include "game_unit/game_unit.h"
 #include "platform/booklet_dialog.h"
 #include "platform/command_dialogs.h"
@@ -51,7 +50,6 @@ struct SetterStatusState {
     bool following = false;
     solver::Puzzle followed;
     std::shared_ptr<SetterStatusRun> running;
-    QString status;
 };
 
 // The size key whose press runs the command now (0: the menu runs it),
@@ -92,16 +90,12 @@ struct WindowState {
     byte wallPen = 0;  // 0 idle, 1 adding walls, 2 removing walls
     byte hoverCell = 0;  // cell of the highlighted candidate, 0 none
     byte hoverOption = 0;  // the highlighted candidate digit, 0 none
-    // The caption as last shown, changed-state mark and setter status
-    // included.
-    QString shownCaption;
 
     // Set while a picture of the board is painted elsewhere than on screen.
     platform::Canvas* pictureCanvas = nullptr;
     const BoardPicture* picture = nullptr;
 
     bool sameDigitsShown = false;
-    std::optional<ShownSetterView> setterView;
     SetterStatusState setterStatus;
     SizeKeyState sizeKeys;
     NewPuzzleState newPuzzle;
@@ -119,5 +113,9 @@ struct WindowState {
     // The last picture chosen to read.
     QString lastPictureName;
 };
+
+// The action of the command named `name`; null before installCommands or
+// for an unknown name.
+QAction* commandAction(const WindowState& state, const char* name);
 
 }  // namespace unit1

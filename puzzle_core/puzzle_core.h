@@ -9,10 +9,13 @@
 #include "puzzle_core/known_solution.h"
 #include "puzzle_core/pending_hint.h"
 #include "puzzle_core/position.h"
+#include "puzzle_core/setter_view.h"
 
 #include "game_unit/game_unit.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace puzzle_core {
 
@@ -40,6 +43,10 @@ struct PuzzleCore {
     History history;
     // The solution of the givens and groups, worked out when first asked.
     SolutionCache knownSolution;
+    // The setter's findings shown over the board, and the setter's status
+    // of the givens in digits mode ("uniek", "telt...", ...; empty for none).
+    std::optional<ShownSetterView> setterView;
+    QString setterStatus;
 
     // The position as it stands, for the history.
     Position position() const;

@@ -5,8 +5,7 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/board/same_digits.h"
 #include "Unit1/colours.h"
-#include "Unit1/commands/accessibility.h"
-#include "Unit1/setter/setter_view.h"
+#include "Unit1/board/accessibility.h"
 #include "Unit1/window_state.h"
 
 namespace unit1 {
@@ -309,6 +308,36 @@ void paintBoardPicture(TForm1& form, platform::Canvas& canvas, const BoardPictur
     form.state.pictureCanvas = nullptr;
     form.state.picture = nullptr;
 }
+
+namespace {
+
+const QColor agreedTint{210, 245, 210};
+const QColor proposedTint{255, 250, 170};
+const QColor removableTint{255, 215, 170};
+
+// The setter's view over the board just painted; nothing without one.
+// Givens keep their colour; the other digits take the colour of their look.
+void paintSetterView(TForm1& form)
+{
+    using puzzle_core::CellLook;
+    const puzzle_core::SetterView* view = puzzle_core::fittingView(form.state.puzzle);
+    if (view == nullptr)
+        return;
+    const int n = std::min<int>(game_unit::cellCount(form.state.puzzle.board), int(view->looks.size()));
+    for (int c = 1; c <= n; ++c) {
+        const byte digit = view->digits[c - 1];
+        switch (view->looks[c - 1]) {
+        case CellLook::asShown: break;
+        case CellLook::solution: drawCellDigit(form, byte(c), digit, clBlack, clWhite); break;
+        case CellLook::agreed: drawCellDigit(form, byte(c), digit, clBlack, agreedTint); break;
+        case CellLook::differs: drawCellDigit(form, byte(c), digit, clBlue, clWhite); break;
+        case CellLook::proposed: drawCellDigit(form, byte(c), digit, clTeal, proposedTint); break;
+        case CellLook::removable: drawCellDigit(form, byte(c), digit, clMaroon, removableTint); break;
+        }
+    }
+}
+
+}  // namespace
 
 void TForm1::PaintBox1Paint()
 {

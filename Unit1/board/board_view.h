@@ -91,4 +91,8 @@ void clearMarks(TForm1& form);
 // when there is none.
 void optionAt(TForm1& form, std::int16_t x, std::int16_t y, byte& cell, byte& digit);
 
+// Forgets the highlighted candidate and repaints its cell without the blue
+// frame, so that no stale highlight can be clicked; nothing when none.
+void dropHover(TForm1& form);
+
 }  // namespace unit1

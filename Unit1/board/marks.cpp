@@ -63,4 +63,14 @@ void optionAt(TForm1& form, std::int16_t x, std::int16_t y, byte& cell, byte& di
     }
 }
 
+// A loaded puzzle may be smaller than the board the hover was found on;
+// its cell is then not repainted (the whole board is repainted anyway).
+void dropHover(TForm1& form)
+{
+    if (form.state.hoverCell != 0 && form.state.hoverCell <= game_unit::cellCount(form.state.puzzle.board))
+        paintCell(form, form.state.hoverCell);
+    form.state.hoverCell = 0;
+    form.state.hoverOption = 0;
+}
+
 }  // namespace unit1

@@ -4,7 +4,6 @@
 #include "Unit1/TForm1.h"
 
 #include "Unit1/board/board_view.h"
-#include "Unit1/commands/command_table.h"
 #include "Unit1/window_state.h"
 #include "platform/settings.h"
 
@@ -34,7 +33,7 @@ void toggleSameDigits(TForm1& form)
 {
     form.state.sameDigitsShown = !form.state.sameDigitsShown;
     platform::openSettings()->setValue(settingName, form.state.sameDigitsShown);
-    if (QAction* action = commandAction(form, "sameDigitsAction"))
+    if (QAction* action = commandAction(form.state, "sameDigitsAction"))
         action->setChecked(form.state.sameDigitsShown);
     paintAll(form);
 }
@@ -42,7 +41,7 @@ void toggleSameDigits(TForm1& form)
 void installSameDigits(TForm1& form)
 {
     form.state.sameDigitsShown = platform::openSettings()->value(settingName, false).toBool();
-    if (QAction* action = commandAction(form, "sameDigitsAction"))
+    if (QAction* action = commandAction(form.state, "sameDigitsAction"))
         action->setChecked(form.state.sameDigitsShown);
 }
 

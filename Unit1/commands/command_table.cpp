@@ -8,7 +8,12 @@
 #include "Unit1/commands/language_choice.h"
 #include "Unit1/commands/size_commands.h"
 #include "Unit1/commands/view_size.h"
-#include "Unit1/commands/window_commands.h"
+#include "Unit1/files/booklet_command.h"
+#include "Unit1/files/clipboard_commands.h"
+#include "Unit1/files/picture_commands.h"
+#include "Unit1/files/text_form_commands.h"
+#include "Unit1/setter/new_puzzle_command.h"
+#include "Unit1/setter/setter_commands.h"
 #include "Unit1/files/picture_compare.h"
 #include "Unit1/files/picture_import.h"
 #include "Unit1/history/last_puzzle.h"
@@ -243,7 +248,7 @@ void installContextMenu(TForm1& form)
         for (const WindowCommand& command : windowCommands()) {
             if (command.groupStart && !menu.isEmpty())
                 menu.addSeparator();
-            menu.addAction(commandAction(form, command.name));
+            menu.addAction(commandAction(form.state, command.name));
         }
         menu.exec(surface->mapToGlobal(at));
         form.setActiveControlNone();
@@ -273,14 +278,8 @@ void installCommands(TForm1& form)
 void describeCommands(TForm1& form)
 {
     for (const WindowCommand& command : windowCommands())
-        if (QAction* action = commandAction(form, command.name))
+        if (QAction* action = commandAction(form.state, command.name))
             describe(form, command, action);
-}
-
-QAction* commandAction(TForm1& form, const char* name)
-{
-    const auto found = form.state.actions.find(name);
-    return found != form.state.actions.end() ? found->second : nullptr;
 }
 
 QString keysText(const QList<QKeySequence>& keys)

@@ -42,9 +42,6 @@ void installCommands(TForm1& form);
 // Gives the actions and controls the texts of the language in use again.
 void describeCommands(TForm1& form);
 
-// The action of the command named `name`; null before installCommands or
-// for an unknown name.
-QAction* commandAction(TForm1& form, const char* name);
 
 // The keys of a command as the tooltips and the help page show them:
 // "F5, H"; empty when it has none.

@@ -2,11 +2,12 @@
 #include "Unit1/commands/language_choice.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/commands/accessibility.h"
+#include "Unit1/board/accessibility.h"
 #include "Unit1/commands/command_table.h"
 #include "Unit1/commands/view_size.h"
-#include "Unit1/commands/window_commands.h"
-#include "Unit1/setter/setter_status.h"
+#include "Unit1/files/text_form_commands.h"
+#include "Unit1/setter/new_puzzle_command.h"
+#include "Unit1/play/setter_status.h"
 
 #include <QActionGroup>
 #include <QMenu>

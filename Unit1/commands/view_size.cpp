@@ -2,7 +2,6 @@
 #include "Unit1/commands/view_size.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/board/board_input.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/play/hint_command.h"
 #include "Unit1/window_state.h"

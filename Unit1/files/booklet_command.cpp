@@ -1,7 +1,7 @@
 // "Boekje maken...": a booklet of new puzzles made off the window's thread
 // with a progress bar that can cancel, or of the puzzles of chosen files,
 // printed or written as a PDF file.
-#include "Unit1/commands/window_commands.h"
+#include "Unit1/files/booklet_command.h"
 
 #include "Unit1/TForm1.h"
 #include "Unit1/files/file_writing.h"

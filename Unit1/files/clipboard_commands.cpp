@@ -1,11 +1,11 @@
 // Copy and paste through the clipboard, links of the web player, pictures,
 // and files and links dropped on the window.
-#include "Unit1/commands/window_commands.h"
+#include "Unit1/files/clipboard_commands.h"
 
 #include "Unit1/TForm1.h"
 #include "Unit1/files/board_picture.h"
 #include "Unit1/files/picture_import.h"
-#include "Unit1/files/puzzle_replace.h"
+#include "Unit1/history/puzzle_replace.h"
 #include "Unit1/files/text_form.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/setter/new_puzzle_command.h"

@@ -1,5 +1,5 @@
 // Export of the board as PNG or SVG, and printing the puzzle.
-#include "Unit1/commands/window_commands.h"
+#include "Unit1/files/picture_commands.h"
 
 #include "Unit1/TForm1.h"
 #include "Unit1/files/board_picture.h"

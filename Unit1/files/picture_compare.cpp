@@ -2,7 +2,7 @@
 #include "Unit1/files/picture_compare.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/commands/command_table.h"
+#include "Unit1/window_state.h"
 #include "platform/view_scale.h"
 #include "translations/texts.h"
 
@@ -25,7 +25,7 @@ constexpr int gap = 8;
 // Before the commands exist there is no mark to set.
 void followCheck(TForm1& form, bool shown)
 {
-    if (QAction* action = commandAction(form, "pictureViewAction"))
+    if (QAction* action = commandAction(form.state, "pictureViewAction"))
         action->setChecked(shown);
 }
 
@@ -125,7 +125,7 @@ void showReadPicture(TForm1& form, const QImage& picture, const QPolygonF& outli
     if (form.state.pictureView.isNull())
         form.state.pictureView = new PictureWindow(form);
     shownView(form)->take(picture, outline);
-    if (QAction* action = commandAction(form, "pictureViewAction"))
+    if (QAction* action = commandAction(form.state, "pictureViewAction"))
         action->setEnabled(true);
 }
 
@@ -148,7 +148,7 @@ void togglePictureView(TForm1& form)
 // A view of a window that went has gone with it.
 void installPictureView(TForm1& form)
 {
-    if (QAction* action = commandAction(form, "pictureViewAction"))
+    if (QAction* action = commandAction(form.state, "pictureViewAction"))
         action->setEnabled(false);
 }
 

@@ -6,7 +6,7 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/files/picture_compare.h"
-#include "Unit1/files/puzzle_replace.h"
+#include "Unit1/history/puzzle_replace.h"
 #include "Unit1/files/text_form.h"
 #include "Unit1/play/check_report.h"
 #include "puzzle_core/known_solution.h"

@@ -3,7 +3,7 @@
 
 #include "Unit1/TForm1.h"
 
-#include "Unit1/files/puzzle_replace.h"
+#include "Unit1/history/puzzle_replace.h"
 #include "Unit1/play/mode_commands.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"

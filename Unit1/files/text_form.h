@@ -3,7 +3,7 @@
 // messages, and the position as text.
 #pragma once
 
-#include "Unit1/files/puzzle_replace.h"
+#include "Unit1/history/puzzle_replace.h"
 #include "solver/puzzle.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 // Saving the position as text form, and the file filters of the dialogs:
 // the open dialog offers pictures beside puzzle files.
-#include "Unit1/commands/window_commands.h"
+#include "Unit1/files/text_form_commands.h"
 
 #include "Unit1/TForm1.h"
 #include "Unit1/files/file_writing.h"

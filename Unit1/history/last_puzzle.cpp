@@ -2,8 +2,7 @@
 #include "Unit1/history/last_puzzle.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/commands/command_table.h"
-#include "Unit1/files/puzzle_replace.h"
+#include "Unit1/history/puzzle_replace.h"
 #include "Unit1/history/unsaved_changes.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
@@ -51,7 +50,7 @@ void forget(QSettings& settings)
 
 void showAlways(TForm1& form, bool always)
 {
-    if (QAction* action = commandAction(form, "restoreAlwaysAction"))
+    if (QAction* action = commandAction(form.state, "restoreAlwaysAction"))
         action->setChecked(always);
 }
 

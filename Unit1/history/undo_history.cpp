@@ -3,10 +3,10 @@
 #include "Unit1/history/undo_history.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/commands/command_table.h"
+#include "Unit1/window_state.h"
 #include "Unit1/history/shown_position.h"
 #include "Unit1/history/unsaved_changes.h"
-#include "Unit1/setter/setter_status.h"
+#include "Unit1/play/setter_status.h"
 
 #include <QAction>
 
@@ -20,9 +20,9 @@ namespace {
 void updateActions(TForm1& form)
 {
     const puzzle_core::History& history = form.state.puzzle.history;
-    if (QAction* undo = commandAction(form, "undoAction"))
+    if (QAction* undo = commandAction(form.state, "undoAction"))
         undo->setEnabled(history.undoCount() != 0);
-    if (QAction* redo = commandAction(form, "redoAction"))
+    if (QAction* redo = commandAction(form.state, "redoAction"))
         redo->setEnabled(history.redoCount() != 0);
 }
 

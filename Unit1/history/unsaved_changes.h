@@ -14,10 +14,6 @@ bool hasUnsavedChanges(TForm1& form);
 // The setter's status and views follow the position, and the caption
 // shows its changed state.
 void showChangedState(TForm1& form);
-// The caption of the document, with a "*" after it while there are unsaved
-// changes, then the setter's status in digits mode. Text that Qt would take
-// as its own modified placeholder in a file name is shown as it is.
-void showCaption(TForm1& form);
 // To be asked by everything that replaces the position or closes the window:
 // true when nothing unsaved would be lost, because there are no changes or
 // the user saved them or chose not to; false when the user cancelled or

@@ -3,7 +3,7 @@
 #include "Unit1/play/hint_command.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/board/board_input.h"
+#include "Unit1/play/digit_entry.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/colours.h"
 #include "Unit1/play/check_report.h"

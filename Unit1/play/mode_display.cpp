@@ -3,11 +3,8 @@
 #include "Unit1/play/mode_display.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/board/board_input.h"
 #include "Unit1/board/board_view.h"
-#include "Unit1/commands/accessibility.h"
-#include "Unit1/history/undo_history.h"
-#include "Unit1/history/unsaved_changes.h"
+#include "Unit1/board/accessibility.h"
 #include "Unit1/window_state.h"
 #include "platform/language.h"
 #include "platform/shell.h"
@@ -23,6 +20,17 @@
 #include <algorithm>
 
 namespace unit1 {
+
+namespace {
+
+// Qt turns "[*]" in a window title into its own modified mark; doubled, it
+// shows as itself.
+QString shownAsItIs(QString caption)
+{
+    return caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+}  // namespace
 
 // A highlighted candidate never outlives the mode it was found in, nor the
 // grid cursor grid mode: entering grid mode puts it on the top-left cell.
@@ -50,6 +58,17 @@ void setMode(TForm1& form, byte m)
     enableSizeButtons(form, m == modeGrid);
     if (m == modePlay)
         form.state.puzzle.hintCount = 0;
+}
+
+void showCaption(TForm1& form)
+{
+    const puzzle_core::PuzzleCore& puzzle = form.state.puzzle;
+    QString caption = shownAsItIs(puzzle_core::captionOf(puzzle.document));
+    if (puzzle.unsaved())
+        caption += QLatin1Char('*');
+    if (!puzzle.setterStatus.isEmpty())
+        caption += QStringLiteral(" \u2013 ") + puzzle.setterStatus;
+    form.setWindowTitle(caption);
 }
 
 // The line has a fixed width; a text longer than it shows whole in the
@@ -114,40 +133,6 @@ void TForm1::FormCreate()
     // Cell 1 was selected before the frame was set: its description names
     // the frame's walls only from here.
     announceSelection(*this);
-}
-
-// Serves all four size buttons, told apart by their Tag; any mouse button.
-// A hold, with its repeats, is one user action up to the release.
-void TForm1::hplusBtnMouseDown(platform::SpeedButton* sender, Qt::MouseButton, int, int)
-{
-    settleChange(*this);
-    setMsg(*this, QString());
-    if (state.puzzle.gameMode != modeGrid)
-        return;
-    state.sizeAction = static_cast<byte>(sender->tag);
-    Timer1Timer();
-    Timer1->setEnabled(true);
-}
-
-void TForm1::hplusBtnMouseUp(platform::SpeedButton*, Qt::MouseButton, int, int)
-{
-    Timer1->setEnabled(false);
-    settleChange(*this);
-}
-
-// One size step; at a limit the size stays but the walls are still reset
-// and the board placed anew. The grid cursor keeps its row and column as
-// far as the new size has them.
-void TForm1::Timer1Timer()
-{
-    const byte cursor = state.puzzle.selCell;
-    hideCursor(*this);
-    frameBoard(*this, windowBackground(*this));
-    const byte next = puzzle_core::sizeStep(state.puzzle.board, state.sizeAction, cursor);
-    showSize(*this);
-    placeBoard(*this);
-    if (next != 0)
-        selectCell(*this, next);
 }
 
 // A page that cannot be shown is named on the message line, so the user

@@ -15,6 +15,10 @@ using game_unit::byte;
 // caption, the message line and the latched mode button; other values are
 // only stored.
 void setMode(TForm1& form, byte m);
+// The caption of the document, with a "*" after it while there are unsaved
+// changes, then the setter's status in digits mode. Text that Qt would take
+// as its own modified placeholder in a file name is shown as it is.
+void showCaption(TForm1& form);
 // Replaces the message line; an empty text empties it.
 void setMsg(TForm1& form, const QString& text);
 // Shows gridWidth and gridHeight in the two size counts.

@@ -3,8 +3,7 @@
 #include "Unit1/setter/new_puzzle_command.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/commands/window_commands.h"
-#include "Unit1/files/puzzle_replace.h"
+#include "Unit1/history/puzzle_replace.h"
 #include "Unit1/history/unsaved_changes.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
@@ -37,9 +36,26 @@ struct NewPuzzleRun {
     // window stayed usable are asked about again when the new one arrives.
     game_unit::Board agreedBoard;
     byte agreedMode = 0;
+    // The window that shows the busy cursor meanwhile.
+    QPointer<QWidget> busy;
 
-    // A generation the window no longer waits for stops.
-    ~NewPuzzleRun() { *cancel = true; }
+    // A generation the window no longer waits for stops, whoever drops it:
+    // its progress window goes at once (a question that follows must not
+    // sit under it), and the busy cursor with it.
+    ~NewPuzzleRun()
+    {
+        *cancel = true;
+        if (watcher) {
+            watcher->disconnect();
+            watcher->deleteLater();
+        }
+        if (progress) {
+            progress->hide();
+            progress->deleteLater();
+        }
+        if (busy)
+            busy->unsetCursor();
+    }
 };
 
 namespace {
@@ -67,21 +83,6 @@ QStringList techniqueNames()
 // The window is itself again: no progress, no busy cursor, no run. The
 // worker of a cancelled run may still be busy; its result is dropped with
 // the watcher.
-void endRun(TForm1& form)
-{
-    NewPuzzleState& newPuzzle = form.state.newPuzzle;
-    if (newPuzzle.running->watcher) {
-        newPuzzle.running->watcher->disconnect();
-        newPuzzle.running->watcher->deleteLater();
-    }
-    if (newPuzzle.running->progress) {
-        // Hidden at once: a question that follows must not sit under it.
-        newPuzzle.running->progress->hide();
-        newPuzzle.running->progress->deleteLater();
-    }
-    newPuzzle.running.reset();
-    form.unsetCursor();
-}
 
 void finish(TForm1& form)
 {
@@ -91,7 +92,7 @@ void finish(TForm1& form)
     const std::uint64_t seed = newPuzzle.running->seed;
     const bool asked = newPuzzle.running->agreedBoard == form.state.puzzle.board
                        && newPuzzle.running->agreedMode == form.state.puzzle.gameMode;
-    endRun(form);
+    newPuzzle.running.reset();
     if (!result.ok) {
         setMsg(form, Texts::tr("geen puzzel gevonden: %1, seed %2; probeer een andere seed").arg(level).arg(seed));
         return;
@@ -149,6 +150,7 @@ void startNewPuzzle(TForm1& form)
     QObject::connect(progress, &QProgressDialog::canceled, progress, [&form] { cancelNewPuzzle(form); });
     newPuzzle.running->progress = progress;
     form.setCursor(Qt::BusyCursor);
+    newPuzzle.running->busy = &form;
     auto* watcher = new QFutureWatcher<solver::GenerateResult>(&form);
     newPuzzle.running->watcher = watcher;
     QObject::connect(watcher, &QFutureWatcherBase::finished, &form, [&form] { finish(form); });
@@ -184,8 +186,7 @@ void cancelNewPuzzle(TForm1& form)
 {
     if (!form.state.newPuzzle.running)
         return;
-    *form.state.newPuzzle.running->cancel = true;
-    endRun(form);
+    form.state.newPuzzle.running.reset();
     setMsg(form, Texts::tr("nieuwe puzzel geannuleerd"));
 }
 

@@ -21,4 +21,9 @@ bool newPuzzleRunning(TForm1& form);
 // Stops the puzzle being made; the position stays as it is.
 void cancelNewPuzzle(TForm1& form);
 
+// The new-puzzle command: asks for the options, then makes the puzzle.
+void startNewPuzzle(TForm1& form);
+// The techniques the new-puzzle dialog offers, in the language in use.
+void installNewPuzzle();
+
 }  // namespace unit1

@@ -3,17 +3,17 @@
 // givens. The analysis runs on a copy of the givens within a budget; only
 // placing the proposal and making the puzzle minimal change the board, each
 // as one undoable change.
-#include "Unit1/commands/window_commands.h"
+#include "Unit1/setter/setter_commands.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/board/board_input.h"
+#include "Unit1/play/digit_entry.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/history/undo_history.h"
 #include "puzzle_core/known_solution.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/play/solution_report.h"
-#include "Unit1/setter/setter_status.h"
-#include "Unit1/setter/setter_view.h"
+#include "Unit1/play/setter_status.h"
+#include "Unit1/board/setter_view.h"
 #include "Unit1/window_state.h"
 #include "solver/model_load.h"
 #include "solver/setter.h"

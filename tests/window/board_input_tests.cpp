@@ -4,7 +4,7 @@
 #include "board_driver.h"
 #include "window_fixture.h"
 
-#include "Unit1/board/board_input.h"
+#include "Unit1/input/board_input.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/play/mode_commands.h"
 #include "Unit1/play/mode_display.h"

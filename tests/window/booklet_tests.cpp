@@ -3,7 +3,7 @@
 #include "hint_play.h"
 #include "window_fixture.h"
 
-#include "Unit1/commands/window_commands.h"
+#include "Unit1/files/booklet_command.h"
 #include "Unit1/window_state.h"
 #include "platform/booklet_dialog.h"
 

@@ -134,12 +134,12 @@ private slots:
         QTest::newRow("F6 candidates") << QKeyCombination(Qt::Key_F6) << std::function<void()>(nothing)
                                        << std::function<bool()>([this] {
                                               return form->CheckBox1->isChecked()
-                                                     && unit1::commandAction(window(), "candidatesAction")->isChecked();
+                                                     && unit1::commandAction(state(), "candidatesAction")->isChecked();
                                           });
         QTest::newRow("F7 warnings") << QKeyCombination(Qt::Key_F7) << std::function<void()>(nothing)
                                      << std::function<bool()>([this] {
                                             return form->warningbox->isChecked()
-                                                   && unit1::commandAction(window(), "warningsAction")->isChecked();
+                                                   && unit1::commandAction(state(), "warningsAction")->isChecked();
                                         });
         QTest::newRow("F8 reset options") << QKeyCombination(Qt::Key_F8) << std::function<void()>([play] {
             play();
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(state().puzzle.board.gridWidth, 4);
         QCOMPARE(state().puzzle.board.gridHeight, 4);
         QCOMPARE(state().puzzle.selCell, byte(6));
-        QVERIFY(!unit1::commandAction(window(), "moreColumnsAction")->isEnabled());
+        QVERIFY(!unit1::commandAction(state(), "moreColumnsAction")->isEnabled());
         press(QKeyCombination(Qt::Key_Right));
         QCOMPARE(state().puzzle.selCell, byte(7));
     }
@@ -224,7 +224,7 @@ private slots:
         resize(byte(width), 9);
         QCOMPARE(state().puzzle.board.gridWidth, width);
 
-        unit1::commandAction(window(), "fewerColumnsAction")->trigger();
+        unit1::commandAction(state(), "fewerColumnsAction")->trigger();
         QCOMPARE(state().puzzle.board.gridWidth, width - 1);
         QVERIFY(!form->Timer1->enabled());
     }
@@ -235,11 +235,11 @@ private slots:
         QCOMPARE(form->hintBtn->toolTip(), QString("hint uitvoeren of zoeken (F5, H)"));
         QCOMPARE(form->hminBtn->toolTip(), QString("een kolom minder (Ctrl+")
                                                + QKeySequence(Qt::Key_Left).toString(QKeySequence::NativeText) + ")");
-        QAction* open = unit1::commandAction(window(), "openAction");
+        QAction* open = unit1::commandAction(state(), "openAction");
         QVERIFY(form->actions().contains(open));
         QCOMPARE(open->shortcut(), QKeySequence(QKeySequence::Open));
         for (const unit1::WindowCommand& command : unit1::windowCommands()) {
-            QAction* action = unit1::commandAction(window(), command.name);
+            QAction* action = unit1::commandAction(state(), command.name);
             QVERIFY2(action != nullptr, command.name);
             QVERIFY2(command.given != nullptr || !action->shortcuts().isEmpty(), command.name);
         }
@@ -288,7 +288,7 @@ private slots:
         };
         const QRgb white = 0xFFFFFF, marked = unit1::clSameDigit.rgb() & 0xFFFFFF;
         press(QKeyCombination(Qt::Key_F9));
-        QVERIFY(unit1::commandAction(window(), "sameDigitsAction")->isChecked());
+        QVERIFY(unit1::commandAction(state(), "sameDigitsAction")->isChecked());
         QImage shown = boardImage();
         for (byte cell : {byte(1), byte(7), byte(15)})
             QCOMPARE(inside(shown, cell), marked);

@@ -56,7 +56,7 @@ Shown shown(TForm1& form)
             form.Label1->text(),
             form.CheckBox1->text(),
             form.warningbox->text(),
-            unit1::commandAction(window(), "undoAction")->text(),
+            unit1::commandAction(state(), "undoAction")->text(),
             unit1::languageAction(window())->text(),
             form.loadBtn->toolTip(),
             nameOf(form.hminBtn),
@@ -135,10 +135,10 @@ private slots:
         QCOMPARE(windowImage(), before);
 
         english->trigger();
-        unit1::commandAction(window(), "digitsAction")->trigger();
+        unit1::commandAction(state(), "digitsAction")->trigger();
         QCOMPARE(form->msglabel->text(), QString("error: group > 5"));
         languageEntry("dutchAction")->trigger();
-        unit1::commandAction(window(), "gridAction")->trigger();
+        unit1::commandAction(state(), "gridAction")->trigger();
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
     }
 

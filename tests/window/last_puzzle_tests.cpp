@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(form->windowTitle(), caption);
         QCOMPARE(form->SaveDialog1.fileName, folder.filePath(QStringLiteral("brox_krant")));
         QCOMPARE(form->OpenDialog1.fileName, folder.filePath(QStringLiteral("brox_krant")));
-        QVERIFY(!unit1::commandAction(window(), "undoAction")->isEnabled());
+        QVERIFY(!unit1::commandAction(state(), "undoAction")->isEnabled());
     }
 
     void declinedQuestionLeavesTheStartPosition()
@@ -135,15 +135,15 @@ private slots:
         Answers answers({true, true});
         answers.install();
         unit1::offerLastPuzzle(window());
-        QVERIFY(unit1::commandAction(window(), "restoreAlwaysAction")->isChecked());
+        QVERIFY(unit1::commandAction(state(), "restoreAlwaysAction")->isChecked());
         restart();
-        QVERIFY(unit1::commandAction(window(), "restoreAlwaysAction")->isChecked());
+        QVERIFY(unit1::commandAction(state(), "restoreAlwaysAction")->isChecked());
         unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 1);
         QVERIFY(state().puzzle.board == kept);
-        unit1::commandAction(window(), "restoreAlwaysAction")->trigger();
+        unit1::commandAction(state(), "restoreAlwaysAction")->trigger();
         restart();
-        QVERIFY(!unit1::commandAction(window(), "restoreAlwaysAction")->isChecked());
+        QVERIFY(!unit1::commandAction(state(), "restoreAlwaysAction")->isChecked());
         unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 2);
     }

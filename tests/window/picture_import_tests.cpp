@@ -261,7 +261,7 @@ private slots:
         QVERIFY2(message().startsWith(said), qPrintable(message()));
         QCOMPARE(questions, 0);
         QCOMPARE(unit1::undoCount(window()), undos);
-        QCOMPARE(unit1::commandAction(window(), "pictureViewAction")->isEnabled(), false);
+        QCOMPARE(unit1::commandAction(state(), "pictureViewAction")->isEnabled(), false);
         QVERIFY(Position::take() == before);
     }
 
@@ -335,7 +335,7 @@ private slots:
     // takes the check mark away.
     void comparisonViewFollowsItsCommand()
     {
-        QAction* action = unit1::commandAction(window(), "pictureViewAction");
+        QAction* action = unit1::commandAction(state(), "pictureViewAction");
         QVERIFY(!action->isEnabled());
         readWithCommand(saved(QStringLiteral("puzzel.png"), pngOf(pictureOf(withoutSolution(singlesPuzzle)))));
         QVERIFY(action->isEnabled());

@@ -5,7 +5,7 @@
 
 #include "Unit1/board/board_view.h"
 #include "Unit1/files/board_picture.h"
-#include "Unit1/files/puzzle_replace.h"
+#include "Unit1/history/puzzle_replace.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
 

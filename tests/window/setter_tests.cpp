@@ -7,7 +7,7 @@
 #include "window_fixture.h"
 
 #include "Unit1/history/undo_history.h"
-#include "Unit1/setter/setter_status.h"
+#include "Unit1/play/setter_status.h"
 #include "Unit1/window_state.h"
 #include "solver/model_load.h"
 #include "solver/setter.h"

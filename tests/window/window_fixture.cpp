@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
 #include "Unit1/board/board_view.h"
-#include "Unit1/history/unsaved_changes.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "io_unit/write_seam.h"
 #include "platform/announce.h"

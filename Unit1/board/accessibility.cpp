@@ -1,5 +1,5 @@
 // The window's accessible names and what it announces.
-#include "Unit1/commands/accessibility.h"
+#include "Unit1/board/accessibility.h"
 
 #include "Unit1/TForm1.h"
 #include "Unit1/window_state.h"

@@ -1,4 +1,4 @@
-// Temporary views of the setter's findings over the board: two solutions
+// The setter's findings shown over the board for a while: two solutions
 // that differ with the cells every solution agrees on, a proposed given,
 // the givens that could go. A view belongs to the givens, groups and mode
 // it was made for and ends as soon as any of them changes; it never changes
@@ -8,13 +8,14 @@
 #include "game_unit/game_unit.h"
 #include "solver/puzzle.h"
 
+#include <optional>
 #include <vector>
 
-namespace unit1 {
-
-class TForm1;
+namespace puzzle_core {
 
 using game_unit::byte;
+
+struct PuzzleCore;
 
 enum class CellLook {
     asShown,    // the board's own painting
@@ -40,15 +41,12 @@ struct ShownSetterView {
     byte mode = 0;
 };
 
-// Shows `view` over the board of the givens, groups and mode shown now.
-void showSetterView(TForm1& form, SetterView view);
-// The view shown, or null when there is none or it no longer fits.
-const SetterView* shownSetterView(TForm1& form);
-// Ends the view once the givens, groups or mode it was made for changed.
-void endStaleSetterView(TForm1& form);
-// Ends any view and forgets what it was made for.
-void endSetterView(TForm1& form);
-// Draws the view over the board just painted; nothing without one.
-void paintSetterView(TForm1& form);
+// `view` as made for the puzzle as it stands.
+ShownSetterView madeForNow(const PuzzleCore& puzzle, SetterView view);
+// The view shown, or null when there is none or it no longer fits the
+// givens, groups and mode.
+const SetterView* fittingView(const PuzzleCore& puzzle);
+// True when a view is kept that no longer fits.
+bool staleView(const PuzzleCore& puzzle);
 
-}  // namespace unit1
+}  // namespace puzzle_core

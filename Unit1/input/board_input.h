@@ -25,16 +25,5 @@ void setWall(TForm1& form, byte cell, byte bit, bool on);
 void gridKey(TForm1& form, std::uint16_t key, bool shift);
 // Removes the selected cell's digit where the mode allows it.
 void deleteDigit(TForm1& form);
-// Places a played digit as if typed; enters solved when it fills the last
-// empty cell, else checks when warnings are on.
-void playDigit(TForm1& form, byte cell, byte digit);
-// What follows a played digit, once it is in the model: the repaint, then
-// the solved state or the check as playDigit describes.
-void showPlayedDigit(TForm1& form);
-// Places a given digit and always checks.
-void giveDigit(TForm1& form, byte cell, byte digit);
-// Forgets the highlighted candidate and repaints its cell without the blue
-// frame, so that no stale highlight can be clicked; nothing when none.
-void dropHover(TForm1& form);
 
 }  // namespace unit1

@@ -28,8 +28,6 @@ void followGivensQuietly(TForm1& form);
 // Counts the status shown again, for its text in a language just chosen;
 // nothing while none is shown.
 void recountSetterStatus(TForm1& form);
-// The status the caption shows after its name; empty for none.
-QString setterStatus(TForm1& form);
 // Forgets the count followed and cancels one running; for a window that goes.
 void stopFollowingGivens(TForm1& form);
 

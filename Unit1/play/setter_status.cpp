@@ -1,10 +1,10 @@
 // The live count behind the setter's status: one worker run at a time, the
 // one for the givens shown; an older run is told to stop and its answer is
 // dropped.
-#include "Unit1/setter/setter_status.h"
+#include "Unit1/play/setter_status.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/history/unsaved_changes.h"
+#include "Unit1/play/mode_display.h"
 #include "puzzle_core/known_solution.h"
 #include "Unit1/window_state.h"
 #include "solver/grade.h"
@@ -78,15 +78,15 @@ void endRun(TForm1& form)
 
 void finish(TForm1& form)
 {
-    form.state.setterStatus.status = form.state.setterStatus.running->watcher->result();
+    form.state.puzzle.setterStatus = form.state.setterStatus.running->watcher->result();
     endRun(form);
-    showChangedState(form);
+    showCaption(form);
 }
 
 void start(TForm1& form, const solver::Puzzle& p)
 {
     SetterStatusState& setter = form.state.setterStatus;
-    setter.status = Texts::tr("telt...");
+    form.state.puzzle.setterStatus = Texts::tr("telt...");
     setter.running = std::make_shared<SetterStatusRun>();
     auto* watcher = new QFutureWatcher<QString>(&form);
     setter.running->watcher = watcher;
@@ -110,7 +110,7 @@ void followGivens(TForm1& form)
     endRun(form);
     setter.following = true;
     setter.followed = p;
-    setter.status.clear();
+    form.state.puzzle.setterStatus.clear();
     if (puzzle_core::groupsBuilt(p))
         start(form, p);
 }
@@ -126,24 +126,19 @@ void followGivensQuietly(TForm1& form)
 
 void recountSetterStatus(TForm1& form)
 {
-    if (form.state.setterStatus.status.isEmpty())
+    if (form.state.puzzle.setterStatus.isEmpty())
         return;
     const solver::Puzzle p = form.state.setterStatus.followed;
     endRun(form);
     start(form, p);
-    showChangedState(form);
-}
-
-QString setterStatus(TForm1& form)
-{
-    return form.state.setterStatus.status;
+    showCaption(form);
 }
 
 void stopFollowingGivens(TForm1& form)
 {
     endRun(form);
     form.state.setterStatus.following = false;
-    form.state.setterStatus.status.clear();
+    form.state.puzzle.setterStatus.clear();
 }
 
 void setStatusWork(StatusWork replacement)

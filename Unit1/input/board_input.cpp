@@ -1,14 +1,14 @@
 // Mouse and keys on the board: wall strokes, candidates, the selection and
 // the grid cursor.
-#include "Unit1/board/board_input.h"
+#include "Unit1/input/board_input.h"
 
 #include "Unit1/TForm1.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/colours.h"
-#include "Unit1/commands/accessibility.h"
+#include "Unit1/board/accessibility.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/play/check_report.h"
-#include "Unit1/play/mode_commands.h"
+#include "Unit1/play/digit_entry.h"
 #include "Unit1/window_state.h"
 #include "platform/keys.h"
 #include "puzzle_core/board_commands.h"
@@ -181,38 +181,6 @@ void deleteDigit(TForm1& form)
         return;
     game_unit::clearCell(form.state.puzzle.board, form.state.puzzle.selCell);
     paintAll(form);
-}
-
-void playDigit(TForm1& form, byte cell, byte digit)
-{
-    puzzle_core::playDigit(form.state.puzzle, cell, digit);
-    showPlayedDigit(form);
-}
-
-void showPlayedDigit(TForm1& form)
-{
-    paintAll(form);
-    if (game_unit::allFilled(form.state.puzzle.board)) {
-        modeCommand(form, cmdSolved);
-        return;
-    }
-    showFound(form, puzzle_core::warningFinding(form.state.puzzle));
-}
-
-void giveDigit(TForm1& form, byte cell, byte digit)
-{
-    showFound(form, puzzle_core::giveDigit(form.state.puzzle, cell, digit));
-    paintAll(form);
-}
-
-// A loaded puzzle may be smaller than the board the hover was found on;
-// its cell is then not repainted (the whole board is repainted anyway).
-void dropHover(TForm1& form)
-{
-    if (form.state.hoverCell != 0 && form.state.hoverCell <= game_unit::cellCount(form.state.puzzle.board))
-        paintCell(form, form.state.hoverCell);
-    form.state.hoverCell = 0;
-    form.state.hoverOption = 0;
 }
 
 // A press begins a user action, which its release ends: a wall stroke is

@@ -1,12 +1,11 @@
 // Replacing the position by an opened, pasted, dropped or new puzzle.
-#include "Unit1/files/puzzle_replace.h"
+#include "Unit1/history/puzzle_replace.h"
 
 #include "Unit1/TForm1.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/history/unsaved_changes.h"
 #include "Unit1/play/mode_display.h"
-#include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/window_state.h"
 
 #include <algorithm>
@@ -30,9 +29,9 @@ bool replacePosition(TForm1& form, const IncomingPuzzle& incoming)
 {
     if (!incoming.asked && !mayDiscardChanges(form))
         return false;
-    // A new puzzle still being made would replace this one when it comes.
-    if (newPuzzleRunning(form))
-        cancelNewPuzzle(form);
+    // A new puzzle still being made would replace this one when it comes;
+    // it stops with its run.
+    form.state.newPuzzle.running.reset();
     incoming.install();
     form.state.puzzle.pendingHint = {};
     clearMarks(form);
