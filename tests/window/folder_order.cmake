@@ -1,0 +1,23 @@
+# Fails when a folder of the window includes a header of a folder above it:
+# the folders depend on each other in one direction only, lowest first.
+# Run with -DSOURCE_DIR=<the project's root>.
+set(order board play history setter files input commands)
+set(failures "")
+foreach(folder IN LISTS order)
+  list(FIND order ${folder} rank)
+  file(GLOB sources "${SOURCE_DIR}/Unit1/${folder}/*.h" "${SOURCE_DIR}/Unit1/${folder}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^#include \"Unit1/[a-z_]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"Unit1/([a-z_]+)/.*" "\\1" other "${line}")
+      list(FIND order ${other} otherRank)
+      if(otherRank EQUAL -1 OR otherRank GREATER rank)
+        file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
+        string(APPEND failures "${name}: ${line}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "Includes of a folder above (order: ${order}):\n${failures}")
+endif()
