@@ -1,13 +1,11 @@
-// The saved position, the changed-state mark and the save question, also
-// when the window is closed.
+// What follows every change, and the save question before changes go.
 #include "Unit1/history/unsaved_changes.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/board/setter_view.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/play/setter_status.h"
-#include "Unit1/board/setter_view.h"
-
 
 namespace unit1 {
 
@@ -23,7 +21,6 @@ void showChangedState(TForm1& form)
     followGivens(form);
     showCaption(form);
 }
-
 
 bool mayDiscardChanges(TForm1& form)
 {

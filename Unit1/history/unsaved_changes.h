@@ -1,6 +1,6 @@
-// Whether the position shown differs from the one last opened or saved, the
-// changed-state mark in the caption, and the question before such changes
-// would be lost.
+// Whether the position shown differs from the one last opened or saved,
+// what follows every change (the setter's status and views, the caption),
+// and the question before unsaved changes would be lost.
 #pragma once
 
 #include <QString>
