@@ -5,10 +5,10 @@
 // starts from a fresh one.
 #pragma once
 
-#include "puzzle_core/known_solution.h"
 #include "game_unit/game_unit.h"
 #include "platform/booklet_dialog.h"
 #include "platform/command_dialogs.h"
+#include "puzzle_core/known_solution.h"
 #include "puzzle_core/puzzle_core.h"
 #include "solver/puzzle.h"
 

@@ -3,9 +3,9 @@
 #include "Unit1/board/board_view.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/board/accessibility.h"
 #include "Unit1/board/same_digits.h"
 #include "Unit1/colours.h"
-#include "Unit1/board/accessibility.h"
 #include "Unit1/window_state.h"
 
 namespace unit1 {

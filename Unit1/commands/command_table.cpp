@@ -11,13 +11,13 @@
 #include "Unit1/files/booklet_command.h"
 #include "Unit1/files/clipboard_commands.h"
 #include "Unit1/files/picture_commands.h"
-#include "Unit1/files/text_form_commands.h"
-#include "Unit1/setter/new_puzzle_command.h"
-#include "Unit1/setter/setter_commands.h"
 #include "Unit1/files/picture_compare.h"
 #include "Unit1/files/picture_import.h"
+#include "Unit1/files/text_form_commands.h"
 #include "Unit1/history/last_puzzle.h"
 #include "Unit1/history/undo_history.h"
+#include "Unit1/setter/new_puzzle_command.h"
+#include "Unit1/setter/setter_commands.h"
 #include "translations/texts.h"
 
 #include <QAction>

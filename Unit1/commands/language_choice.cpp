@@ -6,8 +6,8 @@
 #include "Unit1/commands/command_table.h"
 #include "Unit1/commands/view_size.h"
 #include "Unit1/files/text_form_commands.h"
-#include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/play/setter_status.h"
+#include "Unit1/setter/new_puzzle_command.h"
 
 #include <QActionGroup>
 #include <QMenu>

@@ -4,8 +4,8 @@
 
 #include "Unit1/files/file_writing.h"
 #include "Unit1/files/picture_import.h"
-#include "Unit1/history/puzzle_replace.h"
 #include "Unit1/files/text_form.h"
+#include "Unit1/history/puzzle_replace.h"
 #include "Unit1/history/unsaved_changes.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"

@@ -4,10 +4,10 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/files/board_picture.h"
 #include "Unit1/files/file_writing.h"
-#include "puzzle_core/known_solution.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "platform/command_dialogs.h"
+#include "puzzle_core/known_solution.h"
 #include "translations/texts.h"
 
 #include <QBuffer>

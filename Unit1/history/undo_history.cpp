@@ -3,10 +3,10 @@
 #include "Unit1/history/undo_history.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/window_state.h"
 #include "Unit1/history/shown_position.h"
 #include "Unit1/history/unsaved_changes.h"
 #include "Unit1/play/setter_status.h"
+#include "Unit1/window_state.h"
 
 #include <QAction>
 

@@ -3,9 +3,9 @@
 #include "Unit1/input/board_input.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/board/accessibility.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/colours.h"
-#include "Unit1/board/accessibility.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/play/check_report.h"
 #include "Unit1/play/digit_entry.h"

@@ -3,13 +3,13 @@
 #include "Unit1/play/hint_command.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/play/digit_entry.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/colours.h"
 #include "Unit1/play/check_report.h"
-#include "puzzle_core/hints.h"
+#include "Unit1/play/digit_entry.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
+#include "puzzle_core/hints.h"
 
 namespace unit1 {
 

@@ -3,8 +3,8 @@
 #include "Unit1/play/mode_display.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/board/board_view.h"
 #include "Unit1/board/accessibility.h"
+#include "Unit1/board/board_view.h"
 #include "Unit1/window_state.h"
 #include "platform/language.h"
 #include "platform/shell.h"

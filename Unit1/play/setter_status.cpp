@@ -5,8 +5,8 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/play/mode_display.h"
-#include "puzzle_core/known_solution.h"
 #include "Unit1/window_state.h"
+#include "puzzle_core/known_solution.h"
 #include "solver/grade.h"
 #include "solver/level_names.h"
 #include "solver/model_load.h"

@@ -4,8 +4,8 @@
 #include "board_driver.h"
 #include "window_fixture.h"
 
-#include "Unit1/input/board_input.h"
 #include "Unit1/board/board_view.h"
+#include "Unit1/input/board_input.h"
 #include "Unit1/play/mode_commands.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"

@@ -3,8 +3,8 @@
 #include "window_fixture.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/play/digit_entry.h"
 #include "Unit1/board/board_view.h"
+#include "Unit1/play/digit_entry.h"
 #include "Unit1/play/mode_commands.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"

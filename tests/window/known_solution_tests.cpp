@@ -7,9 +7,9 @@
 #include "window_fixture.h"
 
 #include "Unit1/board/board_view.h"
-#include "puzzle_core/known_solution.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
+#include "puzzle_core/known_solution.h"
 
 #include <QTest>
 
