@@ -4,7 +4,8 @@
 // cells that see each other and share the same two candidates strike them
 // from every cell that sees both) with
 // depth-first search on the cell with the fewest candidates. Counting up to a
-// cap in the same run gives the uniqueness proof.
+// cap in the same run gives the uniqueness proof. A second search counts,
+// for the setter, which digits the solutions hold in each cell.
 #pragma once
 
 #include <atomic>
@@ -27,6 +28,10 @@ struct SolveOptions {
     std::uint64_t nodeLimit = 0;     // 0: no limit; else give up past it
     std::chrono::nanoseconds timeLimit{0};  // 0: no limit; else give up past it
     Random* randomOrder = nullptr;   // try digits in a random order (filling)
+    // Among cells with the fewest candidates, branch on the one that most
+    // open cells see rather than the first: far fewer nodes on boards with
+    // many open cells, but another filling than the generator's seeds give.
+    bool busiestFirst = false;
     // When set and true, the solve gives up as if a limit were hit.
     const std::atomic<bool>* cancel = nullptr;
 };
@@ -57,6 +62,19 @@ public:
     SolveResult solve(const std::vector<std::uint8_t>& givens, const SolveOptions& opt = {},
                       int exclude = -1, int excludeDigit = 0);
 
+    // For the setter: which digits solutions hold in each cell, counted to
+    // two. Bit d of once[c] is set when a solution has digit d in cell c, of
+    // twice[c] when two or more have. `known`, a solution, is counted in
+    // once already and skipped; the result counts the other solutions met
+    // and holds the first of them, so count 0 means `known` is the only one.
+    // A branch is left as soon as no solution in it can add a count, which
+    // costs far less than a solve a cell and digit; cap is not used. When
+    // aborted the counts may be short. Precondition: once and twice have an
+    // entry for every cell.
+    SolveResult countDigits(const std::vector<std::uint8_t>& givens, const std::vector<std::uint8_t>& known,
+                            std::vector<std::uint16_t>& once, std::vector<std::uint16_t>& twice,
+                            const SolveOptions& opt);
+
     // True when propagation alone, without search, fills every cell.
     bool solvesByPropagation(const std::vector<std::uint8_t>& givens);
 
@@ -65,9 +83,26 @@ public:
 private:
     using Mask = std::uint16_t;
 
+    // What countDigits works with during its search.
+    struct DigitCounts {
+        const std::vector<std::uint8_t>* known;
+        std::vector<Mask>* once;
+        std::vector<Mask>* twice;
+    };
+
+    SolveResult run(const std::vector<std::uint8_t>& givens, const SolveOptions& opt, int exclude, int excludeDigit,
+                    void (Solver::*searchFrom)(int));
     bool setUp(const std::vector<std::uint8_t>& givens, int exclude, int excludeDigit);
     bool propagate(Mask* s);
     void search(int depth);
+    void searchCounts(int depth);
+    int fewestCandidates(const Mask* s) const;
+    int busiestCell(const Mask* s, const std::vector<Mask>* skip) const;
+    int uncountedCell(const Mask* s, bool& fixedUncounted) const;
+    void readDigits(const Mask* s, std::vector<std::uint8_t>& out) const;
+    void countSolution(const Mask* s);
+    void branch(int depth, int cell, Mask digit);
+    bool withinBudget();
     Mask* state(int depth);
     void markDirty(int region);
     void clearDirty();
@@ -104,6 +139,8 @@ private:
     SolveOptions opt_;
     std::chrono::steady_clock::time_point deadline_;
     SolveResult* result_ = nullptr;
+    DigitCounts* counts_ = nullptr;
+    std::vector<std::uint8_t> found_;  // the digits of the solution just found
     bool stop_ = false;
 };
 
