@@ -1,11 +1,13 @@
-// The setter's analysis of a puzzle's givens: a first solution, one search
-// that counts which digits the other solutions hold in each cell, solves
+// The setter's analysis of a puzzle's givens: a first solution, searches
+// that count which digits the other solutions hold in each cell, solves
 // without a given for the givens that could go, and one budget shared by
 // all of them.
 #include "setter.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
+#include <unordered_map>
 
 #include "grade.h"
 
@@ -41,11 +43,10 @@ public:
         return r;
     }
 
-    SolveResult countDigits(const std::vector<std::uint8_t>& givens, const std::vector<std::uint8_t>& known,
-                            std::vector<std::uint16_t>& once, std::vector<std::uint16_t>& twice) {
+    SolveResult countDigits(const std::vector<std::uint8_t>& givens, DigitCounts& counts, int upTo) {
         SolveOptions opt;
         if (!next(opt)) return spentResult();
-        SolveResult r = solver_.countDigits(givens, known, once, twice, opt);
+        SolveResult r = solver_.countDigits(givens, counts, upTo, opt);
         charge(r, 0);
         return r;
     }
@@ -155,7 +156,44 @@ bool findRedundant(BudgetedSolver& s, const Puzzle& p, std::vector<int>& redunda
     return true;
 }
 
-// The analysis without its node count.
+// How many parts the open cells fall into, two open cells that see each
+// other (touching, or in one region) being in one part. A solution is the
+// agreed digits with a filling of each part, and any filling of one part
+// goes with any filling of another; a part has two at least. So with two
+// parts or more no single given leaves one solution.
+int openParts(const Puzzle& p, const std::vector<std::uint8_t>& open) {
+    const int n = p.cellCount();
+    std::unordered_map<int, std::vector<int>> openOfRegion;
+    for (int c = 0; c < n; ++c)
+        if (open[c]) openOfRegion[p.regions[c]].push_back(c);
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(n), 0);
+    std::vector<int> todo;
+    const auto reach = [&](int c) {
+        if (open[c] && !seen[c]) {
+            seen[c] = 1;
+            todo.push_back(c);
+        }
+    };
+    int parts = 0;
+    for (int start = 0; start < n; ++start) {
+        if (!open[start] || seen[start]) continue;
+        ++parts;
+        reach(start);
+        while (!todo.empty()) {
+            const int c = todo.back();
+            todo.pop_back();
+            const int row = c / p.cols, col = c % p.cols;
+            for (int r = std::max(0, row - 1); r <= std::min(p.rows - 1, row + 1); ++r)
+                for (int k = std::max(0, col - 1); k <= std::min(p.cols - 1, col + 1); ++k) reach(r * p.cols + k);
+            for (int mate : openOfRegion[p.regions[c]]) reach(mate);
+        }
+    }
+    return parts;
+}
+
+// The analysis without its node count. The digits each cell can hold come
+// from a count to one; only when the open cells form one part can an extra
+// given settle the puzzle, and a count to two finds it.
 void analyseWith(BudgetedSolver& s, const Puzzle& p, SetterAnalysis& a) {
     const SolveResult r = firstSolve(s, p, 1);
     if (r.aborted) return;
@@ -164,30 +202,37 @@ void analyseWith(BudgetedSolver& s, const Puzzle& p, SetterAnalysis& a) {
         return;
     }
     a.first = r.solution;
-    const auto n = static_cast<std::size_t>(p.cellCount());
-    std::vector<std::uint16_t> once(n), twice(n, 0);
-    for (std::size_t c = 0; c < n; ++c) once[c] = static_cast<std::uint16_t>(1u << a.first[c]);
-    const SolveResult others = s.countDigits(p.givens, a.first, once, twice);
+    DigitCounts counts;
+    counts.add(a.first);
+    const SolveResult others = s.countDigits(p.givens, counts, 1);
     if (others.aborted) return;
     if (others.count == 0) {
         if (findRedundant(s, p, a.redundant)) a.count = SolutionCount::one;
         return;
     }
-    a.count = SolutionCount::several;
     a.second = others.solution;
+    const auto n = static_cast<std::size_t>(p.cellCount());
     a.agreed.assign(n, 0);
-    int open = -1;  // the first cell where solutions differ
+    std::vector<std::uint8_t> open(n, 0);
     for (std::size_t c = 0; c < n; ++c) {
-        if (std::has_single_bit(once[c])) a.agreed[c] = a.first[c];
-        else if (open < 0) open = static_cast<int>(c);
-        // A digit one solution holds there leaves just that one.
-        const unsigned single = once[c] & ~twice[c];
-        if (single && a.proposal.cell < 0)
-            a.proposal = {static_cast<int>(c), static_cast<std::uint8_t>(std::countr_zero(single)), true};
+        open[c] = !std::has_single_bit(counts.once[c]);
+        if (!open[c]) a.agreed[c] = a.first[c];
+    }
+    if (openParts(p, open) == 1) {
+        if (s.countDigits(p.givens, counts, 2).aborted) return;
+        for (std::size_t c = 0; c < n && a.proposal.cell < 0; ++c) {
+            // A digit one solution holds there leaves just that one.
+            if (const unsigned single = counts.once[c] & ~counts.twice[c])
+                a.proposal = {static_cast<int>(c), static_cast<std::uint8_t>(std::countr_zero(single)), true};
+        }
     }
     // Without a settling given, the first open cell with the first
     // solution's digit still rules out every solution differing there.
-    if (a.proposal.cell < 0) a.proposal = {open, a.first[open], false};
+    if (a.proposal.cell < 0) {
+        const int c = static_cast<int>(std::find(open.begin(), open.end(), 1) - open.begin());
+        a.proposal = {c, a.first[c], false};
+    }
+    a.count = SolutionCount::several;
 }
 
 }  // namespace

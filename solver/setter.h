@@ -49,10 +49,11 @@ SolutionCount countSolutions(const Puzzle& p, const SolveOptions& budget = {});
 
 // The whole analysis within `budget` for all its solves together (cap is
 // set here; the cancel flag is honoured); undecided when it ran out. After
-// a first solution, one search counts for each cell and digit the solutions
-// that hold it, up to two: a cell agrees when one digit alone is held, and a
-// digit held by one solution alone settles the puzzle as an extra given.
-// Precondition: shapeProblem is empty.
+// a first solution, one search finds the digits each cell can hold: a cell
+// agrees when it can hold one alone. When the cells that differ form one
+// part, a second one counts the solutions holding each of those digits up
+// to two: a digit that one solution alone holds settles the puzzle as an
+// extra given. Precondition: shapeProblem is empty.
 SetterAnalysis analyse(const Puzzle& p, const SolveOptions& budget = {});
 
 // Counts the solutions first; with exactly one, takes givens away in reading

@@ -374,6 +374,7 @@ bool Solver::setUp(const std::vector<std::uint8_t>& givens, int exclude, int exc
         }
         Mask m = regionFull_[regionOf_[c]];
         if (givens[c]) m &= static_cast<Mask>(1u << givens[c]);
+        if (allowed_ != nullptr) m &= (*allowed_)[c];
         if (c == exclude) m &= static_cast<Mask>(~(1u << excludeDigit));
         s[c] = m;
         if (!m) ok = false;
@@ -438,19 +439,23 @@ void Solver::readDigits(const Mask* s, std::vector<std::uint8_t>& out) const {
     }
 }
 
-// A solution in `s` of a counting search: unless it is the known one, it
-// is counted, the first kept, and its digits join the counts.
-void Solver::countSolution(const Mask* s) {
-    readDigits(s, found_);
-    if (found_ == *counts_->known) return;
-    if (result_->count++ == 0) result_->solution = found_;
-    std::vector<Mask>& once = *counts_->once;
-    std::vector<Mask>& twice = *counts_->twice;
-    for (int c = 0; c < n_; ++c) {
-        const Mask bit = static_cast<Mask>(1u << found_[c]);
+bool DigitCounts::add(const std::vector<std::uint8_t>& solution) {
+    if (!met.emplace(solution.begin(), solution.end()).second) return false;
+    once.resize(solution.size(), 0);
+    twice.resize(solution.size(), 0);
+    for (std::size_t c = 0; c < solution.size(); ++c) {
+        const auto bit = static_cast<std::uint16_t>(1u << solution[c]);
         if (once[c] & bit) twice[c] |= bit;
         else once[c] |= bit;
     }
+    return true;
+}
+
+// A solution in `s` of a counting search: counted unless met before, the
+// first new one kept.
+void Solver::countSolution(const Mask* s) {
+    readDigits(s, found_);
+    if (counts_->add(found_) && result_->count++ == 0) result_->solution = found_;
 }
 
 // Level depth + 1 becomes level depth with `digit` placed in `cell`, queued
@@ -496,24 +501,63 @@ void Solver::search(int depth) {
     }
 }
 
-// A cell with a candidate that fewer than two solutions met hold there may
-// still add a count: the busiest unfixed one, or -1 when no unfixed cell
-// can; `fixedUncounted` then tells whether a fixed one can (any solution
-// below counts for it).
+// A cell with a candidate that the solutions met hold fewer times than
+// counted to may still add a count: the busiest unfixed one, or -1 when no
+// unfixed cell can; `fixedUncounted` then tells whether a fixed one can (any
+// solution below counts for it).
 int Solver::uncountedCell(const Mask* s, bool& fixedUncounted) const {
-    const std::vector<Mask>& twice = *counts_->twice;
+    const std::vector<Mask>& enough = *enough_;
     fixedUncounted = false;
     for (int c = 0; c < n_ && !fixedUncounted; ++c)
-        fixedUncounted = (s[c] & fixedBit) && (s[c] & digitBits & ~twice[c]);
-    return busiestCell(s, &twice);
+        fixedUncounted = (s[c] & fixedBit) && (s[c] & digitBits & ~enough[c]);
+    return busiestCell(s, &enough);
+}
+
+// True when some cell has a candidate that the solutions met hold fewer
+// times than counted to.
+bool Solver::anyUncounted(const Mask* s) const {
+    const std::vector<Mask>& enough = *enough_;
+    for (int c = 0; c < n_; ++c)
+        if (s[c] & digitBits & ~enough[c]) return true;
+    return false;
+}
+
+// Strikes from level `depth` every candidate not yet counted enough whose
+// placing propagation refutes, again until none is; false when a cell runs
+// out or the budget, each try counting as a node. Far cheaper than the
+// search proving each such digit held by none.
+bool Solver::strikeRefuted(int depth) {
+    for (bool struck = true; struck;) {
+        struck = false;
+        for (int c = 0; c < n_; ++c) {
+            for (Mask open = state(depth)[c] & digitBits & ~(*enough_)[c]; open; open &= open - 1) {
+                const Mask d = open & (0 - open);
+                if ((state(depth)[c] & (fixedBit | d)) != d) continue;
+                if (!withinBudget()) return false;
+                ++result_->stats.nodes;
+                branch(depth, c, d);
+                if (propagate(state(depth + 1))) continue;
+                Mask* s = state(depth);
+                s[c] &= static_cast<Mask>(~d);
+                narrowed(c, s[c]);
+                if (!propagate(s)) return false;
+                struck = true;
+            }
+        }
+    }
+    return true;
 }
 
 // Depth first as search, but a branch is left as soon as every candidate
-// of every cell is held by two solutions met, and digits held by none come
-// first, then those held by one, so that each solution met tends to count.
+// of every cell is counted far enough, and digits held by none come first,
+// then those held by one, so that each solution met tends to count.
 void Solver::searchCounts(int depth) {
     Mask* s = state(depth);
     if (!propagate(s) || !withinBudget()) return;
+    // Counting to one, most digits are held by no solution; proving that
+    // at the root first saves most of the search.
+    if (depth == 0 && allowed_ == nullptr && !strikeRefuted(0)) return;
+    s = state(depth);
     ++result_->stats.nodes;
     bool fixedUncounted = false;
     int cell = uncountedCell(s, fixedUncounted);
@@ -523,7 +567,7 @@ void Solver::searchCounts(int depth) {
         countSolution(s);
         return;
     }
-    const Mask m = s[cell] & digitBits, once = (*counts_->once)[cell], twice = (*counts_->twice)[cell];
+    const Mask m = s[cell] & digitBits, once = counts_->once[cell], twice = counts_->twice[cell];
     const Mask parts[] = {static_cast<Mask>(m & ~once), static_cast<Mask>(m & once & ~twice),
                           static_cast<Mask>(m & twice)};
     Mask order[maxRegionCells];
@@ -533,8 +577,7 @@ void Solver::searchCounts(int depth) {
     for (int i = 0; i < k && !stop_; ++i) {
         // Solutions found in the branches before may have counted all
         // that this node could.
-        bool away = false;
-        if (i > 0 && uncountedCell(state(depth), away) < 0 && !away) return;
+        if (i > 0 && !anyUncounted(state(depth))) return;
         branch(depth, cell, order[i]);
         searchCounts(depth + 1);
     }
@@ -563,12 +606,14 @@ SolveResult Solver::solve(const std::vector<std::uint8_t>& givens, const SolveOp
     return run(givens, opt, exclude, excludeDigit, &Solver::search);
 }
 
-SolveResult Solver::countDigits(const std::vector<std::uint8_t>& givens, const std::vector<std::uint8_t>& known,
-                                std::vector<Mask>& once, std::vector<Mask>& twice, const SolveOptions& opt) {
-    DigitCounts counts{&known, &once, &twice};
+SolveResult Solver::countDigits(const std::vector<std::uint8_t>& givens, DigitCounts& counts, int upTo,
+                                const SolveOptions& opt) {
     counts_ = &counts;
+    enough_ = upTo == 1 ? &counts.once : &counts.twice;
+    allowed_ = upTo == 1 ? nullptr : &counts.once;
     SolveResult r = run(givens, opt, -1, 0, &Solver::searchCounts);
     counts_ = nullptr;
+    enough_ = allowed_ = nullptr;
     return r;
 }
 

@@ -11,6 +11,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "puzzle.h"
@@ -46,6 +48,17 @@ struct SolveResult {
     SolveStats stats;
 };
 
+// For the setter's counting search: the solutions met, and per cell the
+// digits they hold (bit d for digit d).
+struct DigitCounts {
+    std::vector<std::uint16_t> once;   // held by a solution met
+    std::vector<std::uint16_t> twice;  // held by two or more
+    std::unordered_set<std::string> met;
+
+    // Counts a solution unless it was met before; true when it is new.
+    bool add(const std::vector<std::uint8_t>& solution);
+};
+
 // The fixed part of a puzzle (size and regions), prepared once so that many
 // sets of givens can be solved on it without new tables.
 class Solver {
@@ -62,17 +75,16 @@ public:
     SolveResult solve(const std::vector<std::uint8_t>& givens, const SolveOptions& opt = {},
                       int exclude = -1, int excludeDigit = 0);
 
-    // For the setter: which digits solutions hold in each cell, counted to
-    // two. Bit d of once[c] is set when a solution has digit d in cell c, of
-    // twice[c] when two or more have. `known`, a solution, is counted in
-    // once already and skipped; the result counts the other solutions met
-    // and holds the first of them, so count 0 means `known` is the only one.
-    // A branch is left as soon as no solution in it can add a count, which
-    // costs far less than a solve a cell and digit; cap is not used. When
-    // aborted the counts may be short. Precondition: once and twice have an
-    // entry for every cell.
-    SolveResult countDigits(const std::vector<std::uint8_t>& givens, const std::vector<std::uint8_t>& known,
-                            std::vector<std::uint16_t>& once, std::vector<std::uint16_t>& twice,
+    // For the setter: which digits the solutions hold in each cell, counted
+    // to `upTo` (1 or 2) into `counts`, beyond the solutions met before. The
+    // result counts the new solutions met and holds the first of them. A
+    // branch is left as soon as no solution in it can add a count up to
+    // `upTo`, which costs far less than a solve a cell and digit; cap is not
+    // used. Counted to 1, once is exact: digits outside it are held by no
+    // solution, which a count to 2 after it takes as given. When aborted the
+    // counts may be short. Precondition: counts has met a solution of the
+    // givens; for `upTo` 2, a count to 1 of them ended.
+    SolveResult countDigits(const std::vector<std::uint8_t>& givens, DigitCounts& counts, int upTo,
                             const SolveOptions& opt);
 
     // True when propagation alone, without search, fills every cell.
@@ -83,12 +95,6 @@ public:
 private:
     using Mask = std::uint16_t;
 
-    // What countDigits works with during its search.
-    struct DigitCounts {
-        const std::vector<std::uint8_t>* known;
-        std::vector<Mask>* once;
-        std::vector<Mask>* twice;
-    };
 
     SolveResult run(const std::vector<std::uint8_t>& givens, const SolveOptions& opt, int exclude, int excludeDigit,
                     void (Solver::*searchFrom)(int));
@@ -99,6 +105,8 @@ private:
     int fewestCandidates(const Mask* s) const;
     int busiestCell(const Mask* s, const std::vector<Mask>* skip) const;
     int uncountedCell(const Mask* s, bool& fixedUncounted) const;
+    bool anyUncounted(const Mask* s) const;
+    bool strikeRefuted(int depth);
     void readDigits(const Mask* s, std::vector<std::uint8_t>& out) const;
     void countSolution(const Mask* s);
     void branch(int depth, int cell, Mask digit);
@@ -139,7 +147,9 @@ private:
     SolveOptions opt_;
     std::chrono::steady_clock::time_point deadline_;
     SolveResult* result_ = nullptr;
-    DigitCounts* counts_ = nullptr;
+    DigitCounts* counts_ = nullptr;               // during countDigits
+    const std::vector<Mask>* enough_ = nullptr;   // its digits counted far enough
+    const std::vector<Mask>* allowed_ = nullptr;  // the only digits with a solution
     std::vector<std::uint8_t> found_;  // the digits of the solution just found
     bool stop_ = false;
 };

@@ -263,8 +263,8 @@ TEST(Solve, agreesWithBruteForceOnRandomSmallBoards) {
     }
 }
 
-// For every cell and digit, how many solutions hold it, counted to two,
-// as plain enumeration counts them; the known solution is not met again.
+// For every cell and digit, how many solutions hold it, counted to one and
+// then to two, as plain enumeration counts them; no solution counts twice.
 // The givens are a random third of a generated puzzle's solution, so that
 // most boards have several solutions.
 TEST(Solve, digitCountsMatchEnumerationOnGeneratedSmallBoards) {
@@ -285,27 +285,33 @@ TEST(Solve, digitCountsMatchEnumerationOnGeneratedSmallBoards) {
         });
         several += solutions.size() > 1;
         const auto n = static_cast<std::size_t>(p.cellCount());
-        std::vector<std::uint16_t> once(n), twice(n, 0), onceExpected(n, 0), twiceExpected(n, 0);
-        const std::vector<std::uint8_t>& known = solutions[rng.below(static_cast<std::uint32_t>(solutions.size()))];
+        std::vector<std::uint16_t> onceExpected(n, 0), twiceExpected(n, 0);
         for (std::size_t c = 0; c < n; ++c) {
-            once[c] = static_cast<std::uint16_t>(1u << known[c]);
             for (int d = 1; d <= 9; ++d) {
                 const auto k = std::count_if(solutions.begin(), solutions.end(), [&](const auto& s) { return s[c] == d; });
                 if (k >= 1) onceExpected[c] |= static_cast<std::uint16_t>(1u << d);
                 if (k >= 2) twiceExpected[c] |= static_cast<std::uint16_t>(1u << d);
             }
         }
-        Solver s(p);
-        const SolveResult r = s.countDigits(p.givens, known, once, twice, {});
         SCOPED_TRACE(testing::Message() << "round " << round);
-        EXPECT_FALSE(r.aborted);
-        EXPECT_EQ(once, onceExpected);
-        EXPECT_EQ(twice, twiceExpected);
-        EXPECT_EQ(r.count == 0, solutions.size() == 1);
-        if (r.count > 0) {
-            EXPECT_NE(r.solution, known);
-            EXPECT_TRUE(solver_test::validSolution(p, r.solution));
+        DigitCounts counts;
+        const std::vector<std::uint8_t>& known = solutions[rng.below(static_cast<std::uint32_t>(solutions.size()))];
+        EXPECT_TRUE(counts.add(known));
+        EXPECT_FALSE(counts.add(known));
+        Solver s(p);
+        const SolveResult toOne = s.countDigits(p.givens, counts, 1, {});
+        EXPECT_FALSE(toOne.aborted);
+        EXPECT_EQ(counts.once, onceExpected);
+        EXPECT_EQ(toOne.count == 0, solutions.size() == 1);
+        if (toOne.count > 0) {
+            EXPECT_NE(toOne.solution, known);
+            EXPECT_TRUE(solver_test::validSolution(p, toOne.solution));
         }
+        const SolveResult toTwo = s.countDigits(p.givens, counts, 2, {});
+        EXPECT_FALSE(toTwo.aborted);
+        EXPECT_EQ(counts.once, onceExpected);
+        EXPECT_EQ(counts.twice, twiceExpected);
+        EXPECT_LE(counts.met.size(), solutions.size());
     }
     EXPECT_GT(several, 50);  // the boards do test counting
 }
