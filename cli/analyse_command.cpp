@@ -1,8 +1,12 @@
-// `brokkel analyse`: what a setter needs to know of a puzzle's givens.
+// `brokkel analyse`: what a setter needs to know of a puzzle's givens,
+// within one search budget for the whole command.
+#include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <string>
 
 #include "cli.h"
+#include "mistyped_givens.h"
 #include "mistyped_report.h"
 #include "options.h"
 #include "setter.h"
@@ -11,6 +15,8 @@
 namespace cli {
 
 namespace {
+
+constexpr int defaultSeconds = 5;
 
 // Two parts around the budget options, each translated whole.
 std::string help() {
@@ -26,18 +32,33 @@ std::string help() {
                     "Met meer oplossingen volgen \"vast:\" en per rij de cijfers waarover elke\n"
                     "oplossing het eens is (gegeven cijfers ook; . waar ze verschillen), dan\n"
                     "twee oplossingen die verschillen, elk onder een regel \"oplossing:\", en\n"
-                    "\"voorstel: rij R kolom K = D\": een extra gegeven cijfer uit de eerste\n"
-                    "oplossing dat minder oplossingen overlaat, en precies een als een enkel\n"
-                    "cijfer dat kan.\n"
+                    "\"voorstel: rij R kolom K = D\": een extra gegeven cijfer uit een van de\n"
+                    "oplossingen dat minder oplossingen overlaat, en precies een als een\n"
+                    "enkel cijfer dat kan.\n"
                     "\n"
                     "Zonder oplossing volgen de regels van brokkel solve die de verdachte\n"
-                    "gegeven cijfers noemen. Rijen en kolommen tellen vanaf 1.\n"
+                    "gegeven cijfers noemen. Rijen en kolommen tellen vanaf 1. Is het\n"
+                    "zoekbudget op voordat de analyse af is, dan volgt alleen \"onbeslist\".\n"
                     "\n")) +
-           tx(budgetHelp) +
+           wholeBudgetHelp(defaultSeconds) +
            tx(QT_TRANSLATE_NOOP("brokkel",
         "\n"
         "Afsluitstatus: 0 als de analyse af is; 3 als het zoekbudget op was; 2 bij\n"
         "een fout in de aanroep of in een bestand.\n"));
+}
+
+// The search for suspect givens gets no more than the analysis left of the
+// budget: its time, and its nodes as the limit of each solve (one at least,
+// as that search always makes its first solve).
+solver::SuspectOptions suspectsWithin(const Budget& budget, std::chrono::steady_clock::duration spent,
+                                      std::uint64_t nodes) {
+    solver::SuspectOptions opt;
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::duration<double>(budget.seconds) - spent);
+    opt.budget = std::clamp(left, std::chrono::microseconds(0), opt.budget);
+    if (budget.nodes != 0)
+        opt.nodeLimit = std::clamp<std::uint64_t>(budget.nodes - std::min(nodes, budget.nodes), 1, opt.nodeLimit);
+    return opt;
 }
 
 std::string place(const solver::Puzzle& p, int cell) {
@@ -49,6 +70,7 @@ std::string place(const solver::Puzzle& p, int cell) {
 
 int analyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Budget budget;
+    budget.seconds = defaultSeconds;
     std::vector<std::string> files;
     const auto option = [&](const std::vector<std::string>& all, std::size_t& i) {
         return readBudgetOption("analyse", all, i, budget, err);
@@ -64,13 +86,15 @@ int analyseCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "brokkel analyse: " << error << '\n';
         return exitError;
     }
+    const auto start = std::chrono::steady_clock::now();
     const solver::SetterAnalysis a = solver::analyse(p, solveOptions(budget));
     switch (a.count) {
     case solver::SolutionCount::undecided:
-        err << "brokkel analyse: " << tx(QT_TRANSLATE_NOOP("brokkel", "onbeslist: het zoekbudget was op")) << '\n';
+        out << undecidedLine(a.nodes) << '\n';
         return exitUndecided;
     case solver::SolutionCount::none:
-        out << tx(QT_TRANSLATE_NOOP("brokkel", "oplossingen: 0")) << '\n' << suspectReport(p);
+        out << tx(QT_TRANSLATE_NOOP("brokkel", "oplossingen: 0")) << '\n'
+            << suspectReport(p, suspectsWithin(budget, std::chrono::steady_clock::now() - start, a.nodes));
         return exitOk;
     case solver::SolutionCount::one: {
         out << tx(QT_TRANSLATE_NOOP("brokkel", "oplossingen: 1")) << '\n'

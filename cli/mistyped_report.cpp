@@ -17,8 +17,8 @@ std::string givenAt(const solver::Puzzle& p, int cell) {
 
 }  // namespace
 
-std::string suspectReport(const solver::Puzzle& p) {
-    const solver::SuspectResult r = solver::findSuspects(p);
+std::string suspectReport(const solver::Puzzle& p, const solver::SuspectOptions& opt) {
+    const solver::SuspectResult r = solver::findSuspects(p, opt);
     switch (r.verdict) {
     case solver::SuspectVerdict::regionsBlocked:
         return tx(QT_TRANSLATE_NOOP("brokkel", "ook zonder gegeven cijfers geen oplossing: controleer de groepen\n"));

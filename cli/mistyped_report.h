@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "mistyped_givens.h"
 #include "puzzle.h"
 
 namespace cli {
 
 // Precondition: the puzzle passes shapeProblem and has no solution. One line
 // per explanation found, in the language in use ("verdacht: de 4 in rij 2, kolom 3", pairs joined by
-// "samen met"), or one line saying why none is named.
-std::string suspectReport(const solver::Puzzle& p);
+// "samen met"), or one line saying why none is named. `opt` bounds the
+// search.
+std::string suspectReport(const solver::Puzzle& p, const solver::SuspectOptions& opt = {});
 
 }  // namespace cli

@@ -58,6 +58,22 @@ const char* const budgetHelp = QT_TRANSLATE_NOOP(
     "  --max-nodes N  zoekbudget per puzzel in zoekknopen (standaard geen\n"
     "                 grens); geeft op elke machine dezelfde uitkomst\n");
 
+std::string wholeBudgetHelp(int defaultSeconds) {
+    return texts::fill(
+        tx(QT_TRANSLATE_NOOP("brokkel",
+                             "  --max-time S   zoekbudget in seconden voor de hele opdracht, alle\n"
+                             "                 zoekstappen samen (standaard %1; een breuk mag, zoals 0.5)\n"
+                             "  --max-nodes N  zoekbudget in zoekknopen voor de hele opdracht (standaard\n"
+                             "                 geen grens); geeft op elke machine dezelfde uitkomst\n")),
+        {std::to_string(defaultSeconds)});
+}
+
+std::string undecidedLine(std::uint64_t nodes) {
+    return texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "onbeslist: het zoekbudget was op na %1")),
+                       {counted(nodes, tx(QT_TRANSLATE_NOOP("brokkel", "zoekknoop")).c_str(),
+                                tx(QT_TRANSLATE_NOOP("brokkel", "zoekknopen")).c_str())});
+}
+
 OptionRead readBudgetOption(const char* command, const std::vector<std::string>& args, std::size_t& i, Budget& budget,
                             std::ostream& err) {
     const std::string& a = args[i];

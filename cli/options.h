@@ -49,8 +49,9 @@ std::optional<int> readArguments(const char* command, const std::string& help, c
                                  std::vector<std::string>* files, std::ostream& out, std::ostream& err,
                                  const OptionReader& option = {});
 
-// A search budget a puzzle: seconds (5 unless asked) and search nodes (no
-// limit unless asked).
+// A search budget: seconds (5 unless asked) and search nodes (no limit
+// unless asked); a puzzle's for solve, the whole command's for analyse and
+// minimize.
 struct Budget {
     double seconds = 5;
     std::uint64_t nodes = 0;
@@ -63,6 +64,12 @@ OptionRead readBudgetOption(const char* command, const std::vector<std::string>&
 solver::SolveOptions solveOptions(const Budget& budget);
 // The lines of --help that describe the two budget options.
 extern const char* const budgetHelp;
+// The same for a command whose one budget bounds all its searches
+// together, in the language of the run, with its default in seconds.
+std::string wholeBudgetHelp(int defaultSeconds);
+// "onbeslist: het zoekbudget was op na 1200 zoekknopen" in the language of
+// the run, for a command whose budget ran out after `nodes`.
+std::string undecidedLine(std::uint64_t nodes);
 
 // "TARGET: is hetzelfde bestand als SOURCE; niet overschreven" in the
 // language of the run, for an output that would overwrite its input.

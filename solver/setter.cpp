@@ -1,111 +1,269 @@
-// The setter's analysis of a puzzle's givens, built on repeated solves that
-// exclude one digit of one cell.
+// The setter's analysis of a puzzle's givens: a first solution, searches
+// that count which digits the other solutions hold in each cell, solves
+// without a given for the givens that could go, and one budget shared by
+// all of them.
 #include "setter.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <unordered_map>
+
+#include "grade.h"
 
 namespace solver {
 
 namespace {
 
-SolveOptions capped(const SolveOptions& budget, int cap) {
-    SolveOptions opt = budget;
+using Clock = std::chrono::steady_clock;
+
+// The node cap of the first round of first solves; each round doubles it.
+constexpr std::uint64_t firstRoundNodes = 1000;
+
+// One solver and one budget for every solve of an answer: each solve gets
+// what is left of the time and nodes, and none starts once a solve ran out.
+class BudgetedSolver {
+public:
+    BudgetedSolver(const Puzzle& p, const SolveOptions& budget)
+        : solver_(p), budget_(budget), deadline_(Clock::now() + budget.timeLimit) {}
+
+    // `own` gives the cap, the branching order and a node limit of this
+    // solve alone (0: none), which when reached leaves the budget for the
+    // next solve.
+    SolveResult solve(const std::vector<std::uint8_t>& givens, const SolveOptions& own, int exclude = -1,
+                      int excludeDigit = 0) {
+        SolveOptions opt;
+        if (!next(opt)) return spentResult();
+        opt.cap = own.cap;
+        opt.busiestFirst = own.busiestFirst;
+        const bool ownLimit = own.nodeLimit != 0 && (opt.nodeLimit == 0 || own.nodeLimit < opt.nodeLimit);
+        if (ownLimit) opt.nodeLimit = own.nodeLimit;
+        SolveResult r = solver_.solve(givens, opt, exclude, excludeDigit);
+        charge(r, ownLimit ? own.nodeLimit : 0);
+        return r;
+    }
+
+    SolveResult countDigits(const std::vector<std::uint8_t>& givens, DigitCounts& counts, int upTo) {
+        SolveOptions opt;
+        if (!next(opt)) return spentResult();
+        SolveResult r = solver_.countDigits(givens, counts, upTo, opt);
+        charge(r, 0);
+        return r;
+    }
+
+    bool spent() const { return spent_; }
+    std::uint64_t nodes() const { return nodes_; }
+
+private:
+    // False when nothing is left; the cancel flag is read by the solve itself.
+    bool next(SolveOptions& opt) {
+        opt = {};
+        opt.cancel = budget_.cancel;
+        if (budget_.nodeLimit != 0) {
+            if (nodes_ >= budget_.nodeLimit) spent_ = true;
+            else opt.nodeLimit = budget_.nodeLimit - nodes_;
+        }
+        if (budget_.timeLimit.count() > 0) {
+            const auto left = deadline_ - Clock::now();
+            if (left.count() <= 0) spent_ = true;
+            else opt.timeLimit = left;
+        }
+        return !spent_;
+    }
+
+    SolveResult spentResult() const {
+        SolveResult r;
+        r.aborted = true;
+        return r;
+    }
+
+    // A solve stopped at its own limit has not spent the budget; the time
+    // left is looked at before the next.
+    void charge(const SolveResult& r, std::uint64_t ownLimit) {
+        nodes_ += r.stats.nodes;
+        if (r.aborted && (ownLimit == 0 || r.stats.nodes < ownLimit)) spent_ = true;
+    }
+
+    Solver solver_;
+    SolveOptions budget_;
+    Clock::time_point deadline_;
+    std::uint64_t nodes_ = 0;
+    bool spent_ = false;
+};
+
+// The options of every solve after the first: counting to `cap`, the
+// busiest cell first, which suits boards with most cells settled.
+SolveOptions counting(int cap) {
+    SolveOptions opt;
     opt.cap = cap;
-    opt.randomOrder = nullptr;
+    opt.busiestFirst = true;
     return opt;
 }
 
-// True when a solution exists whose cell `c` differs from `digit`; that
-// solution goes to `other`. `aborted` is set when the budget ran out.
-bool otherSolution(Solver& s, const std::vector<std::uint8_t>& givens, const SolveOptions& budget, int c,
-                   std::uint8_t digit, std::vector<std::uint8_t>& other, bool& aborted) {
-    const SolveResult r = s.solve(givens, capped(budget, 1), c, digit);
-    aborted = aborted || r.aborted;
-    if (r.count == 0) return false;
-    other = r.solution;
+// True when the hint rules end in a failed check: the givens contradict.
+// Puzzles outside the window's model are not graded.
+bool rulesRefute(const Puzzle& p) { return grade(p).outcome == GradeOutcome::checkFailed; }
+
+// The first solve of an answer, counting to `cap`; count 0 without abort
+// when the rules refute the givens. Either branching order goes astray on
+// some boards with few givens for very long where the other is quick, so
+// they take turns with a node limit that doubles each round; after the
+// first round the hint rules get a look too, as they see some
+// contradictions (a closed set of three or four cells) at once that the
+// search only meets by trying very many fillings.
+SolveResult firstSolve(BudgetedSolver& s, const Puzzle& p, int cap) {
+    SolveOptions own;
+    own.cap = cap;
+    for (own.nodeLimit = firstRoundNodes;; own.nodeLimit *= 2) {
+        for (bool busiest : {false, true}) {
+            own.busiestFirst = busiest;
+            const SolveResult r = s.solve(p.givens, own);
+            if (!r.aborted || s.spent()) return r;
+        }
+        if (own.nodeLimit == firstRoundNodes && rulesRefute(p)) return SolveResult{};
+    }
+}
+
+SolutionCount countOf(const SolveResult& r) {
+    if (r.aborted) return SolutionCount::undecided;
+    return r.count == 0 ? SolutionCount::none : r.count == 1 ? SolutionCount::one : SolutionCount::several;
+}
+
+// The givens as they are in `givens` have one solution; this counts, to
+// one, the others they have without the givens of cells a and b (b == a for
+// one cell): none means those can go. Such another solution must differ in
+// a or b. Aborted when the budget ran out.
+SolveResult withoutGivens(BudgetedSolver& s, std::vector<std::uint8_t>& givens, int a, int b) {
+    const std::uint8_t va = givens[a], vb = givens[b];
+    givens[a] = givens[b] = 0;
+    SolveResult r = a == b ? s.solve(givens, counting(1), a, va) : s.solve(givens, counting(2));
+    givens[a] = va;
+    givens[b] = vb;
+    if (a != b && r.count > 0) --r.count;
+    return r;
+}
+
+// The cells of the givens that could go, given that there is one solution;
+// false when the budget ran out.
+bool findRedundant(BudgetedSolver& s, const Puzzle& p, std::vector<int>& redundant) {
+    std::vector<std::uint8_t> givens = p.givens;
+    for (int c = 0; c < p.cellCount(); ++c) {
+        if (!givens[c]) continue;
+        const SolveResult r = withoutGivens(s, givens, c, c);
+        if (r.aborted) return false;
+        if (r.count == 0) redundant.push_back(c);
+    }
     return true;
+}
+
+// How many parts the open cells fall into, two open cells that see each
+// other (touching, or in one region) being in one part. A solution is the
+// agreed digits with a filling of each part, and any filling of one part
+// goes with any filling of another; a part has two at least. So with two
+// parts or more no single given leaves one solution.
+int openParts(const Puzzle& p, const std::vector<std::uint8_t>& open) {
+    const int n = p.cellCount();
+    std::unordered_map<int, std::vector<int>> openOfRegion;
+    for (int c = 0; c < n; ++c)
+        if (open[c]) openOfRegion[p.regions[c]].push_back(c);
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(n), 0);
+    std::vector<int> todo;
+    const auto reach = [&](int c) {
+        if (open[c] && !seen[c]) {
+            seen[c] = 1;
+            todo.push_back(c);
+        }
+    };
+    int parts = 0;
+    for (int start = 0; start < n; ++start) {
+        if (!open[start] || seen[start]) continue;
+        ++parts;
+        reach(start);
+        while (!todo.empty()) {
+            const int c = todo.back();
+            todo.pop_back();
+            const int row = c / p.cols, col = c % p.cols;
+            for (int r = std::max(0, row - 1); r <= std::min(p.rows - 1, row + 1); ++r)
+                for (int k = std::max(0, col - 1); k <= std::min(p.cols - 1, col + 1); ++k) reach(r * p.cols + k);
+            for (int mate : openOfRegion[p.regions[c]]) reach(mate);
+        }
+    }
+    return parts;
+}
+
+// The analysis without its node count. The digits each cell can hold come
+// from a count to one; only when the open cells form one part can an extra
+// given settle the puzzle, and a count to two finds it.
+void analyseWith(BudgetedSolver& s, const Puzzle& p, SetterAnalysis& a) {
+    const SolveResult r = firstSolve(s, p, 1);
+    if (r.aborted) return;
+    if (r.count == 0) {
+        a.count = SolutionCount::none;
+        return;
+    }
+    a.first = r.solution;
+    DigitCounts counts;
+    counts.add(a.first);
+    const SolveResult others = s.countDigits(p.givens, counts, 1);
+    if (others.aborted) return;
+    if (others.count == 0) {
+        if (findRedundant(s, p, a.redundant)) a.count = SolutionCount::one;
+        return;
+    }
+    a.second = others.solution;
+    const auto n = static_cast<std::size_t>(p.cellCount());
+    a.agreed.assign(n, 0);
+    std::vector<std::uint8_t> open(n, 0);
+    for (std::size_t c = 0; c < n; ++c) {
+        open[c] = !std::has_single_bit(counts.once[c]);
+        if (!open[c]) a.agreed[c] = a.first[c];
+    }
+    if (openParts(p, open) == 1) {
+        if (s.countDigits(p.givens, counts, 2).aborted) return;
+        for (std::size_t c = 0; c < n && a.proposal.cell < 0; ++c) {
+            // A digit one solution holds there leaves just that one.
+            if (const unsigned single = counts.once[c] & ~counts.twice[c])
+                a.proposal = {static_cast<int>(c), static_cast<std::uint8_t>(std::countr_zero(single)), true};
+        }
+    }
+    // Without a settling given, the first open cell with the first
+    // solution's digit still rules out every solution differing there.
+    if (a.proposal.cell < 0) {
+        const int c = static_cast<int>(std::find(open.begin(), open.end(), 1) - open.begin());
+        a.proposal = {c, a.first[c], false};
+    }
+    a.count = SolutionCount::several;
 }
 
 }  // namespace
 
 SolutionCount countSolutions(const Puzzle& p, const SolveOptions& budget) {
-    Solver s(p);
-    const SolveResult r = s.solve(p.givens, capped(budget, 2));
-    if (r.aborted) return SolutionCount::undecided;
-    return r.count == 0 ? SolutionCount::none : r.count == 1 ? SolutionCount::one : SolutionCount::several;
+    BudgetedSolver s(p, budget);
+    return countOf(firstSolve(s, p, 2));
 }
 
 SetterAnalysis analyse(const Puzzle& p, const SolveOptions& budget) {
     SetterAnalysis a;
-    Solver s(p);
-    const SolveResult r = s.solve(p.givens, capped(budget, 2));
-    if (r.aborted) return a;
-    const int n = p.cellCount();
-    bool aborted = false;
-    if (r.count == 0) {
-        a.count = SolutionCount::none;
-        return a;
-    }
-    a.first = r.solution;
-    if (r.count == 1) {
-        std::vector<std::uint8_t> givens = p.givens, other;
-        for (int c = 0; c < n; ++c) {
-            if (!givens[c]) continue;
-            const std::uint8_t v = givens[c];
-            givens[c] = 0;
-            // The givens had one solution, so a second one without this
-            // given must differ here.
-            if (!otherSolution(s, givens, budget, c, v, other, aborted)) a.redundant.push_back(c);
-            givens[c] = v;
-        }
-        a.count = aborted ? SolutionCount::undecided : SolutionCount::one;
-        return a;
-    }
-    // Several: each solution found marks every cell where it differs from
-    // the first as open; a cell no solution moves is agreed on.
-    std::vector<bool> open(static_cast<std::size_t>(n), false);
-    std::vector<std::uint8_t> other;
-    for (int c = 0; c < n; ++c) {
-        if (open[c] || p.givens[c]) continue;
-        if (!otherSolution(s, p.givens, budget, c, a.first[c], other, aborted)) continue;
-        if (a.second.empty()) a.second = other;
-        for (int d = 0; d < n; ++d)
-            if (other[d] != a.first[d]) open[d] = true;
-    }
-    a.agreed.assign(static_cast<std::size_t>(n), 0);
-    for (int c = 0; c < n; ++c)
-        if (!open[c]) a.agreed[c] = a.first[c];
-    // One more given from the first solution in an open cell rules out at
-    // least every solution that differs there; the first that leaves one
-    // solution wins, else the first open cell.
-    std::vector<std::uint8_t> givens = p.givens;
-    for (int c = 0; c < n && !a.proposal.settles; ++c) {
-        if (!open[c]) continue;
-        givens[c] = a.first[c];
-        const SolveResult left = s.solve(givens, capped(budget, 2));
-        givens[c] = 0;
-        aborted = aborted || left.aborted;
-        if (a.proposal.cell < 0 || (!left.aborted && left.count == 1))
-            a.proposal = {c, a.first[c], !left.aborted && left.count == 1};
-    }
-    a.count = aborted ? SolutionCount::undecided : SolutionCount::several;
+    BudgetedSolver s(p, budget);
+    analyseWith(s, p, a);
+    a.nodes = s.nodes();
     return a;
 }
 
-void minimizeGivens(Puzzle& p, bool symmetric) {
-    Solver s(p);
-    SolveOptions unique;
-    unique.cap = 2;
+MinimizeResult minimizeGivens(Puzzle& p, bool symmetric, const SolveOptions& budget) {
+    BudgetedSolver s(p, budget);
+    MinimizeResult m;
+    m.count = countOf(firstSolve(s, p, 2));
     const int n = p.cellCount();
-    for (int c = 0; c < n; ++c) {
+    for (int c = 0; c < n && m.count == SolutionCount::one; ++c) {
         const int twin = symmetric ? n - 1 - c : c;
         if (twin < c || (!p.givens[c] && !p.givens[twin])) continue;
-        const std::uint8_t a = p.givens[c], b = p.givens[twin];
-        p.givens[c] = 0;
-        p.givens[twin] = 0;
-        if (s.solve(p.givens, unique).count != 1) {
-            p.givens[c] = a;
-            p.givens[twin] = b;
-        }
+        const SolveResult r = withoutGivens(s, p.givens, c, twin);
+        if (r.aborted) m.count = SolutionCount::undecided;
+        else if (r.count == 0) p.givens[c] = p.givens[twin] = 0;
     }
+    m.nodes = s.nodes();
+    return m;
 }
 
 }  // namespace solver

@@ -2,7 +2,8 @@
 // solutions; with one, the givens that could go; with more, two solutions
 // that differ, the digits every solution agrees on and one extra given that
 // leaves fewer solutions (exactly one whenever a single given can); and a
-// minimal set of givens. Plain C++, any thread.
+// minimal set of givens. Each answer keeps to one budget for all its solves.
+// Plain C++, any thread.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,7 @@ enum class SolutionCount { none, one, several, undecided };
 
 struct ExtraGiven {
     int cell = -1;           // -1: none to propose
-    std::uint8_t digit = 0;  // from the first solution
+    std::uint8_t digit = 0;  // what some solution has there
     bool settles = false;    // the puzzle then has exactly one solution
 };
 
@@ -30,23 +31,38 @@ struct SetterAnalysis {
     std::vector<std::uint8_t> agreed;
     std::vector<int> redundant;  // one: the cells of givens that could go
     ExtraGiven proposal;         // several
+    std::uint64_t nodes = 0;     // search nodes of all its solves together
 };
 
-// How many solutions the givens have, counting to two. `budget` limits each
-// solve (cap is set here); undecided when it ran out.
+struct MinimizeResult {
+    // The givens' count as they came; `one` when the puzzle is minimal now.
+    SolutionCount count = SolutionCount::undecided;
+    std::uint64_t nodes = 0;  // search nodes of all its solves together
+};
+
+// How many solutions the givens have, counting to two; undecided when
+// `budget` ran out (cap is set here). A search slow to decide takes turns
+// with the other branching order and asks the hint rules too, which see
+// some contradictions (a closed set of three or four cells) at once where
+// the search would try very many fillings.
 SolutionCount countSolutions(const Puzzle& p, const SolveOptions& budget = {});
 
-// The whole analysis; every solve keeps to `budget`, and the analysis is
-// undecided when one ran out. A cell agrees when no solution with another
-// digit there exists: one solve a cell at most, fewer as each solution
-// found rules out every cell where it differs. Precondition: shapeProblem
-// is empty.
+// The whole analysis within `budget` for all its solves together (cap is
+// set here; the cancel flag is honoured); undecided when it ran out. After
+// a first solution, one search finds the digits each cell can hold: a cell
+// agrees when it can hold one alone. When the cells that differ form one
+// part, a second one counts the solutions holding each of those digits up
+// to two: a digit that one solution alone holds settles the puzzle as an
+// extra given. Precondition: shapeProblem is empty.
 SetterAnalysis analyse(const Puzzle& p, const SolveOptions& budget = {});
 
-// Takes givens away in reading order while the solution stays unique, so
-// that none can go; with `symmetric`, a given and the one opposite it
-// (180 degrees about the centre) go together, so givens that were
-// symmetric stay so. Precondition: exactly one solution.
-void minimizeGivens(Puzzle& p, bool symmetric);
+// Counts the solutions first; with exactly one, takes givens away in reading
+// order while the solution stays unique, so that none can go; with
+// `symmetric`, a given and the one opposite it (180 degrees about the
+// centre) go together, so givens that were symmetric stay so. `budget`
+// bounds the count and every solve after it together; when it runs out the
+// count is undecided and p keeps its one solution but maybe givens that
+// could go. Precondition: shapeProblem is empty.
+MinimizeResult minimizeGivens(Puzzle& p, bool symmetric, const SolveOptions& budget = {});
 
 }  // namespace solver

@@ -374,6 +374,7 @@ bool Solver::setUp(const std::vector<std::uint8_t>& givens, int exclude, int exc
         }
         Mask m = regionFull_[regionOf_[c]];
         if (givens[c]) m &= static_cast<Mask>(1u << givens[c]);
+        if (allowed_ != nullptr) m &= (*allowed_)[c];
         if (c == exclude) m &= static_cast<Mask>(~(1u << excludeDigit));
         s[c] = m;
         if (!m) ok = false;
@@ -388,15 +389,11 @@ bool Solver::setUp(const std::vector<std::uint8_t>& givens, int exclude, int exc
     return ok;
 }
 
-void Solver::search(int depth) {
-    Mask* s = state(depth);
-    if (!propagate(s)) return;
-    if (outOfBudget()) {
-        result_->aborted = true;
-        stop_ = true;
-        return;
-    }
-    ++result_->stats.nodes;
+// The unfixed cell with the fewest candidates: the first in reading order
+// with two at once, or with busiestFirst as busiestCell; -1 when every cell
+// is fixed.
+int Solver::fewestCandidates(const Mask* s) const {
+    if (opt_.busiestFirst) return busiestCell(s, nullptr);
     int best = -1, bestCount = 99;
     for (int c = 0; c < n_; ++c) {
         const Mask m = s[c];
@@ -408,14 +405,85 @@ void Solver::search(int depth) {
             if (k == 2) break;
         }
     }
-    if (best < 0) {
-        if (result_->count++ == 0) {
-            result_->solution.resize(n_);
-            for (int c = 0; c < n_; ++c) {
-                const unsigned d = s[c] & digitBits;
-                result_->solution[c] = static_cast<std::uint8_t>(d ? std::countr_zero(d) : 0);
-            }
+    return best;
+}
+
+// Among unfixed cells with a candidate outside skip[c] (every unfixed cell
+// when skip is null), one with the fewest candidates, ties going to the one
+// that most unfixed cells see: a digit placed there narrows the most. -1
+// when there is none.
+int Solver::busiestCell(const Mask* s, const std::vector<Mask>* skip) const {
+    int best = -1, bestCount = 99, bestSeen = -1;
+    for (int c = 0; c < n_; ++c) {
+        const Mask m = s[c];
+        if ((m & fixedBit) || (skip != nullptr && !(m & ~(*skip)[c]))) continue;
+        const int k = std::popcount(static_cast<unsigned>(m));
+        if (k > bestCount) continue;
+        int seen = 0;
+        for (int i = peerStart_[c], e = peerStart_[c + 1]; i < e; ++i) seen += !(s[peers_[i]] & fixedBit);
+        if (k < bestCount || seen > bestSeen) {
+            best = c;
+            bestCount = k;
+            bestSeen = seen;
         }
+    }
+    return best;
+}
+
+// Holes read as 0.
+void Solver::readDigits(const Mask* s, std::vector<std::uint8_t>& out) const {
+    out.resize(n_);
+    for (int c = 0; c < n_; ++c) {
+        const unsigned d = s[c] & digitBits;
+        out[c] = static_cast<std::uint8_t>(d ? std::countr_zero(d) : 0);
+    }
+}
+
+bool DigitCounts::add(const std::vector<std::uint8_t>& solution) {
+    if (!met.emplace(solution.begin(), solution.end()).second) return false;
+    once.resize(solution.size(), 0);
+    twice.resize(solution.size(), 0);
+    for (std::size_t c = 0; c < solution.size(); ++c) {
+        const auto bit = static_cast<std::uint16_t>(1u << solution[c]);
+        if (once[c] & bit) twice[c] |= bit;
+        else once[c] |= bit;
+    }
+    return true;
+}
+
+// A solution in `s` of a counting search: counted unless met before, the
+// first new one kept.
+void Solver::countSolution(const Mask* s) {
+    readDigits(s, found_);
+    if (counts_->add(found_) && result_->count++ == 0) result_->solution = found_;
+}
+
+// Level depth + 1 becomes level depth with `digit` placed in `cell`, queued
+// for propagation.
+void Solver::branch(int depth, int cell, Mask digit) {
+    Mask* next = state(depth + 1);
+    const Mask* s = state(depth);  // after state(depth + 1): the stack may have moved
+    std::copy(s, s + n_, next);
+    next[cell] = digit;
+    queue_[qTail_++] = cell;
+    markDirty(regionOf_[cell]);
+}
+
+// False, with the result marked aborted, once the budget is spent.
+bool Solver::withinBudget() {
+    if (!outOfBudget()) return true;
+    result_->aborted = true;
+    stop_ = true;
+    return false;
+}
+
+void Solver::search(int depth) {
+    Mask* s = state(depth);
+    if (!propagate(s) || !withinBudget()) return;
+    ++result_->stats.nodes;
+    const int best = fewestCandidates(s);
+    if (best < 0) {
+        if (result_->count++ == 0) readDigits(s, result_->solution);
         if (result_->count >= opt_.cap) stop_ = true;
         return;
     }
@@ -428,18 +496,95 @@ void Solver::search(int depth) {
     }
     if (opt_.randomOrder) opt_.randomOrder->shuffle(order, order + k);
     for (int i = 0; i < k && !stop_; ++i) {
-        Mask* next = state(depth + 1);
-        s = state(depth);  // the stack may have moved
-        std::copy(s, s + n_, next);
-        next[best] = order[i];
-        queue_[qTail_++] = best;
-        markDirty(regionOf_[best]);
+        branch(depth, best, order[i]);
         search(depth + 1);
     }
 }
 
-SolveResult Solver::solve(const std::vector<std::uint8_t>& givens, const SolveOptions& opt, int exclude,
-                          int excludeDigit) {
+// A cell with a candidate that the solutions met hold fewer times than
+// counted to may still add a count: the busiest unfixed one, or -1 when no
+// unfixed cell can; `fixedUncounted` then tells whether a fixed one can (any
+// solution below counts for it).
+int Solver::uncountedCell(const Mask* s, bool& fixedUncounted) const {
+    const std::vector<Mask>& enough = *enough_;
+    fixedUncounted = false;
+    for (int c = 0; c < n_ && !fixedUncounted; ++c)
+        fixedUncounted = (s[c] & fixedBit) && (s[c] & digitBits & ~enough[c]);
+    return busiestCell(s, &enough);
+}
+
+// True when some cell has a candidate that the solutions met hold fewer
+// times than counted to.
+bool Solver::anyUncounted(const Mask* s) const {
+    const std::vector<Mask>& enough = *enough_;
+    for (int c = 0; c < n_; ++c)
+        if (s[c] & digitBits & ~enough[c]) return true;
+    return false;
+}
+
+// Strikes from level `depth` every candidate not yet counted enough whose
+// placing propagation refutes, again until none is; false when a cell runs
+// out or the budget, each try counting as a node. Far cheaper than the
+// search proving each such digit held by none.
+bool Solver::strikeRefuted(int depth) {
+    for (bool struck = true; struck;) {
+        struck = false;
+        for (int c = 0; c < n_; ++c) {
+            for (Mask open = state(depth)[c] & digitBits & ~(*enough_)[c]; open; open &= open - 1) {
+                const Mask d = open & (0 - open);
+                if ((state(depth)[c] & (fixedBit | d)) != d) continue;
+                if (!withinBudget()) return false;
+                ++result_->stats.nodes;
+                branch(depth, c, d);
+                if (propagate(state(depth + 1))) continue;
+                Mask* s = state(depth);
+                s[c] &= static_cast<Mask>(~d);
+                narrowed(c, s[c]);
+                if (!propagate(s)) return false;
+                struck = true;
+            }
+        }
+    }
+    return true;
+}
+
+// Depth first as search, but a branch is left as soon as every candidate
+// of every cell is counted far enough, and digits held by none come first,
+// then those held by one, so that each solution met tends to count.
+void Solver::searchCounts(int depth) {
+    Mask* s = state(depth);
+    if (!propagate(s) || !withinBudget()) return;
+    // Counting to one, most digits are held by no solution; proving that
+    // at the root first saves most of the search.
+    if (depth == 0 && allowed_ == nullptr && !strikeRefuted(0)) return;
+    s = state(depth);
+    ++result_->stats.nodes;
+    bool fixedUncounted = false;
+    int cell = uncountedCell(s, fixedUncounted);
+    if (cell < 0 && !fixedUncounted) return;
+    if (cell < 0) cell = busiestCell(s, nullptr);
+    if (cell < 0) {
+        countSolution(s);
+        return;
+    }
+    const Mask m = s[cell] & digitBits, once = counts_->once[cell], twice = counts_->twice[cell];
+    const Mask parts[] = {static_cast<Mask>(m & ~once), static_cast<Mask>(m & once & ~twice),
+                          static_cast<Mask>(m & twice)};
+    Mask order[maxRegionCells];
+    int k = 0;
+    for (const Mask part : parts)
+        for (Mask rest = part; rest; rest &= rest - 1) order[k++] = rest & (0 - rest);
+    for (int i = 0; i < k && !stop_; ++i) {
+        // Solutions found in the branches before may have counted all
+        // that this node could.
+        if (i > 0 && !anyUncounted(state(depth))) return;
+        branch(depth, cell, order[i]);
+        searchCounts(depth + 1);
+    }
+}
+
+SolveResult Solver::run(const std::vector<std::uint8_t>& givens, const SolveOptions& opt, int exclude,
+                        int excludeDigit, void (Solver::*searchFrom)(int)) {
     const auto start = std::chrono::steady_clock::now();
     SolveResult result;
     opt_ = opt;
@@ -448,12 +593,28 @@ SolveResult Solver::solve(const std::vector<std::uint8_t>& givens, const SolveOp
     stop_ = false;
     deadline_ = start + opt_.timeLimit;
     if (setUp(givens, exclude, excludeDigit)) {
-        search(0);
+        (this->*searchFrom)(0);
         if (result.aborted) result.known = knownDigits(state(0));
     }
     result_ = nullptr;
     result.stats.time = std::chrono::steady_clock::now() - start;
     return result;
+}
+
+SolveResult Solver::solve(const std::vector<std::uint8_t>& givens, const SolveOptions& opt, int exclude,
+                          int excludeDigit) {
+    return run(givens, opt, exclude, excludeDigit, &Solver::search);
+}
+
+SolveResult Solver::countDigits(const std::vector<std::uint8_t>& givens, DigitCounts& counts, int upTo,
+                                const SolveOptions& opt) {
+    counts_ = &counts;
+    enough_ = upTo == 1 ? &counts.once : &counts.twice;
+    allowed_ = upTo == 1 ? nullptr : &counts.once;
+    SolveResult r = run(givens, opt, -1, 0, &Solver::searchCounts);
+    counts_ = nullptr;
+    enough_ = allowed_ = nullptr;
+    return r;
 }
 
 // The clock and the cancel flag are read every 256 nodes only: a node costs

@@ -804,48 +804,6 @@
         <translation>does not fit on this screen</translation>
     </message>
     <message>
-        <source>gebruik: brokkel analyse [--max-time S] [--max-nodes N] PUZZEL
-
-Zegt wat de maker van een puzzel moet weten van de gegeven cijfers. De
-eerste regel is &quot;oplossingen: 0&quot;, &quot;oplossingen: 1&quot; of &quot;oplossingen: meer&quot;.
-
-Met een oplossing volgt &quot;overbodig: &quot; met elk gegeven cijfer dat weg kan
-terwijl de oplossing uniek blijft (&quot;rij R kolom K&quot;, gescheiden door &quot;; &quot;),
-of &quot;overbodig: geen&quot;.
-
-Met meer oplossingen volgen &quot;vast:&quot; en per rij de cijfers waarover elke
-oplossing het eens is (gegeven cijfers ook; . waar ze verschillen), dan
-twee oplossingen die verschillen, elk onder een regel &quot;oplossing:&quot;, en
-&quot;voorstel: rij R kolom K = D&quot;: een extra gegeven cijfer uit de eerste
-oplossing dat minder oplossingen overlaat, en precies een als een enkel
-cijfer dat kan.
-
-Zonder oplossing volgen de regels van brokkel solve die de verdachte
-gegeven cijfers noemen. Rijen en kolommen tellen vanaf 1.
-
-</source>
-        <translation>usage: brokkel analyse [--max-time S] [--max-nodes N] PUZZLE
-
-Tells what the maker of a puzzle needs to know about the given digits.
-The first line is &quot;solutions: 0&quot;, &quot;solutions: 1&quot; or &quot;solutions: more&quot;.
-
-With one solution &quot;redundant: &quot; follows with every given digit that can go
-while the solution stays unique (&quot;row R column C&quot;, separated by &quot;; &quot;),
-or &quot;redundant: none&quot;.
-
-With more solutions &quot;agreed:&quot; follows with, per row, the digits every
-solution agrees on (given digits too; . where they differ), then two
-solutions that differ, each under a line &quot;solution:&quot;, and
-&quot;proposal: row R column C = D&quot;: an extra given digit from the first
-solution that leaves fewer solutions, and exactly one when a single
-digit can.
-
-Without a solution the lines of brokkel solve follow that name the
-suspect given digits. Rows and columns count from 1.
-
-</translation>
-    </message>
-    <message>
         <source>
 Afsluitstatus: 0 als de analyse af is; 3 als het zoekbudget op was; 2 bij
 een fout in de aanroep of in een bestand.
@@ -858,10 +816,6 @@ out; 2 for an error in the call or in a file.
     <message>
         <source>een puzzel nodig</source>
         <translation>a puzzle is needed</translation>
-    </message>
-    <message>
-        <source>onbeslist: het zoekbudget was op</source>
-        <translation>undecided: the search budget ran out</translation>
     </message>
     <message>
         <source>gebruik: brokkel boekje [--aantal N] [--niveau NIVEAU] [--breedte B]
@@ -1231,33 +1185,6 @@ the call or in a file; 3 (solve) undecided within the search budget.
     <message>
         <source>onbekende opdracht &apos;%1&apos;</source>
         <translation>unknown command &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>gebruik: brokkel minimize [--symmetrisch] PUZZEL [UIT]
-
-Schrijft de puzzel met een minimale set van zijn gegeven cijfers: de
-oplossing blijft uniek en er kan geen gegeven cijfer meer weg. Ze gaan
-weg in leesvolgorde; met --symmetrisch gaan een cijfer en het cijfer
-tegenover het midden (180 graden gedraaid) samen weg, zodat symmetrische
-gegeven cijfers symmetrisch blijven. UIT krijgt de tekstvorm; zonder UIT
-of met &quot;-&quot; gaat die naar de standaarduitvoer. UIT wordt in zijn geheel
-vervangen of blijft zoals het was.
-
-Afsluitstatus: 0 geschreven; 1 als de puzzel geen of meer dan een
-oplossing heeft; 2 bij een fout in de aanroep of in een bestand.
-</source>
-        <translation>usage: brokkel minimize [--symmetrisch] PUZZLE [OUT]
-
-Writes the puzzle with a minimal set of its given digits: the solution
-stays unique and no given digit can go any more. They go in reading
-order; with --symmetrisch a digit and the digit opposite the centre
-(turned 180 degrees) go together, so that symmetric given digits stay
-symmetric. OUT gets the text form; without OUT or with &quot;-&quot; it goes to
-standard output. OUT is replaced whole or stays as it was.
-
-Exit status: 0 written; 1 when the puzzle has no or more than one
-solution; 2 for an error in the call or in a file.
-</translation>
     </message>
     <message>
         <source>PUZZEL en eventueel UIT nodig</source>
@@ -2189,6 +2116,104 @@ error in the call or in a file. With several puzzles the gravest counts:
     <message>
         <source>standaarduitvoer</source>
         <translation>standard output</translation>
+    </message>
+    <message>
+        <source>gebruik: brokkel analyse [--max-time S] [--max-nodes N] PUZZEL
+
+Zegt wat de maker van een puzzel moet weten van de gegeven cijfers. De
+eerste regel is &quot;oplossingen: 0&quot;, &quot;oplossingen: 1&quot; of &quot;oplossingen: meer&quot;.
+
+Met een oplossing volgt &quot;overbodig: &quot; met elk gegeven cijfer dat weg kan
+terwijl de oplossing uniek blijft (&quot;rij R kolom K&quot;, gescheiden door &quot;; &quot;),
+of &quot;overbodig: geen&quot;.
+
+Met meer oplossingen volgen &quot;vast:&quot; en per rij de cijfers waarover elke
+oplossing het eens is (gegeven cijfers ook; . waar ze verschillen), dan
+twee oplossingen die verschillen, elk onder een regel &quot;oplossing:&quot;, en
+&quot;voorstel: rij R kolom K = D&quot;: een extra gegeven cijfer uit een van de
+oplossingen dat minder oplossingen overlaat, en precies een als een
+enkel cijfer dat kan.
+
+Zonder oplossing volgen de regels van brokkel solve die de verdachte
+gegeven cijfers noemen. Rijen en kolommen tellen vanaf 1. Is het
+zoekbudget op voordat de analyse af is, dan volgt alleen &quot;onbeslist&quot;.
+
+</source>
+        <translation>usage: brokkel analyse [--max-time S] [--max-nodes N] PUZZLE
+
+Tells what the maker of a puzzle needs to know about the given digits.
+The first line is &quot;solutions: 0&quot;, &quot;solutions: 1&quot; or &quot;solutions: more&quot;.
+
+With one solution &quot;redundant: &quot; follows with every given digit that can go
+while the solution stays unique (&quot;row R column C&quot;, separated by &quot;; &quot;),
+or &quot;redundant: none&quot;.
+
+With more solutions &quot;agreed:&quot; follows with, per row, the digits every
+solution agrees on (given digits too; . where they differ), then two
+solutions that differ, each under a line &quot;solution:&quot;, and
+&quot;proposal: row R column C = D&quot;: an extra given digit from one of the
+solutions that leaves fewer solutions, and exactly one when a single
+digit can.
+
+Without a solution the lines of brokkel solve follow that name the
+suspect given digits. Rows and columns count from 1. When the search
+budget runs out before the analysis is done, only &quot;undecided&quot; follows.
+
+</translation>
+    </message>
+    <message>
+        <source>gebruik: brokkel minimize [--symmetrisch] [--max-time S] [--max-nodes N] PUZZEL [UIT]
+
+Schrijft de puzzel met een minimale set van zijn gegeven cijfers: de
+oplossing blijft uniek en er kan geen gegeven cijfer meer weg. Ze gaan
+weg in leesvolgorde; met --symmetrisch gaan een cijfer en het cijfer
+tegenover het midden (180 graden gedraaid) samen weg, zodat symmetrische
+gegeven cijfers symmetrisch blijven. UIT krijgt de tekstvorm; zonder UIT
+of met &quot;-&quot; gaat die naar de standaarduitvoer. UIT wordt in zijn geheel
+vervangen of blijft zoals het was. Is het zoekbudget op voordat de
+puzzel minimaal is, dan wordt niets geschreven.
+
+</source>
+        <translation>usage: brokkel minimize [--symmetrisch] [--max-time S] [--max-nodes N] PUZZLE [OUT]
+
+Writes the puzzle with a minimal set of its given digits: the solution
+stays unique and no given digit can go any more. They go in reading
+order; with --symmetrisch a digit and the digit opposite the centre
+(turned 180 degrees) go together, so that symmetric given digits stay
+symmetric. OUT gets the text form; without OUT or with &quot;-&quot; it goes to
+standard output. OUT is replaced whole or stays as it was. When the
+search budget runs out before the puzzle is minimal, nothing is written.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Afsluitstatus: 0 geschreven; 1 als de puzzel geen of meer dan een
+oplossing heeft; 3 als het zoekbudget op was; 2 bij een fout in de
+aanroep of in een bestand.
+</source>
+        <translation>
+Exit status: 0 written; 1 when the puzzle has no or more than one
+solution; 3 when the search budget ran out; 2 for an error in the
+call or in a file.
+</translation>
+    </message>
+    <message>
+        <source>  --max-time S   zoekbudget in seconden voor de hele opdracht, alle
+                 zoekstappen samen (standaard %1; een breuk mag, zoals 0.5)
+  --max-nodes N  zoekbudget in zoekknopen voor de hele opdracht (standaard
+                 geen grens); geeft op elke machine dezelfde uitkomst
+</source>
+        <translation>  --max-time S   search budget in seconds for the whole command, all
+                 searches together (default %1; a fraction is allowed,
+                 such as 0.5)
+  --max-nodes N  search budget in search nodes for the whole command
+                 (default no limit); gives the same outcome on every machine
+</translation>
+    </message>
+    <message>
+        <source>onbeslist: het zoekbudget was op na %1</source>
+        <translation>undecided: the search budget ran out after %1</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "../io_unit/odd_files.h"
+#include "../support/hidden_contradiction.h"
 #include "cli.h"
 #include "io_unit/io_unit.h"
 #include "level_names.h"
@@ -224,14 +225,22 @@ TEST_F(Cli, helpOnStandardOutputAndUsageErrorsOnStandardError) {
     EXPECT_EQ(brokkel({}).status, 2);
     EXPECT_EQ(brokkel({"solve"}).status, 2);
     const std::string puzzle = write("u.txt", unique);
-    for (const char* budget : {"--max-time", "--max-nodes"}) {
-        for (const char* value : {"0", "-1", "x", "", "nan", "inf", "1e999"}) {
-            const Outcome r = brokkel({"solve", budget, value, puzzle});
-            EXPECT_EQ(r.status, 2) << budget << " " << value;
-            EXPECT_EQ(r.err.rfind(std::string("brokkel solve: ") + budget + " vraagt", 0), 0u) << r.err;
+    for (const char* command : {"solve", "analyse", "minimize"}) {
+        for (const char* budget : {"--max-time", "--max-nodes"}) {
+            for (const char* value : {"0", "-1", "x", "", "nan", "inf", "1e999"}) {
+                const Outcome r = brokkel({command, budget, value, puzzle});
+                EXPECT_EQ(r.status, 2) << command << " " << budget << " " << value;
+                EXPECT_EQ(r.err.rfind(std::string("brokkel ") + command + ": " + budget + " vraagt", 0), 0u) << r.err;
+            }
+            const char* enough = std::string(budget) == "--max-time" ? "2" : "100000";
+            EXPECT_EQ(brokkel({command, budget, enough, puzzle}).status, 0) << command << " " << budget;
         }
-        EXPECT_EQ(brokkel({"solve", budget, "2", puzzle}).status, 0) << budget;
     }
+    // Their budget bounds the whole command, and their help says so.
+    for (const char* command : {"analyse", "minimize"})
+        EXPECT_NE(brokkel({command, "--help"}).out.find("zoekbudget in seconden voor de hele opdracht"),
+                  std::string::npos)
+            << command;
     EXPECT_EQ(brokkel({"generate", "--width", "16"}).status, 2);
     EXPECT_EQ(brokkel({"generate", "--width", "99999999999999999999"}).status, 2);
     EXPECT_EQ(brokkel({"generate", "--seed"}).status, 2);
@@ -694,8 +703,55 @@ TEST_F(Cli, analyseTellsTheSetterWhatTheGivensDo) {
     EXPECT_EQ(none.out.rfind("oplossingen: 0\n", 0), 0u) << none.out;
     EXPECT_NE(none.out.find("verdacht"), std::string::npos) << none.out;
 
-    EXPECT_EQ(brokkel({"analyse", "--max-nodes", "1", write("f.txt", withGivens(open))}).status, 3);
     EXPECT_EQ(brokkel({"analyse", (dir / "weg.txt").string()}).status, 2);
+}
+
+// One budget bounds the whole command: a small one runs out although every
+// solve alone would fit. The answer is "onbeslist" with status 3, on
+// standard output for analyse as for solve, on standard error for minimize,
+// whose standard output is the puzzle, and nothing is written.
+TEST_F(Cli, analyseAndMinimizeKeepToOneBudgetForTheWholeCommand) {
+    const std::string several = write("several.txt", withGivens("2 0 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 0 0 0 0 0\n"));
+    const std::string extra = write("extra.txt", withGivens("2 1 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 2 0 0 0 0\n"));
+    const std::string full = write("full.txt", withGivens(solution));
+    const std::string endless = write("endless.txt", snakeText(64, 64, 3, false));
+    const std::string target = (dir / "uit.txt").string();
+    const struct {
+        std::vector<std::string> args;
+        bool onOutput;
+    } cases[] = {
+        {{"analyse", "--max-nodes", "1", several}, true},
+        {{"analyse", "--max-nodes", "10", extra}, true},
+        {{"analyse", "--max-time", "0.05", endless}, true},
+        {{"minimize", "--max-nodes", "10", full, target}, false},
+        {{"minimize", "--symmetrisch", "--max-nodes", "10", full, target}, false},
+        {{"minimize", "--max-time", "0.05", endless, target}, false},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = brokkel(c.args);
+        SCOPED_TRACE(c.args[0] + " " + c.args[c.args.size() - (c.onOutput ? 2 : 3)]);
+        EXPECT_EQ(r.status, 3);
+        const std::string& said = c.onOutput ? r.out : r.err;
+        const std::string& other = c.onOutput ? r.err : r.out;
+        const std::string line = c.onOutput ? "onbeslist: het zoekbudget was op na " : "brokkel minimize: onbeslist: het zoekbudget was op na ";
+        EXPECT_EQ(said.rfind(line, 0), 0u) << said;
+        EXPECT_TRUE(said.ends_with(" zoekknopen\n") || said.ends_with(" zoekknoop\n")) << said;
+        EXPECT_EQ(other, "");
+        EXPECT_FALSE(fs::exists(target));
+    }
+}
+
+// A puzzle without a solution is said to be so at once, even one on which
+// the search alone would go on for hours: the hint rules see it.
+TEST_F(Cli, aPuzzleWithoutSolutionIsSaidSoAtOnce) {
+    const std::string none = write("none.txt", test_support::hiddenContradiction);
+    const Outcome minimized = brokkel({"minimize", none});
+    EXPECT_EQ(minimized.status, 1);
+    EXPECT_EQ(minimized.out, "");
+    EXPECT_EQ(minimized.err, "brokkel minimize: de puzzel heeft geen oplossing\n");
+    const Outcome analysed = brokkel({"analyse", none});
+    EXPECT_EQ(analysed.status, 0) << analysed.err;
+    EXPECT_EQ(analysed.out.rfind("oplossingen: 0\n", 0), 0u) << analysed.out;
 }
 
 // Minimal: one solution and no given can go; symmetric when asked.

@@ -1,10 +1,18 @@
-// The setter's analysis against plain enumeration on small boards: the
-// count, the agreed digits, the proposed extra given, the givens that could
-// go, and minimal sets of givens.
+// The setter's analysis against plain enumeration on small boards and
+// against one solve a cell and digit on generated and published puzzles
+// with givens taken away: the count, the agreed digits, the proposed extra
+// given, the givens that could go, minimal sets of givens, and one budget
+// for all the solves of an answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+
+#include "generate.h"
 #include "setter.h"
+#include "support/hidden_contradiction.h"
 #include "test_support.h"
+#include "text_format.h"
 
 using namespace solver;
 using solver_test::bruteCount;
@@ -34,8 +42,60 @@ std::vector<Puzzle> severalPuzzles() {
             makePuzzle({"2...3.", "...4..", "......", "......", "......"}, mixed)};
 }
 
+Puzzle hiddenContradiction() {
+    const TextReadResult read = readText(test_support::hiddenContradiction);
+    EXPECT_TRUE(read.ok);
+    return read.puzzle;
+}
+
+int regionSize(const Puzzle& p, int cell) {
+    return static_cast<int>(std::count(p.regions.begin(), p.regions.end(), p.regions[cell]));
+}
+
+// The analysis of a puzzle with several solutions checked one solve at a
+// time: a cell is agreed exactly when no solution has another digit there,
+// and the proposal leaves one solution exactly when some cell and digit
+// would.
+void expectMatchesSolves(const Puzzle& p, const SetterAnalysis& a) {
+    ASSERT_EQ(a.count, SolutionCount::several);
+    EXPECT_TRUE(solver_test::validSolution(p, a.first));
+    EXPECT_TRUE(solver_test::validSolution(p, a.second));
+    EXPECT_NE(a.first, a.second);
+    Solver s(p);
+    SolveOptions one;
+    one.cap = 1;
+    std::vector<std::uint8_t> givens = p.givens;
+    bool anySettles = false;
+    for (int c = 0; c < p.cellCount(); ++c) {
+        if (p.givens[c]) continue;
+        const bool differs = s.solve(givens, one, c, a.first[c]).count > 0;
+        EXPECT_EQ(a.agreed[c], differs ? 0 : a.first[c]) << "cell " << c;
+        for (int d = 1; differs && d <= regionSize(p, c); ++d) {
+            givens[c] = static_cast<std::uint8_t>(d);
+            anySettles = anySettles || s.solve(givens).count == 1;
+            givens[c] = 0;
+        }
+    }
+    ASSERT_GE(a.proposal.cell, 0);
+    EXPECT_EQ(a.agreed[a.proposal.cell], 0);
+    givens[a.proposal.cell] = a.proposal.digit;
+    const int left = s.solve(givens).count;
+    EXPECT_EQ(a.proposal.settles, left == 1);
+    EXPECT_GE(left, 1);
+    EXPECT_EQ(a.proposal.settles, anySettles);
+}
+
+// `p` with `away` of its givens taken away, the last ones in reading order.
+Puzzle withoutLastGivens(Puzzle p, int away) {
+    for (int c = p.cellCount() - 1; c >= 0 && away > 0; --c)
+        if (p.givens[c]) {
+            p.givens[c] = 0;
+            --away;
+        }
+    return p;
+}
+
 TEST(Setter, countsNoneOneAndSeveral) {
-    const std::vector<std::string> blocks = {"aabb", "aabb", "ccdd", "ccdd"};
     const Puzzle none = makePuzzle({"11..", "....", "....", "...."}, {"abcd", "abcd", "abcd", "abcd"});
     EXPECT_EQ(countSolutions(none), SolutionCount::none);
     EXPECT_EQ(analyse(none).count, SolutionCount::none);
@@ -47,8 +107,20 @@ TEST(Setter, countsNoneOneAndSeveral) {
     EXPECT_EQ(countSolutions(one), SolutionCount::one);
 }
 
+// The search alone would spend its whole budget on this board; the hint
+// rules see that it has no solution.
+TEST(Setter, aContradictionTheSearchMissesIsSeenByTheRules) {
+    Puzzle p = hiddenContradiction();
+    SolveOptions budget;
+    budget.nodeLimit = 50000;
+    EXPECT_EQ(countSolutions(p, budget), SolutionCount::none);
+    EXPECT_EQ(analyse(p, budget).count, SolutionCount::none);
+    EXPECT_EQ(minimizeGivens(p, false, budget).count, SolutionCount::none);
+}
+
 // The agreed digits are exactly those every solution shares; the two
-// solutions shown differ; the proposal settles whenever one given can.
+// solutions shown differ; the proposal leaves the fewest solutions it can
+// name and settles whenever a digit of any solution in one cell can.
 TEST(Setter, agreedCellsAndProposalMatchEnumeration) {
     for (const Puzzle& p : severalPuzzles()) {
         const auto solutions = allSolutions(p);
@@ -59,27 +131,71 @@ TEST(Setter, agreedCellsAndProposalMatchEnumeration) {
         EXPECT_TRUE(solver_test::validSolution(p, a.first));
         EXPECT_TRUE(solver_test::validSolution(p, a.second));
         const int n = p.cellCount();
+        bool anySettles = false;
         for (int c = 0; c < n; ++c) {
             bool same = true;
             for (const auto& s : solutions) same = same && s[c] == solutions.front()[c];
             EXPECT_EQ(a.agreed[c], same ? solutions.front()[c] : 0) << "cell " << c;
+            for (const auto& s : solutions) {
+                const auto holders = std::count_if(solutions.begin(), solutions.end(),
+                                                   [&](const auto& t) { return t[c] == s[c]; });
+                anySettles = anySettles || holders == 1;
+            }
         }
-        // Fewer solutions with the proposal; exactly one when any single
-        // given from the first solution could do that.
         ASSERT_GE(a.proposal.cell, 0);
         Puzzle more = p;
         more.givens[a.proposal.cell] = a.proposal.digit;
         const std::size_t left = allSolutions(more).size();
+        EXPECT_GE(left, 1u);
         EXPECT_LT(left, solutions.size());
         EXPECT_EQ(a.proposal.settles, left == 1);
-        bool anySettles = false;
-        for (int c = 0; c < n; ++c) {
-            if (p.givens[c]) continue;
-            Puzzle trial = p;
-            trial.givens[c] = a.first[c];
-            anySettles = anySettles || bruteCount(trial, 2) == 1;
-        }
         EXPECT_EQ(a.proposal.settles, anySettles);
+    }
+}
+
+// Generated puzzles are minimal, so every given taken away leaves several
+// solutions; the analysis must agree with a solve a cell and digit.
+TEST(Setter, analysisOfGeneratedPuzzlesWithGivensTakenAwayMatchesSolves) {
+    for (const auto& [size, seeds] : {std::pair{7, 6}, std::pair{11, 3}, std::pair{15, 2}}) {
+        for (int seed = 1; seed <= seeds; ++seed) {
+            GenerateOptions opt;
+            opt.rows = opt.cols = size;
+            opt.seed = static_cast<std::uint64_t>(seed);
+            const GenerateResult made = generate(opt);
+            ASSERT_TRUE(made.ok) << made.why();
+            Puzzle p = made.puzzle;
+            p.solution.clear();
+            Random rng(static_cast<std::uint64_t>(seed));
+            std::vector<int> given;
+            for (int c = 0; c < p.cellCount(); ++c)
+                if (p.givens[c]) given.push_back(c);
+            for (int away = 1; away <= 5 && away <= static_cast<int>(given.size()); ++away) {
+                Puzzle fewer = p;
+                rng.shuffle(given.begin(), given.end());
+                for (int k = 0; k < away; ++k) fewer.givens[given[k]] = 0;
+                SCOPED_TRACE(testing::Message() << size << " x " << size << " seed " << seed << ", " << away
+                                                << " away:\n" << writeText(fewer));
+                expectMatchesSolves(fewer, analyse(fewer));
+            }
+        }
+    }
+}
+
+TEST(Setter, analysisOfPublishedPuzzlesWithGivensTakenAwayMatchesSolves) {
+    const auto files = solver_test::corpusFiles();
+    if (files.empty())
+        GTEST_SKIP() << "BROKKEL_CORPUS not set: the analysis of published puzzles with givens taken away is not "
+                        "checked";
+    for (const auto& f : files) {
+        const TextReadResult read = solver_test::readCorpusFile(f);
+        ASSERT_TRUE(read.ok) << f;
+        for (int away = 1; away <= 3; ++away) {
+            const Puzzle fewer = withoutLastGivens(read.puzzle, away);
+            const SetterAnalysis a = analyse(fewer);
+            SCOPED_TRACE(testing::Message() << f << ", " << away << " away");
+            if (a.count == SolutionCount::several) expectMatchesSolves(fewer, a);
+            else EXPECT_EQ(a.count, SolutionCount::one);
+        }
     }
 }
 
@@ -101,42 +217,93 @@ TEST(Setter, redundantGivensAndMinimalSets) {
 
         for (bool symmetric : {false, true}) {
             Puzzle minimal = p;
-            minimizeGivens(minimal, symmetric);
+            ASSERT_EQ(minimizeGivens(minimal, symmetric).count, SolutionCount::one);
             ASSERT_EQ(bruteCount(minimal, 2), 1);
             const int n = minimal.cellCount();
             for (int c = 0; c < n; ++c) {
                 if (symmetric) {
                     EXPECT_EQ(minimal.givens[c] != 0, minimal.givens[n - 1 - c] != 0) << c;
                 }
-                if (!minimal.givens[c]) {
-                    EXPECT_EQ(minimal.givens[c], 0);
-                    continue;
-                }
+                if (!minimal.givens[c]) continue;
                 EXPECT_EQ(minimal.givens[c], p.givens[c]);
                 if (symmetric) continue;
                 Puzzle fewer = minimal;
                 fewer.givens[c] = 0;
-                EXPECT_GT(bruteCount(fewer, 2), 1) << "given " << c << " could still go";
+                EXPECT_GT(bruteCount(fewer, 2), 1) << "given " << c << " could go";
             }
         }
     }
+    for (const Puzzle& p : severalPuzzles()) {
+        Puzzle kept = p;
+        EXPECT_EQ(minimizeGivens(kept, false).count, SolutionCount::several);
+        EXPECT_EQ(kept.givens, p.givens);
+    }
 }
 
-// A budget that runs out gives undecided, never a wrong count.
-TEST(Setter, budgetRunOutIsUndecided) {
-    Puzzle p = makePuzzle(std::vector<std::string>(12, "............"), [] {
-        std::vector<std::string> rows;
-        for (int r = 0; r < 12; ++r) {
-            std::string row;
-            for (int c = 0; c < 12; ++c) row += static_cast<char>('A' + (r / 2) * 6 + c / 2);
-            rows.push_back(row);
+// A 12 x 12 of 2 x 2 groups, nothing given: many solutions, found slowly
+// enough that a budget of one node runs out.
+Puzzle openBlocks() {
+    std::vector<std::string> rows;
+    for (int r = 0; r < 12; ++r) {
+        std::string row;
+        for (int c = 0; c < 12; ++c) row += static_cast<char>('A' + (r / 2) * 6 + c / 2);
+        rows.push_back(row);
+    }
+    return makePuzzle(std::vector<std::string>(12, "............"), rows);
+}
+
+// A budget that runs out, or a cancel flag set, gives undecided, never a
+// wrong count; a minimization stopped so keeps one solution.
+TEST(Setter, budgetRunOutOrCancelIsUndecided) {
+    SolveOptions oneNode;
+    oneNode.nodeLimit = 1;
+    const std::atomic<bool> cancelled{true};
+    SolveOptions cancel;
+    cancel.cancel = &cancelled;
+    Puzzle full = severalPuzzles()[3];
+    full.givens = allSolutions(full).front();
+    for (const SolveOptions& budget : {oneNode, cancel}) {
+        EXPECT_EQ(analyse(openBlocks(), budget).count, SolutionCount::undecided);
+        EXPECT_EQ(countSolutions(openBlocks(), budget), SolutionCount::undecided);
+        Puzzle p = full;
+        EXPECT_EQ(minimizeGivens(p, false, budget).count, SolutionCount::undecided);
+        EXPECT_EQ(countSolutions(p), SolutionCount::one);
+    }
+}
+
+// The budget bounds all the solves of an answer together, not each: a node
+// short of what the whole analysis takes, it stays undecided although
+// every solve alone would fit.
+TEST(Setter, theBudgetBoundsAllSolvesTogether) {
+    GenerateOptions opt;
+    opt.rows = opt.cols = 9;
+    opt.seed = 4;
+    Puzzle unique = generate(opt).puzzle;
+    unique.solution.clear();
+    const Puzzle several = withoutLastGivens(unique, 3);
+    for (const Puzzle& p : {unique, several}) {
+        const SetterAnalysis whole = analyse(p);
+        ASSERT_NE(whole.count, SolutionCount::undecided);
+        EXPECT_GT(whole.nodes, 2u);
+        for (std::uint64_t limit : {std::uint64_t{1}, whole.nodes / 2, whole.nodes - 1}) {
+            SolveOptions budget;
+            budget.nodeLimit = limit;
+            const SetterAnalysis cut = analyse(p, budget);
+            EXPECT_EQ(cut.count, SolutionCount::undecided) << limit;
+            EXPECT_LE(cut.nodes, limit);
         }
-        return rows;
-    }());
+        SolveOptions twice;
+        twice.nodeLimit = 2 * whole.nodes;
+        EXPECT_EQ(analyse(p, twice).count, whole.count);
+    }
+    // Every solve of a minimization of a full board takes a node or two.
+    Puzzle full = unique;
+    full.givens = generate(opt).puzzle.solution;
     SolveOptions budget;
-    budget.nodeLimit = 1;
-    const SetterAnalysis a = analyse(p, budget);
-    EXPECT_EQ(a.count, SolutionCount::undecided);
+    budget.nodeLimit = 10;
+    const MinimizeResult m = minimizeGivens(full, false, budget);
+    EXPECT_EQ(m.count, SolutionCount::undecided);
+    EXPECT_LE(m.nodes, 10u);
 }
 
 }  // namespace

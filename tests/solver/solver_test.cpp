@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
 
+#include "generate.h"
 #include "random.h"
 #include "solver.h"
 #include "test_support.h"
@@ -207,46 +208,112 @@ TEST(Solve, nodeLimitAbortsWithoutAnAnswer) {
     EXPECT_LE(r.stats.nodes, 3u);
 }
 
-// Random small boards against the brute-force counter: catches any
-// propagation step that throws away a real solution or keeps a false one.
+// A board of 2..4 x 2..4 cells cut into random regions of up to 5 cells,
+// a quarter of its cells given at random.
+Puzzle randomSmallBoard(Random& rng) {
+    Puzzle p;
+    p.rows = 2 + static_cast<int>(rng.below(3));
+    p.cols = 2 + static_cast<int>(rng.below(3));
+    const int n = p.cellCount();
+    p.regions.assign(n, -1);
+    int id = 0;
+    for (int c = 0; c < n; ++c) {
+        if (p.regions[c] >= 0) continue;
+        // Grow a region by random right/down steps, up to 5 cells.
+        int size = 1 + static_cast<int>(rng.below(5)), at = c;
+        p.regions[c] = id;
+        while (--size > 0) {
+            const int right = at % p.cols + 1 < p.cols ? at + 1 : -1;
+            const int down = at + p.cols < n ? at + p.cols : -1;
+            int next = rng.below(2) ? right : down;
+            if (next < 0 || p.regions[next] >= 0) next = next == right ? down : right;
+            if (next < 0 || p.regions[next] >= 0) break;
+            p.regions[next] = id;
+            at = next;
+        }
+        ++id;
+    }
+    p.givens.assign(n, 0);
+    std::vector<int> size(n, 0);
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b) size[a] += p.regions[a] == p.regions[b];
+    for (int c = 0; c < n; ++c)
+        if (rng.below(4) == 0) p.givens[c] = static_cast<std::uint8_t>(1 + rng.below(size[c]));
+    return p;
+}
+
+// Random small boards against the brute-force counter, in both branching
+// orders: catches any propagation step that throws away a real solution or
+// keeps a false one.
 TEST(Solve, agreesWithBruteForceOnRandomSmallBoards) {
     Random rng(7);
     for (int round = 0; round < 300; ++round) {
-        Puzzle p;
-        p.rows = 2 + static_cast<int>(rng.below(3));
-        p.cols = 2 + static_cast<int>(rng.below(3));
-        const int n = p.cellCount();
-        p.regions.assign(n, -1);
-        int id = 0;
-        for (int c = 0; c < n; ++c) {
-            if (p.regions[c] >= 0) continue;
-            // Grow a region by random right/down steps, up to 5 cells.
-            int size = 1 + static_cast<int>(rng.below(5)), at = c;
-            p.regions[c] = id;
-            while (--size > 0) {
-                const int right = at % p.cols + 1 < p.cols ? at + 1 : -1;
-                const int down = at + p.cols < n ? at + p.cols : -1;
-                int next = rng.below(2) ? right : down;
-                if (next < 0 || p.regions[next] >= 0) next = next == right ? down : right;
-                if (next < 0 || p.regions[next] >= 0) break;
-                p.regions[next] = id;
-                at = next;
-            }
-            ++id;
-        }
-        p.givens.assign(n, 0);
-        std::vector<int> size(n, 0);
-        for (int a = 0; a < n; ++a)
-            for (int b = 0; b < n; ++b) size[a] += p.regions[a] == p.regions[b];
-        for (int c = 0; c < n; ++c)
-            if (rng.below(4) == 0) p.givens[c] = static_cast<std::uint8_t>(1 + rng.below(size[c]));
+        const Puzzle p = randomSmallBoard(rng);
         ASSERT_EQ(shapeProblem(p), "");
-        const SolveResult r = solve(p);
-        ASSERT_EQ(r.count, solver_test::bruteCount(p, 2)) << "round " << round;
-        if (r.count) {
-            EXPECT_TRUE(solver_test::validSolution(p, r.solution));
+        const int expected = solver_test::bruteCount(p, 2);
+        for (bool busiest : {false, true}) {
+            SolveOptions opt;
+            opt.busiestFirst = busiest;
+            const SolveResult r = solve(p, opt);
+            ASSERT_EQ(r.count, expected) << "round " << round << (busiest ? ", busiest first" : "");
+            if (r.count) {
+                EXPECT_TRUE(solver_test::validSolution(p, r.solution));
+            }
         }
     }
+}
+
+// For every cell and digit, how many solutions hold it, counted to one and
+// then to two, as plain enumeration counts them; no solution counts twice.
+// The givens are a random third of a generated puzzle's solution, so that
+// most boards have several solutions.
+TEST(Solve, digitCountsMatchEnumerationOnGeneratedSmallBoards) {
+    Random rng(11);
+    int several = 0;
+    for (int round = 0; round < 100; ++round) {
+        GenerateOptions opt;
+        opt.rows = 4 + static_cast<int>(rng.below(2));
+        opt.cols = 4 + static_cast<int>(rng.below(2));
+        opt.seed = static_cast<std::uint64_t>(round + 1);
+        Puzzle p = generate(opt).puzzle;
+        for (std::size_t c = 0; c < p.givens.size(); ++c)
+            p.givens[c] = rng.below(3) == 0 ? p.solution[c] : 0;
+        std::vector<std::vector<std::uint8_t>> solutions;
+        solver_test::bruteSolve(p, [&](const std::vector<std::uint8_t>& s) {
+            solutions.push_back(s);
+            return true;
+        });
+        several += solutions.size() > 1;
+        const auto n = static_cast<std::size_t>(p.cellCount());
+        std::vector<std::uint16_t> onceExpected(n, 0), twiceExpected(n, 0);
+        for (std::size_t c = 0; c < n; ++c) {
+            for (int d = 1; d <= 9; ++d) {
+                const auto k = std::count_if(solutions.begin(), solutions.end(), [&](const auto& s) { return s[c] == d; });
+                if (k >= 1) onceExpected[c] |= static_cast<std::uint16_t>(1u << d);
+                if (k >= 2) twiceExpected[c] |= static_cast<std::uint16_t>(1u << d);
+            }
+        }
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        DigitCounts counts;
+        const std::vector<std::uint8_t>& known = solutions[rng.below(static_cast<std::uint32_t>(solutions.size()))];
+        EXPECT_TRUE(counts.add(known));
+        EXPECT_FALSE(counts.add(known));
+        Solver s(p);
+        const SolveResult toOne = s.countDigits(p.givens, counts, 1, {});
+        EXPECT_FALSE(toOne.aborted);
+        EXPECT_EQ(counts.once, onceExpected);
+        EXPECT_EQ(toOne.count == 0, solutions.size() == 1);
+        if (toOne.count > 0) {
+            EXPECT_NE(toOne.solution, known);
+            EXPECT_TRUE(solver_test::validSolution(p, toOne.solution));
+        }
+        const SolveResult toTwo = s.countDigits(p.givens, counts, 2, {});
+        EXPECT_FALSE(toTwo.aborted);
+        EXPECT_EQ(counts.once, onceExpected);
+        EXPECT_EQ(counts.twice, twiceExpected);
+        EXPECT_LE(counts.met.size(), solutions.size());
+    }
+    EXPECT_GT(several, 50);  // the boards do test counting
 }
 
 TEST(Solve, handlesLargeBoardsAndNineCellRegions) {

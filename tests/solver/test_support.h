@@ -1,12 +1,19 @@
-// Helpers shared by the solver tests: building puzzles from row strings and
-// an independent brute-force counter to check the solver against.
+// Helpers shared by the solver tests: building puzzles from row strings, an
+// independent brute-force counter to check the solver against, and the
+// published puzzles of BROKKEL_CORPUS.
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "puzzle.h"
+#include "text_format.h"
 
 namespace solver_test {
 
@@ -82,6 +89,29 @@ inline int bruteCount(const solver::Puzzle& p, int cap) {
     int count = 0;
     bruteSolve(p, [&](const std::vector<std::uint8_t>&) { return ++count < cap; });
     return count;
+}
+
+// The puzzle files of the folder BROKKEL_CORPUS names (its le5/ and
+// general/ subfolders) in name order; none when it is unset or empty.
+inline std::vector<std::filesystem::path> corpusFiles() {
+    std::vector<std::filesystem::path> files;
+    const char* root = std::getenv("BROKKEL_CORPUS");
+    if (!root || !*root) return files;
+    for (const char* sub : {"le5", "general"}) {
+        const std::filesystem::path dir = std::filesystem::path(root) / sub;
+        if (!std::filesystem::is_directory(dir)) continue;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            if (e.is_regular_file()) files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+inline solver::TextReadResult readCorpusFile(const std::filesystem::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return solver::readText(ss.str());
 }
 
 }  // namespace solver_test
