@@ -85,14 +85,17 @@ QImage decode(QImageReader& reader, const std::string& path, LoadedPicture& pict
 }  // namespace
 
 bool loadPicture(const std::string& path, LoadedPicture& picture, texts::MarkedText& error) {
-    // The buffer as large as the file, not the limit: a buffer is cleared
-    // whole before reading.
+    // Whatever is no regular file (a folder, a pipe, a device, nothing) is
+    // named by readStartOf before a byte is read; the buffer of a file is
+    // as large as the file, as it is cleared whole before reading.
     std::error_code ec;
-    const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
-    const std::size_t limit =
-        ec ? maxPictureBytes : static_cast<std::size_t>(std::min<std::uintmax_t>(fileSize, maxPictureBytes));
+    std::size_t limit = 0;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
+        limit = static_cast<std::size_t>(std::min<std::uintmax_t>(ec ? 0 : fileSize, maxPictureBytes)) + 1;
+    }
     std::string bytes;
-    if (!puzzle_files::readStartOf(path, limit + 1, bytes, error)) return false;
+    if (!puzzle_files::readStartOf(path, limit, bytes, error)) return false;
     if (bytes.empty()) {
         error = {QT_TRANSLATE_NOOP("brokkel", "%1: is leeg"), {path}};
         return false;

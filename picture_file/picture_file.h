@@ -25,9 +25,9 @@ struct LoadedPicture {
 };
 
 // The picture `path` names. False with a message whose first value is
-// `path` when it is no regular file, empty, too large, no picture Qt can decode,
-// or decodes to nothing. A damaged or cut-off picture that still decodes in
-// part is taken, with a note.
+// `path` when it is no regular file (refused before any reading), empty,
+// too large, no picture Qt can decode, or decodes to nothing. A damaged or
+// cut-off picture that still decodes in part is taken, with a note.
 bool loadPicture(const std::string& path, LoadedPicture& picture, texts::MarkedText& error);
 
 // An image already decoded (from the clipboard) as loadPicture leaves it:
