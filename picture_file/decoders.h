@@ -24,7 +24,8 @@ struct Decoded {
     bool incomplete = false;   // part of the picture was damaged or missing
 };
 
-// JPEG straight to grey, at full size.
+// JPEG straight to grey, at the largest power-of-two reduction the
+// decoder can make that keeps the longer side at detailSide or more.
 Decoded decodeJpeg(std::string_view bytes);
 
 // PNG to grey, transparent parts on white, at full size.

@@ -1,8 +1,10 @@
-// JPEG through libjpeg: the luminance alone, no colour is ever made. libjpeg
+// JPEG through libjpeg: the luminance alone (no colour is ever made), at a
+// reduced scale done by the decoder itself for large photos. libjpeg
 // reports a fatal fault by a jump out of the decoder, so each stage that
 // can fail runs in a function of its own whose frame holds nothing that
 // needs destroying; what lives across stages is owned by the caller.
 // Damage libjpeg can step over is counted as warnings, never printed.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h uses FILE and size_t without declaring them
 #include <vector>
@@ -41,6 +43,15 @@ void limitScans(j_common_ptr common) {
     if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > maxScans) jumpOut(common);
 }
 
+// The scale the decoder is asked for, in eighths: halved while the longer
+// side stays at detailSide or more.
+int eighths(QSize size) {
+    const long long longer = std::max(size.width(), size.height());
+    int scale = 8;
+    while (scale > 1 && longer * (scale / 2) / 8 >= detailSide) scale /= 2;
+    return scale;
+}
+
 // The memory the decoder keeps for a picture whose scans are not all in
 // one pass: every coefficient of every component, two bytes each.
 double coefficientBytes(const jpeg_decompress_struct& info) {
@@ -51,14 +62,16 @@ double coefficientBytes(const jpeg_decompress_struct& info) {
     return blocks * DCTSIZE2 * sizeof(JCOEF);
 }
 
-// Reads the header and settles the output: grey, or CMYK, which libjpeg
-// cannot turn grey. False when the header is damaged.
+// Reads the header and settles the output: grey (or CMYK, which libjpeg
+// cannot turn grey) at the chosen scale. False when the header is damaged.
 bool readHeader(Decoder& d, std::string_view bytes) {
     if (setjmp(d.failed)) return false;
     jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&d.info, TRUE);
     const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
     d.info.out_color_space = cmyk ? JCS_CMYK : JCS_GRAYSCALE;
+    d.info.scale_num = static_cast<unsigned>(eighths(QSize(static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height))));
+    d.info.scale_denom = 8;
     jpeg_calc_output_dimensions(&d.info);
     return true;
 }

@@ -88,6 +88,8 @@ bool decodePicture(std::string_view bytes, const std::string& name, LoadedPictur
     case Decoded::Outcome::read: break;
     }
     picture.grey = fitted(d.grey);
+    // A picture decoded smaller only because it was larger than the reader
+    // needs loses nothing worth a note.
     picture.note = {};
     if (std::max(d.size.width(), d.size.height()) > scannedSide) picture.note = scaledNote(d.size, picture.grey.size());
     if (d.incomplete)

@@ -19,6 +19,10 @@ namespace picture_file {
 constexpr std::size_t maxPictureBytes = std::size_t{256} << 20;
 // Pictures with a longer side are scaled down to it.
 constexpr int scannedSide = 4000;
+// JPEG pictures are decoded at a reduced scale as long as their longer side
+// stays at least this: enough for the reader to find and read any grid
+// that fills a fair part of the picture.
+constexpr int detailSide = 2000;
 // Pictures of more pixels than this are refused before decoding.
 constexpr long long maxPicturePixels = 200'000'000;
 // Pictures whose decoding would take more memory than this are refused

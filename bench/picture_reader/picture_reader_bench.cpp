@@ -71,21 +71,6 @@ void printDecodeSummary() {
     }
 }
 
-// The grey picture as a phone would save it: warm paper and bluish ink in
-// three channels, so that the JPEG holds colour as a photo's does.
-QImage inColour(const QImage& grey) {
-    QImage colour(grey.size(), QImage::Format_RGB32);
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* in = grey.constScanLine(y);
-        QRgb* out = reinterpret_cast<QRgb*>(colour.scanLine(y));
-        for (int x = 0; x < grey.width(); ++x) {
-            const int v = in[x];
-            out[x] = qRgb(std::min(255, v + 6), v, std::max(0, v - 22 + v / 16));
-        }
-    }
-    return colour;
-}
-
 // Decoding `file` as the command does, and the whole program reading it.
 void registerDecoding(const std::string& kind, const std::string& file) {
     benchmark::RegisterBenchmark(("decode/" + kind).c_str(), [kind, file](benchmark::State& state) {
@@ -144,7 +129,7 @@ int main(int argc, char** argv) {
     photoStyle.page = QSize(4000, 3000);
     photoStyle.jpegQuality = 0;
     const std::string photo = folder.filePath("foto.jpg").toStdString();
-    inColour(picture_test::paintPuzzle(puzzles[1].puzzle, photoStyle)).save(QString::fromStdString(photo), "JPG", 90);
+    picture_test::inColour(picture_test::paintPuzzle(puzzles[1].puzzle, photoStyle)).save(QString::fromStdString(photo), "JPG", 90);
     registerDecoding("foto 4000 x 3000", photo);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

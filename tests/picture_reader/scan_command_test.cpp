@@ -248,6 +248,21 @@ TEST_F(ScanCommand, largePicturesAreScaledDownWithANoteAndRead) {
     }
 }
 
+// Photos of 4000 x 3000 in colour, lines a few pixels wide as a camera
+// sees print, which the decoder reads at half size in grey, read exactly
+// and need no note.
+TEST_F(ScanCommand, colourPhotosReadExactlyAtTheDecodersScale) {
+    for (const solver::Puzzle& p : {unique(), fixturePuzzles()[0].puzzle}) {
+        PictureStyle s;
+        s.page = QSize(4000, 3000);
+        s.thin = 3;
+        const ScanRun r = scan({write("foto.jpg", encoded(inColour(paintPuzzle(p, s)), "JPG"))});
+        EXPECT_EQ(r.err.find("afbeelding"), std::string::npos) << r.err;
+        const solver::Puzzle read = readBack(r.out);
+        EXPECT_EQ(read.givens, p.givens);
+        EXPECT_EQ(read.regions, renumbered(p.regions));
+    }
+}
 
 TEST_F(ScanCommand, helpInDutchAndWrongCallsRefused) {
     const ScanRun help = scan({"--help"});
