@@ -1,18 +1,16 @@
-// Decoding pictures without a display. Qt's image readers report damage
-// (a cut-off JPEG) as warnings rather than failures; they are caught while
-// decoding and turned into a note instead of reaching the terminal.
+// Reading a picture file and turning what its decoder gives into the grey
+// picture and the messages of loadPicture: the file's kind from its first
+// bytes, the decoder of that kind, the scaling down of a large picture and
+// the notes on scaling and damage.
 #include "picture_file/picture_file.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-#include <utility>
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
-#include <QPainter>
+#include <opencv2/imgproc.hpp>
 
+#include "picture_file/decoders.h"
 #include "puzzle_files/puzzle_files.h"
 #include "translations/marker.h"
 
@@ -20,12 +18,8 @@ namespace picture_file {
 
 namespace {
 
-// The warnings of the decoder now running; one decode at a time.
-int decodeWarnings = 0;
-
-void countWarning(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type != QtDebugMsg && type != QtInfoMsg) ++decodeWarnings;
-}
+using detail::Decoded;
+using detail::PictureKind;
 
 // The side note of a picture scaled down from `from` to `to`.
 texts::MarkedText scaledNote(QSize from, QSize to) {
@@ -34,101 +28,100 @@ texts::MarkedText scaledNote(QSize from, QSize to) {
              std::to_string(to.height())}};
 }
 
-QImage onWhite(const QImage& image) {
-    if (!image.hasAlphaChannel()) return image;
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    return flat;
+// A grey picture with no side longer than scannedSide, each pixel the mean
+// of the area it covers; a smaller one as it is.
+QImage fitted(const QImage& grey) {
+    if (std::max(grey.width(), grey.height()) <= scannedSide) return grey;
+    const QSize size = grey.size().scaled(scannedSide, scannedSide, Qt::KeepAspectRatio);
+    QImage smaller(size, QImage::Format_Grayscale8);
+    const cv::Mat from(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
+                       static_cast<std::size_t>(grey.bytesPerLine()));
+    cv::Mat to(size.height(), size.width(), CV_8UC1, smaller.bits(), static_cast<std::size_t>(smaller.bytesPerLine()));
+    cv::resize(from, to, to.size(), 0, 0, cv::INTER_AREA);
+    return smaller;
 }
 
-// The file at `path` holds a picture that cannot be decoded whole.
-texts::MarkedText damaged(const std::string& path) {
-    return {QT_TRANSLATE_NOOP("brokkel", "%1: de afbeelding kon niet gelezen worden (beschadigd of onvolledig)"),
-            {path}};
-}
-
-// The picture the reader holds, scaled down when large; a null image
-// with `error` set when there is none or it is too large. A file that
-// starts as a picture but is cut off before its header ends is damaged,
-// not another kind of file.
-QImage decode(QImageReader& reader, const std::string& path, LoadedPicture& picture, texts::MarkedText& error) {
-    const QSize size = reader.size();
-    if (!reader.canRead()) {
-        reader.device()->seek(0);
-        if (!QImageReader::imageFormat(reader.device()).isEmpty())
-            error = damaged(path);
-        else
-            error = {QT_TRANSLATE_NOOP("brokkel", "%1: is geen afbeelding die gelezen kan worden (PNG, JPEG, BMP of GIF)"),
-                     {path}};
-        return {};
+// The decoder of `kind`; none for a file that is no picture.
+Decoded decoded(std::string_view bytes, PictureKind kind) {
+    switch (kind) {
+    case PictureKind::jpeg: return detail::decodeJpeg(bytes);
+    case PictureKind::png: return detail::decodePng(bytes);
+    case PictureKind::bmp:
+    case PictureKind::gif: return detail::decodeWithQt(bytes, kind);
+    case PictureKind::none: break;
     }
-    if (size.isValid() && static_cast<long long>(size.width()) * size.height() > maxPicturePixels) {
-        error = {QT_TRANSLATE_NOOP("brokkel", "%1: is te groot (%2 x %3 beeldpunten); niet gelezen"),
-                 {path, std::to_string(size.width()), std::to_string(size.height())}};
-        return {};
-    }
-    if (size.isValid() && std::max(size.width(), size.height()) > scannedSide) {
-        const QSize smaller = size.scaled(scannedSide, scannedSide, Qt::KeepAspectRatio);
-        reader.setScaledSize(smaller);
-        picture.note = scaledNote(size, smaller);
-    }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        error = damaged(path);
-        return {};
-    }
-    return image;
+    return {};
 }
 
 }  // namespace
 
-bool loadPicture(const std::string& path, LoadedPicture& picture, texts::MarkedText& error) {
-    // The buffer as large as the file, not the limit: a buffer is cleared
-    // whole before reading.
-    std::error_code ec;
-    const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
-    const std::size_t limit =
-        ec ? maxPictureBytes : static_cast<std::size_t>(std::min<std::uintmax_t>(fileSize, maxPictureBytes));
-    std::string bytes;
-    if (!puzzle_files::readStartOf(path, limit + 1, bytes, error)) return false;
+namespace detail {
+
+bool withinLimits(QSize size, double bytesPerPixel) {
+    const double pixels = static_cast<double>(size.width()) * size.height();
+    return pixels <= maxPicturePixels && pixels * bytesPerPixel <= static_cast<double>(maxDecodeBytes);
+}
+
+}  // namespace detail
+
+bool decodePicture(std::string_view bytes, const std::string& name, LoadedPicture& picture, texts::MarkedText& error) {
     if (bytes.empty()) {
-        error = {QT_TRANSLATE_NOOP("brokkel", "%1: is leeg"), {path}};
+        error = {QT_TRANSLATE_NOOP("brokkel", "%1: is leeg"), {name}};
         return false;
     }
+    const PictureKind kind = detail::kindOf(bytes);
+    if (kind == PictureKind::none) {
+        error = {QT_TRANSLATE_NOOP("brokkel", "%1: is geen afbeelding die gelezen kan worden (PNG, JPEG, BMP of GIF)"),
+                 {name}};
+        return false;
+    }
+    Decoded d = decoded(bytes, kind);
+    switch (d.outcome) {
+    case Decoded::Outcome::tooLarge:
+        error = {QT_TRANSLATE_NOOP("brokkel", "%1: is te groot (%2 x %3 beeldpunten); niet gelezen"),
+                 {name, std::to_string(d.size.width()), std::to_string(d.size.height())}};
+        return false;
+    case Decoded::Outcome::damaged:
+        error = {QT_TRANSLATE_NOOP("brokkel", "%1: de afbeelding kon niet gelezen worden (beschadigd of onvolledig)"),
+                 {name}};
+        return false;
+    case Decoded::Outcome::read: break;
+    }
+    picture.grey = fitted(d.grey);
+    // A picture decoded smaller only because it was larger than the reader
+    // needs loses nothing worth a note.
+    picture.note = {};
+    if (std::max(d.size.width(), d.size.height()) > scannedSide) picture.note = scaledNote(d.size, picture.grey.size());
+    if (d.incomplete)
+        picture.note = {QT_TRANSLATE_NOOP("brokkel", "de afbeelding is beschadigd of onvolledig; gelezen wat er te lezen was")};
+    return true;
+}
+
+bool loadPicture(const std::string& path, LoadedPicture& picture, texts::MarkedText& error) {
+    // Whatever is no regular file (a folder, a pipe, a device, nothing) is
+    // named by readStartOf before a byte is read; the buffer of a file is
+    // as large as the file, as it is cleared whole before reading.
+    std::error_code ec;
+    std::size_t limit = 0;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
+        limit = static_cast<std::size_t>(std::min<std::uintmax_t>(ec ? 0 : fileSize, maxPictureBytes)) + 1;
+    }
+    std::string bytes;
+    if (!puzzle_files::readStartOf(path, limit, bytes, error)) return false;
     if (bytes.size() > maxPictureBytes) {
         error = {QT_TRANSLATE_NOOP("brokkel", "%1: is groter dan %2 MB; niet gelezen"),
                  {path, std::to_string(maxPictureBytes >> 20)}};
         return false;
     }
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    decodeWarnings = 0;
-    const QtMessageHandler previous = qInstallMessageHandler(countWarning);
-    const QImage image = decode(reader, path, picture, error);
-    qInstallMessageHandler(previous);
-    if (image.isNull()) return false;
-    // A reader that could not scale while decoding left it to greyPicture.
-    LoadedPicture grey = greyPicture(image);
-    picture.grey = std::move(grey.grey);
-    if (picture.note.empty()) picture.note = std::move(grey.note);
-    if (decodeWarnings > 0)
-        picture.note = {QT_TRANSLATE_NOOP("brokkel", "de afbeelding is beschadigd of onvolledig; gelezen wat er te lezen was")};
-    return true;
+    return decodePicture(bytes, path, picture, error);
 }
 
 LoadedPicture greyPicture(const QImage& image) {
     LoadedPicture picture;
     if (image.isNull()) return picture;
-    QImage fitting = image;
-    if (std::max(image.width(), image.height()) > scannedSide) {
-        fitting = image.scaled(scannedSide, scannedSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        picture.note = scaledNote(image.size(), fitting.size());
-    }
-    picture.grey = onWhite(fitting).convertToFormat(QImage::Format_Grayscale8);
+    picture.grey = fitted(detail::greyOnWhite(image));
+    if (picture.grey.size() != image.size()) picture.note = scaledNote(image.size(), picture.grey.size());
     return picture;
 }
 

@@ -1,10 +1,13 @@
 // Pictures for the picture reader, from `brokkel scan` and the window: a
-// file's bytes or an image decoded by Qt Gui's image readers (PNG, JPEG,
-// BMP, GIF), which need no display, into grey pixels.
+// file's bytes or an image decoded into grey pixels. Only the raster kinds
+// the help names are read (PNG, JPEG, BMP, GIF), told by their first bytes
+// rather than their name, by decoders that need no display, with their
+// memory and the picture's size checked before decoding.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include <QImage>
 
@@ -14,10 +17,17 @@ namespace picture_file {
 
 // Files larger than this are not read.
 constexpr std::size_t maxPictureBytes = std::size_t{256} << 20;
-// Pictures with a longer side are scaled down to it while decoding.
+// Pictures with a longer side are scaled down to it.
 constexpr int scannedSide = 4000;
+// JPEG pictures are decoded at a reduced scale as long as their longer side
+// stays at least this: enough for the reader to find and read any grid
+// that fills a fair part of the picture.
+constexpr int detailSide = 2000;
 // Pictures of more pixels than this are refused before decoding.
 constexpr long long maxPicturePixels = 200'000'000;
+// Pictures whose decoding would take more memory than this are refused
+// before decoding.
+constexpr std::size_t maxDecodeBytes = std::size_t{256} << 20;
 
 struct LoadedPicture {
     QImage grey;       // Format_Grayscale8; transparent parts white
@@ -25,10 +35,16 @@ struct LoadedPicture {
 };
 
 // The picture `path` names. False with a message whose first value is
-// `path` when it is no regular file, empty, too large, no picture Qt can decode,
-// or decodes to nothing. A damaged or cut-off picture that still decodes in
-// part is taken, with a note.
+// `path` when it is no regular file (refused before any reading), empty,
+// too large, not one of the kinds read, or damaged beyond decoding. A
+// damaged or cut-off picture that still decodes in part is taken, with a
+// note.
 bool loadPicture(const std::string& path, LoadedPicture& picture, texts::MarkedText& error);
+
+// As loadPicture, for a picture's bytes that came from elsewhere (the
+// clipboard's encoded picture); `name` stands for the file in messages.
+bool decodePicture(std::string_view bytes, const std::string& name, LoadedPicture& picture,
+                   texts::MarkedText& error);
 
 // An image already decoded (from the clipboard) as loadPicture leaves it:
 // on white, in grey, scaled down to scannedSide with a note. A null image

@@ -4,6 +4,10 @@
 // runs the command as `brokkel scan PAGE` does (decoding, reading, counting
 // solutions); `read/...` the reader alone on the decoded grey pixels. The
 // median and worst time per page of both close the run.
+//
+// Then the decoding on its own: a 4000 x 3000 colour photo and a page,
+// each as JPEG, decoded (`decode/...`) and read by the program `brokkel`
+// as a whole process (`process/...`), start-up included.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,10 +19,12 @@
 #include <vector>
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "cli.h"
 #include "distortions.h"
+#include "picture_file/picture_file.h"
 #include "picture_maker.h"
 #include "test_puzzles.h"
 
@@ -36,10 +42,13 @@ void timed(benchmark::State& state, const std::string& name, Work work) {
     }
 }
 
+bool decoding(const std::string& name) { return name.starts_with("decode/") || name.starts_with("process/"); }
+
 // The median and worst over pages of each page's mean, per kind.
 void printSummary() {
     std::map<std::string, std::vector<double>> perKind;
     for (const auto& [name, runs] : timings) {
+        if (decoding(name)) continue;
         double sum = 0;
         for (const double t : runs) sum += t;
         perKind[name.substr(0, name.find('/'))].push_back(sum / runs.size());
@@ -49,6 +58,35 @@ void printSummary() {
         std::printf("%s: %zu pagina's van 3000 x 1200, mediaan %.1f ms, slechtste %.1f ms\n", kind.c_str(), means.size(),
                     1000 * means[means.size() / 2], 1000 * means.back());
     }
+}
+
+// The median and fastest run of each decoding benchmark; the fastest is
+// the one least disturbed by whatever else the machine does.
+void printDecodeSummary() {
+    for (auto& [name, runs] : timings) {
+        if (!decoding(name)) continue;
+        std::sort(runs.begin(), runs.end());
+        std::printf("%s: mediaan %.1f ms, snelste %.1f ms\n", name.c_str(), 1000 * runs[runs.size() / 2],
+                    1000 * runs.front());
+    }
+}
+
+// Decoding `file` as the command does, and the whole program reading it.
+void registerDecoding(const std::string& kind, const std::string& file) {
+    benchmark::RegisterBenchmark(("decode/" + kind).c_str(), [kind, file](benchmark::State& state) {
+        timed(state, "decode/" + kind, [&] {
+            picture_file::LoadedPicture picture;
+            texts::MarkedText error;
+            benchmark::DoNotOptimize(picture_file::loadPicture(file, picture, error));
+        });
+    })->Iterations(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("process/" + kind).c_str(), [kind, file](benchmark::State& state) {
+        timed(state, "process/" + kind, [&] {
+            QProcess program;
+            program.start(BROKKEL_PROGRAM, {"scan", QString::fromStdString(file)});
+            program.waitForFinished(-1);
+        });
+    })->Iterations(9)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
@@ -86,8 +124,16 @@ int main(int argc, char** argv) {
             });
         })->Iterations(3)->Unit(benchmark::kMillisecond);
     }
+    registerDecoding("pagina 3000 x 1200", folder.filePath("page0.jpg").toStdString());
+    picture_test::PictureStyle photoStyle = picture_test::distortedStyle(allTogether, 1);
+    photoStyle.page = QSize(4000, 3000);
+    photoStyle.jpegQuality = 0;
+    const std::string photo = folder.filePath("foto.jpg").toStdString();
+    picture_test::inColour(picture_test::paintPuzzle(puzzles[1].puzzle, photoStyle)).save(QString::fromStdString(photo), "JPG", 90);
+    registerDecoding("foto 4000 x 3000", photo);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printSummary();
+    printDecodeSummary();
     return 0;
 }

@@ -203,6 +203,19 @@ QImage paintPuzzle(const solver::Puzzle& p, const PictureStyle& asked) {
     return grey;
 }
 
+QImage inColour(const QImage& grey) {
+    QImage colour(grey.size(), QImage::Format_RGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* in = grey.constScanLine(y);
+        QRgb* out = reinterpret_cast<QRgb*>(colour.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int v = in[x];
+            out[x] = qRgb(std::min(255, v + 6), v, std::max(0, v - 22 + v / 16));
+        }
+    }
+    return colour;
+}
+
 picture_reader::GreyPicture greyView(const QImage& image) {
     return {image.constBits(), image.width(), image.height(), image.bytesPerLine()};
 }

@@ -45,6 +45,10 @@ QImage paintPuzzle(const solver::Puzzle& puzzle, const PictureStyle& style);
 // unbent (no rotation, perspective or scaling).
 QPointF gridTopLeft(const solver::Puzzle& puzzle, const PictureStyle& style);
 
+// The grey picture as a phone would save it: warm paper and bluish ink in
+// three channels, so that a JPEG of it holds colour as a photo's does.
+QImage inColour(const QImage& grey);
+
 // A view of a Format_Grayscale8 image for the reader.
 picture_reader::GreyPicture greyView(const QImage& image);
 

@@ -6,10 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <sstream>
 
 #include "cli.h"
+#include "encoded_pictures.h"
 #include "picture_maker.h"
 #include "reading_check.h"
 #include "support/technique_puzzles.h"
@@ -24,17 +30,38 @@ struct ScanRun {
     int status = -1;
     std::string out;
     std::string err;
+    std::string terminal;  // what reached the process's own standard error
 };
 
+// The command's streams, and whatever a library printed straight to the
+// process's standard error meanwhile, which the command cannot catch.
 ScanRun scan(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     std::vector<std::string> all{"scan"};
     all.insert(all.end(), args.begin(), args.end());
     ScanRun r;
+    QTemporaryFile terminal;
+    EXPECT_TRUE(terminal.open());
+    std::fflush(stderr);
+    const int kept = ::dup(STDERR_FILENO);
+    ::dup2(terminal.handle(), STDERR_FILENO);
     r.status = cli::run(all, out, err);
+    std::fflush(stderr);
+    ::dup2(kept, STDERR_FILENO);
+    ::close(kept);
+    terminal.seek(0);
+    r.terminal = terminal.readAll().toStdString();
     r.out = out.str();
     r.err = err.str();
     return r;
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 80);
+    return bytes;
 }
 
 class ScanCommand : public ::testing::Test {
@@ -47,11 +74,7 @@ protected:
         return path.toStdString();
     }
     std::string picture(const char* name, const solver::Puzzle& p, const char* format = "PNG", PictureStyle s = {}) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        paintPuzzle(p, s).save(&buffer, format, 80);
-        return write(name, bytes);
+        return write(name, encoded(paintPuzzle(p, s), format));
     }
     QTemporaryDir folder;
 };
@@ -110,56 +133,50 @@ TEST_F(ScanCommand, digitLargerThanItsGroupIsNamed) {
     EXPECT_NE(r.err.find("is groter dan zijn groep"), std::string::npos) << r.err;
 }
 
-// A PNG that says it is `side` x `side` pixels and holds no pixels.
-QByteArray pngHeaderOnly(quint32 side) {
-    const auto crc = [](const QByteArray& data) {
-        quint32 c = 0xffffffffu;
-        for (const char byte : data) {
-            c ^= static_cast<quint8>(byte);
-            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-        }
-        return c ^ 0xffffffffu;
-    };
-    const auto big = [](quint32 v) {
-        const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-        return QByteArray(bytes, 4);
-    };
-    QByteArray ihdr = "IHDR" + big(side) + big(side) + QByteArray("\x08\x00\x00\x00\x00", 5);
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    png += big(13) + ihdr + big(crc(ihdr));
-    png += big(0) + QByteArray("IDAT") + big(crc("IDAT"));
-    png += big(0) + QByteArray("IEND") + big(crc("IEND"));
-    return png;
-}
-
-TEST_F(ScanCommand, unreadablePicturesGiveAMessageAndStatusTwo) {
-    QByteArray jpeg;
-    {
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        paintPuzzle(unique(), {}).save(&buffer, "JPG", 80);
-    }
+QImage blankPage() {
     QImage blank(400, 300, QImage::Format_Grayscale8);
     blank.fill(255);
-    QByteArray blankPng;
-    {
-        QBuffer buffer(&blankPng);
-        buffer.open(QIODevice::WriteOnly);
-        blank.save(&buffer, "PNG");
-    }
+    return blank;
+}
+
+// A drawing that shows the picture `href` names, as Qt's SVG reader
+// would fetch it.
+QByteArray drawingOf(const std::string& href) {
+    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                      "width=\"800\" height=\"800\"><image xlink:href=\"") +
+           QByteArray::fromStdString(href) + "\" width=\"800\" height=\"800\"/></svg>";
+}
+
+// Only PNG, JPEG, BMP and GIF are read, told by their bytes: a drawing
+// named as a PNG, one that shows a puzzle's picture, a kind Qt also reads.
+// Pictures too large, cut off before their pixels or before anything
+// could be decoded are refused before or while decoding.
+TEST_F(ScanCommand, unreadablePicturesGiveAMessageAndStatusTwo) {
+    const QByteArray jpeg = encoded(paintPuzzle(unique(), {}), "JPG");
+    const QByteArray blankPng = encoded(blankPage(), "PNG");
+    const std::string pipe = folder.filePath("pijp").toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string puzzle = picture("puzzel.png", unique());
     const struct {
         std::string path;
         const char* says;
     } cases[] = {
         {write("leeg.png", {}), "is leeg"},
         {write("tekst.jpg", "4 4\n1 0 0 0\n"), "geen afbeelding"},
+        {write("tekening.png", drawingOf(pipe)), "geen afbeelding"},
+        {write("tekening.svg", drawingOf(puzzle)), "geen afbeelding"},
+        {write("grijs.png", QByteArray("P5\n40 40\n255\n") + QByteArray(1600, '\x80')), "geen afbeelding"},
         {write("afgebroken.jpg", jpeg.left(jpeg.size() / 3)), "Geen puzzelrooster"},
         {write("kop.jpg", jpeg.left(200)), "beschadigd of onvolledig"},
         {write("wit.png", blankPng), "Geen puzzelrooster"},
         {write("kop.png", blankPng.left(40)), "beschadigd of onvolledig"},
+        {write("afgebroken.png", blankPng.left(blankPng.size() / 2)), "beschadigd of onvolledig"},
         {write("reus.png", pngHeaderOnly(30000)), "te groot"},
+        {write("reus.gif", gifHeaderOnly(8000)), "te groot"},
+        {write("reus.bmp", bmpHeaderOnly(8000)), "te groot"},
         {folder.path().toStdString(), "is een map"},
         {folder.filePath("ontbreekt.png").toStdString(), "kan het bestand niet openen"},
+        {pipe, "is geen gewoon bestand"},
     };
     for (const auto& c : cases) {
         const ScanRun r = scan({c.path});
@@ -170,6 +187,29 @@ TEST_F(ScanCommand, unreadablePicturesGiveAMessageAndStatusTwo) {
         // The decoder's own warnings never reach the terminal.
         std::istringstream lines(r.err);
         for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.rfind("brokkel scan: ", 0), 0u) << line;
+        EXPECT_EQ(r.terminal, "") << c.path;
+    }
+}
+
+// A picture cut off halfway is named damaged in every kind, and what could
+// be decoded is read.
+TEST_F(ScanCommand, cutOffPicturesAreNamedDamaged) {
+    const QImage page = paintPuzzle(unique(), {});
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"half.png", encoded(page, "PNG")},
+        {"half.jpg", encoded(page, "JPG")},
+        {"half.bmp", encoded(page, "BMP")},
+        {"half.gif", gifOf(page)},
+    };
+    for (const auto& c : cases) {
+        const ScanRun whole = scan({write(c.name, c.bytes)});
+        EXPECT_EQ(whole.status, cli::exitOk) << c.name << ": " << whole.err;
+        const ScanRun r = scan({write(c.name, c.bytes.left(c.bytes.size() / 2))});
+        EXPECT_NE(r.err.find("beschadigd of onvolledig"), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_EQ(r.terminal, "") << c.name;
     }
 }
 
@@ -179,15 +219,7 @@ TEST_F(ScanCommand, englishMessagesKeepTheFileName) {
     const std::string text = write("100%1.jpg", "4 4\n1 0 0 0\n");
     EXPECT_EQ(scan({"--lang", "en", text}).err,
               "brokkel scan: " + text + ": is not a picture that can be read (PNG, JPEG, BMP or GIF)\n");
-    QImage blank(400, 300, QImage::Format_Grayscale8);
-    blank.fill(255);
-    QByteArray blankPng;
-    {
-        QBuffer buffer(&blankPng);
-        buffer.open(QIODevice::WriteOnly);
-        blank.save(&buffer, "PNG");
-    }
-    const std::string white = write("wit.png", blankPng);
+    const std::string white = write("wit.png", encoded(blankPage(), "PNG"));
     EXPECT_EQ(scan({"--lang", "en", white}).err,
               "brokkel scan: " + white +
                   ": No puzzle grid found in the picture: no grid of 4 to 15 cells each way can be seen.\n");
@@ -196,13 +228,40 @@ TEST_F(ScanCommand, englishMessagesKeepTheFileName) {
     EXPECT_EQ(oversized.err.find("groep"), std::string::npos) << oversized.err;
 }
 
-TEST_F(ScanCommand, largePictureIsScaledDownWithANoteAndRead) {
-    PictureStyle s;
-    s.page = QSize(4800, 2400);
-    const ScanRun r = scan({picture("groot.png", unique(), "PNG", s)});
-    EXPECT_EQ(r.status, cli::exitOk) << r.err;
-    EXPECT_NE(r.err.find("verkleind van 4800 x 2400 naar 4000 x 2000"), std::string::npos) << r.err;
-    EXPECT_EQ(readBack(r.out).givens, unique().givens);
+// Beyond 4000 pixels a side a picture is scaled down, also beyond the
+// size Qt would hold whole.
+TEST_F(ScanCommand, largePicturesAreScaledDownWithANoteAndRead) {
+    const struct {
+        QSize page;
+        const char* note;
+    } cases[] = {
+        {{4800, 2400}, "verkleind van 4800 x 2400 naar 4000 x 2000"},
+        {{6000, 6000}, "verkleind van 6000 x 6000 naar 4000 x 4000"},
+    };
+    for (const auto& c : cases) {
+        PictureStyle s;
+        s.page = c.page;
+        const ScanRun r = scan({picture("groot.png", unique(), "PNG", s)});
+        EXPECT_EQ(r.status, cli::exitOk) << r.err;
+        EXPECT_NE(r.err.find(c.note), std::string::npos) << r.err;
+        EXPECT_EQ(readBack(r.out).givens, unique().givens);
+    }
+}
+
+// Photos of 4000 x 3000 in colour, lines a few pixels wide as a camera
+// sees print, which the decoder reads at half size in grey, read exactly
+// and need no note.
+TEST_F(ScanCommand, colourPhotosReadExactlyAtTheDecodersScale) {
+    for (const solver::Puzzle& p : {unique(), fixturePuzzles()[0].puzzle}) {
+        PictureStyle s;
+        s.page = QSize(4000, 3000);
+        s.thin = 3;
+        const ScanRun r = scan({write("foto.jpg", encoded(inColour(paintPuzzle(p, s)), "JPG"))});
+        EXPECT_EQ(r.err.find("afbeelding"), std::string::npos) << r.err;
+        const solver::Puzzle read = readBack(r.out);
+        EXPECT_EQ(read.givens, p.givens);
+        EXPECT_EQ(read.regions, renumbered(p.regions));
+    }
 }
 
 TEST_F(ScanCommand, helpInDutchAndWrongCallsRefused) {
