@@ -128,9 +128,7 @@ bool openPuzzleFile(TForm1& form, const QString& path, bool asked)
     const auto install = [&puzzle, &form] {
         io_unit::applyPuzzle(puzzle, form.state.puzzle.board, [&form](byte m) { enterOpenedMode(form, m); });
     };
-    IncomingPuzzle incoming{install, name, {}, asked, {}};
-    incoming.file = QFileInfo(path).absoluteFilePath();
-    return replacePosition(form, incoming);
+    return replacePosition(form, {install, name, {}, asked, {}, false, QFileInfo(path).absoluteFilePath()});
 }
 
 }  // namespace unit1

@@ -105,9 +105,7 @@ void offerLastPuzzle(TForm1& form)
     const auto install = [puzzle, &form] {
         io_unit::applyPuzzle(puzzle, form.state.puzzle.board, [&form](byte m) { enterOpenedMode(form, m); });
     };
-    IncomingPuzzle incoming{install, name, {}, true, {}};
-    incoming.file = settings->value(ownFileKey).toString();
-    replacePosition(form, incoming);
+    replacePosition(form, {install, name, {}, true, {}, false, settings->value(ownFileKey).toString()});
 }
 
 void toggleAlwaysRestore(TForm1& form)

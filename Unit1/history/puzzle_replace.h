@@ -31,7 +31,7 @@ struct IncomingPuzzle {
     bool undoable = false;
     // The puzzle file that holds it, which saving may replace without a
     // question; empty when no puzzle file does.
-    QString file;
+    QString file = {};
 };
 
 // Replaces the position by `incoming` once unsaved changes may go (asked

@@ -55,8 +55,9 @@ TEST(BoardCommands, theLastPlayedDigitSolves)
     const puzzle_core::SolutionDigits* solution = puzzle_core::uniqueSolution(puzzle.knownSolution, puzzle.board);
     ASSERT_NE(solution, nullptr);
     for (byte c = 1; c <= 16; ++c)
-        if (puzzle.board.cells[c].digit == 0)
+        if (puzzle.board.cells[c].digit == 0) {
             EXPECT_EQ(puzzle_core::playDigit(puzzle, c, (*solution)[c]), c == 16) << int(c);
+        }
 }
 
 TEST(BoardCommands, warningsFindTheCheckFirstThenADisagreement)
@@ -76,8 +77,9 @@ TEST(BoardCommands, warningsFindTheCheckFirstThenADisagreement)
     puzzle.options.warnings = true;
     const auto finding = puzzle_core::warningFinding(puzzle);
     ASSERT_TRUE(finding);
-    if (!puzzle_core::checkFinding(puzzle.board))
+    if (!puzzle_core::checkFinding(puzzle.board)) {
         EXPECT_EQ(finding->cursor, cell);
+    }
 }
 
 TEST(BoardCommands, strikingSkipsAFilledCell)
