@@ -3,33 +3,21 @@
 #include "puzzle_core/board_commands.h"
 #include "puzzle_core/puzzle_core.h"
 
-#include "model_load.h"
-#include "text_format.h"
+#include "loaded_puzzle.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using game_unit::byte;
+using core_test::loaded;
+using core_test::singles;
 using puzzle_core::PuzzleCore;
 using puzzle_core::Step;
 
-// A 4 x 4 puzzle of four 2 x 2 groups with one solution.
-const char* const small = "4 4\n0 0 0 2\n0 2 3 0\n0 0 0 0\n4 0 0 0\n1 1 4 4\n1 1 4 4\n3 3 2 2\n3 3 2 2\n";
-
-PuzzleCore loaded(const char* text, byte mode)
-{
-    const auto read = solver::readText(text);
-    EXPECT_TRUE(read.ok);
-    PuzzleCore puzzle;
-    EXPECT_TRUE(solver::loadIntoBoard(read.puzzle, puzzle.board).fits());
-    puzzle.gameMode = mode;
-    return puzzle;
-}
-
 TEST(BoardCommands, placingRefusedWhenNotACandidate)
 {
-    PuzzleCore puzzle = loaded(small, puzzle_core::modeDigits);
+    PuzzleCore puzzle = loaded(singles, puzzle_core::modeDigits);
     const game_unit::Board before = puzzle.board;
     // Cell 1 touches the given 2 in cell 6.
     EXPECT_FALSE(puzzle_core::giveDigit(puzzle, 1, 2));
@@ -40,7 +28,7 @@ TEST(BoardCommands, placingRefusedWhenNotACandidate)
 
 TEST(BoardCommands, aGivenThatEmptiesACellIsFoundByTheCheck)
 {
-    PuzzleCore puzzle = loaded(small, puzzle_core::modeDigits);
+    PuzzleCore puzzle = loaded(singles, puzzle_core::modeDigits);
     // Cell 1 keeps only 1, which a given 1 in its group mate 5 strikes.
     puzzle.board.cells[1].options = 1 << 1;
     const auto finding = puzzle_core::giveDigit(puzzle, 5, 1);
@@ -51,7 +39,7 @@ TEST(BoardCommands, aGivenThatEmptiesACellIsFoundByTheCheck)
 
 TEST(BoardCommands, theLastPlayedDigitSolves)
 {
-    PuzzleCore puzzle = loaded(small, puzzle_core::modePlay);
+    PuzzleCore puzzle = loaded(singles, puzzle_core::modePlay);
     const puzzle_core::SolutionDigits* solution = puzzle_core::uniqueSolution(puzzle.knownSolution, puzzle.board);
     ASSERT_NE(solution, nullptr);
     for (byte c = 1; c <= 16; ++c)
@@ -62,7 +50,7 @@ TEST(BoardCommands, theLastPlayedDigitSolves)
 
 TEST(BoardCommands, warningsFindTheCheckFirstThenADisagreement)
 {
-    PuzzleCore puzzle = loaded(small, puzzle_core::modePlay);
+    PuzzleCore puzzle = loaded(singles, puzzle_core::modePlay);
     const puzzle_core::SolutionDigits* known = puzzle_core::uniqueSolution(puzzle.knownSolution, puzzle.board);
     ASSERT_NE(known, nullptr);
     const puzzle_core::SolutionDigits solution = *known;
@@ -84,7 +72,7 @@ TEST(BoardCommands, warningsFindTheCheckFirstThenADisagreement)
 
 TEST(BoardCommands, strikingSkipsAFilledCell)
 {
-    PuzzleCore puzzle = loaded(small, puzzle_core::modePlay);
+    PuzzleCore puzzle = loaded(singles, puzzle_core::modePlay);
     EXPECT_FALSE(puzzle_core::strikeCandidate(puzzle, 4, 1));
     ASSERT_TRUE(puzzle.board.cells[1].options & (1 << 1));
     EXPECT_TRUE(puzzle_core::strikeCandidate(puzzle, 1, 1));
@@ -93,7 +81,7 @@ TEST(BoardCommands, strikingSkipsAFilledCell)
 
 TEST(BoardCommands, deletingFollowsTheModeAndTheDigitsOrigin)
 {
-    PuzzleCore puzzle = loaded(small, puzzle_core::modeDigits);
+    PuzzleCore puzzle = loaded(singles, puzzle_core::modeDigits);
     puzzle.board.cells[16].digit = 3;
     puzzle.board.cells[16].origin = 2;
     const struct {

@@ -4,27 +4,16 @@
 #include "puzzle_core/modes.h"
 #include "puzzle_core/puzzle_core.h"
 
-#include "model_load.h"
-#include "text_format.h"
+#include "loaded_puzzle.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using game_unit::byte;
+using core_test::loaded;
+using core_test::singles;
 using puzzle_core::PuzzleCore;
-
-const char* const singles = "4 4\n0 0 0 2\n0 2 3 0\n0 0 0 0\n4 0 0 0\n1 1 4 4\n1 1 4 4\n3 3 2 2\n3 3 2 2\n";
-
-PuzzleCore loaded(const char* text, byte mode)
-{
-    const auto read = solver::readText(text);
-    EXPECT_TRUE(read.ok);
-    PuzzleCore puzzle;
-    EXPECT_TRUE(solver::loadIntoBoard(read.puzzle, puzzle.board).fits());
-    puzzle.gameMode = mode;
-    return puzzle;
-}
 
 TEST(Modes, enteringAModeSaysWhatToDoAndWhereTheSelectionGoes)
 {
