@@ -82,9 +82,11 @@ struct WindowState {
     WindowState& operator=(const WindowState&) = delete;
 
     // The open puzzle, its history and its document: what the window
-    // shows. Only the window's own commands write it; gameMode only through
-    // setMode, selCell only through selectCell and hideCursor.
+    // shows. Only the window's own commands write it.
     puzzle_core::PuzzleCore puzzle;
+    // The cell the selection cursor is drawn on, 0 none: where it is erased
+    // when the selection moves.
+    byte cursorShown = 0;
 
     byte sizeAction = 0;  // Tag of the size button being held, 1..4
     byte wallPen = 0;  // 0 idle, 1 adding walls, 2 removing walls

@@ -58,6 +58,8 @@ void paintBoardBody(TForm1& form)
     }
     if (cursorCell(form) != 0)
         drawCursor(form, cursorCell(form), true);
+    if (form.state.picture == nullptr)
+        form.state.cursorShown = form.state.puzzle.selCell;
 }
 
 // The board's canvas set for text of `height` pixels in the board's face.
@@ -246,38 +248,32 @@ void markCell(TForm1& form, byte cell)
     form.state.puzzle.marksShown = true;
 }
 
-namespace {
-
-void eraseCursor(TForm1& form)
+// The highlighted digit follows the selection; the cursor drawn last is
+// where it is erased.
+void showSelection(TForm1& form)
 {
-    if (form.state.puzzle.selCell != 0) {
-        drawCursor(form, form.state.puzzle.selCell, false);
-        form.state.puzzle.selCell = 0;
-    }
+    WindowState& state = form.state;
+    const byte before = state.sameDigitsShown && state.cursorShown != 0 ? state.puzzle.board.cells[state.cursorShown].digit : 0;
+    if (state.cursorShown != 0)
+        drawCursor(form, state.cursorShown, false);
+    state.cursorShown = state.puzzle.selCell;
+    if (state.cursorShown != 0)
+        drawCursor(form, state.cursorShown, true);
+    if (markedDigit(form) != before)
+        paintAll(form);
+    announceSelection(form);
 }
-
-}  // namespace
 
 void hideCursor(TForm1& form)
 {
-    const byte marked = markedDigit(form);
-    eraseCursor(form);
-    if (marked != 0)
-        paintAll(form);
-    announceSelection(form);
+    form.state.puzzle.selCell = 0;
+    showSelection(form);
 }
 
 void selectCell(TForm1& form, byte cell)
 {
-    const byte marked = markedDigit(form);
-    eraseCursor(form);
-    if (cell != 0) {
-        drawCursor(form, cell, true);
-        form.state.puzzle.selCell = cell;
-    }
-    if (markedDigit(form) != marked)
-        paintAll(form);
-    announceSelection(form);
+    form.state.puzzle.selCell = cell;
+    showSelection(form);
 }
 
 void paintCell(TForm1& form, byte cell)

@@ -60,8 +60,12 @@ void drawOptions(TForm1& form, byte cell);
 void drawCellDigit(TForm1& form, byte cell, byte digit, const QColor& colour, const QColor& background);
 // Draws the red circle and records it in the cell and in marksShown.
 void markCell(TForm1& form, byte cell);
+// Draws the cursor where the open puzzle's selection is, erasing it where
+// it was drawn before, and describes the selection to assistive tools.
+void showSelection(TForm1& form);
+// Takes the selection away.
 void hideCursor(TForm1& form);
-// `cell` 0 only hides the cursor.
+// Selects `cell`; 0 takes the selection away.
 void selectCell(TForm1& form, byte cell);
 void paintCell(TForm1& form, byte cell);
 void paintAll(TForm1& form);

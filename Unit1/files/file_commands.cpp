@@ -125,10 +125,10 @@ bool openPuzzleFile(TForm1& form, const QString& path, bool asked)
         setMsg(form, message(io_unit::openMessage(status)));
         return false;
     }
-    const auto install = [&puzzle, &form] {
-        io_unit::applyPuzzle(puzzle, form.state.puzzle.board, [&form](byte m) { enterOpenedMode(form, m); });
-    };
-    return replacePosition(form, {install, name, {}, asked, {}, false, QFileInfo(path).absoluteFilePath()});
+    IncomingPuzzle incoming;
+    incoming.arrival = arrivalOf(form, puzzle, {name, QFileInfo(path).absoluteFilePath()});
+    incoming.asked = asked;
+    return replacePosition(form, incoming);
 }
 
 }  // namespace unit1

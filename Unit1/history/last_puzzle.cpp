@@ -102,10 +102,10 @@ void offerLastPuzzle(TForm1& form)
     }
     form.OpenDialog1.fileName = settings->value(openNameKey).toString();
     form.SaveDialog1.fileName = settings->value(saveNameKey).toString();
-    const auto install = [puzzle, &form] {
-        io_unit::applyPuzzle(puzzle, form.state.puzzle.board, [&form](byte m) { enterOpenedMode(form, m); });
-    };
-    replacePosition(form, {install, name, {}, true, {}, false, settings->value(ownFileKey).toString()});
+    IncomingPuzzle incoming;
+    incoming.arrival = arrivalOf(form, puzzle, {name, settings->value(ownFileKey).toString()});
+    incoming.asked = true;
+    replacePosition(form, incoming);
 }
 
 void toggleAlwaysRestore(TForm1& form)

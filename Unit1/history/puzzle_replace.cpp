@@ -8,19 +8,23 @@
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 
-#include <algorithm>
-#include <iterator>
+#include "solver/model_load.h"
 
 namespace unit1 {
 
-void enterOpenedMode(TForm1& form, byte mode)
+puzzle_core::Arrival arrivalOf(const TForm1& form, const io_unit::TPuzzle& record, const puzzle_core::Document& document)
 {
-    form.state.puzzle.hintCount = 0;
-    if (mode == modeSolved) {
-        form.playBtn->latch();
-        enableSizeButtons(form, false);
-    }
-    setMode(form, mode);
+    puzzle_core::Arrival arrival{form.state.puzzle.board, modeGrid, document};
+    io_unit::applyPuzzle(record, arrival.board, [&arrival](byte m) { arrival.mode = m; });
+    return arrival;
+}
+
+puzzle_core::Arrival arrivalOf(const TForm1& form, const solver::Puzzle& puzzle, byte mode,
+                               const puzzle_core::Document& document)
+{
+    puzzle_core::Arrival arrival{form.state.puzzle.board, mode, document};
+    solver::loadIntoBoard(puzzle, arrival.board);
+    return arrival;
 }
 
 // Everything that may refuse has run before: past the question the
@@ -32,16 +36,8 @@ bool replacePosition(TForm1& form, const IncomingPuzzle& incoming)
     // A new puzzle still being made would replace this one when it comes;
     // it stops with its run.
     form.state.newPuzzle.running.reset();
-    incoming.install();
-    form.state.puzzle.pendingHint = {};
-    clearMarks(form);
-    // Circles beyond the new board belong to the old puzzle as well.
-    std::fill(std::begin(form.state.puzzle.marked), std::end(form.state.puzzle.marked), byte{0});
-    if (form.state.puzzle.selCell > game_unit::cellCount(form.state.puzzle.board))
-        hideCursor(form);
-    placeBoard(form);
-    showSize(form);
-    form.state.puzzle.document = {incoming.fileName, incoming.file};
+    dropHover(form);
+    showChanges(form, puzzle_core::replacePuzzle(form.state.puzzle, incoming.arrival));
     if (incoming.arrived)
         incoming.arrived();
     if (!incoming.note.isEmpty())

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "game_unit/game_unit.h"
+#include "io_unit/io_unit.h"
+#include "puzzle_core/position_commands.h"
+#include "solver/puzzle.h"
 
 #include <QString>
 
@@ -15,12 +18,10 @@ class TForm1;
 
 using game_unit::byte;
 
-// A puzzle that has passed every check: `install` puts it into the model
-// and enters its mode, and cannot fail.
+// A puzzle that has passed every check, with how it arrives.
 struct IncomingPuzzle {
-    std::function<void()> install;
-    QString fileName;  // shown in the caption; empty for a puzzle without a file
-    QString note;      // added to the mode's message line; may be empty
+    puzzle_core::Arrival arrival;
+    QString note;        // added to the mode's message line; may be empty
     bool asked = false;  // the user already agreed that unsaved changes may go
     // Runs once the new puzzle is shown, before its history starts: the
     // check a puzzle from outside goes through. May be empty.
@@ -29,21 +30,20 @@ struct IncomingPuzzle {
     // before it comes back with undo, instead of a new history that counts
     // as saved: for a puzzle no file holds, read by guesswork.
     bool undoable = false;
-    // The puzzle file that holds it, which saving may replace without a
-    // question; empty when no puzzle file does.
-    QString file = {};
 };
 
-// Replaces the position by `incoming` once unsaved changes may go (asked
-// here unless `incoming.asked`): the hint shown for the old puzzle goes,
-// the circles with their flags go, and a selection beyond the new board is
-// dropped before the board is placed at the new size. The new puzzle starts
-// a new history unless it is undoable. False when the position was kept.
-bool replacePosition(TForm1& form, const IncomingPuzzle& incoming);
+// The puzzle of a puzzle file's record, on the open board's slots, in the
+// mode the record holds.
+puzzle_core::Arrival arrivalOf(const TForm1& form, const io_unit::TPuzzle& record, const puzzle_core::Document& document);
+// `puzzle`'s groups and givens on the open board's slots, in mode `mode`.
+puzzle_core::Arrival arrivalOf(const TForm1& form, const solver::Puzzle& puzzle, byte mode,
+                               const puzzle_core::Document& document);
 
-// The mode of an opened puzzle. The count of hints belongs to the puzzle
-// that is replaced. A solved puzzle is shown as one solved in play mode.
-void enterOpenedMode(TForm1& form, byte mode);
+// Replaces the position by `incoming` once unsaved changes may go (asked
+// here unless `incoming.asked`); a new puzzle still being made stops. The
+// new puzzle starts a new history unless it is undoable. False when the
+// position was kept.
+bool replacePosition(TForm1& form, const IncomingPuzzle& incoming);
 
 // Opens the file at `path` as the open button does: a name with the
 // "brox_" or "brok_" prefix as a puzzle file, any other name as the text

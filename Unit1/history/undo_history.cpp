@@ -3,14 +3,13 @@
 #include "Unit1/history/undo_history.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/history/shown_position.h"
 #include "Unit1/history/unsaved_changes.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/play/setter_status.h"
 #include "Unit1/window_state.h"
+#include "puzzle_core/position_commands.h"
 
 #include <QAction>
-
-#include <optional>
 
 namespace unit1 {
 
@@ -26,17 +25,18 @@ void updateActions(TForm1& form)
         redo->setEnabled(history.redoCount() != 0);
 }
 
-// Shows the position the history stepped to, if any, and settles there.
-bool showStep(TForm1& form, const std::optional<puzzle_core::Position>& step)
+// Shows the position the history stepped to; a hover found on the old
+// board is forgotten without a repaint, since the whole board is repainted.
+bool showStep(TForm1& form, const puzzle_core::Changes& changes)
 {
-    if (!step) {
-        showChangedState(form);
-        updateActions(form);
-        return false;
+    if (changes.board) {
+        form.state.hoverCell = 0;
+        form.state.hoverOption = 0;
     }
-    showPosition(form, *step);
-    settleChange(form);
-    return true;
+    showChanges(form, changes);
+    showChangedState(form);
+    updateActions(form);
+    return changes.board;
 }
 
 }  // namespace
@@ -63,14 +63,12 @@ void settleChange(TForm1& form)
 
 bool undoChange(TForm1& form)
 {
-    puzzle_core::PuzzleCore& puzzle = form.state.puzzle;
-    return showStep(form, puzzle.history.undo(puzzle.position()));
+    return showStep(form, puzzle_core::undo(form.state.puzzle));
 }
 
 bool redoChange(TForm1& form)
 {
-    puzzle_core::PuzzleCore& puzzle = form.state.puzzle;
-    return showStep(form, puzzle.history.redo(puzzle.position()));
+    return showStep(form, puzzle_core::redo(form.state.puzzle));
 }
 
 std::size_t undoCount(TForm1& form)

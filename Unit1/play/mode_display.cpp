@@ -9,7 +9,7 @@
 #include "platform/language.h"
 #include "platform/shell.h"
 #include "puzzle_core/board_commands.h"
-#include "puzzle_core/modes.h"
+#include "puzzle_core/position_commands.h"
 #include "translations/texts.h"
 
 #include <QCoreApplication>
@@ -32,32 +32,33 @@ QString shownAsItIs(QString caption)
 
 }  // namespace
 
-// A highlighted candidate never outlives the mode it was found in, nor the
-// grid cursor grid mode: entering grid mode puts it on the top-left cell.
-// Grid and digits mode show the caption without a file name.
+// A highlighted candidate never outlives the mode it was found in.
 void setMode(TForm1& form, byte m)
 {
     dropHover(form);
-    if (form.state.puzzle.gameMode == modeGrid && m != modeGrid)
-        hideCursor(form);
-    const puzzle_core::ModeEntry entry = puzzle_core::modeEntry(form.state.puzzle, m);
-    form.state.puzzle.gameMode = m;
-    if (m > modeSolved)
-        return;
-    if (entry.select != 0)
-        selectCell(form, entry.select);
-    if (m == modeGrid || m == modeDigits) {
-        form.state.puzzle.document.name.clear();
-        showCaption(form);
+    showChanges(form, puzzle_core::enterMode(form.state.puzzle, m));
+}
+
+// The board goes first, so that the cursor is drawn where the new board has
+// its cells. A solved puzzle shown anew is shown as one solved in play mode.
+void showChanges(TForm1& form, const puzzle_core::Changes& changes)
+{
+    if (changes.board) {
+        placeBoard(form);
+        showSize(form);
     }
-    setMsg(form, entry.message);
-    if (m == modeSolved)
-        return;
-    platform::LatchButton* const buttons[] = {form.gridBtn, form.digitBtn, form.playBtn};
-    buttons[m]->latch();
-    enableSizeButtons(form, m == modeGrid);
-    if (m == modePlay)
-        form.state.puzzle.hintCount = 0;
+    if (changes.selection || changes.board)
+        showSelection(form);
+    if (changes.caption)
+        showCaption(form);
+    if (changes.message)
+        showMessage(form);
+    if (changes.mode) {
+        const byte m = std::min(form.state.puzzle.gameMode, modePlay);
+        platform::LatchButton* const buttons[] = {form.gridBtn, form.digitBtn, form.playBtn};
+        buttons[m]->latch();
+        enableSizeButtons(form, m == modeGrid);
+    }
 }
 
 void showCaption(TForm1& form)
@@ -76,6 +77,12 @@ void showCaption(TForm1& form)
 void setMsg(TForm1& form, const QString& text)
 {
     form.state.puzzle.message = text;
+    showMessage(form);
+}
+
+void showMessage(TForm1& form)
+{
+    const QString& text = form.state.puzzle.message;
     platform::Label* line = form.msglabel;
     line->setText(text);
     const bool fits = line->fontMetrics().horizontalAdvance(text) <= line->contentsRect().width();

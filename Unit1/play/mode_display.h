@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game_unit/game_unit.h"
+#include "puzzle_core/position_commands.h"
 
 #include <QString>
 
@@ -15,12 +16,16 @@ using game_unit::byte;
 // caption, the message line and the latched mode button; other values are
 // only stored.
 void setMode(TForm1& form, byte m);
+// Shows what a command of the open puzzle changed.
+void showChanges(TForm1& form, const puzzle_core::Changes& changes);
 // The caption of the document, with a "*" after it while there are unsaved
 // changes, then the setter's status in digits mode. Text that Qt would take
 // as its own modified placeholder in a file name is shown as it is.
 void showCaption(TForm1& form);
 // Replaces the message line; an empty text empties it.
 void setMsg(TForm1& form, const QString& text);
+// Shows the open puzzle's message on the message line.
+void showMessage(TForm1& form);
 // Shows gridWidth and gridHeight in the two size counts.
 void showSize(TForm1& form);
 // Enables or disables the four size buttons.

@@ -97,14 +97,11 @@ void finish(TForm1& form)
         setMsg(form, Texts::tr("geen puzzel gevonden: %1, seed %2; probeer een andere seed").arg(level).arg(seed));
         return;
     }
-    replacePosition(form, {[puzzle = result.puzzle, &form] {
-                               solver::loadIntoBoard(puzzle, form.state.puzzle.board);
-                               enterOpenedMode(form, modePlay);
-                           },
-                           {},
-                           Texts::tr("(%1, seed %2)").arg(level).arg(seed),
-                           asked,
-                           {}});
+    IncomingPuzzle incoming;
+    incoming.arrival = arrivalOf(form, result.puzzle, modePlay, {});
+    incoming.note = Texts::tr("(%1, seed %2)").arg(level).arg(seed);
+    incoming.asked = asked;
+    replacePosition(form, incoming);
 }
 
 }  // namespace

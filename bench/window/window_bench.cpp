@@ -3,11 +3,11 @@
 // and grid-mode clear costs. Also one undo and one redo on that board.
 #include "Unit1/TForm1.h"
 #include "Unit1/board/board_view.h"
-#include "Unit1/history/shown_position.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "game_unit/game_unit.h"
+#include "puzzle_core/position.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

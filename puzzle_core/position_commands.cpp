@@ -1,0 +1,115 @@
+// Entering a mode, undo and redo, and a puzzle taking the open one's place.
+#include "puzzle_core/position_commands.h"
+
+#include "puzzle_core/modes.h"
+#include "puzzle_core/puzzle_core.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+namespace puzzle_core {
+
+namespace {
+
+// Shows the position the history stepped to, if any; the history changed
+// either way, since the step recorded the position it started from.
+Changes stepTo(PuzzleCore& puzzle, const std::optional<Position>& step)
+{
+    Changes changes;
+    if (step)
+        changes = showPosition(puzzle, *step);
+    puzzle.record();
+    changes.history = true;
+    changes.caption = true;
+    return changes;
+}
+
+}  // namespace
+
+Changes& Changes::operator|=(const Changes& other)
+{
+    board = board || other.board;
+    mode = mode || other.mode;
+    selection = selection || other.selection;
+    message = message || other.message;
+    caption = caption || other.caption;
+    history = history || other.history;
+    return *this;
+}
+
+Changes enterMode(PuzzleCore& puzzle, byte m)
+{
+    Changes changes;
+    if (puzzle.gameMode == modeGrid && m != modeGrid && puzzle.selCell != 0) {
+        puzzle.selCell = 0;
+        changes.selection = true;
+    }
+    const ModeEntry entry = modeEntry(puzzle, m);
+    puzzle.gameMode = m;
+    if (m > modeSolved)
+        return changes;
+    if (entry.select != 0) {
+        puzzle.selCell = entry.select;
+        changes.selection = true;
+    }
+    if (m == modeGrid || m == modeDigits) {
+        puzzle.document.name.clear();
+        changes.caption = true;
+    }
+    puzzle.message = entry.message;
+    changes.message = true;
+    changes.mode = m != modeSolved;
+    if (m == modePlay)
+        puzzle.hintCount = 0;
+    return changes;
+}
+
+// Cells above N keep their circles, as the board keeps their cells.
+Changes showPosition(PuzzleCore& puzzle, const Position& p)
+{
+    puzzle.pendingHint = {};
+    puzzle.selCell = 0;
+    puzzle.board = p.board;
+    const int n = game_unit::cellCount(puzzle.board);
+    std::fill(puzzle.marked + 1, puzzle.marked + n + 1, byte{0});
+    puzzle.marksShown = false;
+    enterMode(puzzle, p.mode);
+    if (p.selection != 0)
+        puzzle.selCell = p.selection;
+    puzzle.hintCount = p.hints;
+    puzzle.document = p.document;
+    puzzle.message = p.message;
+    Changes changes = everything;
+    changes.history = false;
+    return changes;
+}
+
+Changes undo(PuzzleCore& puzzle)
+{
+    return stepTo(puzzle, puzzle.history.undo(puzzle.position()));
+}
+
+Changes redo(PuzzleCore& puzzle)
+{
+    return stepTo(puzzle, puzzle.history.redo(puzzle.position()));
+}
+
+// Circles beyond the new board belong to the old puzzle as well.
+Changes replacePuzzle(PuzzleCore& puzzle, const Arrival& arrival)
+{
+    puzzle.board = arrival.board;
+    puzzle.hintCount = 0;
+    enterMode(puzzle, arrival.mode);
+    puzzle.pendingHint = {};
+    std::fill(std::begin(puzzle.marked), std::end(puzzle.marked), byte{0});
+    puzzle.marksShown = false;
+    if (puzzle.selCell > game_unit::cellCount(puzzle.board))
+        puzzle.selCell = 0;
+    puzzle.document = arrival.document;
+    Changes changes = everything;
+    changes.history = false;
+    return changes;
+}
+
+}  // namespace puzzle_core

@@ -1,0 +1,63 @@
+// The commands that set the open puzzle's whole position: entering a mode,
+// undo and redo, and a puzzle from outside taking the open one's place.
+// Each says what it changed, so that the window shows just that.
+#pragma once
+
+#include "puzzle_core/position.h"
+
+#include "game_unit/game_unit.h"
+
+namespace puzzle_core {
+
+struct PuzzleCore;
+
+// What a command changed of what the window shows.
+struct Changes {
+    bool board = false;      // the board as a whole: its size, cells, circles and the hint shown
+    bool mode = false;       // which mode button is down and whether the size buttons work
+    bool selection = false;  // the selected cell or grid cursor
+    bool message = false;    // the message line
+    bool caption = false;    // the document's name or its saved state
+    bool history = false;    // what undo and redo can do
+
+    Changes& operator|=(const Changes& other);
+};
+
+// Everything a whole new position changes.
+constexpr Changes everything{true, true, true, true, true, true};
+
+// Enters mode `m` (0 grid, 1 digits, 2 play, 3 solved) with what goes with
+// it: leaving grid mode takes the grid cursor away; the selection, the
+// message and, in grid and digits mode, the document's name as entering
+// the mode has them; play mode starts a new count of hints. Entering
+// solved mode keeps the mode buttons as they are. Other values are only
+// stored.
+Changes enterMode(PuzzleCore& puzzle, byte m);
+
+// Puts `p` back as it was: the circles and the hint shown go, the mode is
+// entered, and the selection (unless none), the count of hints, the message
+// and the document are p's. Settles nothing in the history.
+Changes showPosition(PuzzleCore& puzzle, const Position& p);
+
+// The position before the last change, the one it replaces going onto the
+// redo list; only `history` changes when there is none.
+Changes undo(PuzzleCore& puzzle);
+// The same the other way: the position the last undo left.
+Changes redo(PuzzleCore& puzzle);
+
+// A puzzle from outside, ready to take the open one's place: its board (the
+// open board's slots beyond its cells kept, as the board keeps them), the
+// mode it opens in and the document it belongs to.
+struct Arrival {
+    game_unit::Board board;
+    byte mode = modeDigits;
+    Document document;
+};
+
+// Replaces the puzzle by `arrival`: the count of hints starts again, the
+// mode is entered as for an opened puzzle, the hint shown and every circle
+// go, and a selection beyond the new board is dropped. The history is left
+// to the caller: a new one, or one change on the old.
+Changes replacePuzzle(PuzzleCore& puzzle, const Arrival& arrival);
+
+}  // namespace puzzle_core

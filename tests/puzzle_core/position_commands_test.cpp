@@ -1,0 +1,93 @@
+// Modes, undo and redo, and a puzzle taking the open one's place, without a
+// window: the position they leave and what they say changed.
+#include "puzzle_core/board_commands.h"
+#include "puzzle_core/position_commands.h"
+#include "puzzle_core/puzzle_core.h"
+
+#include "loaded_puzzle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core_test::loaded;
+using core_test::singles;
+using game_unit::byte;
+using puzzle_core::PuzzleCore;
+
+TEST(PositionCommands, leavingGridModeTakesTheCursorAndDigitsModeSelectsTheFirstCell)
+{
+    PuzzleCore puzzle = loaded(singles, puzzle_core::modeGrid);
+    puzzle.selCell = 7;
+    puzzle.document.name = QStringLiteral("a.brox");
+    const puzzle_core::Changes changes = puzzle_core::enterMode(puzzle, puzzle_core::modeDigits);
+    EXPECT_EQ(puzzle.selCell, 1);
+    EXPECT_TRUE(puzzle.document.name.isEmpty());
+    EXPECT_TRUE(changes.selection && changes.caption && changes.message && changes.mode);
+    EXPECT_FALSE(changes.board);
+}
+
+TEST(PositionCommands, solvedKeepsTheModeButtonsAndNamesTheHints)
+{
+    PuzzleCore puzzle = loaded(singles, puzzle_core::modePlay);
+    puzzle.selCell = 7;
+    puzzle.hintCount = 3;
+    const puzzle_core::Changes changes = puzzle_core::enterMode(puzzle, puzzle_core::modeSolved);
+    EXPECT_FALSE(changes.mode);
+    EXPECT_EQ(puzzle.selCell, 7);
+    EXPECT_TRUE(puzzle.message.contains(QStringLiteral("3 hints")));
+}
+
+TEST(PositionCommands, undoAndRedoWalkTheRecordedChanges)
+{
+    PuzzleCore puzzle = loaded(singles, puzzle_core::modePlay);
+    puzzle.history.start(puzzle.position());
+    const game_unit::Board before = puzzle.board;
+    puzzle.marked[1] = 1;
+    ASSERT_FALSE(puzzle_core::playDigit(puzzle, 1, 1));
+    puzzle.record();
+    const game_unit::Board after = puzzle.board;
+
+    const puzzle_core::Changes undone = puzzle_core::undo(puzzle);
+    EXPECT_TRUE(undone.board && undone.history);
+    EXPECT_EQ(puzzle.board, before);
+    EXPECT_EQ(puzzle.marked[1], 0);
+    EXPECT_FALSE(puzzle.unsaved());
+
+    EXPECT_TRUE(puzzle_core::redo(puzzle).board);
+    EXPECT_EQ(puzzle.board, after);
+    EXPECT_TRUE(puzzle.unsaved());
+
+    // At the end of the list only what undo and redo can do is news.
+    const puzzle_core::Changes none = puzzle_core::redo(puzzle);
+    EXPECT_FALSE(none.board);
+    EXPECT_TRUE(none.history);
+    EXPECT_EQ(puzzle.board, after);
+}
+
+TEST(PositionCommands, anArrivingPuzzleDropsTheOldPuzzlesHintCirclesAndSelection)
+{
+    PuzzleCore puzzle = loaded("5 4\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n"
+                               "1 1 2 2\n1 1 2 2\n3 3 4 4\n3 3 4 4\n5 5 5 5\n",
+                               puzzle_core::modePlay);
+    puzzle.hintCount = 5;
+    puzzle.selCell = 20;
+    puzzle.marked[16] = 1;
+    puzzle.marked[40] = 1;
+    puzzle.marksShown = true;
+    puzzle.pendingHint = puzzle_core::placingHint(game_unit::hintSingle, {});
+
+    const PuzzleCore small = loaded(singles, puzzle_core::modeDigits);
+    const puzzle_core::Changes changes =
+        puzzle_core::replacePuzzle(puzzle, {small.board, puzzle_core::modePlay, {QStringLiteral("b"), QStringLiteral("/b")}});
+    EXPECT_TRUE(changes.board && changes.mode && changes.message && changes.caption);
+    EXPECT_EQ(puzzle.selCell, 0);
+    EXPECT_EQ(puzzle.hintCount, 0);
+    EXPECT_FALSE(puzzle.pendingHint);
+    EXPECT_FALSE(puzzle.marksShown);
+    EXPECT_EQ(puzzle.marked[16] + puzzle.marked[40], 0);
+    EXPECT_EQ(puzzle.gameMode, puzzle_core::modePlay);
+    EXPECT_EQ(puzzle.document.file, QStringLiteral("/b"));
+}
+
+}  // namespace
