@@ -247,7 +247,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // Releases are swallowed too, so that no control acts on a key.
     // A key is one user action.
     if (type == QEvent::KeyPress) {
-        settleChange(*this);
+        const UserAction action(*this);
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         std::uint16_t key = platform::virtualKey(*keyEvent);
         FormKeyDown(key, keyEvent->modifiers());
@@ -256,7 +256,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             QChar character = text.front();
             FormKeyPress(character);
         }
-        settleChange(*this);
     }
     return true;
 }

@@ -87,6 +87,9 @@ struct WindowState {
     // The cell the selection cursor is drawn on, 0 none: where it is erased
     // when the selection moves.
     byte cursorShown = 0;
+    // The user action a mouse button held on the board or a size button
+    // makes, from the press to the release.
+    std::optional<puzzle_core::Action> held;
 
     byte sizeAction = 0;  // Tag of the size button being held, 1..4
     byte wallPen = 0;  // 0 idle, 1 adding walls, 2 removing walls

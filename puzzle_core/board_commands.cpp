@@ -29,12 +29,14 @@ Side sideOf(Step step)
 std::optional<Finding> giveDigit(PuzzleCore& puzzle, byte cell, byte digit)
 {
     game_unit::placeDigit(puzzle.board, cell, digit, 1);
+    puzzle.commit();
     return checkFinding(puzzle.board);
 }
 
 bool playDigit(PuzzleCore& puzzle, byte cell, byte digit)
 {
     game_unit::placeDigit(puzzle.board, cell, digit, 2);
+    puzzle.commit();
     return game_unit::allFilled(puzzle.board);
 }
 
@@ -52,6 +54,16 @@ bool strikeCandidate(PuzzleCore& puzzle, byte cell, byte digit)
     if (puzzle.board.cells[cell].digit != 0)
         return false;
     puzzle.board.cells[cell].options &= static_cast<byte>((1 << digit) ^ game_unit::allDigits);
+    puzzle.commit();
+    return true;
+}
+
+bool deleteDigit(PuzzleCore& puzzle)
+{
+    if (!mayDelete(puzzle))
+        return false;
+    game_unit::clearCell(puzzle.board, puzzle.selCell);
+    puzzle.commit();
     return true;
 }
 
@@ -122,6 +134,7 @@ bool toggleWall(PuzzleCore& puzzle, Step step)
     const bool on = (puzzle.board.cells[cell].walls & side.bit) == 0;
     setWall(puzzle, cell, side.bit, on);
     setWall(puzzle, other, side.neighbourBit, on);
+    puzzle.commit();
     return true;
 }
 

@@ -1,7 +1,8 @@
 // What the keys and the mouse do to the open puzzle, free of the pixels they
 // came from: digits given and played, candidates struck, digits deleted,
 // walls set and the selection moved. The window turns its input into these
-// and shows what changed.
+// and shows what changed. Each command that changes the puzzle records its
+// change (see PuzzleCore::commit).
 #pragma once
 
 #include "puzzle_core/findings.h"
@@ -30,6 +31,9 @@ bool strikeCandidate(PuzzleCore& puzzle, byte cell, byte digit);
 // True when the selected cell's digit may go: in grid and digits mode any
 // digit, in play mode only a played one; false without a selection.
 bool mayDelete(const PuzzleCore& puzzle);
+// Takes the selected cell's digit away when it may go; false, nothing
+// changed, otherwise.
+bool deleteDigit(PuzzleCore& puzzle);
 
 // Sets (`on`) or clears one wall bit of `cell`; the other bits stay.
 void setWall(PuzzleCore& puzzle, byte cell, byte bit, bool on);

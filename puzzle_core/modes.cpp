@@ -49,10 +49,12 @@ void clearDigits(PuzzleCore& puzzle, byte origin)
         if (puzzle.board.cells[c].origin == origin)
             puzzle.marked[c] = 0;
     game_unit::clearDigits(puzzle.board, origin);
+    puzzle.commit();
 }
 
 void clearPlayed(PuzzleCore& puzzle)
 {
+    const Action action(puzzle);
     clearDigits(puzzle, 2);
     game_unit::resetOptions(puzzle.board);
 }

@@ -12,33 +12,9 @@ namespace puzzle_core {
 
 namespace {
 
-// Shows the position the history stepped to, if any; the history changed
-// either way, since the step recorded the position it started from.
-Changes stepTo(PuzzleCore& puzzle, const std::optional<Position>& step)
-{
-    Changes changes;
-    if (step)
-        changes = showPosition(puzzle, *step);
-    puzzle.record();
-    changes.history = true;
-    changes.caption = true;
-    return changes;
-}
-
-}  // namespace
-
-Changes& Changes::operator|=(const Changes& other)
-{
-    board = board || other.board;
-    mode = mode || other.mode;
-    selection = selection || other.selection;
-    message = message || other.message;
-    caption = caption || other.caption;
-    history = history || other.history;
-    return *this;
-}
-
-Changes enterMode(PuzzleCore& puzzle, byte m)
+// The mode's state, without recording it: for commands that change more
+// than the mode.
+Changes enterModeOnly(PuzzleCore& puzzle, byte m)
 {
     Changes changes;
     if (puzzle.gameMode == modeGrid && m != modeGrid && puzzle.selCell != 0) {
@@ -65,6 +41,28 @@ Changes enterMode(PuzzleCore& puzzle, byte m)
     return changes;
 }
 
+// Shows the position the history stepped to, if any; the history changed
+// either way, since the step recorded the position it started from.
+Changes stepTo(PuzzleCore& puzzle, const std::optional<Position>& step)
+{
+    Changes changes;
+    if (step)
+        changes = showPosition(puzzle, *step);
+    puzzle.record();
+    changes.history = true;
+    changes.caption = true;
+    return changes;
+}
+
+}  // namespace
+
+Changes enterMode(PuzzleCore& puzzle, byte m)
+{
+    const Changes changes = enterModeOnly(puzzle, m);
+    puzzle.commit();
+    return changes;
+}
+
 // Cells above N keep their circles, as the board keeps their cells.
 Changes showPosition(PuzzleCore& puzzle, const Position& p)
 {
@@ -74,7 +72,7 @@ Changes showPosition(PuzzleCore& puzzle, const Position& p)
     const int n = game_unit::cellCount(puzzle.board);
     std::fill(puzzle.marked + 1, puzzle.marked + n + 1, byte{0});
     puzzle.marksShown = false;
-    enterMode(puzzle, p.mode);
+    enterModeOnly(puzzle, p.mode);
     if (p.selection != 0)
         puzzle.selCell = p.selection;
     puzzle.hintCount = p.hints;
@@ -100,7 +98,7 @@ Changes replacePuzzle(PuzzleCore& puzzle, const Arrival& arrival)
 {
     puzzle.board = arrival.board;
     puzzle.hintCount = 0;
-    enterMode(puzzle, arrival.mode);
+    enterModeOnly(puzzle, arrival.mode);
     puzzle.pendingHint = {};
     std::fill(std::begin(puzzle.marked), std::end(puzzle.marked), byte{0});
     puzzle.marksShown = false;

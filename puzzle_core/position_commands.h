@@ -19,8 +19,6 @@ struct Changes {
     bool message = false;    // the message line
     bool caption = false;    // the document's name or its saved state
     bool history = false;    // what undo and redo can do
-
-    Changes& operator|=(const Changes& other);
 };
 
 // Everything a whole new position changes.

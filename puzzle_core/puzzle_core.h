@@ -55,6 +55,28 @@ struct PuzzleCore {
     // Records the position as one change when it differs from the last one
     // recorded; true when it did.
     bool record() { return history.record(position()); }
+    // Ends a command: records its change, unless an action is open, which
+    // records all its commands' changes as one when it closes. True when a
+    // change was recorded.
+    bool commit() { return openActions == 0 && record(); }
+
+    // Actions open now (see Action).
+    int openActions = 0;
+};
+
+// One user action of several commands, such as a stroke of walls from the
+// press to the release or a key and all it leads to: their changes are one
+// step of the history. What changed before it opened is recorded as a
+// step of its own. Actions nest; the outermost records when it closes.
+class Action {
+public:
+    explicit Action(PuzzleCore& puzzle);
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+private:
+    PuzzleCore& puzzle_;
 };
 
 }  // namespace puzzle_core

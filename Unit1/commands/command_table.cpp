@@ -230,9 +230,8 @@ QAction* makeAction(TForm1& form, const WindowCommand& command)
     // A command is one user action.
     QObject::connect(action, &QAction::triggered, &form, [&form, run = command.run] {
         form.setActiveControlNone();
-        settleChange(form);
+        const UserAction action(form);
         run(form);
-        settleChange(form);
     });
     return action;
 }

@@ -56,9 +56,21 @@ void startHistory(TForm1& form)
 
 void settleChange(TForm1& form)
 {
-    form.state.puzzle.record();
+    form.state.puzzle.commit();
     showChangedState(form);
     updateActions(form);
+}
+
+UserAction::UserAction(TForm1& form) : form_(form)
+{
+    action_.emplace(form.state.puzzle);
+    settleChange(form);
+}
+
+UserAction::~UserAction()
+{
+    action_.reset();
+    settleChange(form_);
 }
 
 bool undoChange(TForm1& form)

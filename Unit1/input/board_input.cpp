@@ -177,16 +177,15 @@ void deleteDigit(TForm1& form)
         return;
     if (form.state.puzzle.marksShown)
         clearMarks(form);
-    if (!puzzle_core::mayDelete(form.state.puzzle))
-        return;
-    game_unit::clearCell(form.state.puzzle.board, form.state.puzzle.selCell);
-    paintAll(form);
+    if (puzzle_core::deleteDigit(form.state.puzzle))
+        paintAll(form);
 }
 
 // A press begins a user action, which its release ends: a wall stroke is
 // one change.
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
+    state.held.emplace(state.puzzle);
     settleChange(*this);
     state.puzzle.pendingHint = {};
     if (state.puzzle.gameMode == modeGrid ? !inGridPressArea(*this, x, y) : !inPressArea(*this, x, y))
@@ -246,6 +245,7 @@ void TForm1::PaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y)
 void TForm1::PaintBox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
     state.wallPen = 0;
+    state.held.reset();
     settleChange(*this);
 }
 

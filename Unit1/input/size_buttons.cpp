@@ -12,6 +12,7 @@ namespace unit1 {
 // A hold, with its repeats, is one user action up to the release.
 void TForm1::hplusBtnMouseDown(platform::SpeedButton* sender, Qt::MouseButton, int, int)
 {
+    state.held.emplace(state.puzzle);
     settleChange(*this);
     setMsg(*this, QString());
     if (state.puzzle.gameMode != modeGrid)
@@ -24,6 +25,7 @@ void TForm1::hplusBtnMouseDown(platform::SpeedButton* sender, Qt::MouseButton, i
 void TForm1::hplusBtnMouseUp(platform::SpeedButton*, Qt::MouseButton, int, int)
 {
     Timer1->setEnabled(false);
+    state.held.reset();
     settleChange(*this);
 }
 

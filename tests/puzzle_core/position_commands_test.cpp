@@ -38,6 +38,28 @@ TEST(PositionCommands, solvedKeepsTheModeButtonsAndNamesTheHints)
     EXPECT_TRUE(puzzle.message.contains(QStringLiteral("3 hints")));
 }
 
+TEST(PositionCommands, eachCommandIsAStepUnlessAnActionMakesThemOne)
+{
+    PuzzleCore puzzle = loaded(singles, puzzle_core::modePlay);
+    puzzle.history.start(puzzle.position());
+    puzzle_core::playDigit(puzzle, 1, 1);
+    puzzle_core::strikeCandidate(puzzle, 5, 3);
+    EXPECT_EQ(puzzle.history.undoCount(), 2u);
+    {
+        const puzzle_core::Action stroke(puzzle);
+        const puzzle_core::Action inner(puzzle);
+        puzzle.selCell = 1;
+        puzzle_core::deleteDigit(puzzle);
+        puzzle_core::playDigit(puzzle, 1, 1);
+        puzzle_core::playDigit(puzzle, 16, 3);
+        EXPECT_EQ(puzzle.history.undoCount(), 2u);
+    }
+    EXPECT_EQ(puzzle.history.undoCount(), 3u);
+    puzzle_core::undo(puzzle);
+    EXPECT_EQ(puzzle.board.cells[16].digit, 0);
+    EXPECT_EQ(puzzle.board.cells[1].digit, 1);
+}
+
 TEST(PositionCommands, undoAndRedoWalkTheRecordedChanges)
 {
     PuzzleCore puzzle = loaded(singles, puzzle_core::modePlay);
@@ -45,7 +67,6 @@ TEST(PositionCommands, undoAndRedoWalkTheRecordedChanges)
     const game_unit::Board before = puzzle.board;
     puzzle.marked[1] = 1;
     ASSERT_FALSE(puzzle_core::playDigit(puzzle, 1, 1));
-    puzzle.record();
     const game_unit::Board after = puzzle.board;
 
     const puzzle_core::Changes undone = puzzle_core::undo(puzzle);
