@@ -16,6 +16,9 @@ namespace picture_reader {
 
 namespace {
 
+// The darkness that counts as ink in print of the usual contrast.
+constexpr double plainInk = 0.15;
+
 // Per place along the direction: the mean darkness of the line there
 // across the grid, and the share of that line that is ink within a few
 // pixels.
@@ -102,13 +105,20 @@ LinePositions linesAlong(const Profiles& profile, double start, double end) {
     return {};
 }
 
+// The lines along one direction, first with ink as plain print has it, so
+// that a faint shadow's edge never counts; then, only when that finds no
+// grid, down to the faintest ink that stands out from the grain.
+LinePositions linesAlong(const cv::Mat& darkness, const cv::Rect& grid, bool horizontalLines, double faintest) {
+    const double start = horizontalLines ? grid.y : grid.x, end = start + (horizontalLines ? grid.height : grid.width);
+    LinePositions lines = linesAlong(profiles(darkness, grid, horizontalLines, plainInk), start, end);
+    if (lines.empty() && faintest < plainInk) lines = linesAlong(profiles(darkness, grid, horizontalLines, faintest), start, end);
+    return lines;
+}
+
 }  // namespace
 
 GridLines findGridLines(const cv::Mat& darkness, const cv::Rect& grid, double faintest) {
-    GridLines g;
-    g.y = linesAlong(profiles(darkness, grid, true, faintest), grid.y, grid.y + grid.height);
-    g.x = linesAlong(profiles(darkness, grid, false, faintest), grid.x, grid.x + grid.width);
-    return g;
+    return {linesAlong(darkness, grid, false, faintest), linesAlong(darkness, grid, true, faintest)};
 }
 
 }  // namespace picture_reader
