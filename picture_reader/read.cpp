@@ -51,21 +51,21 @@ Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad, co
     r.found = true;
     r.rows = static_cast<int>(g.y.size()) - 1;
     r.cols = static_cast<int>(g.x.size()) - 1;
-    Walls walls = readWalls(s.darkness, g);
+    const double cw = (g.x.back() - g.x.front()) / r.cols, ch = (g.y.back() - g.y.front()) / r.rows;
+    // Walls and digits are darkness against their own cell's fill: the
+    // window is wider than any wall or stroke and narrower than the fill.
+    const int window = std::max(lineWindow, static_cast<int>(0.6 * std::min(cw, ch)));
+    const cv::Mat cellDarkness = window == lineWindow ? s.darkness : darknessOf(s.grey, window);
+    Walls walls = readWalls(cellDarkness, g);
     r.wallRight = std::move(walls.right);
     r.wallBelow = std::move(walls.below);
     r.wallRightConfidence = std::move(walls.rightConfidence);
     r.wallBelowConfidence = std::move(walls.belowConfidence);
     r.regions = regionsOf(r.rows, r.cols, r.wallRight, r.wallBelow);
-    const double cw = (g.x.back() - g.x.front()) / r.cols, ch = (g.y.back() - g.y.front()) / r.rows;
-    // Digits are darkness against their own cell's fill: the window is
-    // wider than any stroke and narrower than the fill.
-    const int window = std::max(lineWindow, static_cast<int>(0.6 * std::min(cw, ch)));
-    const cv::Mat digitDarkness = window == lineWindow ? s.darkness : darknessOf(s.grey, window);
     for (int row = 0; row < r.rows; ++row)
         for (int col = 0; col < r.cols; ++col) {
             const cv::Rect2d cell(g.x[col], g.y[row], g.x[col + 1] - g.x[col], g.y[row + 1] - g.y[row]);
-            const CellDigit d = readDigit(digitDarkness, cell);
+            const CellDigit d = readDigit(cellDarkness, cell);
             r.givens.push_back(d.digit);
             r.cellConfidence.push_back(d.confidence);
         }
@@ -91,7 +91,7 @@ bool overlaps(const Reading& read, const Quad& quad, const cv::Matx33d& toPictur
     return cv::pointPolygonTest(outline, cv::Point2f(static_cast<float>(p[0] / p[2]), static_cast<float>(p[1] / p[2])), false) >= 0;
 }
 
-// A grid cut into equal rectangles of four cells or more is a sudoku or
+// A grid cut into equal rectangles of six cells or more is a sudoku or
 // the like, not a puzzle of this kind.
 bool sudokuLike(const Reading& r) {
     const int groups = 1 + *std::max_element(r.regions.begin(), r.regions.end());
@@ -103,7 +103,7 @@ bool sudokuLike(const Reading& r) {
         ++size[g];
     }
     for (std::size_t g = 0; g < size.size(); ++g)
-        if (size[g] != size[0] || size[g] < 4 || (bottom[g] - top[g] + 1) * (right[g] - left[g] + 1) != size[g]) return false;
+        if (size[g] != size[0] || size[g] < 6 || (bottom[g] - top[g] + 1) * (right[g] - left[g] + 1) != size[g]) return false;
     return true;
 }
 
