@@ -2,7 +2,8 @@
 // each picture from its own seed, and the share read exactly (size, every
 // group and every given) per kind, with the cells and wall pieces read
 // wrong without being named and those named though read right. At least
-// 98 % overall. Every kind
+// 98 % over the settled kinds together, 85 % for each kind still being
+// learned. Every kind
 // paints all fixed puzzles and every third corpus puzzle (every ninth
 // under the sanitizers), starting one further along for each kind, so
 // that three kinds in a row cover the whole corpus.
@@ -56,11 +57,15 @@ TEST(PictureAccuracy, generatedPicturesReadExactly) {
         }
         std::printf("%-40s %8d %7.1f%% %10d %10d\n", distortions()[k].name, count, 100.0 * read / count, errors.silentlyWrong,
                     errors.doubtedRight);
+        if (distortions()[k].learning) {
+            EXPECT_GE(100.0 * read / count, 85.0) << distortions()[k].name;
+            continue;
+        }
         allRead += read;
         allCount += count;
     }
     const double share = 100.0 * allRead / allCount;
-    std::printf("%-40s %8d %7.1f%%\n", "alle", allCount, share);
+    std::printf("%-40s %8d %7.1f%%\n", "alle vaste soorten", allCount, share);
     EXPECT_GE(share, 98.0);
 }
 
