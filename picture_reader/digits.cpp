@@ -104,7 +104,7 @@ CellDigit readDigit(const cv::Mat& darkness, const cv::Rect2d& cell) {
         const cv::Point2d centre(r.x + r.width / 2.0, r.y + r.height / 2.0);
         if (std::abs(centre.x - middle.x) < 0.3 * side && std::abs(centre.y - middle.y) < 0.3 * side) box |= r;
     }
-    if (box.height < 0.25 * cell.height) return {0, 0.4};
+    if (box.height < 0.15 * cell.height) return {0, 0.4};
     const cv::Mat crop = dark(box).clone();
     return classify(digitShape(crop.ptr<float>(), crop.cols, crop.rows));
 }

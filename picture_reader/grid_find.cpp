@@ -17,19 +17,6 @@ namespace {
 // Finding needs no more detail than this; larger pictures are shrunk.
 constexpr double findSide = 1000;
 
-// The standard deviation of the grain of the picture, from the median
-// difference of neighbouring pixels (which lines and text hardly move).
-double noiseLevel(const cv::Mat& grey) {
-    std::vector<int> differences;
-    for (int y = 0; y < grey.rows; y += 2) {
-        const std::uint8_t* row = grey.ptr<std::uint8_t>(y);
-        for (int x = 0; x + 1 < grey.cols; x += 2) differences.push_back(std::abs(row[x] - row[x + 1]));
-    }
-    if (differences.empty()) return 0;
-    std::nth_element(differences.begin(), differences.begin() + differences.size() / 2, differences.end());
-    return differences[differences.size() / 2] / 0.95;
-}
-
 // Corners ordered top left, top right, bottom right, bottom left, by the
 // angle around their centre; the top left has the smallest x + y.
 Quad ordered(std::vector<cv::Point2f> pts) {
@@ -102,6 +89,17 @@ Quad refined(const Quad& rough, const std::vector<cv::Point>& outline) {
 }
 
 }  // namespace
+
+double noiseLevel(const cv::Mat& grey) {
+    std::vector<int> differences;
+    for (int y = 0; y < grey.rows; y += 2) {
+        const std::uint8_t* row = grey.ptr<std::uint8_t>(y);
+        for (int x = 0; x + 1 < grey.cols; x += 2) differences.push_back(std::abs(row[x] - row[x + 1]));
+    }
+    if (differences.empty()) return 0;
+    std::nth_element(differences.begin(), differences.begin() + differences.size() / 2, differences.end());
+    return differences[differences.size() / 2] / 0.95;
+}
 
 std::vector<Quad> gridCandidates(const cv::Mat& grey, int limit) {
     const double scale = std::min(1.0, findSide / std::max(grey.cols, grey.rows));

@@ -13,6 +13,11 @@ namespace picture_reader {
 // bottom left.
 using Quad = std::array<cv::Point2f, 4>;
 
+// The standard deviation of the grain of `grey` (8-bit), from the median
+// difference of neighbouring pixels (which lines and text hardly move); 0
+// for a picture narrower than two pixels.
+double noiseLevel(const cv::Mat& grey);
+
 // The outlines that could be a grid, largest first, at most `limit`.
 // `grey` is 8-bit, one channel, any size; none when nothing large enough
 // stands out from the paper.

@@ -16,6 +16,9 @@ namespace picture_reader {
 
 namespace {
 
+// The darkness that counts as ink in print of the usual contrast.
+constexpr double plainInk = 0.15;
+
 // Per place along the direction: the mean darkness of the line there
 // across the grid, and the share of that line that is ink within a few
 // pixels.
@@ -24,14 +27,14 @@ struct Profiles {
     std::vector<double> coverage;
 };
 
-Profiles profiles(const cv::Mat& darkness, const cv::Rect& grid, bool horizontalLines) {
+Profiles profiles(const cv::Mat& darkness, const cv::Rect& grid, bool horizontalLines, double faintest) {
     // Smoothed along the line, grain falls away and faint lines stay;
     // widened across it, a slight tilt still lies within reach.
     cv::Mat near;
     cv::blur(darkness, near, horizontalLines ? cv::Size(9, 1) : cv::Size(1, 9));
     cv::dilate(near, near, cv::getStructuringElement(cv::MORPH_RECT, horizontalLines ? cv::Size(1, 7) : cv::Size(7, 1)));
     cv::Mat ink;
-    cv::threshold(near, ink, 0.15, 1.0, cv::THRESH_BINARY);
+    cv::threshold(near, ink, faintest, 1.0, cv::THRESH_BINARY);
     // Across the grid only: rows between its left and right edge, or
     // columns between its top and bottom.
     const cv::Rect across = horizontalLines ? cv::Rect(grid.x, 0, grid.width, darkness.rows)
@@ -82,10 +85,10 @@ LinePositions linesAlong(const Profiles& profile, double start, double end) {
     const double reachFrame = length / (3.0 * game_unit::maxSide);
     const auto first = peakNear(p, start + reachFrame, reachFrame * 1.5);
     const auto last = peakNear(p, end - reachFrame, reachFrame * 1.5);
-    const double a = centreOfLine(profile.darkness, static_cast<int>(first.second), reachFrame);
-    const double b = centreOfLine(profile.darkness, static_cast<int>(last.second), reachFrame);
-    const double frameStrength = std::min(first.first, last.first);
-    if (b - a < length / 2 || frameStrength < 0.5) return {};
+    // A frame cut off with the picture lies on the outline's edge.
+    const double a = first.first >= 0.5 ? centreOfLine(profile.darkness, static_cast<int>(first.second), reachFrame) : start;
+    const double b = last.first >= 0.5 ? centreOfLine(profile.darkness, static_cast<int>(last.second), reachFrame) : end;
+    if (b - a < length / 2) return {};
 
     for (int n = game_unit::maxSide; n >= game_unit::minSide; --n) {
         const double cell = (b - a) / n;
@@ -102,13 +105,20 @@ LinePositions linesAlong(const Profiles& profile, double start, double end) {
     return {};
 }
 
+// The lines along one direction, first with ink as plain print has it, so
+// that a faint shadow's edge never counts; then, only when that finds no
+// grid, down to the faintest ink that stands out from the grain.
+LinePositions linesAlong(const cv::Mat& darkness, const cv::Rect& grid, bool horizontalLines, double faintest) {
+    const double start = horizontalLines ? grid.y : grid.x, end = start + (horizontalLines ? grid.height : grid.width);
+    LinePositions lines = linesAlong(profiles(darkness, grid, horizontalLines, plainInk), start, end);
+    if (lines.empty() && faintest < plainInk) lines = linesAlong(profiles(darkness, grid, horizontalLines, faintest), start, end);
+    return lines;
+}
+
 }  // namespace
 
-GridLines findGridLines(const cv::Mat& darkness, const cv::Rect& grid) {
-    GridLines g;
-    g.y = linesAlong(profiles(darkness, grid, true), grid.y, grid.y + grid.height);
-    g.x = linesAlong(profiles(darkness, grid, false), grid.x, grid.x + grid.width);
-    return g;
+GridLines findGridLines(const cv::Mat& darkness, const cv::Rect& grid, double faintest) {
+    return {linesAlong(darkness, grid, false, faintest), linesAlong(darkness, grid, true, faintest)};
 }
 
 }  // namespace picture_reader

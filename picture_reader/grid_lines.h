@@ -18,8 +18,10 @@ struct GridLines {
 };
 
 // The lines of the grid whose outline is `grid` in `darkness` (CV_32F,
-// 0..1). Either direction empty when no count of 4..15 evenly spaced full
-// lines fits.
-GridLines findGridLines(const cv::Mat& darkness, const cv::Rect& grid);
+// 0..1), where `faintest` is the least darkness that is ink. A frame line
+// missing at the outline's edge (cut off with the picture) is taken to lie
+// on that edge. Either direction empty when no count of 4..15 evenly
+// spaced full lines fits.
+GridLines findGridLines(const cv::Mat& darkness, const cv::Rect& grid, double faintest);
 
 }  // namespace picture_reader

@@ -55,6 +55,9 @@ struct Reading {
     // Grid units (x = column, y = row, 0..cols and 0..rows) to picture
     // pixels, as a 3x3 perspective matrix row by row.
     std::array<double, 9> gridToPicture{};
+    // Other grids on the same picture, read as this one, largest first,
+    // none with alternatives of its own: the user may mean one of them.
+    std::vector<Reading> alternatives;
 };
 
 // Reads the picture; never throws. A picture that is empty, too small,

@@ -1,6 +1,10 @@
-// readPicture: the stages in turn. The largest outlines are tried first,
-// and the first whose inside is a grid of 4..15 square-ish cells each way
-// is the puzzle; text and pictures around it are never a grid.
+// readPicture: the stages in turn. Small pictures are enlarged first, so
+// that lines a pixel wide keep their place through the warp. The largest
+// outlines are tried first; each whose inside is a grid of 4..15
+// square-ish cells each way is read, and the first that could be a puzzle
+// of this kind (not the equal boxes of a sudoku) is the puzzle, the
+// others are kept as alternatives. Text and pictures around a grid are
+// never a grid.
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -22,6 +26,9 @@ namespace {
 
 constexpr int minPictureSide = 32;
 constexpr int outlinesTried = 6;
+// Pictures whose longer side is below this are enlarged to it.
+constexpr double enlargedSide = 800;
+constexpr std::size_t maxAlternatives = 3;
 
 Reading failure(std::string message) {
     Reading r;
@@ -37,12 +44,19 @@ bool squareCells(const GridLines& g) {
     return ratio > 0.6 && ratio < 1 / 0.6;
 }
 
-Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad) {
+// The grid read from the straightened outline `quad`; `toPicture` maps the
+// pixels the outline was found in to those of the caller's picture.
+Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad, const cv::Matx33d& toPicture) {
     Reading r;
     r.found = true;
     r.rows = static_cast<int>(g.y.size()) - 1;
     r.cols = static_cast<int>(g.x.size()) - 1;
-    Walls walls = readWalls(s.darkness, g);
+    const double cw = (g.x.back() - g.x.front()) / r.cols, ch = (g.y.back() - g.y.front()) / r.rows;
+    // Walls and digits are darkness against their own cell's fill: the
+    // window is wider than any wall or stroke and narrower than the fill.
+    const int window = std::max(lineWindow, static_cast<int>(0.6 * std::min(cw, ch)));
+    const cv::Mat cellDarkness = window == lineWindow ? s.darkness : darknessOf(s.grey, window);
+    Walls walls = readWalls(cellDarkness, g);
     r.wallRight = std::move(walls.right);
     r.wallBelow = std::move(walls.below);
     r.wallRightConfidence = std::move(walls.rightConfidence);
@@ -51,18 +65,46 @@ Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad) {
     for (int row = 0; row < r.rows; ++row)
         for (int col = 0; col < r.cols; ++col) {
             const cv::Rect2d cell(g.x[col], g.y[row], g.x[col + 1] - g.x[col], g.y[row + 1] - g.y[row]);
-            const CellDigit d = readDigit(s.darkness, cell);
+            const CellDigit d = readDigit(cellDarkness, cell);
             r.givens.push_back(d.digit);
             r.cellConfidence.push_back(d.confidence);
         }
-    for (std::size_t i = 0; i < 4; ++i) r.corners[i] = {quad[i].x, quad[i].y};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const cv::Vec3d p = toPicture * cv::Vec3d(quad[i].x, quad[i].y, 1);
+        r.corners[i] = {p[0] / p[2], p[1] / p[2]};
+    }
     // Grid units to straightened pixels (the lines are nearly even, so the
     // frame lines' ends stand for the whole), then on to the picture.
-    const double cw = (g.x.back() - g.x.front()) / r.cols, ch = (g.y.back() - g.y.front()) / r.rows;
     const cv::Matx33d units(cw, 0, g.x.front(), 0, ch, g.y.front(), 0, 0, 1);
-    const cv::Matx33d m = s.toPicture * units;
+    const cv::Matx33d m = toPicture * s.toPicture * units;
     for (int i = 0; i < 9; ++i) r.gridToPicture[static_cast<std::size_t>(i)] = m.val[i] / m.val[8];
     return r;
+}
+
+// Whether the middle of `quad` (in the enlarged picture) lies inside the
+// grid already read.
+bool overlaps(const Reading& read, const Quad& quad, const cv::Matx33d& toPicture) {
+    const cv::Point2f centre = (quad[0] + quad[1] + quad[2] + quad[3]) * 0.25f;
+    const cv::Vec3d p = toPicture * cv::Vec3d(centre.x, centre.y, 1);
+    std::vector<cv::Point2f> outline;
+    for (const Point& c : read.corners) outline.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+    return cv::pointPolygonTest(outline, cv::Point2f(static_cast<float>(p[0] / p[2]), static_cast<float>(p[1] / p[2])), false) >= 0;
+}
+
+// A grid cut into equal rectangles of six cells or more is a sudoku or
+// the like, not a puzzle of this kind.
+bool sudokuLike(const Reading& r) {
+    const int groups = 1 + *std::max_element(r.regions.begin(), r.regions.end());
+    std::vector<int> top(groups, r.rows), left(groups, r.cols), bottom(groups, -1), right(groups, -1), size(groups, 0);
+    for (int i = 0; i < r.rows * r.cols; ++i) {
+        const auto g = static_cast<std::size_t>(r.regions[static_cast<std::size_t>(i)]);
+        top[g] = std::min(top[g], i / r.cols), bottom[g] = std::max(bottom[g], i / r.cols);
+        left[g] = std::min(left[g], i % r.cols), right[g] = std::max(right[g], i % r.cols);
+        ++size[g];
+    }
+    for (std::size_t g = 0; g < size.size(); ++g)
+        if (size[g] != size[0] || size[g] < 6 || (bottom[g] - top[g] + 1) * (right[g] - left[g] + 1) != size[g]) return false;
+    return true;
 }
 
 Reading readChecked(const GreyPicture& picture) {
@@ -72,14 +114,28 @@ Reading readChecked(const GreyPicture& picture) {
         return failure(QT_TRANSLATE_NOOP("brokkel", "De afbeelding is te klein om een puzzel in te lezen."));
     if (picture.width > maxPictureSide || picture.height > maxPictureSide || picture.stride < picture.width)
         return failure(QT_TRANSLATE_NOOP("brokkel", "De afbeelding is te groot om in te lezen."));
-    const cv::Mat grey(picture.height, picture.width, CV_8UC1, const_cast<std::uint8_t*>(picture.pixels),
-                       static_cast<std::size_t>(picture.stride));
+    const cv::Mat given(picture.height, picture.width, CV_8UC1, const_cast<std::uint8_t*>(picture.pixels),
+                        static_cast<std::size_t>(picture.stride));
+    cv::Mat grey = given;
+    const double enlarge = std::floor(enlargedSide / std::max(picture.width, picture.height));
+    if (enlarge >= 2) cv::resize(given, grey, cv::Size(), enlarge, enlarge, cv::INTER_CUBIC);
+    const cv::Matx33d toPicture(1 / std::max(1.0, enlarge), 0, 0, 0, 1 / std::max(1.0, enlarge), 0, 0, 0, 1);
+    std::vector<Reading> grids;
     for (const Quad& quad : gridCandidates(grey, outlinesTried)) {
+        if (grids.size() > maxAlternatives) break;
+        if (std::any_of(grids.begin(), grids.end(), [&](const Reading& r) { return overlaps(r, quad, toPicture); })) continue;
         const Straightened s = straighten(grey, quad);
         if (s.darkness.empty()) continue;
-        const GridLines g = findGridLines(s.darkness, s.grid);
+        const GridLines g = findGridLines(s.darkness, s.grid, s.faintest);
         if (g.x.empty() || g.y.empty() || !squareCells(g)) continue;
-        return readGrid(s, g, quad);
+        grids.push_back(readGrid(s, g, quad, toPicture));
+    }
+    if (!grids.empty()) {
+        const auto best = std::find_if(grids.begin(), grids.end(), [](const Reading& r) { return !sudokuLike(r); });
+        if (best != grids.end() && best != grids.begin()) std::iter_swap(grids.begin(), best);
+        Reading chosen = std::move(grids.front());
+        chosen.alternatives.assign(std::make_move_iterator(grids.begin() + 1), std::make_move_iterator(grids.end()));
+        return chosen;
     }
     return failure(QT_TRANSLATE_NOOP("brokkel", "Geen puzzelrooster gevonden in de afbeelding: er is geen raster "
                                                 "van 4 tot 15 vakjes in elke richting te zien."));

@@ -1,7 +1,8 @@
 // The warp and the darkness map. Large grids are shrunk by area averaging
 // before the warp, because a warp samples and would lose thin lines; the
-// paper's brightness is taken locally over a window wider than any line,
-// so shadows and tinted paper fall away.
+// paper's brightness is taken locally over a window wider than any line
+// and narrower than a cell, so shadows, tinted paper and coloured fills
+// fall away.
 #include "straighten.h"
 
 #include <algorithm>
@@ -18,35 +19,29 @@ constexpr int margin = 12;
 
 double distance(cv::Point2f a, cv::Point2f b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// 0 for paper, 1 for the darkest ink. The paper is the brightness with
-// everything dark and narrower than a window closed over; a closing keeps
-// the sharp edge of a shadow where it is. Taken on a quarter-size copy
-// for speed.
-cv::Mat darknessOf(const cv::Mat& grey) {
-    cv::Mat small, paper;
-    cv::resize(grey, small, cv::Size(), 0.25, 0.25, cv::INTER_AREA);
-    cv::morphologyEx(small, paper, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(15, 15)));
-    cv::GaussianBlur(paper, paper, cv::Size(0, 0), 1.5);
-    cv::resize(paper, paper, grey.size(), 0, 0, cv::INTER_LINEAR);
-    cv::Mat g, p;
+}  // namespace
+
+cv::Mat darknessOf(const cv::Mat& grey, int window, double* inkContrast) {
+    cv::Mat g, paper;
     // A little smoothing takes the grain out of the paper.
     cv::GaussianBlur(grey, g, cv::Size(3, 3), 0.8);
-    g.convertTo(g, CV_32F);
-    paper.convertTo(p, CV_32F);
-    cv::Mat dark = p - g;
+    // The paper is the brightness with everything dark and narrower than
+    // the window closed over; a closing keeps the sharp edge of a shadow
+    // or of a coloured fill where it is.
+    cv::morphologyEx(g, paper, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(window, window)));
+    cv::Mat dark;
+    cv::subtract(paper, g, dark, cv::noArray(), CV_32F);
     // Ink is as dark as the darkest percent of the grid; contrast below
     // that of faint print is not ink.
     cv::Mat flat = dark.reshape(1, 1).clone();
     const int k = static_cast<int>(flat.cols * 0.99);
     std::nth_element(flat.ptr<float>(), flat.ptr<float>() + k, flat.ptr<float>() + flat.cols);
-    const float inkContrast = std::max(40.0f, flat.at<float>(k));
-    dark *= 1.0f / inkContrast;
+    const float contrast = std::max(40.0f, flat.at<float>(k));
+    if (inkContrast != nullptr) *inkContrast = contrast;
+    dark *= 1.0f / contrast;
     cv::min(dark, 1.0, dark);
-    cv::max(dark, 0.0, dark);
     return dark;
 }
-
-}  // namespace
 
 Straightened straighten(const cv::Mat& grey, const Quad& quad) {
     const double width = (distance(quad[0], quad[1]) + distance(quad[3], quad[2])) / 2;
@@ -75,10 +70,17 @@ Straightened straighten(const cv::Mat& grey, const Quad& quad) {
     for (int i = 0; i < 4; ++i)
         from[i] = {static_cast<float>((quad[i].x - around.x) * sx), static_cast<float>((quad[i].y - around.y) * sy)};
     const cv::Mat m = cv::getPerspectiveTransform(from, to);
+    // Beyond the picture's edge lies white paper, so a frame cut off by
+    // the edge still stands out as a line.
     cv::Mat warped;
     cv::warpPerspective(source, warped, m, cv::Size(w + 2 * margin, h + 2 * margin), cv::INTER_LINEAR,
-                        cv::BORDER_REPLICATE);
-    s.darkness = darknessOf(warped);
+                        cv::BORDER_CONSTANT, cv::Scalar(255));
+    s.grey = warped;
+    double inkContrast = 0;
+    s.darkness = darknessOf(warped, lineWindow, &inkContrast);
+    // Faint lines stand out from the grain by a few of its deviations;
+    // never asked more than plain print needs.
+    s.faintest = std::min(0.15, std::max(8.0, 3 * noiseLevel(warped)) / inkContrast);
     s.grid = cv::Rect(margin, margin, w, h);
 
     // Back: straightened -> shrunk source -> picture.

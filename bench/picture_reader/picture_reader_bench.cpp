@@ -7,12 +7,15 @@
 //
 // Then the decoding on its own: a 4000 x 3000 colour photo and a page,
 // each as JPEG, decoded (`decode/...`) and read by the program `brokkel`
-// as a whole process (`process/...`), start-up included.
+// as a whole process (`process/...`), start-up included; so are the real
+// pictures in BROKKEL_PICTURES or ../shared/pictures when they are there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -131,6 +134,21 @@ int main(int argc, char** argv) {
     const std::string photo = folder.filePath("foto.jpg").toStdString();
     picture_test::inColour(picture_test::paintPuzzle(puzzles[1].puzzle, photoStyle)).save(QString::fromStdString(photo), "JPG", 90);
     registerDecoding("foto 4000 x 3000", photo);
+    // The real pictures beside the source, when there: small screenshots
+    // and photos as `brokkel scan` meets them.
+    const char* realFolder = std::getenv("BROKKEL_PICTURES");
+    const std::filesystem::path real = realFolder != nullptr
+                                           ? std::filesystem::path(realFolder)
+                                           : std::filesystem::path(BROKKEL_SOURCE_DIR) / ".." / "shared" / "pictures";
+    if (std::filesystem::is_directory(real)) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(real))
+            if (entry.path().extension() == ".png" || entry.path().extension() == ".jpg") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) registerDecoding("echt " + file.filename().string(), file.string());
+    } else {
+        std::printf("geen echte afbeeldingen in %s\n", real.string().c_str());
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printSummary();

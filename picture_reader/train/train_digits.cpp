@@ -1,5 +1,6 @@
 // Trains the digit table: paints 1..9 in every font the set-up installs
-// (sans and serif, regular, bold and condensed, a few monospaced) at the
+// (sans and serif, regular, bold and condensed, a few monospaced, and the
+// grotesque, book and geometric faces of the URW set) at the
 // small sizes of low-resolution pictures and at a large size, takes each
 // digit's shape as the reader does, and writes the shapes as
 // digit_table.cpp. Usage: train_digits OUT.cpp
@@ -20,18 +21,25 @@
 namespace {
 
 const char* const fontFiles[] = {
-    "dejavu/DejaVuSans.ttf",          "dejavu/DejaVuSans-Bold.ttf",
-    "dejavu/DejaVuSansCondensed.ttf", "dejavu/DejaVuSansCondensed-Bold.ttf",
-    "dejavu/DejaVuSerif.ttf",         "dejavu/DejaVuSerif-Bold.ttf",
-    "dejavu/DejaVuSerifCondensed.ttf", "dejavu/DejaVuSerifCondensed-Bold.ttf",
-    "dejavu/DejaVuSansMono.ttf",      "freefont/FreeSans.ttf",
-    "freefont/FreeSansBold.ttf",      "freefont/FreeSerif.ttf",
-    "freefont/FreeSerifBold.ttf",     "freefont/FreeMono.ttf",
-    "liberation/LiberationSans-Regular.ttf", "liberation/LiberationSans-Bold.ttf",
-    "liberation/LiberationSansNarrow-Regular.ttf", "liberation/LiberationSansNarrow-Bold.ttf",
-    "liberation/LiberationSerif-Regular.ttf", "liberation/LiberationSerif-Bold.ttf",
-    "liberation/LiberationMono-Regular.ttf", "liberation/LiberationMono-Bold.ttf",
-    "dejavu/DejaVuSansMono-Bold.ttf", "freefont/FreeMonoBold.ttf",
+    "truetype/dejavu/DejaVuSans.ttf",          "truetype/dejavu/DejaVuSans-Bold.ttf",
+    "truetype/dejavu/DejaVuSansCondensed.ttf", "truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
+    "truetype/dejavu/DejaVuSerif.ttf",         "truetype/dejavu/DejaVuSerif-Bold.ttf",
+    "truetype/dejavu/DejaVuSerifCondensed.ttf", "truetype/dejavu/DejaVuSerifCondensed-Bold.ttf",
+    "truetype/dejavu/DejaVuSansMono.ttf",      "truetype/freefont/FreeSans.ttf",
+    "truetype/freefont/FreeSansBold.ttf",      "truetype/freefont/FreeSerif.ttf",
+    "truetype/freefont/FreeSerifBold.ttf",     "truetype/freefont/FreeMono.ttf",
+    "truetype/liberation/LiberationSans-Regular.ttf", "truetype/liberation/LiberationSans-Bold.ttf",
+    "truetype/liberation/LiberationSansNarrow-Regular.ttf", "truetype/liberation/LiberationSansNarrow-Bold.ttf",
+    "truetype/liberation/LiberationSerif-Regular.ttf", "truetype/liberation/LiberationSerif-Bold.ttf",
+    "truetype/liberation/LiberationMono-Regular.ttf", "truetype/liberation/LiberationMono-Bold.ttf",
+    "truetype/dejavu/DejaVuSansMono-Bold.ttf", "truetype/freefont/FreeMonoBold.ttf",
+    "opentype/urw-base35/NimbusSans-Regular.otf", "opentype/urw-base35/NimbusSans-Bold.otf",
+    "opentype/urw-base35/NimbusSansNarrow-Regular.otf", "opentype/urw-base35/NimbusSansNarrow-Bold.otf",
+    "opentype/urw-base35/NimbusRoman-Regular.otf", "opentype/urw-base35/NimbusRoman-Bold.otf",
+    "opentype/urw-base35/C059-Roman.otf", "opentype/urw-base35/C059-Bold.otf",
+    "opentype/urw-base35/P052-Roman.otf", "opentype/urw-base35/P052-Bold.otf",
+    "opentype/urw-base35/URWBookman-Light.otf", "opentype/urw-base35/URWBookman-Demi.otf",
+    "opentype/urw-base35/URWGothic-Book.otf", "opentype/urw-base35/URWGothic-Demi.otf",
 };
 const int pixelSizes[] = {9, 12, 16, 48};
 
@@ -82,7 +90,7 @@ int main(int argc, char** argv) {
            "const DigitTemplate table[] = {\n";
     int count = 0;
     for (const char* file : fontFiles) {
-        const QString path = QString("/usr/share/fonts/truetype/") + file;
+        const QString path = QString("/usr/share/fonts/") + file;
         QRawFont font(path, 48);
         if (!font.isValid()) {
             std::cerr << "train_digits: lettertype ontbreekt: " << file << '\n';

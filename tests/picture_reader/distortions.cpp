@@ -58,6 +58,24 @@ const std::vector<Distortion>& distortions() {
              s.cell = 120;
              s.longSide = static_cast<int>(uniform(r, 3000, 4000));
          }},
+        {"gestippelde of gestreepte grijze lijnen",
+         [](PictureStyle& s, std::mt19937& r) {
+             s.thinStyle = r() % 2 == 0 ? Qt::DotLine : Qt::DashLine;
+             s.thinGrey = static_cast<int>(uniform(r, 120, 200));
+         }, true},
+        {"lichte dunne lijnen van 1 px",
+         [](PictureStyle& s, std::mt19937& r) {
+             s.thin = 1;
+             s.thinGrey = static_cast<int>(uniform(r, 190, 225));
+         }, true},
+        {"gekleurde cijfers",
+         [](PictureStyle& s, std::mt19937& r) {
+             const QColor colours[] = {{220, 50, 50}, {30, 40, 120}, {40, 90, 220}, {120, 120, 120}};
+             s.digitColour = colours[r() % 4];
+         }, true},
+        {"gekleurde vlakken per groep", [](PictureStyle& s, std::mt19937&) { s.fills = true; }, true},
+        {"rand afgesneden", [](PictureStyle& s, std::mt19937&) { s.cutFrame = true; }, true},
+        {"sudoku ernaast", [](PictureStyle& s, std::mt19937&) { s.sudokuBeside = true; }, true},
         {"alles samen",
          [](PictureStyle& s, std::mt19937& r) {
              s.surroundingText = true;

@@ -15,6 +15,9 @@ namespace picture_test {
 struct Distortion {
     const char* name;
     std::function<void(PictureStyle&, std::mt19937&)> apply;
+    // Kinds the reader is still learning: held to their own lower share,
+    // outside the share of all settled kinds together.
+    bool learning = false;
 };
 
 const std::vector<Distortion>& distortions();

@@ -26,13 +26,21 @@ const char* const fillerText =
 void paintPage(QPainter& painter, const solver::Puzzle& p, const PictureStyle& s, QPointF origin) {
     const double cell = s.cell;
     const QColor ink(20, 20, 20);
-    auto line = [&](QPointF a, QPointF b, double width) {
-        painter.setPen(QPen(ink, width, Qt::SolidLine, Qt::SquareCap));
+    auto line = [&](QPointF a, QPointF b, double width, const QColor& colour = QColor(20, 20, 20),
+                    Qt::PenStyle style = Qt::SolidLine) {
+        painter.setPen(QPen(colour, width, style, Qt::SquareCap));
         painter.drawLine(a, b);
     };
     const auto at = [&](double col, double row) { return origin + QPointF(col * cell, row * cell); };
-    for (int c = 1; c < p.cols; ++c) line(at(c, 0), at(c, p.rows), s.thin);
-    for (int r = 1; r < p.rows; ++r) line(at(0, r), at(p.cols, r), s.thin);
+    if (s.fills) {
+        // Pastel tints as magazines and sites use them, one per group.
+        const QColor tints[] = {{244, 204, 204}, {204, 220, 244}, {214, 236, 200}, {240, 214, 240}, {250, 236, 190}, {200, 236, 230}};
+        for (int i = 0; i < p.cellCount(); ++i)
+            painter.fillRect(QRectF(at(i % p.cols, i / p.cols), QSizeF(cell, cell)), tints[p.regions[i] % 6]);
+    }
+    const QColor thinColour(s.thinGrey, s.thinGrey, s.thinGrey);
+    for (int c = 1; c < p.cols; ++c) line(at(c, 0), at(c, p.rows), s.thin, thinColour, s.thinStyle);
+    for (int r = 1; r < p.rows; ++r) line(at(0, r), at(p.cols, r), s.thin, thinColour, s.thinStyle);
     const double wall = s.thin * s.wallFactor;
     for (int r = 0; r < p.rows; ++r)
         for (int c = 0; c + 1 < p.cols; ++c)
@@ -50,11 +58,28 @@ void paintPage(QPainter& painter, const solver::Puzzle& p, const PictureStyle& s
     font.setBold(s.bold);
     if (s.condensed) font.setStretch(QFont::Condensed);
     painter.setFont(font);
-    painter.setPen(ink);
+    painter.setPen(s.digitColour);
     for (int i = 0; i < p.cellCount(); ++i)
         if (p.givens[i] != 0)
             painter.drawText(QRectF(at(i % p.cols, i / p.cols), QSizeF(cell, cell)), Qt::AlignCenter,
                              QString::number(p.givens[i]));
+}
+
+// A 9x9 sudoku grid of `box` with thick lines round its 3x3 boxes and a
+// few digits: a grid of another puzzle on the same page.
+void paintSudoku(QPainter& painter, const QRectF& box, double thin) {
+    const double cell = box.width() / 9;
+    for (int i = 0; i <= 9; ++i) {
+        painter.setPen(QPen(QColor(20, 20, 20), i % 3 == 0 ? 3 * thin : thin));
+        painter.drawLine(box.topLeft() + QPointF(i * cell, 0), box.topLeft() + QPointF(i * cell, 9 * cell));
+        painter.drawLine(box.topLeft() + QPointF(0, i * cell), box.topLeft() + QPointF(9 * cell, i * cell));
+    }
+    QFont font("DejaVu Sans");
+    font.setPixelSize(std::max(4, static_cast<int>(cell * 0.6)));
+    painter.setFont(font);
+    for (int i = 0; i < 81; i += 7)
+        painter.drawText(QRectF(box.topLeft() + QPointF(i % 9 * cell, i / 9 * cell), QSizeF(cell, cell)), Qt::AlignCenter,
+                         QString::number(i % 9 + 1));
 }
 
 void addText(QPainter& painter, const QRectF& gridRect, double margin) {
@@ -164,8 +189,8 @@ QImage paintPuzzle(const solver::Puzzle& p, const PictureStyle& asked) {
     const QSizeF grid(p.cols * s.cell, p.rows * s.cell);
     const double margin = gridTopLeft(p, s).x();
     const QSize page = s.page.isValid() ? s.page
-                                        : QSize(static_cast<int>(grid.width() + 2 * margin),
-                                                static_cast<int>(grid.height() + 2 * margin));
+                                        : QSize(static_cast<int>(grid.width() * (s.sudokuBeside ? 2.3 : 1) + 2 * margin),
+                                                static_cast<int>(grid.height() * (s.sudokuBeside ? 1.2 : 1) + 2 * margin));
     QImage image(page, QImage::Format_RGB32);
     const QColor paper = s.yellowed ? QColor(s.paperGrey, s.paperGrey - 8, s.paperGrey - 45)
                                     : QColor(s.paperGrey, s.paperGrey, s.paperGrey);
@@ -192,7 +217,9 @@ QImage paintPuzzle(const solver::Puzzle& p, const PictureStyle& asked) {
         if (s.page.isValid()) addColumn(painter, QRectF(origin.x() + grid.width() + margin, origin.y(),
                                                         page.width() - grid.width() - 3 * margin, grid.height()));
         paintPage(painter, p, s, origin);
+        if (s.sudokuBeside) paintSudoku(painter, QRectF(origin.x() + grid.width() + margin * 0.5, origin.y(), grid.width() * 1.2, grid.height() * 1.2), s.thin);
     }
+    if (s.cutFrame) image = image.copy(QRectF(QPointF(margin, margin), grid).toRect());
     QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     if (s.unevenLight) unevenLight(grey, random);
     if (s.blur > 0) gaussianBlur(grey, s.blur);

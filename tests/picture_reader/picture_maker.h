@@ -34,6 +34,12 @@ struct PictureStyle {
     double blur = 0;         // Gaussian sigma in pixels
     int jpegQuality = 0;     // 0: no JPEG round trip
     int longSide = 0;        // 0: as painted; else scaled to this
+    Qt::PenStyle thinStyle = Qt::SolidLine;  // of the grid lines: solid, dotted or dashed
+    int thinGrey = 20;       // the grid lines' grey level; walls and frame stay dark
+    QColor digitColour = QColor(20, 20, 20);
+    bool fills = false;      // each group filled with a pastel tint of its own
+    bool cutFrame = false;   // the picture cut at the frame's middle on every side
+    bool sudokuBeside = false;  // a larger 9x9 sudoku grid painted beside the puzzle
     QSize page;              // when valid: a page of this size, the grid as large as fits beside text
     std::uint32_t seed = 1;
 };

@@ -3,6 +3,8 @@
 #include "reading_check.h"
 
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace picture_test {
 
@@ -25,6 +27,25 @@ std::string readingDifference(const solver::Puzzle& painted, const picture_reade
             return "cel " + std::to_string(i) + ": " + std::to_string(reading.givens[i]) + " i.p.v. " +
                    std::to_string(painted.givens[i]);
     return {};
+}
+
+ErrorCounts errorCounts(const solver::Puzzle& truth, const picture_reader::Reading& reading) {
+    if (!reading.found || reading.rows != truth.rows || reading.cols != truth.cols) return {truth.cellCount(), 0};
+    using picture_reader::DoubtKind;
+    std::set<std::tuple<DoubtKind, int, int>> wrong, named;
+    const std::vector<int> a = renumbered(truth.regions), b = renumbered(reading.regions);
+    const int cols = truth.cols;
+    for (int i = 0; i < truth.cellCount(); ++i) {
+        const int r = i / cols, c = i % cols;
+        if (truth.givens[i] != reading.givens[i]) wrong.emplace(DoubtKind::cell, r, c);
+        if (c + 1 < cols && (a[i] != a[i + 1]) != (b[i] != b[i + 1])) wrong.emplace(DoubtKind::wallRight, r, c);
+        if (r + 1 < truth.rows && (a[i] != a[i + cols]) != (b[i] != b[i + cols])) wrong.emplace(DoubtKind::wallBelow, r, c);
+    }
+    for (const picture_reader::Doubt& d : picture_reader::doubts(reading)) named.emplace(d.kind, d.row, d.col);
+    ErrorCounts counts;
+    for (const auto& w : wrong) counts.silentlyWrong += named.count(w) == 0;
+    for (const auto& n : named) counts.doubtedRight += wrong.count(n) == 0;
+    return counts;
 }
 
 }  // namespace picture_test
