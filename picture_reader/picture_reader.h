@@ -88,4 +88,16 @@ Point pictureLocation(const Reading& reading, double col, double row);
 // than their group stay as read. Empty puzzle when nothing was found.
 solver::Puzzle toPuzzle(const Reading& reading);
 
+// The puzzle read, with the givens that cannot stand left out rather than
+// the whole picture refused: a given is misread, or its neighbour is.
+struct FittedReading {
+    solver::Puzzle puzzle;
+    // The cells (indices) left out: first those larger than their group,
+    // then, in reading order, those clashing with a given before them.
+    std::vector<int> leftOut;
+};
+// The one rule that fits a reading to a puzzle, for every reader of
+// pictures. Empty puzzle when nothing was found.
+FittedReading fitReading(const Reading& reading);
+
 }  // namespace picture_reader

@@ -1,6 +1,8 @@
 // What the callers make of a reading: the places worth a look, digits too
-// large for their group, picture locations and the puzzle value.
+// large for their group, picture locations and the puzzle value, as read
+// and made fit.
 #include <algorithm>
+#include <cstdlib>
 
 #include "picture_reader.h"
 
@@ -48,6 +50,30 @@ solver::Puzzle toPuzzle(const Reading& reading) {
     p.givens = reading.givens;
     p.regions = reading.regions;
     return p;
+}
+
+// A given clashes when one before it that stays holds the same digit in its
+// group or in a cell touching it, diagonals included.
+FittedReading fitReading(const Reading& reading) {
+    FittedReading fitted{toPuzzle(reading), oversizedGivens(reading)};
+    solver::Puzzle& p = fitted.puzzle;
+    for (const int cell : fitted.leftOut) p.givens[static_cast<std::size_t>(cell)] = 0;
+    const auto touching = [cols = p.cols](int a, int b) {
+        return std::abs(a / cols - b / cols) <= 1 && std::abs(a % cols - b % cols) <= 1;
+    };
+    const int n = p.rows * p.cols;
+    for (int c = 0; c < n; ++c) {
+        const auto at = [](auto& table, int i) -> auto& { return table[static_cast<std::size_t>(i)]; };
+        if (at(p.givens, c) == 0) continue;
+        for (int e = 0; e < c; ++e) {
+            if (at(p.givens, e) == at(p.givens, c) && (at(p.regions, e) == at(p.regions, c) || touching(e, c))) {
+                at(p.givens, c) = 0;
+                fitted.leftOut.push_back(c);
+                break;
+            }
+        }
+    }
+    return fitted;
 }
 
 }  // namespace picture_reader

@@ -38,9 +38,8 @@ constexpr int namedPlaces = 3;
 
 // What the reader found, fit for the board, or why it is not taken.
 struct TakenReading {
-    solver::Puzzle puzzle;
-    std::vector<int> leftOut;  // cells (indices) whose read given the puzzle cannot hold
-    QString refusal;           // Dutch; empty when the puzzle is taken
+    picture_reader::FittedReading fitted;
+    QString refusal;  // Dutch; empty when the puzzle is taken
 };
 
 // What the message reports once the puzzle is on the board.
@@ -53,9 +52,8 @@ struct ReadSummary {
     std::vector<int> doubtful;   // cells (indices) beside doubtful places, circled
 };
 
-// A given larger than its group or clashing with a given before it is
-// misread, or its neighbour is: it is left out and circled rather than
-// refusing the whole picture. Groups the board cannot hold refuse it.
+// The givens left out are circled. Groups the board cannot hold refuse the
+// picture.
 TakenReading takeReading(const picture_reader::Reading& reading)
 {
     TakenReading taken;
@@ -63,18 +61,8 @@ TakenReading takeReading(const picture_reader::Reading& reading)
         taken.refusal = Texts::tr("foto niet gelezen: %1").arg(translated(reading.message.c_str()));
         return taken;
     }
-    taken.puzzle = picture_reader::toPuzzle(reading);
-    for (const int cell : picture_reader::oversizedGivens(reading)) {
-        taken.leftOut.push_back(cell);
-        taken.puzzle.givens[static_cast<std::size_t>(cell)] = 0;
-    }
-    solver::ModelProblem problem = solver::loadProblem(taken.puzzle);
-    while (problem.kind == solver::ModelFit::clash) {
-        taken.leftOut.push_back(problem.where);
-        taken.puzzle.givens[static_cast<std::size_t>(problem.where)] = 0;
-        problem = solver::loadProblem(taken.puzzle);
-    }
-    if (!problem.fits())
+    taken.fitted = picture_reader::fitReading(reading);
+    if (const solver::ModelProblem problem = solver::loadProblem(taken.fitted.puzzle); !problem.fits())
         taken.refusal = Texts::tr("foto niet overgenomen: %1").arg(translated(problem.why));
     return taken;
 }
@@ -82,11 +70,11 @@ TakenReading takeReading(const picture_reader::Reading& reading)
 // A doubtful wall is shown on the cell left of or above it.
 ReadSummary summarize(const picture_reader::Reading& reading, const TakenReading& taken)
 {
-    const solver::Puzzle& p = taken.puzzle;
-    ReadSummary summary{p.rows, p.cols, 0, 0, taken.leftOut, {}};
+    const solver::Puzzle& p = taken.fitted.puzzle;
+    ReadSummary summary{p.rows, p.cols, 0, 0, taken.fitted.leftOut, {}};
     summary.groups = static_cast<int>(std::set<int>(p.regions.begin(), p.regions.end()).size());
     summary.givens = static_cast<int>(std::count_if(p.givens.begin(), p.givens.end(), [](auto d) { return d != 0; }));
-    std::set<int> seen(taken.leftOut.begin(), taken.leftOut.end());
+    std::set<int> seen(taken.fitted.leftOut.begin(), taken.fitted.leftOut.end());
     for (const picture_reader::Doubt& d : picture_reader::doubts(reading))
         if (const int cell = d.row * p.cols + d.col; seen.insert(cell).second)
             summary.doubtful.push_back(cell);
@@ -155,7 +143,7 @@ bool takePicture(TForm1& form, const picture_file::LoadedPicture& loaded, bool a
         setMsg(form, taken.refusal);
         return false;
     }
-    IncomingPuzzle incoming = arrivingPuzzle(form, taken.puzzle, {}, asked);
+    IncomingPuzzle incoming = arrivingPuzzle(form, taken.fitted.puzzle, {}, asked);
     incoming.arrived = [summary = summarize(reading, taken), &form] { reportReading(form, summary); };
     if (!loaded.note.empty())
         incoming.note = QStringLiteral("(") + translated(loaded.note) + u')';

@@ -89,6 +89,23 @@ TEST(PictureParts, digitLargerThanItsGroupIsNamedNotReadSmaller) {
     EXPECT_EQ(picture_reader::oversizedGivens(r), expected);
 }
 
+TEST(PictureParts, fittingLeavesOutOversizedThenClashingGivensInReadingOrder) {
+    picture_reader::Reading r;
+    r.found = true;
+    r.rows = 4;
+    r.cols = 4;
+    r.regions = {0, 0, 1, 1, 0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 3, 3};
+    // Cell 0's 5 is too large for its group. Cell 6's 1 shares a group with
+    // cell 2's; cell 11's 1 touches only cell 6's, which is gone by then, so
+    // it stays. Cell 9's 2 touches cell 4's across a wall.
+    r.givens = {5, 0, 1, 0, 2, 0, 1, 0, 0, 2, 0, 1, 0, 0, 0, 0};
+    const picture_reader::FittedReading fitted = picture_reader::fitReading(r);
+    EXPECT_EQ(fitted.leftOut, (std::vector<int>{0, 6, 9}));
+    const std::vector<std::uint8_t> kept = {0, 0, 1, 0, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+    EXPECT_EQ(fitted.puzzle.givens, kept);
+    EXPECT_EQ(fitted.puzzle.regions, r.regions);
+}
+
 TEST(PictureParts, smudgeAndHalfThickLineFlaggedForASecondLook) {
     const solver::Puzzle& p = fixture("4x4");
     PictureStyle s;
