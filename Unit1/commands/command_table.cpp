@@ -16,12 +16,12 @@
 #include "Unit1/files/text_form_commands.h"
 #include "Unit1/history/last_puzzle.h"
 #include "Unit1/history/undo_history.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/setter/setter_commands.h"
 #include "translations/texts.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QMenu>
 
 #include <map>
@@ -156,28 +156,6 @@ std::vector<WindowCommand> makeTable()
     };
 }
 
-// Keeps a command's action as enabled as its control: the size commands
-// are off outside grid mode, as their buttons are.
-class EnabledMirror : public QObject {
-public:
-    EnabledMirror(QWidget* control, QAction* action) : QObject(control), action_(action)
-    {
-        control->installEventFilter(this);
-        action_->setEnabled(control->isEnabled());
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::EnabledChange)
-            action_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
-        return false;
-    }
-
-private:
-    QAction* action_;
-};
-
 // The control runs the command as its click; a check box keeps its own
 // click and the action follows it. Size buttons report press and release
 // themselves, since holding one repeats.
@@ -194,7 +172,6 @@ void attachControl(TForm1& form, const WindowCommand& command, QAction* action)
         action->setChecked(box->isChecked());
         QObject::connect(box, &QCheckBox::toggled, action, &QAction::setChecked);
     }
-    new EnabledMirror(control, action);
 }
 
 // The command's texts on its action and its control, in the language in
@@ -271,6 +248,7 @@ void installCommands(TForm1& form)
             attachControl(form, command, action);
         describe(form, command, action);
     }
+    enableSizeButtons(form, form.state.puzzle.gameMode == modeGrid);
     installContextMenu(form);
 }
 

@@ -12,6 +12,7 @@
 #include "puzzle_core/position_commands.h"
 #include "translations/texts.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -96,10 +97,14 @@ void showSize(TForm1& form)
     form.StaticText2->setText(QString::number(form.state.puzzle.board.gridHeight));
 }
 
+// Before the commands exist only the buttons are there.
 void enableSizeButtons(TForm1& form, bool on)
 {
     for (auto* button : {form.hplusBtn, form.hminBtn, form.vplusBtn, form.vminBtn})
         button->setEnabled(on);
+    for (const char* name : {"fewerColumnsAction", "moreColumnsAction", "fewerRowsAction", "moreRowsAction"})
+        if (QAction* action = commandAction(form.state, name))
+            action->setEnabled(on);
 }
 
 QString chooseHelpAddress(const QString& configured, const QString& appDir, const QString& buildAppDir,

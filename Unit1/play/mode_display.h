@@ -28,7 +28,7 @@ void setMsg(TForm1& form, const QString& text);
 void showMessage(TForm1& form);
 // Shows gridWidth and gridHeight in the two size counts.
 void showSize(TForm1& form);
-// Enables or disables the four size buttons.
+// Enables or disables the four size buttons and their commands.
 void enableSizeButtons(TForm1& form, bool on);
 // The address the help button opens: the configured one, or the page in
 // the source tree for a program run from its build tree (see below); with
