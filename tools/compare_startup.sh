@@ -57,15 +57,17 @@ echo
 [ "$all" = 1 ] || exit 0
 
 echo
-echo "touching-block rule, now against before (ratio now / before):"
-"$build/bench/solver/touch_block_bench" --benchmark_filter='BM_touchBlockRule|BM_grade15x15' \
-    --benchmark_format=csv 2>/dev/null |
-  awk -F, '/^"BM_/ { gsub(/"/, "", $1); split($1, n, "/"); t[n[1] "/" n[2]] = $4 }
-           END { for (k in t) if (k ~ /\/now$/) { b = k; sub(/now$/, "before", b)
-                   printf "  %-20s before %8.2f ms  now %8.2f ms  ratio %.2f\n", k, t[b], t[k], t[k] / t[b] } }'
+echo "touching-block rule, now against before (processor time, ratio now / before):"
+# One family a run: the CSV form holds the counters of its first row only.
+for family in BM_touchBlockRule BM_grade15x15; do
+  "$build/bench/solver/touch_block_bench" --benchmark_filter="^$family/" --benchmark_format=csv 2>/dev/null |
+    awk -F, -v family="$family" '/^"BM_/ { t[$1 ~ /before/ ? "before" : "now"] = $4 }
+      END { if (!("before" in t) || !("now" in t) || t["before"] <= 0) { print "  " family ": did not run"; exit 1 }
+            printf "  %-18s before %8.2f ms  now %8.2f ms  ratio %.2f\n", family, t["before"], t["now"], t["now"] / t["before"] }'
+done
+# Without the corpus: its puzzles would add minutes to these two.
 echo
-echo "setter's analysis on generated 15 x 15 puzzles:"
-"$build/bench/solver/setter_bench" --seeds 40 | sed -n '1,5p'
-echo
-echo "decoding a 4000 x 3000 photo and a 3000 x 1200 page:"
-"$build/bench/picture_reader/picture_reader_bench" --benchmark_filter='^(decode|process)/'
+echo "setter's analysis on generated 15 x 15 puzzles, before and after:"
+env -u BROKKEL_CORPUS "$build/bench/solver/setter_bench" --seeds 40
+echo "decoding a 4000 x 3000 photo and a 3000 x 1200 page, alone and as a whole brokkel scan:"
+env -u BROKKEL_CORPUS "$build/bench/picture_reader/picture_reader_bench" --benchmark_filter='^(decode|process)/'
