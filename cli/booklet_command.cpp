@@ -15,6 +15,7 @@
 #include "game_unit/game_unit.h"
 #include "io_unit/io_unit.h"
 #include "options.h"
+#include "translations/share_with_qt.h"
 
 namespace cli {
 

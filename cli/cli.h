@@ -23,9 +23,27 @@ constexpr int exitResult = 1;
 constexpr int exitError = 2;
 constexpr int exitUndecided = 3;
 
+// How `scan` and `boekje`, the commands that need Qt Gui and OpenCV, are
+// run: `given` is the whole call as given, `command` and `rest` what the
+// dispatch read from it after taking out the language options.
+using PictureRunner = int (*)(const std::vector<std::string>& given, const std::string& command,
+                              const std::vector<std::string>& rest, std::ostream& out, std::ostream& err);
+
 // args excludes the program name. Output that could not be written,
 // also at the final flush, makes any command a failure (exitError).
+int runCommands(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, PictureRunner pictures);
+
+// runCommands with every command in this process; only a program that
+// links the picture commands (brokkel_cli) has it.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// A PictureRunner that replaces this process by the picture program, found
+// at BROKKEL_PICTURE_PROGRAM from the folder of this process's own file
+// (so in the build tree as where installed), with the same arguments: its
+// help, messages and status are those of the command itself. When that
+// program is missing or cannot start, says so on `err` and gives exitError.
+int execPictureProgram(const std::vector<std::string>& given, const std::string& command,
+                       const std::vector<std::string>& rest, std::ostream& out, std::ostream& err);
 
 int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,17 +1,10 @@
-// Program entry of `brokkel`.
-#include <malloc.h>
-
+// Program entry of `brokkel`: the commands that need only the solver and
+// the puzzle files run here; `scan` and `boekje` by the picture program.
 #include <iostream>
 
 #include "cli.h"
 
 int main(int argc, char** argv) {
-    // Blocks of megabytes that the picture reader takes and gives back many
-    // times over stay with the process, rather than going back to the
-    // system and costing a page fault for each of their pages when taken
-    // again; 32 MB is the most glibc takes.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    std::vector<std::string> args(argv + 1, argv + argc);
-    return cli::run(args, std::cout, std::cerr);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return cli::runCommands(args, std::cout, std::cerr, cli::execPictureProgram);
 }

@@ -43,7 +43,8 @@ const char* const usage = QT_TRANSLATE_NOOP(
     "de aanroep of in een bestand; 3 (solve) onbeslist binnen het zoekbudget.\n");
 
 // The command chosen by the first argument, with the language already set.
-int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int dispatch(const std::vector<std::string>& given, const std::vector<std::string>& args, std::ostream& out,
+             std::ostream& err, PictureRunner pictures) {
     if (args.empty()) {
         err << tx(usage);
         return exitError;
@@ -61,8 +62,7 @@ int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (cmd == "link") return linkCommand(rest, out, err);
     if (cmd == "analyse") return analyseCommand(rest, out, err);
     if (cmd == "minimize") return minimizeCommand(rest, out, err);
-    if (cmd == "boekje") return bookletCommand(rest, out, err);
-    if (cmd == "scan") return scanCommand(rest, out, err);
+    if (cmd == "boekje" || cmd == "scan") return pictures(given, cmd, rest, out, err);
     err << "brokkel: " << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "onbekende opdracht '%1'")), {cmd}) << "\n\n"
         << tx(usage);
     return exitError;
@@ -70,7 +70,7 @@ int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 }  // namespace
 
-int run(const std::vector<std::string>& given, std::ostream& out, std::ostream& err) {
+int runCommands(const std::vector<std::string>& given, std::ostream& out, std::ostream& err, PictureRunner pictures) {
     std::vector<std::string> args = given;
     const LanguageChoice language = chooseLanguage(args);
     texts::useEnglish(language.english);
@@ -78,7 +78,7 @@ int run(const std::vector<std::string>& given, std::ostream& out, std::ostream& 
         err << "brokkel: " << tx(language.error) << '\n';
         return exitError;
     }
-    return finishOutput(dispatch(args, out, err), out, err);
+    return finishOutput(dispatch(given, args, out, err, pictures), out, err);
 }
 
 // Standard output is buffered: on a full disk the failure often shows only

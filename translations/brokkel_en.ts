@@ -2215,5 +2215,9 @@ call or in a file.
         <source>onbeslist: het zoekbudget was op na %1</source>
         <translation>undecided: the search budget ran out after %1</translation>
     </message>
+    <message>
+        <source>het hulpprogramma %1 voor scan en boekje ontbreekt of kan niet starten; installeer brokkel-helper opnieuw</source>
+        <translation>the helper program %1 for scan and boekje is missing or cannot start; reinstall brokkel-helper</translation>
+    </message>
 </context>
 </TS>

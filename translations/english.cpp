@@ -1,67 +1,50 @@
-// The embedded English translation read through Qt's translator, for use
-// without a QCoreApplication.
+// The English of the program's texts, looked up in the table generated from
+// brokkel_en.ts, without Qt.
 #include "translations/english.h"
 
-#include "translations/marker.h"
+#include <algorithm>
+
+#include "translations/english_table.h"
 #include "translations/marked_text.h"
-
-#include <QCoreApplication>
-#include <QTranslator>
-
-#include <memory>
 
 namespace texts {
 
 namespace {
 
-std::unique_ptr<QTranslator>& english()
-{
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
+bool& englishChosen() {
+    static bool chosen = false;
+    return chosen;
 }
 
 }  // namespace
 
-void useEnglish(bool on)
-{
-    english().reset();
-    if (!on)
-        return;
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QStringLiteral(":/i18n/brokkel_en.qm")))
-        english() = std::move(translator);
+void useEnglish(bool on) {
+    englishChosen() = on;
 }
 
-void shareWithQt()
-{
-    if (!english() || QCoreApplication::instance() == nullptr)
-        return;
-    QCoreApplication::removeTranslator(english().get());
-    QCoreApplication::installTranslator(english().get());
+bool usesEnglish() {
+    return englishChosen();
 }
 
-std::string translate(const char* marked)
-{
-    if (english()) {
-        const QString text = english()->translate(BROKKEL_TEXT_CONTEXT, marked);
-        if (!text.isEmpty())
-            return text.toStdString();
-    }
-    return marked;
+std::string translate(const char* marked) {
+    if (!englishChosen()) return marked;
+    const std::string_view dutch(marked);
+    const std::span<const EnglishText> table = englishTexts();
+    const auto found = std::lower_bound(table.begin(), table.end(), dutch,
+                                        [](const EnglishText& t, std::string_view key) { return t.dutch < key; });
+    if (found == table.end() || found->dutch != dutch) return marked;
+    return std::string(found->english);
 }
 
-std::string fill(std::string pattern, std::initializer_list<std::string> values)
-{
+std::string fill(std::string pattern, std::initializer_list<std::string> values) {
     return filled(pattern, std::vector<std::string>(values));
 }
 
-std::string translate(const MarkedText& text)
-{
+std::string translate(const MarkedText& text) {
     return rendered(text, [](const char* pattern) { return translate(pattern); });
 }
 
-bool namesEnglish(const std::string& value)
-{
+bool namesEnglish(const std::string& value) {
     return value.rfind("en", 0) == 0;
 }
 

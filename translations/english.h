@@ -1,5 +1,5 @@
 // The English translation of the program's texts, embedded in the program,
-// for the command line without a Qt application: its interface is Qt-free.
+// for the command line: no Qt, neither in its interface nor at run time.
 #pragma once
 
 #include <initializer_list>
@@ -11,6 +11,7 @@ namespace texts {
 
 // English on or off for translate(); off (Dutch) at start.
 void useEnglish(bool on);
+bool usesEnglish();
 
 // A text marked with QT_TRANSLATE_NOOP("brokkel", ...) in the language
 // chosen by useEnglish, in UTF-8; unknown texts stay as they are.
@@ -19,11 +20,6 @@ std::string translate(const char* marked);
 // A library's message in the language chosen by useEnglish: its pattern
 // and inner texts translated, its values as they are.
 std::string translate(const MarkedText& text);
-
-// Lends the English of translate(), when chosen, to the running Qt
-// application, so that Qt code the command line runs (painting the
-// booklet) speaks it too; nothing in Dutch or without an application.
-void shareWithQt();
 
 // `pattern` with %1 .. %9 replaced by `values` in order of number, so
 // that a translation may put them in another order; a placeholder without

@@ -2,7 +2,7 @@
 # MODE=update: the committed file, with texts no longer used dropped.
 # MODE=check (WORK a scratch folder): a copy, then fails naming every text
 # without a finished English translation.
-set(dirs app platform Unit1 cli game_unit io_unit solver puzzle_files puzzle_link booklet picture_reader picture_file)
+set(dirs app platform Unit1 cli game_unit io_unit solver puzzle_files puzzle_link puzzle_core booklet picture_reader picture_file)
 list(TRANSFORM dirs PREPEND ${SOURCE_DIR}/)
 set(ts ${SOURCE_DIR}/translations/brokkel_en.ts)
 if(MODE STREQUAL "check")

@@ -3,6 +3,7 @@
 #include "booklet/layout.h"
 #include "booklet/paint.h"
 #include "translations/english.h"
+#include "translations/share_with_qt.h"
 
 namespace {
 

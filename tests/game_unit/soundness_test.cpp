@@ -2,11 +2,11 @@
 // hint command carries them out: no step may place a wrong digit, strike a
 // digit of the solution, or leave a position that fails the check.
 #include "model_fixture.h"
+#include "support/corpus_files.h"
 #include "support/ladder_check.h"
 #include "support/puzzle_text.h"
 #include "text_format.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -224,17 +224,11 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, OwnPuzzles, ::testing::ValuesIn(kOwnPuzzles),
 // Published puzzles, when the collection is at hand: the rules must finish
 // every one, soundly; what each rule does is measured by the benchmark.
 TEST_F(ModelTest, rulesAreSoundOnPublishedPuzzles) {
-    const char* corpus = std::getenv("BROKKEL_CORPUS");
-    if (corpus == nullptr || *corpus == 0)
+    const auto corpus = test_support::corpusFolder();
+    if (!corpus)
         GTEST_SKIP() << "BROKKEL_CORPUS not set";
-    const std::filesystem::path folder = std::filesystem::path(corpus) / "le5";
-    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_FALSE(files.empty());
+    const auto files = test_support::corpusFiles({"le5"});
+    ASSERT_FALSE(files.empty()) << *corpus / "le5";
 
     int finished = 0;
     for (const auto& file : files) {

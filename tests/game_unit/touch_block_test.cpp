@@ -3,6 +3,7 @@
 // published puzzles and on group tables the file reader can leave, both must
 // make the same findings in the same order.
 #include "model_fixture.h"
+#include "support/corpus_files.h"
 #include "support/puzzle_text.h"
 #include "support/touch_block_before.h"
 
@@ -10,7 +11,6 @@
 #include "random.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -107,18 +107,12 @@ TEST(TouchBlockTest, touchBlockFindsTheSameAsBeforeOnGeneratedPositions) {
 }
 
 TEST(TouchBlockTest, touchBlockFindsTheSameAsBeforeOnPublishedPuzzles) {
-    const char* corpus = std::getenv("BROKKEL_CORPUS");
-    if (corpus == nullptr || *corpus == 0)
+    const auto corpus = test_support::corpusFolder();
+    if (!corpus)
         GTEST_SKIP() << "BROKKEL_CORPUS not set: the touching-block rule is not compared with the rule before on "
                         "the published puzzles of its le5 folder";
-    const std::filesystem::path folder = std::filesystem::path(corpus) / "le5";
-    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_FALSE(files.empty()) << folder;
+    const auto files = test_support::corpusFiles({"le5"});
+    ASSERT_FALSE(files.empty()) << *corpus / "le5";
     for (const auto& file : files) {
         const std::string name = file.filename().string();
         const auto p = test_support::readPuzzleFile(file);

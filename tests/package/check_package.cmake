@@ -1,7 +1,8 @@
 # Builds the Debian package of the build tree BUILD_DIR with CPACK and checks
-# that it holds both programs, the help pages (Dutch and English) with their
-# pictures, the desktop entry and the icon under /usr, and names its run-time
-# dependencies.
+# that it holds both programs and the picture program, the help pages (Dutch
+# and English) with their pictures, the desktop entry and the icon under
+# /usr, names its run-time dependencies, and that the installed `brokkel`
+# finds its picture program.
 set(out ${BUILD_DIR}/package-test)
 file(REMOVE_RECURSE ${out})
 execute_process(COMMAND ${CPACK} -G DEB -B ${out} --config ${BUILD_DIR}/CPackConfig.cmake
@@ -23,6 +24,7 @@ message(STATUS "${debs}\n${fields}${contents}")
 foreach(path
     ./usr/bin/brokkel-helper
     ./usr/bin/brokkel
+    ./usr/libexec/brokkel-helper/brokkel-pictures
     ./usr/share/doc/brokkel-helper/help/index.html
     ./usr/share/doc/brokkel-helper/help/en/index.html
     ./usr/share/doc/brokkel-helper/help/gesloten_groepje.png
@@ -40,3 +42,13 @@ foreach(dependency libqt6widgets6 libqt6svg6 qt6-qpa-plugins)
     message(FATAL_ERROR "the package does not depend on ${dependency}:\n${fields}")
   endif()
 endforeach()
+
+# `brokkel` finds the picture program by its own place, wherever the
+# package's tree lies.
+set(tree ${out}/tree)
+execute_process(COMMAND dpkg-deb -x ${debs} ${tree} RESULT_VARIABLE unpacked)
+execute_process(COMMAND ${tree}/usr/bin/brokkel --taal nl scan --help RESULT_VARIABLE status OUTPUT_VARIABLE help
+                ERROR_VARIABLE help)
+if(NOT unpacked EQUAL 0 OR NOT status EQUAL 0 OR NOT help MATCHES "^gebruik: brokkel scan AFBEELDING")
+  message(FATAL_ERROR "the installed brokkel did not run scan --help (status ${status}):\n${help}")
+endif()

@@ -3,7 +3,6 @@
 // published puzzles of BROKKEL_CORPUS.
 #pragma once
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "puzzle.h"
+#include "support/corpus_files.h"
 #include "text_format.h"
 
 namespace solver_test {
@@ -94,17 +94,7 @@ inline int bruteCount(const solver::Puzzle& p, int cap) {
 // The puzzle files of the folder BROKKEL_CORPUS names (its le5/ and
 // general/ subfolders) in name order; none when it is unset or empty.
 inline std::vector<std::filesystem::path> corpusFiles() {
-    std::vector<std::filesystem::path> files;
-    const char* root = std::getenv("BROKKEL_CORPUS");
-    if (!root || !*root) return files;
-    for (const char* sub : {"le5", "general"}) {
-        const std::filesystem::path dir = std::filesystem::path(root) / sub;
-        if (!std::filesystem::is_directory(dir)) continue;
-        for (const auto& e : std::filesystem::directory_iterator(dir))
-            if (e.is_regular_file()) files.push_back(e.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
+    return test_support::corpusFiles({"le5", "general"});
 }
 
 inline solver::TextReadResult readCorpusFile(const std::filesystem::path& f) {

@@ -1,0 +1,45 @@
+// The command line's English table against the compiled translation the
+// window loads, and the lookup's choice of language.
+#include <gtest/gtest.h>
+
+#include <QTranslator>
+
+#include "translations/english.h"
+#include "translations/english_table.h"
+#include "translations/marker.h"
+
+namespace {
+
+TEST(EnglishTable, everyTextHasTheEnglishOfTheCompiledTranslation) {
+    QTranslator compiled;
+    ASSERT_TRUE(compiled.load(QStringLiteral(":/i18n/brokkel_en.qm")));
+    ASSERT_FALSE(texts::englishTexts().empty());
+    texts::useEnglish(true);
+    for (const texts::EnglishText& t : texts::englishTexts()) {
+        const std::string dutch(t.dutch);
+        EXPECT_EQ(compiled.translate(BROKKEL_TEXT_CONTEXT, dutch.c_str()).toStdString(), t.english) << dutch;
+        EXPECT_EQ(texts::translate(dutch.c_str()), t.english) << dutch;
+    }
+    texts::useEnglish(false);
+}
+
+TEST(EnglishTable, translateFollowsTheChoiceAndKeepsUnknownTexts) {
+    struct Case {
+        bool english;
+        const char* marked;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {true, "uniek", "unique"},
+        {false, "uniek", "uniek"},
+        {true, "geen tekst van het programma", "geen tekst van het programma"},
+        {true, "", ""},
+    };
+    for (const Case& c : cases) {
+        texts::useEnglish(c.english);
+        EXPECT_EQ(texts::translate(c.marked), c.shown) << c.marked;
+    }
+    texts::useEnglish(false);
+}
+
+}  // namespace
