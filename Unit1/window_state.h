@@ -41,6 +41,7 @@ using puzzle_core::modeSolved;
 struct BoardPicture;
 class ViewSize;
 struct SetterStatusRun;
+struct SetterSearchRun;
 struct NewPuzzleRun;
 struct BookletRun;
 
@@ -102,6 +103,8 @@ struct WindowState {
 
     bool sameDigitsShown = false;
     SetterStatusState setterStatus;
+    // The search of a setter's command running, if any.
+    std::shared_ptr<SetterSearchRun> setterSearch;
     SizeKeyState sizeKeys;
     NewPuzzleState newPuzzle;
     BookletState booklet;

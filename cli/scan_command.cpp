@@ -25,10 +25,11 @@ const char* const help = QT_TRANSLATE_NOOP(
     "UIT of met UIT \"-\" naar de standaarduitvoer, anders naar het bestand UIT,\n"
     "dat in zijn geheel vervangen wordt of blijft zoals het was.\n"
     "\n"
-    "Op de standaardfout staan de vakjes en wanden die onzeker gelezen zijn,\n"
-    "cijfers die groter zijn dan hun groep, en of de puzzel geen of meer dan een\n"
-    "oplossing heeft. Een afbeelding met een zijde van meer dan 4000 beeldpunten\n"
-    "wordt eerst verkleind. Er is geen beeldscherm nodig.\n"
+    "Op de standaardfout staan de vakjes en wanden die onzeker gelezen zijn, de\n"
+    "cijfers die weggelaten zijn (groter dan hun groep, of botsend met een cijfer\n"
+    "ervoor), en of de puzzel geen of meer dan een oplossing heeft. Een afbeelding\n"
+    "met een zijde van meer dan 4000 beeldpunten wordt eerst verkleind. Er is geen\n"
+    "beeldscherm nodig.\n"
     "\n"
     "Afsluitstatus: 0 een puzzel gelezen; 1 gelezen, maar zonder oplossing of met\n"
     "meer dan een; 2 als de afbeelding niet te lezen is of geen rooster bevat, of\n"
@@ -48,9 +49,9 @@ const char* doubtPattern(picture_reader::DoubtKind kind) {
     return QT_TRANSLATE_NOOP("brokkel", "vakje %1");
 }
 
-// The doubtful places and the digits too large for their group, one line
-// each.
-void reportDoubts(const picture_reader::Reading& reading, std::ostream& err) {
+// The doubtful places and the givens left out, one line each.
+void reportDoubts(const picture_reader::Reading& reading, const picture_reader::FittedReading& fitted,
+                  std::ostream& err) {
     for (const picture_reader::Doubt& d : picture_reader::doubts(reading))
         err << "brokkel scan: "
             << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "onzeker gelezen: %1")),
@@ -58,15 +59,19 @@ void reportDoubts(const picture_reader::Reading& reading, std::ostream& err) {
             << '\n';
     std::vector<int> groupSize(reading.regions.size(), 0);
     for (const int r : reading.regions) ++groupSize[static_cast<std::size_t>(r)];
-    for (const int cell : picture_reader::oversizedGivens(reading)) {
-        const auto cells =
-            static_cast<std::uint64_t>(groupSize[static_cast<std::size_t>(reading.regions[static_cast<std::size_t>(cell)])]);
+    for (const int cell : fitted.leftOut) {
+        const auto at = static_cast<std::size_t>(cell);
+        const auto cells = static_cast<std::uint64_t>(groupSize[static_cast<std::size_t>(reading.regions[at])]);
+        const std::string digit = std::to_string(reading.givens[at]);
+        const std::string place = cellName(cell / reading.cols, cell % reading.cols);
         err << "brokkel scan: "
-            << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "het cijfer %1 in %2 is groter dan zijn groep (%3)")),
-                           {std::to_string(reading.givens[static_cast<std::size_t>(cell)]),
-                            cellName(cell / reading.cols, cell % reading.cols),
-                            counted(cells, tx(QT_TRANSLATE_NOOP("brokkel", "vakje")).c_str(),
-                                    tx(QT_TRANSLATE_NOOP("brokkel", "vakjes")).c_str())})
+            << (reading.givens[at] > cells
+                    ? texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "het cijfer %1 in %2 is groter dan zijn groep (%3): weggelaten")),
+                                  {digit, place,
+                                   counted(cells, tx(QT_TRANSLATE_NOOP("brokkel", "vakje")).c_str(),
+                                           tx(QT_TRANSLATE_NOOP("brokkel", "vakjes")).c_str())})
+                    : texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "het cijfer %1 in %2 botst met een cijfer ervoor: weggelaten")),
+                                  {digit, place}))
             << '\n';
     }
 }
@@ -102,8 +107,9 @@ int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         err << "brokkel scan: " << files[0] << ": " << tx(reading.message.c_str()) << '\n';
         return exitError;
     }
-    reportDoubts(reading, err);
-    const solver::Puzzle p = picture_reader::toPuzzle(reading);
+    const picture_reader::FittedReading fitted = picture_reader::fitReading(reading);
+    reportDoubts(reading, fitted, err);
+    const solver::Puzzle& p = fitted.puzzle;
     if (std::string error; !writeTextFile(solver::writeText(p), target, out, error)) {
         err << "brokkel scan: " << error << '\n';
         return exitError;

@@ -1229,10 +1229,11 @@ een regel &quot;rijen kolommen&quot;, de gegeven cijfers en de groepsnummers. Zo
 UIT of met UIT &quot;-&quot; naar de standaarduitvoer, anders naar het bestand UIT,
 dat in zijn geheel vervangen wordt of blijft zoals het was.
 
-Op de standaardfout staan de vakjes en wanden die onzeker gelezen zijn,
-cijfers die groter zijn dan hun groep, en of de puzzel geen of meer dan een
-oplossing heeft. Een afbeelding met een zijde van meer dan 4000 beeldpunten
-wordt eerst verkleind. Er is geen beeldscherm nodig.
+Op de standaardfout staan de vakjes en wanden die onzeker gelezen zijn, de
+cijfers die weggelaten zijn (groter dan hun groep, of botsend met een cijfer
+ervoor), en of de puzzel geen of meer dan een oplossing heeft. Een afbeelding
+met een zijde van meer dan 4000 beeldpunten wordt eerst verkleind. Er is geen
+beeldscherm nodig.
 
 Afsluitstatus: 0 een puzzel gelezen; 1 gelezen, maar zonder oplossing of met
 meer dan een; 2 als de afbeelding niet te lezen is of geen rooster bevat, of
@@ -1248,10 +1249,10 @@ columns&quot;, the given digits and the group numbers. Without OUT or with
 OUT &quot;-&quot; to standard output, otherwise to the file OUT, which is replaced
 whole or stays as it was.
 
-Standard error lists the cells and walls read with doubt, digits larger
-than their group, and whether the puzzle has no or more than one
-solution. A picture with a side of more than 4000 pixels is made smaller
-first. No screen is needed.
+Standard error lists the cells and walls read with doubt, the digits left
+out (larger than their group, or clashing with a digit before them), and
+whether the puzzle has no or more than one solution. A picture with a side
+of more than 4000 pixels is made smaller first. No screen is needed.
 
 Exit status: 0 a puzzle read; 1 read, but without a solution or with more
 than one; 2 when the picture cannot be read or holds no grid, or for an
@@ -1986,8 +1987,12 @@ error in the call or in a file. With several puzzles the gravest counts:
         <translation>read with doubt: %1</translation>
     </message>
     <message>
-        <source>het cijfer %1 in %2 is groter dan zijn groep (%3)</source>
-        <translation>the digit %1 in %2 is larger than its group (%3)</translation>
+        <source>het cijfer %1 in %2 is groter dan zijn groep (%3): weggelaten</source>
+        <translation>the digit %1 in %2 is larger than its group (%3): left out</translation>
+    </message>
+    <message>
+        <source>het cijfer %1 in %2 botst met een cijfer ervoor: weggelaten</source>
+        <translation>the digit %1 in %2 clashes with a digit before it: left out</translation>
     </message>
     <message>
         <source>vakje</source>

@@ -6,6 +6,7 @@
 #include "Unit1/history/undo_history.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/play/setter_status.h"
+#include "Unit1/play/setter_work.h"
 
 namespace unit1 {
 
@@ -18,6 +19,7 @@ bool hasUnsavedChanges(TForm1& form)
 void showChangedState(TForm1& form)
 {
     endStaleSetterView(form);
+    endStaleSetterSearch(form);
     followGivens(form);
     showCaption(form);
 }

@@ -1,8 +1,8 @@
 // The setter's commands in digits mode: where two solutions differ, the
 // given that settles it, the givens that could go and a minimal set of
-// givens. The analysis runs on a copy of the givens within a budget; only
-// placing the proposal and making the puzzle minimal change the board, each
-// as one undoable change.
+// givens. The search runs on a worker, on a copy of the givens within a
+// budget; only placing the proposal and making the puzzle minimal change
+// the board, each as one undoable change.
 #include "Unit1/setter/setter_commands.h"
 
 #include "Unit1/TForm1.h"
@@ -12,6 +12,7 @@
 #include "Unit1/play/digit_entry.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/play/setter_status.h"
+#include "Unit1/play/setter_work.h"
 #include "Unit1/play/solution_report.h"
 #include "Unit1/window_state.h"
 #include "puzzle_core/known_solution.h"
@@ -19,18 +20,11 @@
 #include "solver/setter.h"
 #include "translations/texts.h"
 
-#include <QApplication>
-
-#include <chrono>
 #include <optional>
 
 namespace unit1 {
 
 namespace {
-
-// Each solve of an analysis gives up past this; the analysis is then
-// undecided.
-constexpr std::chrono::seconds solveBudget{1};
 
 // The givens shown, when the setter's commands can work on them; otherwise
 // the message says why and nothing comes back.
@@ -50,14 +44,18 @@ std::optional<solver::Puzzle> givensToAnalyse(TForm1& form)
     return p;
 }
 
-solver::SetterAnalysis analyseWithBusyCursor(const solver::Puzzle& p)
+// Runs the analysis of the givens shown, then `answer` with it.
+void analyseThen(TForm1& form, const solver::Puzzle& p,
+                 std::function<void(TForm1&, const solver::Puzzle&, const solver::SetterAnalysis&)> answer)
 {
-    solver::SolveOptions budget;
-    budget.timeLimit = solveBudget;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    solver::SetterAnalysis a = solver::analyse(p, budget);
-    QApplication::restoreOverrideCursor();
-    return a;
+    runSetterSearch(
+        form, p,
+        [](const solver::Puzzle& givens, const solver::SolveOptions& budget) {
+            return SetterOutcome{solver::analyse(givens, budget), {}, {}};
+        },
+        [answer = std::move(answer)](TForm1& f, const solver::Puzzle& givens, const SetterOutcome& outcome) {
+            answer(f, givens, outcome.analysis);
+        });
 }
 
 // The answer for the counts a command has nothing to show for: none names
@@ -84,23 +82,31 @@ SetterView emptyView(int cells)
     return view;
 }
 
-}  // namespace
+// Runs the analysis of the givens shown, then `answer` with it.
+void analyseThen(TForm1& form, const solver::Puzzle& p,
+                 void (*answer)(TForm1&, const solver::Puzzle&, const solver::SetterAnalysis&))
+{
+    runSetterSearch(
+        form, p,
+        [](const solver::Puzzle& givens, const solver::SolveOptions& budget) {
+            return SetterOutcome{solver::analyse(givens, budget), {}, {}};
+        },
+        [answer](TForm1& f, const solver::Puzzle& givens, const SetterOutcome& outcome) {
+            answer(f, givens, outcome.analysis);
+        });
+}
 
 // Givens look as they are; every other cell shows the first solution's
 // digit, or the second's where they differ.
-void showDifference(TForm1& form)
+void showDifferenceOf(TForm1& form, const solver::Puzzle& p, const solver::SetterAnalysis& a)
 {
-    const auto p = givensToAnalyse(form);
-    if (!p)
-        return;
-    const solver::SetterAnalysis a = analyseWithBusyCursor(*p);
     if (a.count != solver::SolutionCount::several) {
         reportCount(form, a.count, Texts::tr("één oplossing: er is geen verschil"), {});
         return;
     }
-    SetterView view = emptyView(p->cellCount());
-    for (int c = 0; c < p->cellCount(); ++c) {
-        if (p->givens[c] != 0)
+    SetterView view = emptyView(p.cellCount());
+    for (int c = 0; c < p.cellCount(); ++c) {
+        if (p.givens[c] != 0)
             continue;
         const bool differs = a.first[c] != a.second[c];
         view.digits[c] = differs ? a.second[c] : a.first[c];
@@ -110,28 +116,13 @@ void showDifference(TForm1& form)
     setMsg(form, Texts::tr("twee oplossingen: blauw waar ze verschillen, groen waar elke oplossing gelijk is"));
 }
 
-// A second press on the proposal shown places it; the check that placing
-// runs may still name a finding instead.
-void proposeGiven(TForm1& form)
+void showProposal(TForm1& form, const solver::Puzzle& p, const solver::SetterAnalysis& a)
 {
-    if (const SetterView* view = shownSetterView(form); view != nullptr && view->proposedCell >= 0) {
-        const auto cell = byte(view->proposedCell + 1);
-        const byte digit = view->proposedDigit;
-        endSetterView(form);
-        setMsg(form, Texts::tr("voorgesteld cijfer gezet"));
-        giveDigit(form, cell, digit);
-        settleChange(form);
-        return;
-    }
-    const auto p = givensToAnalyse(form);
-    if (!p)
-        return;
-    const solver::SetterAnalysis a = analyseWithBusyCursor(*p);
     if (a.count != solver::SolutionCount::several || a.proposal.cell < 0) {
         reportCount(form, a.count, Texts::tr("al uniek: er hoeft geen cijfer bij"), {});
         return;
     }
-    SetterView view = emptyView(p->cellCount());
+    SetterView view = emptyView(p.cellCount());
     view.looks[a.proposal.cell] = CellLook::proposed;
     view.digits[a.proposal.cell] = a.proposal.digit;
     view.proposedCell = a.proposal.cell;
@@ -147,12 +138,8 @@ QString severalFirst()
     return Texts::tr("meer oplossingen: zet eerst een cijfer erbij");
 }
 
-void showRemovable(TForm1& form)
+void showRemovableOf(TForm1& form, const solver::Puzzle& p, const solver::SetterAnalysis& a)
 {
-    const auto p = givensToAnalyse(form);
-    if (!p)
-        return;
-    const solver::SetterAnalysis a = analyseWithBusyCursor(*p);
     if (a.count != solver::SolutionCount::one) {
         reportCount(form, a.count, {}, severalFirst());
         return;
@@ -161,34 +148,29 @@ void showRemovable(TForm1& form)
         setMsg(form, Texts::tr("minimaal: geen gegeven cijfer kan weg"));
         return;
     }
-    SetterView view = emptyView(p->cellCount());
+    SetterView view = emptyView(p.cellCount());
     for (int c : a.redundant) {
         view.looks[c] = CellLook::removable;
-        view.digits[c] = p->givens[c];
+        view.digits[c] = p.givens[c];
     }
     showSetterView(form, std::move(view));
     setMsg(form,
            Texts::tr("oranje: elk van deze %1 cijfers kan weg, de oplossing blijft uniek").arg(a.redundant.size()));
 }
 
-// Only givens go, so the board's digits stay a subset of the solution.
-void makeMinimal(TForm1& form, bool symmetric)
+// Only givens go, so the board's digits stay a subset of the solution. The
+// answer comes after the command's own action ended, so it makes one of
+// its own.
+void takeMinimal(TForm1& form, const solver::Puzzle&, const SetterOutcome& outcome)
 {
-    auto p = givensToAnalyse(form);
-    if (!p)
-        return;
-    solver::SolveOptions budget;
-    budget.timeLimit = solveBudget;
-    if (const auto count = solver::countSolutions(*p, budget); count != solver::SolutionCount::one) {
-        reportCount(form, count, {}, severalFirst());
+    if (outcome.minimalCount != solver::SolutionCount::one) {
+        reportCount(form, outcome.minimalCount, {}, severalFirst());
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    solver::minimizeGivens(*p, symmetric);
-    QApplication::restoreOverrideCursor();
+    const UserAction action(form);
     int removed = 0;
-    for (int c = 0; c < p->cellCount(); ++c) {
-        if (form.state.puzzle.board.cells[c + 1].origin == 1 && p->givens[c] == 0) {
+    for (int c = 0; c < outcome.minimal.cellCount(); ++c) {
+        if (form.state.puzzle.board.cells[c + 1].origin == 1 && outcome.minimal.givens[c] == 0) {
             game_unit::clearCell(form.state.puzzle.board, byte(c + 1));
             ++removed;
         }
@@ -198,8 +180,53 @@ void makeMinimal(TForm1& form, bool symmetric)
         return;
     }
     paintAll(form);
-    settleChange(form);
     setMsg(form, Texts::tr("%1 cijfers weggehaald; de oplossing blijft uniek").arg(removed));
+}
+
+}  // namespace
+
+void showDifference(TForm1& form)
+{
+    if (const auto p = givensToAnalyse(form))
+        analyseThen(form, *p, showDifferenceOf);
+}
+
+// A second press on the proposal shown places it; the check that placing
+// runs may still name a finding instead.
+void proposeGiven(TForm1& form)
+{
+    if (const SetterView* view = shownSetterView(form); view != nullptr && view->proposedCell >= 0) {
+        const auto cell = byte(view->proposedCell + 1);
+        const byte digit = view->proposedDigit;
+        endSetterView(form);
+        setMsg(form, Texts::tr("voorgesteld cijfer gezet"));
+        giveDigit(form, cell, digit);
+        return;
+    }
+    if (const auto p = givensToAnalyse(form))
+        analyseThen(form, *p, showProposal);
+}
+
+void showRemovable(TForm1& form)
+{
+    if (const auto p = givensToAnalyse(form))
+        analyseThen(form, *p, showRemovableOf);
+}
+
+void makeMinimal(TForm1& form, bool symmetric)
+{
+    const auto p = givensToAnalyse(form);
+    if (!p)
+        return;
+    runSetterSearch(
+        form, *p,
+        [symmetric](const solver::Puzzle& givens, const solver::SolveOptions& budget) {
+            SetterOutcome outcome;
+            outcome.minimal = givens;
+            outcome.minimalCount = solver::minimizeGivens(outcome.minimal, symmetric, budget).count;
+            return outcome;
+        },
+        takeMinimal);
 }
 
 }  // namespace unit1

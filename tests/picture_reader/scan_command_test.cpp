@@ -126,11 +126,17 @@ TEST_F(ScanCommand, writesToTheFileUitOrToStandardOutputForDash) {
     EXPECT_EQ(readBack(toDash.out).givens, unique().givens);
 }
 
-TEST_F(ScanCommand, digitLargerThanItsGroupIsNamed) {
+// The window leaves such a given out by the same rule.
+TEST_F(ScanCommand, digitLargerThanItsGroupIsNamedAndLeftOut) {
     const solver::Puzzle p = fixturePuzzles()[2].puzzle;
     const ScanRun r = scan({picture("groot.png", p)});
-    EXPECT_EQ(r.status, cli::exitResult);
     EXPECT_NE(r.err.find("is groter dan zijn groep"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(": weggelaten"), std::string::npos) << r.err;
+    const solver::Puzzle written = readBack(r.out);
+    std::vector<int> size(std::size_t(p.cellCount()), 0);
+    for (const int g : p.regions) ++size[std::size_t(g)];
+    for (int c = 0; c < p.cellCount(); ++c)
+        EXPECT_LE(written.givens[std::size_t(c)], size[std::size_t(p.regions[std::size_t(c)])]) << c;
 }
 
 QImage blankPage() {

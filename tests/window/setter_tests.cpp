@@ -8,6 +8,7 @@
 
 #include "Unit1/history/undo_history.h"
 #include "Unit1/play/setter_status.h"
+#include "Unit1/play/setter_work.h"
 #include "Unit1/window_state.h"
 #include "solver/model_load.h"
 #include "solver/setter.h"
@@ -51,6 +52,13 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
 {
     QTest::keyClick(&window(), key, modifiers);
     QCoreApplication::processEvents();
+}
+
+// A setter's command by its key, waited for until its search has answered.
+void search(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    press(key, modifiers);
+    QTRY_VERIFY(!unit1::setterSearchRunning(window()));
 }
 
 // Givens of the small puzzle straight into the model, as in digits mode,
@@ -180,7 +188,7 @@ private slots:
         }
         QVERIFY(!differ.empty());
         const std::size_t changes = unit1::undoCount(window());
-        press(Qt::Key_D);
+        search(Qt::Key_D);
         QCOMPARE(cellsWith(blue), differ);
         QCOMPARE(cellsWith(agreedTint), agreed);
         QCOMPARE(cellsWith(black).size(), std::size_t(14 - differ.size()));
@@ -191,17 +199,39 @@ private slots:
         QCOMPARE(cellsWith(agreedTint), std::vector<int>{});
         // A mode change ends it too.
         press(Qt::Key_Z);
-        press(Qt::Key_D);
+        search(Qt::Key_D);
         QVERIFY(!cellsWith(blue).empty());
         QTest::mouseClick(form->playBtn, Qt::LeftButton);
         QTRY_COMPARE(cellsWith(blue), std::vector<int>{});
+    }
+
+    // The search runs on a worker: the window takes a digit meanwhile, and
+    // that change stops the search, whose answer never shows. No event is
+    // processed between the press and the digit, so the answer cannot have
+    // come before.
+    void searchTakesInputMeanwhileAndAChangeStopsIt()
+    {
+        give({1, 16});
+        QTest::keyClick(&window(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(unit1::setterSearchRunning(window()));
+        QCOMPARE(form->msglabel->text(), QStringLiteral("rekent..."));
+        QCOMPARE(form->cursor().shape(), Qt::BusyCursor);
+        QCOMPARE(state().puzzle.selCell, byte{1});
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_5})
+            QTest::keyClick(&window(), key);
+        QVERIFY(!unit1::setterSearchRunning(window()));
+        QCOMPARE(state().puzzle.board.cells[6].digit, 5);
+        QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
+        QTest::qWait(100);
+        QCOMPARE(cellsWith(blue), std::vector<int>{});
+        QVERIFY(form->msglabel->text() != QStringLiteral("rekent..."));
     }
 
     void differenceWithoutSolutionNamesTheSuspectGivens()
     {
         give({1, 2, 3});
         game_unit::placeDigit(state().puzzle.board, 4, 1, 1);
-        press(Qt::Key_D);
+        search(Qt::Key_D);
         QCOMPARE(form->msglabel->text(), QStringLiteral("geen oplossing: controleer de gegeven cijfers"));
         QVERIFY(state().puzzle.marked[4] != 0);
         QCOMPARE(cellsWith(blue), std::vector<int>{});
@@ -226,12 +256,12 @@ private slots:
         const solver::SetterAnalysis a = solver::analyse(shownPuzzle());
         QVERIFY(a.proposal.settles);
         const std::size_t changes = unit1::undoCount(window());
-        press(Qt::Key_G);
+        search(Qt::Key_G);
         QVERIFY2(form->msglabel->text().contains(QStringLiteral("dan uniek")), qPrintable(form->msglabel->text()));
         const std::vector<int> proposed = cellsWith(proposedTint);
         QCOMPARE(proposed, std::vector<int>{a.proposal.cell + 1});
         QCOMPARE(givenCells(), (std::vector<int>{1, 2}));
-        press(Qt::Key_G);
+        search(Qt::Key_G);
         QCOMPARE(form->msglabel->text(), QStringLiteral("voorgesteld cijfer gezet"));
         QCOMPARE(givenCells(), (std::vector<int>{1, 2, proposed.front()}));
         QCOMPARE(state().puzzle.board.cells[proposed.front()].digit, a.proposal.digit);
@@ -248,11 +278,11 @@ private slots:
     void changeBetweenPressesEndsTheProposal()
     {
         give({1});
-        press(Qt::Key_G);
+        search(Qt::Key_G);
         QCOMPARE(cellsWith(proposedTint).size(), std::size_t(1));
         typeAt(16, '2');
         QTRY_COMPARE(cellsWith(proposedTint), std::vector<int>{});
-        press(Qt::Key_G);
+        search(Qt::Key_G);
         QCOMPARE(givenCells(), (std::vector<int>{1, 16}));
     }
 
@@ -263,7 +293,7 @@ private slots:
         std::vector<int> redundant;
         for (int c : a.redundant)
             redundant.push_back(c + 1);
-        press(Qt::Key_R);
+        search(Qt::Key_R);
         QCOMPARE(cellsWith(removableTint), redundant);
         QCOMPARE(givenCells().size(), std::size_t(16));
     }
@@ -279,7 +309,7 @@ private slots:
         QFETCH(bool, symmetric);
         give({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
         const std::size_t changes = unit1::undoCount(window());
-        press(Qt::Key_M, symmetric ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        search(Qt::Key_M, symmetric ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
         const solver::Puzzle left = shownPuzzle();
         QCOMPARE(solver::countSolutions(left), solver::SolutionCount::one);
         QVERIFY(givenCells().size() < 16);
@@ -303,7 +333,7 @@ private slots:
     void minimalNeedsOneSolution()
     {
         give({1});
-        press(Qt::Key_M);
+        search(Qt::Key_M);
         QCOMPARE(form->msglabel->text(), QStringLiteral("meer oplossingen: zet eerst een cijfer erbij"));
         QCOMPARE(givenCells(), std::vector<int>{1});
     }
