@@ -71,14 +71,6 @@ void applyStored(QWidget* widget)
         sizeIndicator(box);
 }
 
-QRect systemScreenArea(const QWidget& window)
-{
-    const QScreen* screen = window.screen();
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry() : QRect();
-}
-
 }  // namespace
 
 double viewScale()
@@ -147,15 +139,12 @@ void rescaleWindow(QWidget* window)
         applyStored(child);
 }
 
-ScreenArea& screenArea()
+QRect systemScreenArea(const QWidget& window)
 {
-    static ScreenArea area = systemScreenArea;
-    return area;
-}
-
-void useSystemScreenArea()
-{
-    screenArea() = systemScreenArea;
+    const QScreen* screen = window.screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
 }  // namespace platform

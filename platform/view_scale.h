@@ -2,7 +2,8 @@
 // takes. Controls and surfaces keep their layout bounds and font heights and
 // show them at the current scale, so the window code works in layout pixels
 // whatever the scale; at 1 every pixel is the layout's own. Also the screen
-// area a window has to fit in, through a replaceable function.
+// area a window has to fit in, which each window is given as a function
+// (platform/seams.h).
 #pragma once
 
 #include <QFont>
@@ -46,10 +47,10 @@ void fontScaled(QWidget* widget, const QFont& font);
 void rescaleWindow(QWidget* window);
 
 // The screen area, in the desktop's coordinates, that `window` has to fit
-// in: by default the available geometry of its screen; tests assign their
-// own and restore the default with `useSystemScreenArea()`.
+// in.
 using ScreenArea = std::function<QRect(const QWidget& window)>;
-ScreenArea& screenArea();
-void useSystemScreenArea();
+// The available geometry of the window's screen, else of the primary
+// screen; empty without any screen.
+QRect systemScreenArea(const QWidget& window);
 
 }  // namespace platform

@@ -75,7 +75,7 @@ namespace {
 // frame fit the free area of its screen; no limit when the area is unknown.
 double fitScale(const TForm1& form)
 {
-    const QRect area = platform::screenArea()(form);
+    const QRect area = form.seams.screenArea(form);
     if (area.isEmpty())
         return viewSizes[std::size(viewSizes) - 1] / 100.0;
     QSize frame = form.frameGeometry().size() - form.size();
@@ -99,7 +99,7 @@ void keepOnScreen(TForm1& form)
 {
     if (!form.isVisible())
         return;
-    const QRect area = platform::screenArea()(form);
+    const QRect area = form.seams.screenArea(form);
     if (area.isEmpty())
         return;
     const QRect frame = form.frameGeometry();

@@ -7,7 +7,6 @@
 #include "Unit1/board/board_view.h"
 #include "Unit1/window_state.h"
 #include "platform/language.h"
-#include "platform/shell.h"
 #include "puzzle_core/board_commands.h"
 #include "puzzle_core/modes.h"
 #include "translations/texts.h"
@@ -141,7 +140,7 @@ void TForm1::helpBtnClick()
 {
     setActiveControlNone();
     const QString address = helpAddress();
-    if (platform::openUrl(address))
+    if (seams.urlOpener(address))
         return;
     const QUrl url(address);
     setMsg(*this,

@@ -57,7 +57,6 @@ private slots:
     void cleanup()
     {
         form.reset();
-        restoreSeams();
     }
 
     void windowOffersTheSizesInOneMenu()
@@ -216,7 +215,7 @@ private slots:
         command("150 %")->trigger();
         QCOMPARE(platform::openSettings()->value("weergave/grootte").toInt(), 150);
         form.reset();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(quietSeams());
         QCOMPARE(unit1::chosenViewSize(window()), 150);
         QCOMPARE(form->size(), scaledWindow(150));
         QVERIFY(command("150 %")->isChecked());
@@ -226,7 +225,7 @@ private slots:
     {
         platform::openSettings()->setValue("weergave/grootte", 137);
         form.reset();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(quietSeams());
         QCOMPARE(unit1::chosenViewSize(window()), 100);
         QCOMPARE(form->size(), scaledWindow(100));
     }
@@ -256,7 +255,7 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(int, cellPixels);
         QFETCH(bool, zoomIn);
-        platform::screenArea() = [screen](const QWidget&) { return screen; };
+        form->seams.screenArea = [screen](const QWidget&) { return screen; };
         form->move(600, 500);
         unit1::fitViewSize(window());
         unit1::chooseViewSize(window(), asked);
