@@ -108,13 +108,13 @@ QString chooseHelpAddress(const QString& configured, const QString& appDir, cons
     return configured;
 }
 
-QString helpAddress()
+QString helpAddress(platform::Language language)
 {
     const QString dutch = chooseHelpAddress(QStringLiteral(BROKKEL_HELP_URL), QCoreApplication::applicationDirPath(),
                                             QStringLiteral(BROKKEL_BUILD_APP_DIR),
                                             QStringLiteral(BROKKEL_SOURCE_HELP_PAGE),
                                             QStringLiteral(BROKKEL_HELP_BESIDE_APP));
-    return platform::languageInUse() == platform::Language::english ? englishHelpAddress(dutch) : dutch;
+    return language == platform::Language::english ? englishHelpAddress(dutch) : dutch;
 }
 
 QString englishHelpAddress(const QString& dutch)
@@ -139,7 +139,7 @@ void TForm1::FormCreate()
 void TForm1::helpBtnClick()
 {
     setActiveControlNone();
-    const QString address = helpAddress();
+    const QString address = helpAddress(state.language);
     if (seams.urlOpener(address))
         return;
     const QUrl url(address);

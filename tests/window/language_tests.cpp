@@ -152,7 +152,7 @@ private slots:
                                                                          : platform::Language::english);
             form.reset();
             form = std::make_unique<TForm1>(quietSeams());
-            QCOMPARE(platform::languageInUse(), language);
+            QCOMPARE(form->state.language, language);
             QCOMPARE(form->gridBtn->text(), QString(grid));
             QVERIFY(languageEntry(entry)->isChecked());
         }

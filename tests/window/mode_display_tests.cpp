@@ -194,7 +194,7 @@ private slots:
     {
         form->seams.urlOpener = [](const QString&) { return false; };
         QTest::mouseClick(form->helpBtn, Qt::LeftButton);
-        const QUrl page(unit1::helpAddress());
+        const QUrl page(unit1::helpAddress(platform::Language::dutch));
         QVERIFY(page.isLocalFile());
         QCOMPARE(form->msglabel->text(), "helppagina niet geopend, open zelf: " + page.toLocalFile());
     }
