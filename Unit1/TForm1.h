@@ -8,6 +8,7 @@
 #include "Unit1/window_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/seams.h"
 #include "platform/surface.h"
 
 #include <QButtonGroup>
@@ -20,8 +21,9 @@ namespace unit1 {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Builds the controls and runs FormCreate with a fresh window state.
-    explicit TForm1(QWidget* parent = nullptr);
+    // Builds the controls and runs FormCreate with a fresh window state;
+    // the window asks the user and reaches the system through `seams`.
+    explicit TForm1(platform::Seams seams = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     static constexpr int clientWidth = 746;
@@ -54,9 +56,13 @@ public:
     platform::PushButton* clearBtn;
     platform::Surface* PaintBox1;
     platform::Label* msglabel;
-    platform::FileDialog OpenDialog1{platform::FileDialogKind::open, this};
-    platform::FileDialog SaveDialog1{platform::FileDialogKind::save, this};
-    platform::FileDialog TextDialog{platform::FileDialogKind::save, this};
+    // The window's own dialogs and openers; a test may replace any of them
+    // while the window lives. Declared before the dialogs that ask through
+    // it.
+    platform::Seams seams;
+    platform::FileDialog OpenDialog1{platform::FileDialogKind::open, this, seams.fileChooser};
+    platform::FileDialog SaveDialog1{platform::FileDialogKind::save, this, seams.fileChooser};
+    platform::FileDialog TextDialog{platform::FileDialogKind::save, this, seams.fileChooser};
     platform::Timer* Timer1;
 
     // The puzzle shown and everything the window keeps while it lives.

@@ -67,7 +67,7 @@ const Caption captions[] = {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(platform::Seams seams, QWidget* parent) : QWidget(parent), seams(std::move(seams))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -96,7 +96,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     installUndo(*this);
     installTextFormDialogs(*this);
     installDropTarget(*this);
-    installNewPuzzle();
     installLastPuzzle(*this);
 }
 

@@ -8,6 +8,7 @@
 #include "game_unit/game_unit.h"
 #include "platform/booklet_dialog.h"
 #include "platform/command_dialogs.h"
+#include "platform/language.h"
 #include "puzzle_core/known_solution.h"
 #include "puzzle_core/puzzle_core.h"
 #include "solver/puzzle.h"
@@ -113,6 +114,9 @@ struct WindowState {
     std::map<std::string, QAction*> actions;
     ViewSize* viewSize = nullptr;
     QPointer<QMenu> languageMenu;
+    // The language the window speaks: the remembered choice when it was
+    // made, then each one chosen.
+    platform::Language language = platform::Language::dutch;
     QPointer<QWidget> pictureView;
 
     // The last export's choice and the window's printer, offered again.

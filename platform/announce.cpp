@@ -1,34 +1,19 @@
-// Accessible events through a replaceable announcer.
+// Accessible events through the announcer a window is given.
 #include "platform/announce.h"
 
 #include <QWidget>
 
 namespace platform {
 
-namespace {
-
 void systemAnnouncer(QAccessibleEvent& event)
 {
     QAccessible::updateAccessibility(&event);
 }
 
-}  // namespace
-
-Announcer& announcer()
-{
-    static Announcer current = systemAnnouncer;
-    return current;
-}
-
-void useSystemAnnouncer()
-{
-    announcer() = systemAnnouncer;
-}
-
-void announce(QWidget* source, QAccessible::Event kind)
+void announce(const Announcer& announcer, QWidget* source, QAccessible::Event kind)
 {
     QAccessibleEvent event(source, kind);
-    announcer()(event);
+    announcer(event);
 }
 
 }  // namespace platform

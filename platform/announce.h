@@ -1,7 +1,8 @@
 // Telling assistive technology that a control's accessible text changed.
-// The event goes through a replaceable function, so that tests hear what a
-// screen reader would be told without one running (Qt delivers no events
-// while no screen reader is attached).
+// The event goes through a function each window is given
+// (platform/seams.h), so that tests hear what a screen reader would be told
+// without one running (Qt delivers no events while no screen reader is
+// attached).
 #pragma once
 
 #include <QAccessible>
@@ -14,13 +15,12 @@ namespace platform {
 
 using Announcer = std::function<void(QAccessibleEvent& event)>;
 
-// The announcer in use; tests assign their own and restore the default with
-// `useSystemAnnouncer()`.
-Announcer& announcer();
-void useSystemAnnouncer();
+// Hands the event to Qt's accessibility, which passes it to a screen reader
+// when one is attached.
+void systemAnnouncer(QAccessibleEvent& event);
 
-// Tells that the accessible text `kind` (NameChanged, DescriptionChanged)
-// of `source` changed.
-void announce(QWidget* source, QAccessible::Event kind);
+// Tells `announcer` that the accessible text `kind` (NameChanged,
+// DescriptionChanged) of `source` changed.
+void announce(const Announcer& announcer, QWidget* source, QAccessible::Event kind);
 
 }  // namespace platform

@@ -43,9 +43,11 @@ QComboBox* levelBox(QDialog& dialog, const QStringList& levels, int index, const
     return box;
 }
 
+}  // namespace
+
 // The files chosen replace new puzzles; the size, levels and seed then do
 // not count and are greyed.
-std::optional<BookletChoice> askBooklet(QWidget* owner, const BookletChoice& start, const QStringList& levels)
+std::optional<BookletChoice> systemBookletAsker(QWidget* owner, const BookletChoice& start, const QStringList& levels)
 {
     QDialog dialog(owner);
     dialog.setWindowTitle(Texts::tr("Boekje maken"));
@@ -135,31 +137,11 @@ std::optional<BookletChoice> askBooklet(QWidget* owner, const BookletChoice& sta
     return choice;
 }
 
-bool askBookletPrinter(QWidget* owner, QPrinter& printer)
+bool systemBookletPrinterAsker(QWidget* owner, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(Texts::tr("Boekje afdrukken"));
     return dialog.exec() == QDialog::Accepted;
-}
-
-}  // namespace
-
-BookletAsker& bookletAsker()
-{
-    static BookletAsker asker = askBooklet;
-    return asker;
-}
-
-BookletPrinterAsker& bookletPrinterAsker()
-{
-    static BookletPrinterAsker asker = askBookletPrinter;
-    return asker;
-}
-
-void useSystemBookletDialogs()
-{
-    bookletAsker() = askBooklet;
-    bookletPrinterAsker() = askBookletPrinter;
 }
 
 }  // namespace platform

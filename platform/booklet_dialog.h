@@ -1,5 +1,6 @@
 // The dialogs of a booklet: its options, and the printer (or PDF file) it
-// goes to. Tests put their own askers in place.
+// goes to. Each window is given its askers (platform/seams.h), so tests
+// answer without a dialog on screen.
 #pragma once
 
 #include <QString>
@@ -30,13 +31,10 @@ struct BookletChoice {
 // user cancelled.
 using BookletAsker =
     std::function<std::optional<BookletChoice>(QWidget* owner, const BookletChoice& start, const QStringList& levels)>;
+std::optional<BookletChoice> systemBookletAsker(QWidget* owner, const BookletChoice& start, const QStringList& levels);
 // Sets up `printer` with the user (a printer, or a PDF file); false when
 // the user cancelled.
 using BookletPrinterAsker = std::function<bool(QWidget* owner, QPrinter& printer)>;
-
-BookletAsker& bookletAsker();
-BookletPrinterAsker& bookletPrinterAsker();
-// Puts the system's dialogs back in place.
-void useSystemBookletDialogs();
+bool systemBookletPrinterAsker(QWidget* owner, QPrinter& printer);
 
 }  // namespace platform

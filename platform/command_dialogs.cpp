@@ -39,9 +39,6 @@ QSpinBox* sideBox(QDialog& dialog, int value)
     return box;
 }
 
-std::function<QStringList()> techniquesOffered;
-TechniqueOutOfReach techniqueOutOfReach;
-
 // Items of `box` whose `why` is not empty are greyed with it as tooltip; a
 // greyed choice goes to the nearest earlier one still offered.
 void greyOutOfReach(QComboBox* box, const std::function<QString(int)>& why)
@@ -56,8 +53,10 @@ void greyOutOfReach(QComboBox* box, const std::function<QString(int)>& why)
         box->setCurrentIndex(i - 1);
 }
 
-std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoice& start,
-                                            const QStringList& levels, const LevelOutOfReach& outOfReach)
+}  // namespace
+
+std::optional<NewPuzzleChoice> systemNewPuzzleAsker(QWidget* owner, const NewPuzzleChoice& start,
+                                                    const NewPuzzleOffer& offer)
 {
     QDialog dialog(owner);
     dialog.setWindowTitle(Texts::tr("Nieuwe puzzel"));
@@ -68,7 +67,7 @@ std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoic
     height->setObjectName(QStringLiteral("height"));
     auto* level = new QComboBox(&dialog);
     level->setObjectName(QStringLiteral("level"));
-    level->addItems(levels);
+    level->addItems(offer.levels);
     level->setCurrentIndex(start.level);
     auto* seed = new QLineEdit(&dialog);
     seed->setObjectName(QStringLiteral("seed"));
@@ -77,8 +76,7 @@ std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoic
         seed->setText(QString::number(*start.seed));
     auto* technique = new QComboBox(&dialog);
     technique->setObjectName(QStringLiteral("technique"));
-    const QStringList techniques = techniquesOffered ? techniquesOffered() : QStringList();
-    technique->addItems(techniques);
+    technique->addItems(offer.techniques);
     technique->setCurrentIndex(start.technique);
     auto* symmetric = new QCheckBox(Texts::tr("symmetrisch (180° gedraaid)"), &dialog);
     symmetric->setObjectName(QStringLiteral("symmetric"));
@@ -86,7 +84,7 @@ std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoic
     form->addRow(Texts::tr("Breedte:"), width);
     form->addRow(Texts::tr("Hoogte:"), height);
     form->addRow(Texts::tr("Niveau:"), level);
-    if (!techniques.isEmpty())
+    if (!offer.techniques.isEmpty())
         form->addRow(Texts::tr("Moet vragen:"), technique);
     else
         technique->hide();
@@ -100,14 +98,14 @@ std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoic
     });
     // Levels out of reach for the size are greyed; one chosen before goes to
     // the hardest level still in reach. Techniques follow the level.
-    const auto greyTechniques = [=] {
+    const auto greyTechniques = [=, &offer] {
         greyOutOfReach(technique, [&](int i) {
-            return techniqueOutOfReach ? techniqueOutOfReach(level->currentIndex(), i) : QString();
+            return offer.techniqueOutOfReach ? offer.techniqueOutOfReach(level->currentIndex(), i) : QString();
         });
     };
-    const auto offerLevels = [=] {
+    const auto offerLevels = [=, &offer] {
         greyOutOfReach(level, [&](int i) {
-            return outOfReach ? outOfReach(width->value(), height->value(), i) : QString();
+            return offer.levelOutOfReach ? offer.levelOutOfReach(width->value(), height->value(), i) : QString();
         });
         greyTechniques();
     };
@@ -126,7 +124,7 @@ std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* owner, const NewPuzzleChoic
     return choice;
 }
 
-std::optional<ExportChoice> askExport(QWidget* owner, const ExportChoice& start)
+std::optional<ExportChoice> systemExportAsker(QWidget* owner, const ExportChoice& start)
 {
     QDialog dialog(owner);
     dialog.setWindowTitle(Texts::tr("Afbeelding exporteren"));
@@ -161,7 +159,7 @@ std::optional<ExportChoice> askExport(QWidget* owner, const ExportChoice& start)
     return ExportChoice{path->text().trimmed(), candidates->isChecked()};
 }
 
-std::optional<bool> askPrint(QWidget* owner, QPrinter& printer)
+std::optional<bool> systemPrintAsker(QWidget* owner, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(Texts::tr("Puzzel afdrukken"));
@@ -177,8 +175,6 @@ std::optional<bool> askPrint(QWidget* owner, QPrinter& printer)
     return solution->isChecked();
 }
 
-}  // namespace
-
 std::optional<std::uint64_t> seedOf(const QString& text, bool& valid)
 {
     const QString trimmed = text.trimmed();
@@ -189,38 +185,6 @@ std::optional<std::uint64_t> seedOf(const QString& text, bool& valid)
     const qulonglong value = trimmed.toULongLong(&ok, 10);
     valid = ok && !trimmed.startsWith(QLatin1Char('+'));
     return std::optional<std::uint64_t>(value);
-}
-
-
-void offerTechniques(const std::function<QStringList()>& techniques, const TechniqueOutOfReach& outOfReach)
-{
-    techniquesOffered = techniques;
-    techniqueOutOfReach = outOfReach;
-}
-
-NewPuzzleAsker& newPuzzleAsker()
-{
-    static NewPuzzleAsker asker = askNewPuzzle;
-    return asker;
-}
-
-ExportAsker& exportAsker()
-{
-    static ExportAsker asker = askExport;
-    return asker;
-}
-
-PrintAsker& printAsker()
-{
-    static PrintAsker asker = askPrint;
-    return asker;
-}
-
-void useSystemCommandDialogs()
-{
-    newPuzzleAsker() = askNewPuzzle;
-    exportAsker() = askExport;
-    printAsker() = askPrint;
 }
 
 }  // namespace platform

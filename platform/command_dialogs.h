@@ -1,7 +1,7 @@
 // The dialogs of the window's menu commands: the options of a new puzzle,
 // the file and content of an exported picture, and printing. Each asks
-// through a replaceable function, so tests can answer without a dialog on
-// screen.
+// through a function each window is given (platform/seams.h), so tests can
+// answer without a dialog on screen.
 #pragma once
 
 #include <QString>
@@ -27,21 +27,27 @@ struct NewPuzzleChoice {
 
 // Why a level (by its index) is not offered for a size; empty when it is.
 using LevelOutOfReach = std::function<QString(int width, int height, int level)>;
-
-// Asks for a new puzzle's options, starting from `start`; nothing when the
-// user cancelled. A level out of reach for the size chosen is greyed with
-// its reason as tooltip and cannot be chosen.
-using NewPuzzleAsker = std::function<std::optional<NewPuzzleChoice>(
-    QWidget* owner, const NewPuzzleChoice& start, const QStringList& levels, const LevelOutOfReach& outOfReach)>;
-
 // Why a technique (by index) cannot go with a level (by index); empty when
 // it can.
 using TechniqueOutOfReach = std::function<QString(int level, int technique)>;
-// The techniques the new-puzzle dialog offers a puzzle to need, the first
-// meaning none, and those a level leaves out, greyed with the reason as
-// tooltip; `techniques` names them, in the language in use, each time the
-// dialog opens. Until they are offered the dialog asks for none.
-void offerTechniques(const std::function<QStringList()>& techniques, const TechniqueOutOfReach& outOfReach);
+
+// What the new-puzzle dialog offers: the level names, and the techniques a
+// puzzle can be made to need, the first meaning none; without techniques
+// none is asked. A choice out of reach is greyed with its reason as
+// tooltip and cannot be chosen.
+struct NewPuzzleOffer {
+    QStringList levels;
+    LevelOutOfReach levelOutOfReach;
+    QStringList techniques;
+    TechniqueOutOfReach techniqueOutOfReach;
+};
+
+// Asks for a new puzzle's options, starting from `start`; nothing when the
+// user cancelled.
+using NewPuzzleAsker =
+    std::function<std::optional<NewPuzzleChoice>(QWidget* owner, const NewPuzzleChoice& start, const NewPuzzleOffer& offer)>;
+std::optional<NewPuzzleChoice> systemNewPuzzleAsker(QWidget* owner, const NewPuzzleChoice& start,
+                                                    const NewPuzzleOffer& offer);
 
 struct ExportChoice {
     QString path;             // ends in .png or .svg
@@ -51,20 +57,15 @@ struct ExportChoice {
 // Asks where a picture goes and whether it shows candidates; nothing when
 // the user cancelled.
 using ExportAsker = std::function<std::optional<ExportChoice>(QWidget* owner, const ExportChoice& start)>;
+std::optional<ExportChoice> systemExportAsker(QWidget* owner, const ExportChoice& start);
 
 // Sets up `printer` with the user; true when the solution is to be printed
 // too, false without it, nothing when the user cancelled.
 using PrintAsker = std::function<std::optional<bool>(QWidget* owner, QPrinter& printer)>;
+std::optional<bool> systemPrintAsker(QWidget* owner, QPrinter& printer);
 
 // A seed as typed: a whole number that fits 64 bits; empty leaves the
 // choice to the program. `valid` is false for anything else.
 std::optional<std::uint64_t> seedOf(const QString& text, bool& valid);
-
-// The askers in use; tests assign their own and restore the defaults with
-// `useSystemCommandDialogs()`.
-NewPuzzleAsker& newPuzzleAsker();
-ExportAsker& exportAsker();
-PrintAsker& printAsker();
-void useSystemCommandDialogs();
 
 }  // namespace platform

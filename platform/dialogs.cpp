@@ -8,37 +8,19 @@
 
 namespace platform {
 
-namespace {
-
-// The filter of the dialog being executed; the chooser's signature, which
-// tests answer, stays free of it.
-QString activeFilter;
-
-std::optional<QString> askSystem(FileDialogKind kind, QWidget* owner, const QString& current)
+std::optional<QString> systemFileChooser(FileDialogKind kind, QWidget* owner, const QString& current,
+                                         const QString& filter)
 {
     // No title or extension. The system's question about an existing file
     // would name the chosen file, not the one written (a prefix or suffix
     // may be added), so the window asks its own.
     const QString path = kind == FileDialogKind::open
-        ? QFileDialog::getOpenFileName(owner, QString(), current, activeFilter)
-        : QFileDialog::getSaveFileName(owner, QString(), current, activeFilter, nullptr,
+        ? QFileDialog::getOpenFileName(owner, QString(), current, filter)
+        : QFileDialog::getSaveFileName(owner, QString(), current, filter, nullptr,
                                        QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
     return path;
-}
-
-}  // namespace
-
-FileChooser& fileChooser()
-{
-    static FileChooser chooser = askSystem;
-    return chooser;
-}
-
-void useSystemFileChooser()
-{
-    fileChooser() = askSystem;
 }
 
 void FileDialog::startNextTo(const FileDialog& other)
@@ -57,19 +39,15 @@ QString FileDialog::folder() const
 
 bool FileDialog::execute()
 {
-    activeFilter = filter;
-    const auto chosen = fileChooser()(kind_, owner_, fileName);
-    activeFilter.clear();
+    const auto chosen = (*chooser_)(kind_, owner_, fileName, filter);
     if (!chosen)
         return false;
     fileName = *chosen;
     return true;
 }
 
-namespace {
-
 // Save, don't save, cancel, with save as the default and Escape as cancel.
-SaveAnswer askSaveSystem(QWidget* owner)
+SaveAnswer systemSaveQuestion(QWidget* owner)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("brokkel-helper"),
                     Texts::tr("De puzzel heeft wijzigingen die niet zijn opgeslagen."), QMessageBox::NoButton,
@@ -90,7 +68,7 @@ SaveAnswer askSaveSystem(QWidget* owner)
 
 // Replace or cancel, with cancel as the default, so that Enter keeps the
 // file.
-bool askReplaceSystem(QWidget* owner, const QString& path)
+bool systemReplaceQuestion(QWidget* owner, const QString& path)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("brokkel-helper"),
                     Texts::tr("Het bestand %1 bestaat al.").arg(QFileInfo(path).fileName()), QMessageBox::NoButton,
@@ -102,30 +80,6 @@ bool askReplaceSystem(QWidget* owner, const QString& path)
     box.setEscapeButton(cancel);
     box.exec();
     return box.clickedButton() == replace;
-}
-
-}  // namespace
-
-ReplaceQuestion& replaceQuestion()
-{
-    static ReplaceQuestion question = askReplaceSystem;
-    return question;
-}
-
-void useSystemReplaceQuestion()
-{
-    replaceQuestion() = askReplaceSystem;
-}
-
-SaveQuestion& saveQuestion()
-{
-    static SaveQuestion question = askSaveSystem;
-    return question;
-}
-
-void useSystemSaveQuestion()
-{
-    saveQuestion() = askSaveSystem;
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // The open and save file dialogs as objects that remember the last chosen
-// file name, and the question whether to save changes first. The actual
-// asking goes through replaceable functions, so tests can answer without a
-// dialog on screen.
+// file name, and the questions whether to save changes first and whether to
+// replace a file. The asking goes through functions each window is given
+// (platform/seams.h), so tests can answer without a dialog on screen.
 #pragma once
 
 #include <QString>
@@ -15,19 +15,24 @@ namespace platform {
 
 enum class FileDialogKind { open, save };
 
-// Asks the user for a file; `current` is the name the dialog starts with.
-// Gives the chosen path, or nothing when the user cancelled.
-using FileChooser =
-    std::function<std::optional<QString>(FileDialogKind, QWidget* owner, const QString& current)>;
+// Asks the user for a file; `current` is the name the dialog starts with,
+// `filter` the Qt name filters offered (empty: every file). Gives the chosen
+// path, or nothing when the user cancelled.
+using FileChooser = std::function<std::optional<QString>(FileDialogKind, QWidget* owner, const QString& current,
+                                                         const QString& filter)>;
 
-// The chooser in use; tests assign their own and restore the default with
-// `useSystemFileChooser()`.
-FileChooser& fileChooser();
-void useSystemFileChooser();
+// The system's file dialog; it asks nothing about an existing file.
+std::optional<QString> systemFileChooser(FileDialogKind kind, QWidget* owner, const QString& current,
+                                         const QString& filter);
 
 class FileDialog {
 public:
-    explicit FileDialog(FileDialogKind kind, QWidget* owner = nullptr) : kind_(kind), owner_(owner) {}
+    // `chooser` must outlive the dialog; replacing the function it holds
+    // takes effect at the next execute.
+    FileDialog(FileDialogKind kind, QWidget* owner, const FileChooser& chooser)
+        : kind_(kind), owner_(owner), chooser_(&chooser)
+    {
+    }
     // True when a file was chosen; `fileName` then holds it. A cancel leaves
     // `fileName` as it was.
     bool execute();
@@ -47,6 +52,7 @@ public:
 private:
     FileDialogKind kind_;
     QWidget* owner_;
+    const FileChooser* chooser_;
 };
 
 // The answers to "save the changes first?".
@@ -55,19 +61,13 @@ enum class SaveAnswer { save, discard, cancel };
 // Asks whether to save the changes before they would be lost; closing the
 // question counts as cancel.
 using SaveQuestion = std::function<SaveAnswer(QWidget* owner)>;
-
-// The question in use; tests assign their own and restore the default with
-// `useSystemSaveQuestion()`.
-SaveQuestion& saveQuestion();
-void useSystemSaveQuestion();
+// The system's message box: save is the default, Escape cancels.
+SaveAnswer systemSaveQuestion(QWidget* owner);
 
 // Asks whether the existing file `path` may be replaced; true replaces it,
 // false (also closing the question) keeps it.
 using ReplaceQuestion = std::function<bool(QWidget* owner, const QString& path)>;
-
-// The question in use; tests assign their own and restore the default with
-// `useSystemReplaceQuestion()`.
-ReplaceQuestion& replaceQuestion();
-void useSystemReplaceQuestion();
+// The system's message box: keeping the file is the default.
+bool systemReplaceQuestion(QWidget* owner, const QString& path);
 
 }  // namespace platform

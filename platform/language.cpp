@@ -15,7 +15,6 @@ namespace platform {
 namespace {
 
 const QString settingName = QStringLiteral("weergave/taal");
-Language inUse = Language::dutch;
 
 // The translators installed now, removed again on a change.
 std::unique_ptr<QTranslator>& programTexts()
@@ -58,7 +57,6 @@ void rememberLanguage(Language language)
 
 bool useLanguage(Language language)
 {
-    inUse = language;
     const bool english = language == Language::english;
     auto program = std::make_unique<QTranslator>();
     const bool programLoaded = english && program->load(QStringLiteral(":/i18n/brokkel_en.qm"));
@@ -68,11 +66,6 @@ bool useLanguage(Language language)
         && qt->load(QLocale(QLocale::Dutch), QStringLiteral("qt"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return install(qtTexts(), std::move(qt), qtLoaded) || english;
-}
-
-Language languageInUse()
-{
-    return inUse;
 }
 
 }  // namespace platform

@@ -19,7 +19,4 @@ void rememberLanguage(Language language);
 // when Qt's Dutch texts are not installed (Qt's texts then stay English).
 bool useLanguage(Language language);
 
-// The language installed last; Dutch before any.
-Language languageInUse();
-
 }  // namespace platform

@@ -7,11 +7,9 @@
 
 namespace platform {
 
-namespace {
-
 // Open, don't open, with open as the default and Escape as don't; the check
 // box only counts together with open.
-RestoreAnswer askRestoreSystem(QWidget* owner, const QString& name)
+RestoreAnswer systemRestoreQuestion(QWidget* owner, const QString& name)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("brokkel-helper"),
                     Texts::tr("De puzzel van de vorige keer weer openen?"), QMessageBox::NoButton, owner);
@@ -26,19 +24,6 @@ RestoreAnswer askRestoreSystem(QWidget* owner, const QString& name)
     box.exec();
     const bool opened = box.clickedButton() == open;
     return {opened, opened && always->isChecked()};
-}
-
-}  // namespace
-
-RestoreQuestion& restoreQuestion()
-{
-    static RestoreQuestion question = askRestoreSystem;
-    return question;
-}
-
-void useSystemRestoreQuestion()
-{
-    restoreQuestion() = askRestoreSystem;
 }
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+// The desktop's opener of web addresses.
 #include "platform/shell.h"
 
 #include <QDesktopServices>
@@ -6,32 +7,12 @@
 
 namespace platform {
 
-namespace {
-
-bool openWithDesktop(const QString& address)
+bool systemUrlOpener(const QString& address)
 {
     const QUrl url(address);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
         return false;
     return QDesktopServices::openUrl(url);
-}
-
-}  // namespace
-
-UrlOpener& urlOpener()
-{
-    static UrlOpener opener = openWithDesktop;
-    return opener;
-}
-
-void useSystemUrlOpener()
-{
-    urlOpener() = openWithDesktop;
-}
-
-bool openUrl(const QString& address)
-{
-    return urlOpener()(address);
 }
 
 }  // namespace platform

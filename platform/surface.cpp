@@ -40,15 +40,16 @@ void Surface::setBounds(int left, int top, int width, int height)
 // smoothed down instead.
 QSize Surface::imageSize(QSize viewSize) const
 {
-    return viewScale() >= 1.0 ? viewSize : bounds_.size();
+    return viewScale(this) >= 1.0 ? viewSize : bounds_.size();
 }
 
 void Surface::rescale()
 {
-    const QRect view = toView(bounds_);
+    const double scale = viewScale(this);
+    const QRect view = toView(bounds_, scale);
     setGeometry(view);
     fitImage(imageSize(view.size()));
-    canvas_.setView(std::max(viewScale(), 1.0), bounds_.topLeft());
+    canvas_.setView(std::max(scale, 1.0), bounds_.topLeft());
     invalidate();
 }
 
@@ -91,9 +92,11 @@ void Surface::resizeEvent(QResizeEvent* event)
 // A screen position inside the surface as a layout position in it.
 QPoint Surface::layoutPoint(const QMouseEvent& event) const
 {
+    const double scale = viewScale(this);
     const QPoint p = event.position().toPoint();
-    const QPoint origin = toView(bounds_).topLeft();
-    return QPoint(fromView(origin.x() + p.x()) - bounds_.left(), fromView(origin.y() + p.y()) - bounds_.top());
+    const QPoint origin = toView(bounds_, scale).topLeft();
+    return QPoint(fromView(origin.x() + p.x(), scale) - bounds_.left(),
+                  fromView(origin.y() + p.y(), scale) - bounds_.top());
 }
 
 void Surface::mousePressEvent(QMouseEvent* event)

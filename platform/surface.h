@@ -2,8 +2,8 @@
 // canvas shows at the next blit, and a full redraw from the owner's model
 // happens only through the paint handler after `invalidate` (or a resize,
 // or the first display). Bounds, drawing and mouse positions are in layout
-// pixels; the image holds the surface at the view scale (at layout size
-// below scale 1).
+// pixels; the image holds the surface at its window's view scale (at
+// layout size below scale 1).
 #pragma once
 
 #include "platform/canvas.h"
@@ -30,7 +30,7 @@ public:
     void setBounds(int left, int top, int width, int height);
     // The bounds last set, in layout pixels.
     QRect bounds() const { return bounds_; }
-    // Shows the bounds at the current view scale; a full repaint follows.
+    // Shows the bounds at its window's view scale; a full repaint follows.
     void rescale();
 
     // Requests a full repaint through `onPaint` before the next blit.

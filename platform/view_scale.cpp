@@ -16,9 +16,9 @@ namespace platform {
 
 namespace {
 
-double scale = 1.0;
-
-// Where each widget keeps what it was given in layout pixels.
+// Where a window keeps its scale, and each widget what it was given in
+// layout pixels.
+const char* const scaleKey = "viewScale";
 const char* const boundsKey = "layoutBounds";
 const char* const sizeKey = "layoutSize";
 const char* const fontKey = "layoutFontHeight";
@@ -28,7 +28,8 @@ const char* const fontKey = "layoutFontHeight";
 // has, within its window.
 void applyBounds(QWidget* widget, const QRect& layout)
 {
-    QRect view = toView(layout);
+    const double scale = viewScale(widget);
+    QRect view = toView(layout, scale);
     auto* label = qobject_cast<QLabel*>(widget);
     if (label != nullptr && scale != 1.0 && label->frameShape() == QFrame::NoFrame) {
         const int room = widget->parentWidget() != nullptr ? widget->parentWidget()->width() - view.left() : view.width();
@@ -41,7 +42,7 @@ void applyBounds(QWidget* widget, const QRect& layout)
 void applyFont(QWidget* widget, int layoutHeight)
 {
     QFont font = widget->font();
-    font.setPixelSize(std::max(1, toView(layoutHeight)));
+    font.setPixelSize(std::max(1, scaledEdge(layoutHeight, viewScale(widget))));
     widget->setFont(font);
 }
 
@@ -51,9 +52,10 @@ void sizeIndicator(QCheckBox* box)
 {
     // Measured without the sheet, which would report its own last size.
     box->setStyleSheet(QString());
+    const double scale = viewScale(box);
     if (scale == 1.0)
         return;
-    const int side = toView(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box));
+    const int side = scaledEdge(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box), scale);
     box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
 }
 
@@ -64,31 +66,21 @@ void applyStored(QWidget* widget)
     if (const QVariant v = widget->property(boundsKey); v.isValid())
         applyBounds(widget, v.toRect());
     if (const QVariant v = widget->property(sizeKey); v.isValid())
-        widget->setFixedSize(toView(QRect(QPoint(0, 0), v.toSize())).size());
+        widget->setFixedSize(toView(QRect(QPoint(0, 0), v.toSize()), viewScale(widget)).size());
     if (auto* surface = qobject_cast<Surface*>(widget))
         surface->rescale();
     if (auto* box = qobject_cast<QCheckBox*>(widget); box != nullptr && widget->property(fontKey).isValid())
         sizeIndicator(box);
 }
 
-QRect systemScreenArea(const QWidget& window)
-{
-    const QScreen* screen = window.screen();
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry() : QRect();
-}
-
 }  // namespace
 
-double viewScale()
+double viewScale(const QWidget* widget)
 {
-    return scale;
-}
-
-void setViewScale(double factor)
-{
-    scale = factor;
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+        if (const QVariant v = w->property(scaleKey); v.isValid())
+            return v.toDouble();
+    return 1.0;
 }
 
 int scaledEdge(int layout, double scale)
@@ -96,27 +88,22 @@ int scaledEdge(int layout, double scale)
     return scale == 1.0 ? layout : static_cast<int>(std::lround(layout * scale));
 }
 
-int toView(int layout)
+QRect toView(const QRect& layout, double scale)
 {
-    return scaledEdge(layout, scale);
+    const int left = scaledEdge(layout.left(), scale);
+    const int top = scaledEdge(layout.top(), scale);
+    return QRect(left, top, scaledEdge(layout.left() + layout.width(), scale) - left,
+                 scaledEdge(layout.top() + layout.height(), scale) - top);
 }
 
-QRect toView(const QRect& layout)
-{
-    const int left = toView(layout.left());
-    const int top = toView(layout.top());
-    return QRect(left, top, toView(layout.left() + layout.width()) - left,
-                 toView(layout.top() + layout.height()) - top);
-}
-
-int fromView(int view)
+int fromView(int view, double scale)
 {
     // The inverse of rounding: the span of layout pixel p is
     // [round(p * s), round((p + 1) * s)).
     int p = static_cast<int>(std::floor(view / scale));
-    while (toView(p) > view)
+    while (scaledEdge(p, scale) > view)
         --p;
-    while (toView(p + 1) <= view)
+    while (scaledEdge(p + 1, scale) <= view)
         ++p;
     return p;
 }
@@ -130,7 +117,7 @@ void placeScaled(QWidget* widget, const QRect& layoutBounds)
 void sizeScaled(QWidget* window, QSize layoutSize)
 {
     window->setProperty(sizeKey, layoutSize);
-    window->setFixedSize(toView(QRect(QPoint(0, 0), layoutSize)).size());
+    window->setFixedSize(toView(QRect(QPoint(0, 0), layoutSize), viewScale(window)).size());
 }
 
 void fontScaled(QWidget* widget, const QFont& font)
@@ -140,22 +127,20 @@ void fontScaled(QWidget* widget, const QFont& font)
     applyFont(widget, font.pixelSize());
 }
 
-void rescaleWindow(QWidget* window)
+void rescaleWindow(QWidget* window, double factor)
 {
+    window->setProperty(scaleKey, factor);
     applyStored(window);
     for (QWidget* child : window->findChildren<QWidget*>())
         applyStored(child);
 }
 
-ScreenArea& screenArea()
+QRect systemScreenArea(const QWidget& window)
 {
-    static ScreenArea area = systemScreenArea;
-    return area;
-}
-
-void useSystemScreenArea()
-{
-    screenArea() = systemScreenArea;
+    const QScreen* screen = window.screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
 }  // namespace platform

@@ -70,12 +70,12 @@ void announceSelection(TForm1& form)
     if (text == form.PaintBox1->accessibleDescription())
         return;
     form.PaintBox1->setAccessibleDescription(text);
-    platform::announce(form.PaintBox1, QAccessible::DescriptionChanged);
+    platform::announce(form.seams.announcer, form.PaintBox1, QAccessible::DescriptionChanged);
 }
 
 void announceMessage(TForm1& form)
 {
-    platform::announce(form.msglabel, QAccessible::NameChanged);
+    platform::announce(form.seams.announcer, form.msglabel, QAccessible::NameChanged);
 }
 
 }  // namespace unit1

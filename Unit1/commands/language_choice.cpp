@@ -19,11 +19,11 @@ namespace {
 
 using platform::Language;
 
-// Checks the entry of the language in use and no other.
+// Checks the entry of the window's language and no other.
 void checkInUse(TForm1& form)
 {
     for (QAction* entry : form.state.languageMenu->actions())
-        entry->setChecked(entry->data().toInt() == static_cast<int>(platform::languageInUse()));
+        entry->setChecked(entry->data().toInt() == static_cast<int>(form.state.language));
 }
 
 // The languages are named in their own words, so that either reader finds
@@ -52,7 +52,8 @@ void fillMenu(TForm1& form, QMenu* languages)
 
 void installLanguageChoice(TForm1& form)
 {
-    platform::useLanguage(platform::rememberedLanguage());
+    form.state.language = platform::rememberedLanguage();
+    platform::useLanguage(form.state.language);
     form.state.languageMenu = new QMenu(&form);
     fillMenu(form, form.state.languageMenu);
     checkInUse(form);
@@ -66,6 +67,7 @@ QAction* languageAction(TForm1& form)
 void chooseLanguage(TForm1& form, Language language)
 {
     platform::rememberLanguage(language);
+    form.state.language = language;
     platform::useLanguage(language);
     form.showCaptions();
     describeCommands(form);

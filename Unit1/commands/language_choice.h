@@ -10,8 +10,9 @@ namespace unit1 {
 
 class TForm1;
 
-// Installs the remembered language's translators and makes the "Taal"
-// submenu; runs before the window's controls get their texts.
+// Gives the window the remembered language, installs its translators and
+// makes the "Taal" submenu; runs before the window's controls get their
+// texts.
 void installLanguageChoice(TForm1& form);
 
 // The submenu's action for the command table; null before

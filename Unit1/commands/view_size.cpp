@@ -75,7 +75,7 @@ namespace {
 // frame fit the free area of its screen; no limit when the area is unknown.
 double fitScale(const TForm1& form)
 {
-    const QRect area = platform::screenArea()(form);
+    const QRect area = form.seams.screenArea(form);
     if (area.isEmpty())
         return viewSizes[std::size(viewSizes) - 1] / 100.0;
     QSize frame = form.frameGeometry().size() - form.size();
@@ -99,7 +99,7 @@ void keepOnScreen(TForm1& form)
 {
     if (!form.isVisible())
         return;
-    const QRect area = platform::screenArea()(form);
+    const QRect area = form.seams.screenArea(form);
     if (area.isEmpty())
         return;
     const QRect frame = form.frameGeometry();
@@ -175,14 +175,13 @@ void ViewSize::fit(bool always)
         return percent / 100.0 > scale && percent / 100.0 <= fit;
     }));
     zoomOut->setEnabled(scale > viewSizes[0] / 100.0);
-    if (scale == platform::viewScale() && !always)
+    if (scale == platform::viewScale(&form) && !always)
         return;
     // The candidate outline goes with the old picture; a hint shown but not
     // carried out stays, so the next press carries it out, and its frames
     // are drawn again on the board at its new size.
     dropHover(form);
-    platform::setViewScale(scale);
-    platform::rescaleWindow(&form);
+    platform::rescaleWindow(&form, scale);
     keepOnScreen(form);
     form.PaintBox1->flush();
     showPendingHint(form);
@@ -192,7 +191,7 @@ void ViewSize::fit(bool always)
 // never stepped to.
 void ViewSize::step(int direction)
 {
-    const double shown = platform::viewScale();
+    const double shown = platform::viewScale(&form);
     const double fit = fitScale(form);
     int next = 0;
     if (direction > 0) {

@@ -53,7 +53,7 @@ void printBooklet(TForm1& form, const booklet::Booklet& made, const QString& see
     QPrinter& printer = *form.state.booklet.printer;
     printer.setDocName(made.title.isEmpty() ? Texts::tr("boekje") : made.title);
     printer.setPageLayout(booklet::bookletPageLayout());
-    if (!platform::bookletPrinterAsker()(&form, printer)) {
+    if (!form.seams.bookletPrinterAsker(&form, printer)) {
         setMsg(form, Texts::tr("boekje niet afgedrukt"));
         return;
     }
@@ -118,7 +118,7 @@ void makeBookletCommand(TForm1& form)
         return;
     platform::BookletChoice start = form.state.booklet.lastChoice;
     start.seed.reset();
-    const auto choice = platform::bookletAsker()(&form, start, levelNames());
+    const auto choice = form.seams.bookletAsker(&form, start, levelNames());
     if (!choice)
         return;
     form.state.booklet.lastChoice = *choice;

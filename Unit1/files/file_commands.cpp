@@ -66,7 +66,8 @@ bool TForm1::saveWithDialog()
     puzzle_core::Position written = state.puzzle.position();
     const auto prefixed = [](const QString& name) { return fromPath(io_unit::withSavePrefix(toPath(name))); };
     const auto choose = [this, &prefixed]() -> std::optional<std::filesystem::path> {
-        const std::optional<QString> chosen = chooseFileToWrite(SaveDialog1, prefixed, state.puzzle.document.file);
+        const std::optional<QString> chosen =
+            chooseFileToWrite(SaveDialog1, prefixed, state.puzzle.document.file, seams.replaceQuestion);
         if (!chosen)
             return std::nullopt;
         return toPath(*chosen);

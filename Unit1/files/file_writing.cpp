@@ -30,13 +30,14 @@ bool sameFile(const QString& a, const QString& b)
 
 // A folder is no file to replace: writing to it fails with its own message.
 std::optional<QString> chooseFileToWrite(platform::FileDialog& dialog,
-                                         const std::function<QString(const QString&)>& written, const QString& own)
+                                         const std::function<QString(const QString&)>& written, const QString& own,
+                                         const platform::ReplaceQuestion& replace)
 {
     while (dialog.execute()) {
         const QString target = written(dialog.fileName);
         const QFileInfo existing(target);
         if (!existing.exists() || existing.isDir() || sameFile(target, own)
-            || platform::replaceQuestion()(dialog.owner(), target))
+            || replace(dialog.owner(), target))
             return dialog.fileName;
     }
     return std::nullopt;

@@ -2,15 +2,13 @@
 // pictures and printed PDF files. Each goes through one careful write.
 #pragma once
 
+#include "platform/dialogs.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
 #include <optional>
-
-namespace platform {
-class FileDialog;
-}
 
 namespace unit1 {
 
@@ -19,11 +17,12 @@ class TForm1;
 // Runs the save `dialog` until a file is chosen or the user cancels.
 // `written` gives the name actually written for a chosen one (a prefix or
 // suffix added); an existing file of that name is asked about before it is
-// replaced, unless it is `own`, the puzzle's own file. Declining opens the
-// dialog again on the chosen name. The chosen name as the dialog gave it,
-// or nothing when cancelled.
+// replaced through `replace`, unless it is `own`, the puzzle's own file.
+// Declining opens the dialog again on the chosen name. The chosen name as
+// the dialog gave it, or nothing when cancelled.
 std::optional<QString> chooseFileToWrite(platform::FileDialog& dialog,
-                                         const std::function<QString(const QString&)>& written, const QString& own);
+                                         const std::function<QString(const QString&)>& written, const QString& own,
+                                         const platform::ReplaceQuestion& replace);
 
 // False for a name without a file part: empty, ending in a slash, "." or
 // "..", or naming a folder. Such a name must not become a hidden file such

@@ -51,7 +51,7 @@ void printPuzzle(TForm1& form)
         form.state.windowPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrinter& printer = *form.state.windowPrinter;
     printer.setDocName(proposedName(form));
-    const auto withSolution = platform::printAsker()(&form, printer);
+    const auto withSolution = form.seams.printAsker(&form, printer);
     if (!withSolution)
         return;
     BoardPicture shown;
@@ -96,7 +96,7 @@ void exportPicture(TForm1& form)
     const QDir folder = form.state.lastExport.path.isEmpty() ? QDir::home() : last.dir();
     const QString suffix = last.suffix().isEmpty() ? QStringLiteral("png") : last.suffix();
     start.path = folder.filePath(proposedName(form) + QLatin1Char('.') + suffix);
-    const auto choice = platform::exportAsker()(&form, start);
+    const auto choice = form.seams.exportAsker(&form, start);
     if (!choice)
         return;
     form.state.lastExport = *choice;

@@ -55,7 +55,7 @@ public:
     void placeBesideOwner()
     {
         const QRect owner = parentWidget()->frameGeometry();
-        const QRect room = platform::screenArea()(*parentWidget());
+        const QRect room = owner_.seams.screenArea(owner_);
         int x = owner.right() + 1 + gap;
         if (x + width() > room.right() + 1)
             x = owner.left() - gap - width() >= room.left() ? owner.left() - gap - width()

@@ -207,7 +207,7 @@ bool openPictureImage(TForm1& form, const QImage& image)
 // the open dialog is.
 void readPictureCommand(TForm1& form)
 {
-    platform::FileDialog dialog{platform::FileDialogKind::open, &form};
+    platform::FileDialog dialog{platform::FileDialogKind::open, &form, form.seams.fileChooser};
     dialog.fileName = form.state.lastPictureName;
     dialog.filter = Texts::tr("Afbeeldingen (%1);;Alle bestanden (*)").arg(pictureNameFilter());
     dialog.startNextTo(form.OpenDialog1);

@@ -38,7 +38,7 @@ void saveAsText(TForm1& form)
     }
     platform::FileDialog& dialog = form.TextDialog;
     dialog.startNextTo(form.OpenDialog1);
-    const std::optional<QString> chosen = chooseFileToWrite(dialog, textFileName, QString());
+    const std::optional<QString> chosen = chooseFileToWrite(dialog, textFileName, QString(), form.seams.replaceQuestion);
     if (!chosen)
         return;
     if (!namesAFile(*chosen)) {

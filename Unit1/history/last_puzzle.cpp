@@ -92,7 +92,7 @@ void offerLastPuzzle(TForm1& form)
     const QString caption = settings->value(captionKey).toString();
     const QString name = caption.startsWith(captionStart) ? caption.mid(captionStart.size()) : QString();
     if (!settings->value(alwaysKey, false).toBool()) {
-        const platform::RestoreAnswer answer = platform::restoreQuestion()(&form, name);
+        const platform::RestoreAnswer answer = form.seams.restoreQuestion(&form, name);
         if (!answer.open)
             return;
         if (answer.always) {

@@ -29,7 +29,7 @@ bool mayDiscardChanges(TForm1& form)
     settleChange(form);
     if (!hasUnsavedChanges(form))
         return true;
-    switch (platform::saveQuestion()(&form)) {
+    switch (form.seams.saveQuestion(&form)) {
     case platform::SaveAnswer::save: return form.saveWithDialog();
     case platform::SaveAnswer::discard:
         return true;

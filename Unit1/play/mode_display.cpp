@@ -7,7 +7,6 @@
 #include "Unit1/board/board_view.h"
 #include "Unit1/window_state.h"
 #include "platform/language.h"
-#include "platform/shell.h"
 #include "puzzle_core/board_commands.h"
 #include "puzzle_core/position_commands.h"
 #include "translations/texts.h"
@@ -121,13 +120,13 @@ QString chooseHelpAddress(const QString& configured, const QString& appDir, cons
     return configured;
 }
 
-QString helpAddress()
+QString helpAddress(platform::Language language)
 {
     const QString dutch = chooseHelpAddress(QStringLiteral(BROKKEL_HELP_URL), QCoreApplication::applicationDirPath(),
                                             QStringLiteral(BROKKEL_BUILD_APP_DIR),
                                             QStringLiteral(BROKKEL_SOURCE_HELP_PAGE),
                                             QStringLiteral(BROKKEL_HELP_BESIDE_APP));
-    return platform::languageInUse() == platform::Language::english ? englishHelpAddress(dutch) : dutch;
+    return language == platform::Language::english ? englishHelpAddress(dutch) : dutch;
 }
 
 QString englishHelpAddress(const QString& dutch)
@@ -152,8 +151,8 @@ void TForm1::FormCreate()
 void TForm1::helpBtnClick()
 {
     setActiveControlNone();
-    const QString address = helpAddress();
-    if (platform::openUrl(address))
+    const QString address = helpAddress(state.language);
+    if (seams.urlOpener(address))
         return;
     const QUrl url(address);
     setMsg(*this,

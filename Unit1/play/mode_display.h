@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game_unit/game_unit.h"
+#include "platform/language.h"
 #include "puzzle_core/position_commands.h"
 
 #include <QString>
@@ -31,9 +32,9 @@ void showSize(TForm1& form);
 // Enables or disables the four size buttons and their commands.
 void enableSizeButtons(TForm1& form, bool on);
 // The address the help button opens: the configured one, or the page in
-// the source tree for a program run from its build tree (see below); with
-// English chosen the English page beside it (englishHelpAddress).
-QString helpAddress();
+// the source tree for a program run from its build tree (see below); in
+// English the English page beside it (englishHelpAddress).
+QString helpAddress(platform::Language language);
 // The English page that goes with the Dutch page at `dutch`: "en/index.html"
 // in the Dutch page's folder.
 QString englishHelpAddress(const QString& dutch);

@@ -80,6 +80,18 @@ QStringList techniqueNames()
     return names;
 }
 
+// The techniques offered are all known, so a reason is always the level's
+// limit.
+QString techniqueOutOfReach(int level, int technique)
+{
+    const solver::Level chosen = levels[std::clamp(level, 0, levelCount - 1)].level;
+    const int rule = neededRuleOf(technique);
+    if (solver::neededRuleOutOfReach(chosen, rule).empty())
+        return QString();
+    return translated(solver::ruleAboveLevel)
+        .arg(translated(solver::levelName(chosen)), translated(solver::ruleName(rule)));
+}
+
 // The window is itself again: no progress, no busy cursor, no run. The
 // worker of a cancelled run may still be busy; its result is dropped with
 // the watcher.
@@ -114,11 +126,12 @@ void startNewPuzzle(TForm1& form)
     platform::NewPuzzleChoice start = newPuzzle.lastChoice;
     start.width = form.state.puzzle.board.gridWidth;
     start.height = form.state.puzzle.board.gridHeight;
-    const auto outOfReach = [](int width, int height, int level) {
+    const auto levelOutOfReach = [](int width, int height, int level) {
         return translated(
             solver::levelOutOfReach(height, width, levels[std::clamp(level, 0, levelCount - 1)].level).c_str());
     };
-    const auto choice = platform::newPuzzleAsker()(&form, start, levelNames(), outOfReach);
+    const auto choice = form.seams.newPuzzleAsker(
+        &form, start, {levelNames(), levelOutOfReach, techniqueNames(), techniqueOutOfReach});
     if (!choice)
         return;
     newPuzzle.lastChoice = *choice;
@@ -185,21 +198,6 @@ void cancelNewPuzzle(TForm1& form)
         return;
     form.state.newPuzzle.running.reset();
     setMsg(form, Texts::tr("nieuwe puzzel geannuleerd"));
-}
-
-// The dialog learns the techniques a puzzle can be made to need.
-void installNewPuzzle()
-{
-    platform::offerTechniques(techniqueNames, [](int level, int technique) {
-        const solver::Level chosen = levels[std::clamp(level, 0, levelCount - 1)].level;
-        const int rule = neededRuleOf(technique);
-        // The techniques offered are all known, so a reason is always the
-        // level's limit.
-        if (solver::neededRuleOutOfReach(chosen, rule).empty())
-            return QString();
-        return translated(solver::ruleAboveLevel)
-            .arg(translated(solver::levelName(chosen)), translated(solver::ruleName(rule)));
-    });
 }
 
 }  // namespace unit1

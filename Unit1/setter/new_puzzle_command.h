@@ -23,7 +23,5 @@ void cancelNewPuzzle(TForm1& form);
 
 // The new-puzzle command: asks for the options, then makes the puzzle.
 void startNewPuzzle(TForm1& form);
-// The techniques the new-puzzle dialog offers, in the language in use.
-void installNewPuzzle();
 
 }  // namespace unit1

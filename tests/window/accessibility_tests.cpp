@@ -75,13 +75,12 @@ private slots:
         form = freshWindow();
         events.clear();
         heard = &events;
-        platform::announcer() = listen;
+        form->seams.announcer = listen;
     }
     void cleanup()
     {
         heard = nullptr;
         form.reset();
-        restoreSeams();
     }
 
     // The minus and plus buttons say which way and what; every control of

@@ -25,10 +25,10 @@ class BookletTests : public QObject {
     // The options dialog answers `choice`; the printer is a PDF file.
     void answer(const platform::BookletChoice& choice, const QString& pdf)
     {
-        platform::bookletAsker() = [choice](QWidget*, const platform::BookletChoice&, const QStringList&) {
+        form->seams.bookletAsker = [choice](QWidget*, const platform::BookletChoice&, const QStringList&) {
             return std::optional<platform::BookletChoice>(choice);
         };
-        platform::bookletPrinterAsker() = [pdf](QWidget*, QPrinter& printer) {
+        form->seams.bookletPrinterAsker = [pdf](QWidget*, QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return true;
@@ -46,7 +46,6 @@ private slots:
     {
         form.reset();
         QThreadPool::globalInstance()->waitForDone();
-        restoreSeams();
     }
 
     // New puzzles over a range of levels, two to a page: the window stays

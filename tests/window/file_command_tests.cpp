@@ -86,12 +86,11 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         dialogs = {};
-        dialogs.install();
+        dialogs.install(*form);
     }
     void cleanup()
     {
         form.reset();
-        restoreSeams();
     }
 
     void roundTripRestoresWhatThePlayerSees()

@@ -70,18 +70,19 @@ class KeyboardTests : public QObject {
     int fileDialogs = 0;
     QStringList addresses;
 
-    // A fresh window takes the system's seams back: these go in after it.
+    // A fresh window comes with the quiet seams: these go in after it.
     void installSeams()
     {
         fileDialogs = 0;
         addresses.clear();
-        platform::fileChooser() = [this](platform::FileDialogKind, QWidget*, const QString&) -> std::optional<QString> {
+        form->seams.fileChooser = [this](platform::FileDialogKind, QWidget*, const QString&,
+                                         const QString&) -> std::optional<QString> {
             ++fileDialogs;
             if (chosenPath.isEmpty())
                 return std::nullopt;
             return chosenPath;
         };
-        platform::urlOpener() = [this](const QString& address) {
+        form->seams.urlOpener = [this](const QString& address) {
             addresses << address;
             return true;
         };
@@ -98,7 +99,6 @@ private slots:
     {
         form.reset();
         chosenPath.clear();
-        restoreSeams();
     }
 
     void everyCommandRunsByItsKey_data()

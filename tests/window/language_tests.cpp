@@ -98,7 +98,6 @@ private slots:
     void cleanup()
     {
         form.reset();
-        restoreSeams();
         platform::useLanguage(platform::Language::dutch);
     }
 
@@ -152,8 +151,8 @@ private slots:
             platform::useLanguage(language == platform::Language::english ? platform::Language::dutch
                                                                          : platform::Language::english);
             form.reset();
-            form = std::make_unique<TForm1>();
-            QCOMPARE(platform::languageInUse(), language);
+            form = std::make_unique<TForm1>(quietSeams());
+            QCOMPARE(form->state.language, language);
             QCOMPARE(form->gridBtn->text(), QString(grid));
             QVERIFY(languageEntry(entry)->isChecked());
         }
@@ -187,7 +186,7 @@ private slots:
     void helpOpensThePageOfTheLanguage()
     {
         QStringList opened;
-        platform::urlOpener() = [&](const QString& address) {
+        form->seams.urlOpener = [&](const QString& address) {
             opened << address;
             return true;
         };

@@ -30,9 +30,9 @@ struct Answers {
     int asked = 0;
     QString name;
 
-    void install()
+    void install(unit1::TForm1& form)
     {
-        platform::restoreQuestion() = [this](QWidget*, const QString& shownName) {
+        form.seams.restoreQuestion = [this](QWidget*, const QString& shownName) {
             ++asked;
             name = shownName;
             return answer;
@@ -49,12 +49,15 @@ class LastPuzzleTests : public QObject {
     QTemporaryDir folder;
 
     // Closes the window as the user does and starts the program anew with
-    // the same settings; the question is not asked until offerLastPuzzle.
+    // the same settings and the same answers to the start-up question; the
+    // question is not asked until offerLastPuzzle.
     void restart()
     {
+        platform::Seams seams = quietSeams();
+        seams.restoreQuestion = form->seams.restoreQuestion;
         QVERIFY(form->close());
         form.reset();
-        form = std::make_unique<unit1::TForm1>();
+        form = std::make_unique<unit1::TForm1>(std::move(seams));
         form->show();
     }
 
@@ -66,7 +69,8 @@ class LastPuzzleTests : public QObject {
         QVERIFY(smallPuzzleInPlayMode());
         boardClick(Qt::LeftButton, cellPoint(4, 24, 24));
         typeText("3");
-        platform::fileChooser() = [path](platform::FileDialogKind, QWidget*, const QString&) {
+        form->seams.fileChooser = [path](platform::FileDialogKind, QWidget*, const QString&,
+                                         const QString&) {
             return std::optional<QString>(path);
         };
         QVERIFY(form->saveWithDialog());
@@ -85,7 +89,6 @@ private slots:
     void cleanup()
     {
         form.reset();
-        platform::useSystemRestoreQuestion();
     }
 
     // Changes thrown away at the close are not brought back: the position
@@ -100,7 +103,7 @@ private slots:
         QVERIFY(state().puzzle.board != kept);
         restart();
         Answers answers({true, false});
-        answers.install();
+        answers.install(*form);
         unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 1);
         QCOMPARE(answers.name, QStringLiteral("brox_krant"));
@@ -118,7 +121,7 @@ private slots:
         restart();
         const game_unit::Board start = state().puzzle.board;
         Answers answers({false, false});
-        answers.install();
+        answers.install(*form);
         unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 1);
         QVERIFY(state().puzzle.board == start);
@@ -133,7 +136,7 @@ private slots:
         const game_unit::Board kept = state().puzzle.board;
         restart();
         Answers answers({true, true});
-        answers.install();
+        answers.install(*form);
         unit1::offerLastPuzzle(window());
         QVERIFY(unit1::commandAction(state(), "restoreAlwaysAction")->isChecked());
         restart();
@@ -152,7 +155,7 @@ private slots:
     {
         restart();
         Answers answers({true, false});
-        answers.install();
+        answers.install(*form);
         unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 0);
     }
@@ -164,7 +167,7 @@ private slots:
         platform::openSettings()->setValue(QStringLiteral("vorigePuzzel/record"), QByteArray("brox kapot").toBase64());
         const game_unit::Board start = state().puzzle.board;
         Answers answers({true, false});
-        answers.install();
+        answers.install(*form);
         unit1::offerLastPuzzle(window());
         QCOMPARE(answers.asked, 0);
         QVERIFY(state().puzzle.board == start);

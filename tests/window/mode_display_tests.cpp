@@ -5,7 +5,6 @@
 #include "Unit1/board/board_view.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
-#include "platform/shell.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,7 +157,7 @@ private slots:
     void helpButtonOpensTheConfiguredAddress()
     {
         QStringList opened;
-        platform::urlOpener() = [&](const QString& address) {
+        form->seams.urlOpener = [&](const QString& address) {
             opened << address;
             return true;
         };
@@ -169,11 +168,33 @@ private slots:
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
     }
 
+    // A second window opens through its own opener, not the first's.
+    void eachWindowOpensThroughItsOwnOpener()
+    {
+        QStringList first, second;
+        form->seams.urlOpener = [&](const QString& address) {
+            first << address;
+            return true;
+        };
+        platform::Seams seams = quietSeams();
+        seams.urlOpener = [&](const QString& address) {
+            second << address;
+            return true;
+        };
+        TForm1 other(std::move(seams));
+        other.show();
+        QTest::mouseClick(other.helpBtn, Qt::LeftButton);
+        QCOMPARE(second, QStringList({QStringLiteral(BROKKEL_HELP_URL)}));
+        QTest::mouseClick(form->helpBtn, Qt::LeftButton);
+        QCOMPARE(first, second);
+        QCOMPARE(second.size(), 1);
+    }
+
     void helpFailureNamesThePageOnTheMessageLine()
     {
-        platform::urlOpener() = [](const QString&) { return false; };
+        form->seams.urlOpener = [](const QString&) { return false; };
         QTest::mouseClick(form->helpBtn, Qt::LeftButton);
-        const QUrl page(unit1::helpAddress());
+        const QUrl page(unit1::helpAddress(platform::Language::dutch));
         QVERIFY(page.isLocalFile());
         QCOMPARE(form->msglabel->text(), "helppagina niet geopend, open zelf: " + page.toLocalFile());
     }
@@ -182,8 +203,7 @@ private slots:
     {
         QTemporaryDir root;
         QVERIFY(root.isValid());
-        platform::useSystemUrlOpener();
-        QVERIFY(!platform::openUrl(QUrl::fromLocalFile(root.filePath("missing/index.html")).toString()));
+        QVERIFY(!platform::systemUrlOpener(QUrl::fromLocalFile(root.filePath("missing/index.html")).toString()));
     }
 
     void helpPageFromTheBuildTreeOnlyWhileNotInstalled()

@@ -37,7 +37,7 @@ namespace {
 
 void answerNewPuzzle(int width, int height, int level, std::optional<std::uint64_t> seed)
 {
-    platform::newPuzzleAsker() = [=](QWidget*, const platform::NewPuzzleChoice&, const QStringList&, const platform::LevelOutOfReach&) {
+    window().seams.newPuzzleAsker = [=](QWidget*, const platform::NewPuzzleChoice&, const platform::NewPuzzleOffer&) {
         return std::optional<platform::NewPuzzleChoice>({width, height, level, seed});
     };
 }
@@ -58,7 +58,6 @@ private slots:
     {
         form.reset();
         QThreadPool::globalInstance()->waitForDone();
-        restoreSeams();
     }
 
     // The dialog starts at the board's size and takes only a whole number

@@ -129,10 +129,10 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         dialogs = ScriptedDialogs{};
-        dialogs.install();
+        dialogs.install(*form);
         questions = 0;
         answer = platform::SaveAnswer::discard;
-        platform::saveQuestion() = [this](QWidget*) {
+        form->seams.saveQuestion = [this](QWidget*) {
             ++questions;
             return answer;
         };
@@ -140,7 +140,6 @@ private slots:
     void cleanup()
     {
         form.reset();
-        restoreSeams();
     }
 
     // The picture arrives the same way whichever way it comes; it opens in

@@ -28,7 +28,7 @@ class PictureTests : public QObject {
 
     void exportTo(const QString& name, bool candidates)
     {
-        platform::exportAsker() = [=, this](QWidget*, const platform::ExportChoice&) {
+        form->seams.exportAsker = [=, this](QWidget*, const platform::ExportChoice&) {
             return std::optional<platform::ExportChoice>({dir->filePath(name), candidates});
         };
         QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
@@ -56,7 +56,6 @@ private slots:
     void cleanup()
     {
         form.reset();
-        restoreSeams();
     }
 
     // With candidates as on screen the PNG is the board's pixels; without
@@ -136,11 +135,11 @@ private slots:
     void printAndExportProposeThePuzzlesName()
     {
         QString docName, exportPath;
-        platform::printAsker() = [&docName](QWidget*, QPrinter& printer) {
+        form->seams.printAsker = [&docName](QWidget*, QPrinter& printer) {
             docName = printer.docName();
             return std::optional<bool>();
         };
-        platform::exportAsker() = [&exportPath](QWidget*, const platform::ExportChoice& start) {
+        form->seams.exportAsker = [&exportPath](QWidget*, const platform::ExportChoice& start) {
             exportPath = start.path;
             return std::optional<platform::ExportChoice>();
         };
@@ -177,7 +176,7 @@ private slots:
             {
                 const FullDisk full;
                 if (name.endsWith(QStringLiteral(".pdf"))) {
-                    platform::printAsker() = [path](QWidget*, QPrinter& printer) {
+                    form->seams.printAsker = [path](QWidget*, QPrinter& printer) {
                         printer.setOutputFormat(QPrinter::PdfFormat);
                         printer.setOutputFileName(path);
                         return std::optional<bool>(false);
@@ -200,7 +199,7 @@ private slots:
     {
         playSome();
         const QString pdf = dir->filePath(QStringLiteral("puzzel.pdf"));
-        platform::printAsker() = [pdf](QWidget*, QPrinter& printer) {
+        form->seams.printAsker = [pdf](QWidget*, QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return std::optional<bool>(true);

@@ -5,7 +5,6 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/shell.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -31,7 +30,6 @@ struct Sheet {
 class PlatformTests : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { restoreSeams(); }
 
     void lineCoversBothEnds()
     {
@@ -184,32 +182,27 @@ private slots:
         QCOMPARE(accept->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuleren"));
     }
 
+    // The dialog's filter goes to the chooser with the name it starts with.
     void fileDialogKeepsTheLastChosenName()
     {
         QStringList offered;
+        QStringList filters;
         std::optional<QString> answer = QString("/tmp/brox_a");
-        platform::fileChooser() = [&](platform::FileDialogKind, QWidget*, const QString& current) {
+        const platform::FileChooser chooser = [&](platform::FileDialogKind, QWidget*, const QString& current,
+                                                  const QString& filter) {
             offered << current;
+            filters << filter;
             return answer;
         };
-        platform::FileDialog dialog(platform::FileDialogKind::open);
+        platform::FileDialog dialog(platform::FileDialogKind::open, nullptr, chooser);
+        dialog.filter = QStringLiteral("Tekstvorm (*.txt)");
         QVERIFY(dialog.execute());
         QCOMPARE(dialog.fileName, QString("/tmp/brox_a"));
         answer.reset();
         QVERIFY(!dialog.execute());
         QCOMPARE(dialog.fileName, QString("/tmp/brox_a"));
         QCOMPARE(offered, QStringList({"", "/tmp/brox_a"}));
-    }
-
-    void urlOpenerSeamReceivesTheAddress()
-    {
-        QString opened;
-        platform::urlOpener() = [&](const QString& address) {
-            opened = address;
-            return true;
-        };
-        QVERIFY(platform::openUrl("file:///x/index.html"));
-        QCOMPARE(opened, QString("file:///x/index.html"));
+        QCOMPARE(filters, QStringList({"Tekstvorm (*.txt)", "Tekstvorm (*.txt)"}));
     }
 };
 

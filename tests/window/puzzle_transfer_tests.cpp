@@ -90,12 +90,11 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         dialogs = ScriptedDialogs{};
-        dialogs.install();
+        dialogs.install(*form);
     }
     void cleanup()
     {
         form.reset();
-        restoreSeams();
     }
 
     // However a puzzle arrives, it goes through the check of "zoek..": one
@@ -322,7 +321,7 @@ private slots:
         writeFile(path, "boodschappen\n");
         std::vector<QString> asked;
         bool agree = false;
-        platform::replaceQuestion() = [&](QWidget*, const QString& file) {
+        form->seams.replaceQuestion = [&](QWidget*, const QString& file) {
             asked.push_back(file);
             return agree;
         };
@@ -348,7 +347,7 @@ private slots:
         const QString path = inDir(QStringLiteral("keep.txt"));
         writeFile(path, "eerder\n");
         const FullDisk full;
-        platform::replaceQuestion() = [](QWidget*, const QString&) { return true; };
+        form->seams.replaceQuestion = [](QWidget*, const QString&) { return true; };
         dialogs.answers.push_back(path);
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(message(), QStringLiteral("tekstvorm niet opgeslagen: ") + QDir::toNativeSeparators(path)

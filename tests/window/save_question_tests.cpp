@@ -38,13 +38,13 @@ struct Script {
     std::deque<bool> replace;
     std::vector<QString> replaceAsked;
 
-    void install()
+    void install(TForm1& form)
     {
-        platform::saveQuestion() = [this](QWidget*) {
+        form.seams.saveQuestion = [this](QWidget*) {
             ++questions;
             return answer.value_or(SaveAnswer::cancel);
         };
-        platform::replaceQuestion() = [this](QWidget*, const QString& path) {
+        form.seams.replaceQuestion = [this](QWidget*, const QString& path) {
             replaceAsked.push_back(path);
             bool answer = false;
             if (!replace.empty()) {
@@ -53,7 +53,8 @@ struct Script {
             }
             return answer;
         };
-        platform::fileChooser() = [this](platform::FileDialogKind kind, QWidget*, const QString& current) {
+        form.seams.fileChooser = [this](platform::FileDialogKind kind, QWidget*, const QString& current,
+                                        const QString&) {
             dialogs.push_back(kind);
             offered.push_back(current);
             std::optional<QString> file;
@@ -109,13 +110,12 @@ private slots:
         form = freshWindow();
         dir = std::make_unique<QTemporaryDir>();
         script = Script{};
-        script.install();
+        script.install(*form);
         parkPointer();
     }
     void cleanup()
     {
         form.reset();
-        restoreSeams();
     }
 
     void openAsksAboutUnsavedChanges_data()
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(activate(*form));
         click(form->hplusBtn);
         script.answer = SaveAnswer(answer);
-        platform::newPuzzleAsker() = [](QWidget*, const platform::NewPuzzleChoice&, const QStringList&, const platform::LevelOutOfReach&) {
+        form->seams.newPuzzleAsker = [](QWidget*, const platform::NewPuzzleChoice&, const platform::NewPuzzleOffer&) {
             return std::optional<platform::NewPuzzleChoice>({5, 5, 0, 7});
         };
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
@@ -230,7 +230,7 @@ private slots:
     void closeDuringNewPuzzleCloses()
     {
         QVERIFY(activate(*form));
-        platform::newPuzzleAsker() = [](QWidget*, const platform::NewPuzzleChoice&, const QStringList&, const platform::LevelOutOfReach&) {
+        form->seams.newPuzzleAsker = [](QWidget*, const platform::NewPuzzleChoice&, const platform::NewPuzzleOffer&) {
             return std::optional<platform::NewPuzzleChoice>({15, 15, 3, 11});
         };
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);

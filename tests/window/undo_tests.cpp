@@ -344,7 +344,7 @@ private slots:
     void shortcutsWorkWhicheverControlWasClickedLast()
     {
         QFETCH(QString, control);
-        platform::urlOpener() = [](const QString&) { return true; };
+        form->seams.urlOpener = [](const QString&) { return true; };
         QVERIFY(smallPuzzleInPlayMode());
         unit1::startHistory(window());
         selectAndType(4, "3");

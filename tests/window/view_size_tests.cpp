@@ -25,8 +25,9 @@ namespace {
 QPoint onScreen(QPoint layout)
 {
     const QPoint origin = window().PaintBox1->bounds().topLeft();
-    return {platform::toView(origin.x() + layout.x()) - platform::toView(origin.x()),
-            platform::toView(origin.y() + layout.y()) - platform::toView(origin.y())};
+    const double scale = platform::viewScale(&window());
+    return {platform::scaledEdge(origin.x() + layout.x(), scale) - platform::scaledEdge(origin.x(), scale),
+            platform::scaledEdge(origin.y() + layout.y(), scale) - platform::scaledEdge(origin.y(), scale)};
 }
 
 QSize scaledWindow(int percent)
@@ -57,7 +58,6 @@ private slots:
     void cleanup()
     {
         form.reset();
-        restoreSeams();
     }
 
     void windowOffersTheSizesInOneMenu()
@@ -216,17 +216,37 @@ private slots:
         command("150 %")->trigger();
         QCOMPARE(platform::openSettings()->value("weergave/grootte").toInt(), 150);
         form.reset();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(quietSeams());
         QCOMPARE(unit1::chosenViewSize(window()), 150);
         QCOMPARE(form->size(), scaledWindow(150));
         QVERIFY(command("150 %")->isChecked());
+    }
+
+    // A second window's size leaves the first as it is: input lands on the
+    // cell the first shows and its next size follows its own.
+    void eachWindowKeepsItsOwnSize()
+    {
+        QVERIFY(smallPuzzleInDigitsMode());
+        unit1::chooseViewSize(*form, 150);
+        {
+            TForm1 other(quietSeams());
+            other.show();
+            unit1::chooseViewSize(other, 100);
+            QCOMPARE(other.size(), scaledWindow(100));
+            QCOMPARE(form->size(), scaledWindow(150));
+            QCOMPARE(platform::viewScale(form.get()), 1.5);
+        }
+        boardClick(Qt::LeftButton, onScreen(cellPoint(11, 24, 24)));
+        QCOMPARE(state().puzzle.selCell, 11);
+        command("Inzoomen")->trigger();
+        QCOMPARE(form->size(), scaledWindow(200));
     }
 
     void unknownRememberedSizeGivesTheDesignSize()
     {
         platform::openSettings()->setValue("weergave/grootte", 137);
         form.reset();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(quietSeams());
         QCOMPARE(unit1::chosenViewSize(window()), 100);
         QCOMPARE(form->size(), scaledWindow(100));
     }
@@ -256,7 +276,7 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(int, cellPixels);
         QFETCH(bool, zoomIn);
-        platform::screenArea() = [screen](const QWidget&) { return screen; };
+        form->seams.screenArea = [screen](const QWidget&) { return screen; };
         form->move(600, 500);
         unit1::fitViewSize(window());
         unit1::chooseViewSize(window(), asked);
@@ -264,7 +284,7 @@ private slots:
         QCOMPARE(command(QString::number(asked) + QStringLiteral(" %"))->isEnabled(), asked == chosen);
         QCOMPARE(command(QString::number(asked) + QStringLiteral(" %"))->toolTip() == QStringLiteral("past niet op dit scherm"),
                  asked != chosen);
-        QCOMPARE(platform::toView(unit1::cellPitch), cellPixels);
+        QCOMPARE(platform::scaledEdge(unit1::cellPitch, platform::viewScale(form.get())), cellPixels);
         // A size taken brings the window back inside the screen.
         QVERIFY(asked != chosen || screen.contains(form->frameGeometry()));
         // Held below the chosen size, one pixel more per cell would not fit.

@@ -4,14 +4,7 @@
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "io_unit/write_seam.h"
-#include "platform/announce.h"
-#include "platform/booklet_dialog.h"
-#include "platform/command_dialogs.h"
-#include "platform/dialogs.h"
-#include "platform/restore_question.h"
 #include "platform/settings.h"
-#include "platform/shell.h"
-#include "platform/view_scale.h"
 #include "solver/model_load.h"
 
 #include <unistd.h>
@@ -35,8 +28,8 @@ std::vector<std::function<std::unique_ptr<QObject>()>>& registry()
 
 std::unique_ptr<unit1::TForm1> freshWindow()
 {
-    restoreSeams();
-    auto form = std::make_unique<unit1::TForm1>();
+    freshSettings();
+    auto form = std::make_unique<unit1::TForm1>(quietSeams());
     form->show();
     return form;
 }
@@ -138,17 +131,17 @@ bool activate(unit1::TForm1& form)
     return QTest::qWaitForWindowActive(&form);
 }
 
-void restoreSeams()
+platform::Seams quietSeams()
 {
-    platform::useSystemFileChooser();
-    platform::useSystemUrlOpener();
-    platform::useSystemAnnouncer();
-    platform::useSystemRestoreQuestion();
-    platform::saveQuestion() = [](QWidget*) { return platform::SaveAnswer::discard; };
-    platform::replaceQuestion() = [](QWidget*, const QString&) { return false; };
-    platform::useSystemCommandDialogs();
-    platform::useSystemBookletDialogs();
-    platform::screenArea() = [](const QWidget&) { return largeScreen; };
+    platform::Seams seams;
+    seams.saveQuestion = [](QWidget*) { return platform::SaveAnswer::discard; };
+    seams.replaceQuestion = [](QWidget*, const QString&) { return false; };
+    seams.screenArea = [](const QWidget&) { return largeScreen; };
+    return seams;
+}
+
+void freshSettings()
+{
     static QTemporaryDir settingsDir;
     const QString settings = settingsDir.filePath(QStringLiteral("settings.ini"));
     QFile::remove(settings);
@@ -161,9 +154,10 @@ void nameDocument(const QString& name)
     unit1::showCaption(window());
 }
 
-void ScriptedDialogs::install()
+void ScriptedDialogs::install(unit1::TForm1& form)
 {
-    platform::fileChooser() = [this](platform::FileDialogKind, QWidget*, const QString& current) {
+    form.seams.fileChooser = [this](platform::FileDialogKind, QWidget*, const QString& current,
+                                    const QString&) {
         offered.push_back(current);
         std::optional<QString> answer;
         if (!answers.empty()) {

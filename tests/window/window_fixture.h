@@ -32,7 +32,8 @@ struct Register {
     Register() { registry().push_back([] { return std::make_unique<T>(); }); }
 };
 
-// Opens a new window with a fresh state (FormCreate runs).
+// Opens a new window with a fresh state (FormCreate runs), the quiet seams
+// and fresh settings.
 std::unique_ptr<unit1::TForm1> freshWindow();
 // The one window that is open, which the tests drive; stops the test run
 // when there is none or more than one.
@@ -42,22 +43,24 @@ unit1::WindowState& state();
 // Makes the window the active one, which shortcuts need; false when the
 // platform did not.
 bool activate(unit1::TForm1& form);
-// Puts the file-dialog, browser and command-dialog seams back to their
-// defaults; the save question answers "don't save" without showing a
-// dialog; the screen is `largeScreen` and the settings an empty file of the
-// test run's own, so every window starts at 100 % and the user's settings
-// stay untouched.
-void restoreSeams();
 inline const QRect largeScreen{0, 0, 4000, 3000};
+// The seams a test window starts with: the system's, except that the save
+// question answers "don't save" and the replace question keeps the file
+// without showing a dialog, and the screen is `largeScreen`, so every window
+// starts at 100 %.
+platform::Seams quietSeams();
+// Makes the settings an empty file of the test run's own, so the user's
+// settings stay untouched.
+void freshSettings();
 
-// Answers the file dialogs from a queue, first in first out, and records
-// the name each dialog started with; with the queue empty a dialog is
-// cancelled. Must outlive the test that installed it.
+// Answers the file dialogs of a window from a queue, first in first out,
+// and records the name each dialog started with; with the queue empty a
+// dialog is cancelled. Must outlive the window it is installed in.
 struct ScriptedDialogs {
     std::deque<std::optional<QString>> answers;
     std::vector<QString> offered;
 
-    void install();
+    void install(unit1::TForm1& form);
 };
 
 // Everything a refused puzzle must leave as it was: the model, size, mode,
