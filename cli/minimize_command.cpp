@@ -19,16 +19,20 @@ constexpr int defaultSeconds = 30;
 std::string help() {
     return tx(QT_TRANSLATE_NOOP(
                "brokkel",
-               "gebruik: brokkel minimize [--symmetrisch] [--max-time S] [--max-nodes N] PUZZEL [UIT]\n"
+               "gebruik: brokkel minimize [--symmetrisch] [--ook-onopgelost] [--max-time S]\n"
+               "                        [--max-nodes N] PUZZEL [UIT]\n"
                "\n"
                "Schrijft de puzzel met een minimale set van zijn gegeven cijfers: de\n"
                "oplossing blijft uniek en er kan geen gegeven cijfer meer weg. Ze gaan\n"
-               "weg in leesvolgorde; met --symmetrisch gaan een cijfer en het cijfer\n"
-               "tegenover het midden (180 graden gedraaid) samen weg, zodat symmetrische\n"
-               "gegeven cijfers symmetrisch blijven. UIT krijgt de tekstvorm; zonder UIT\n"
-               "of met \"-\" gaat die naar de standaarduitvoer. UIT wordt in zijn geheel\n"
-               "vervangen of blijft zoals het was. Is het zoekbudget op voordat de\n"
-               "puzzel minimaal is, dan wordt niets geschreven.\n"
+               "weg in leesvolgorde, en alleen zolang de hints de puzzel afmaken als ze\n"
+               "dat eerst deden; met --ook-onopgelost mogen ze daarbij vastlopen (een\n"
+               "melding zegt het dan). Met --symmetrisch gaan een cijfer en het cijfer\n"
+               "tegenover het midden (180 graden gedraaid) samen weg; een gegeven cijfer\n"
+               "zonder tegenhanger krijgt die eerst uit de oplossing, zodat de uitkomst\n"
+               "symmetrisch is (een melding zegt hoeveel). UIT krijgt de tekstvorm;\n"
+               "zonder UIT of met \"-\" gaat die naar de standaarduitvoer. UIT wordt in\n"
+               "zijn geheel vervangen of blijft zoals het was. Is het zoekbudget op\n"
+               "voordat de puzzel minimaal is, dan wordt niets geschreven.\n"
                "\n")) +
            wholeBudgetHelp(defaultSeconds) +
            tx(QT_TRANSLATE_NOOP("brokkel",
@@ -38,16 +42,40 @@ std::string help() {
                                 "aanroep of in een bestand.\n"));
 }
 
+// The notes on standard error after the puzzle is written: givens added to
+// make it symmetric, and a ladder that does not finish the result.
+void notes(const solver::MinimizeResult& m, std::ostream& err) {
+    if (m.mirrored > 0) {
+        const std::string digits = counted(static_cast<std::uint64_t>(m.mirrored),
+                                           tx(QT_TRANSLATE_NOOP("brokkel", "cijfer")).c_str(),
+                                           tx(QT_TRANSLATE_NOOP("brokkel", "cijfers")).c_str());
+        err << "brokkel minimize: "
+            << texts::fill(tx(QT_TRANSLATE_NOOP(
+                               "brokkel", "%1 uit de oplossing toegevoegd, zodat de gegeven cijfers symmetrisch zijn")),
+                           {digits})
+            << '\n';
+    }
+    if (m.ladderAfter == solver::GradeOutcome::solved || m.ladderBefore == solver::GradeOutcome::doesNotFit) return;
+    err << "brokkel minimize: "
+        << tx(m.ladderBefore == solver::GradeOutcome::solved
+                  ? QT_TRANSLATE_NOOP("brokkel", "let op: de hints maken de puzzel niet meer af (niveau onopgelost)")
+                  : QT_TRANSLATE_NOOP("brokkel",
+                                      "let op: de hints maken de puzzel ook met alle gegeven cijfers niet af (niveau "
+                                      "onopgelost)"))
+        << '\n';
+}
+
 }  // namespace
 
 int minimizeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    bool symmetric = false;
+    solver::MinimizeOptions minimize;
     Budget budget;
     budget.seconds = defaultSeconds;
     std::vector<std::string> files;
     const auto option = [&](const std::vector<std::string>& all, std::size_t& i) {
-        if (all[i] != "--symmetrisch") return readBudgetOption("minimize", all, i, budget, err);
-        symmetric = true;
+        if (all[i] == "--symmetrisch") minimize.symmetric = true;
+        else if (all[i] == "--ook-onopgelost") minimize.keepLadder = false;
+        else return readBudgetOption("minimize", all, i, budget, err);
         return OptionRead::taken;
     };
     if (const auto stop = readArguments("minimize", help(), args, &files, out, err, option)) return *stop;
@@ -62,7 +90,7 @@ int minimizeCommand(const std::vector<std::string>& args, std::ostream& out, std
         err << "brokkel minimize: " << error << '\n';
         return exitError;
     }
-    const solver::MinimizeResult m = solver::minimizeGivens(p, symmetric, solveOptions(budget));
+    const solver::MinimizeResult m = solver::minimizeGivens(p, minimize, solveOptions(budget));
     switch (m.count) {
     case solver::SolutionCount::undecided:
         err << "brokkel minimize: " << undecidedLine(m.nodes) << '\n';
@@ -88,6 +116,7 @@ int minimizeCommand(const std::vector<std::string>& args, std::ostream& out, std
         err << "brokkel minimize: " << error << '\n';
         return exitError;
     }
+    notes(m, err);
     return exitOk;
 }
 

@@ -1,7 +1,7 @@
 // The setter's analysis of a puzzle's givens: a first solution, searches
 // that count which digits the other solutions hold in each cell, solves
-// without a given for the givens that could go, and one budget shared by
-// all of them.
+// without a given for the givens that could go, gradings that keep the hint
+// ladder's finish while givens go, and one budget shared by all of them.
 #include "setter.h"
 
 #include <algorithm>
@@ -49,6 +49,14 @@ public:
         SolveResult r = solver_.countDigits(givens, counts, upTo, opt);
         charge(r, 0);
         return r;
+    }
+
+    // False once the budget is spent, its time is up or cancel is set; for
+    // work between solves that the solver does not watch.
+    bool left() {
+        if (budget_.cancel && budget_.cancel->load()) spent_ = true;
+        SolveOptions opt;
+        return next(opt);
     }
 
     bool spent() const { return spent_; }
@@ -235,6 +243,67 @@ void analyseWith(BudgetedSolver& s, const Puzzle& p, SetterAnalysis& a) {
     a.count = SolutionCount::several;
 }
 
+// Gives each given whose twin (180 degrees about the centre) is not given
+// the twin's digit in `solution`; how many were added. Precondition:
+// `solution` is the givens' one solution.
+int mirrorGivens(std::vector<std::uint8_t>& givens, const std::vector<std::uint8_t>& solution) {
+    const int n = static_cast<int>(givens.size());
+    int added = 0;
+    for (int c = 0; c < n; ++c) {
+        const int twin = n - 1 - c;
+        if (givens[c] && !givens[twin]) {
+            givens[twin] = solution[twin];
+            ++added;
+        }
+    }
+    return added;
+}
+
+// Takes the givens of cells a and b (b == a for one) away when the ladder
+// still finishes p without them. A board the rules fill has one solution,
+// as they only make sound deductions.
+void takeAwayIfLadderFinishes(Puzzle& p, int a, int b) {
+    const std::uint8_t va = p.givens[a], vb = p.givens[b];
+    p.givens[a] = p.givens[b] = 0;
+    if (grade(p).outcome == GradeOutcome::solved) return;
+    p.givens[a] = va;
+    p.givens[b] = vb;
+}
+
+// minimizeGivens, with `mirror` telling whether symmetric givens may first
+// be completed from the solution. The search rules a pair out quickly where
+// grading costs milliseconds, so only pairs that keep the solution unique
+// are graded.
+MinimizeResult minimize(Puzzle& p, const MinimizeOptions& opt, bool mirror, const SolveOptions& budget) {
+    BudgetedSolver s(p, budget);
+    MinimizeResult m;
+    const SolveResult first = firstSolve(s, p, 2);
+    m.count = countOf(first);
+    if (m.count == SolutionCount::one && !s.left()) m.count = SolutionCount::undecided;
+    if (m.count != SolutionCount::one) {
+        m.nodes = s.nodes();
+        return m;
+    }
+    if (opt.symmetric && mirror) m.mirrored = mirrorGivens(p.givens, first.solution);
+    m.ladderBefore = grade(p).outcome;
+    const bool keepLadder = opt.keepLadder && m.ladderBefore == GradeOutcome::solved;
+    const int n = p.cellCount();
+    for (int c = 0; c < n && m.count == SolutionCount::one; ++c) {
+        const int twin = opt.symmetric ? n - 1 - c : c;
+        if (twin < c || (!p.givens[c] && !p.givens[twin])) continue;
+        const SolveResult r = withoutGivens(s, p.givens, c, twin);
+        if (r.aborted) m.count = SolutionCount::undecided;
+        else if (r.count != 0) continue;
+        else if (!keepLadder) p.givens[c] = p.givens[twin] = 0;
+        else if (!s.left()) m.count = SolutionCount::undecided;
+        else takeAwayIfLadderFinishes(p, c, twin);
+    }
+    if (keepLadder) m.ladderAfter = GradeOutcome::solved;
+    else if (m.count == SolutionCount::one) m.ladderAfter = grade(p).outcome;
+    m.nodes = s.nodes();
+    return m;
+}
+
 }  // namespace
 
 SolutionCount countSolutions(const Puzzle& p, const SolveOptions& budget) {
@@ -250,20 +319,14 @@ SetterAnalysis analyse(const Puzzle& p, const SolveOptions& budget) {
     return a;
 }
 
+MinimizeResult minimizeGivens(Puzzle& p, const MinimizeOptions& opt, const SolveOptions& budget) {
+    return minimize(p, opt, opt.symmetric, budget);
+}
+
 MinimizeResult minimizeGivens(Puzzle& p, bool symmetric, const SolveOptions& budget) {
-    BudgetedSolver s(p, budget);
-    MinimizeResult m;
-    m.count = countOf(firstSolve(s, p, 2));
-    const int n = p.cellCount();
-    for (int c = 0; c < n && m.count == SolutionCount::one; ++c) {
-        const int twin = symmetric ? n - 1 - c : c;
-        if (twin < c || (!p.givens[c] && !p.givens[twin])) continue;
-        const SolveResult r = withoutGivens(s, p.givens, c, twin);
-        if (r.aborted) m.count = SolutionCount::undecided;
-        else if (r.count == 0) p.givens[c] = p.givens[twin] = 0;
-    }
-    m.nodes = s.nodes();
-    return m;
+    MinimizeOptions opt;
+    opt.symmetric = symmetric;
+    return minimize(p, opt, false, budget);
 }
 
 }  // namespace solver

@@ -2,13 +2,15 @@
 // solutions; with one, the givens that could go; with more, two solutions
 // that differ, the digits every solution agrees on and one extra given that
 // leaves fewer solutions (exactly one whenever a single given can); and a
-// minimal set of givens. Each answer keeps to one budget for all its solves.
+// minimal set of givens that the hint ladder still finishes when it did.
+// Each answer keeps to one budget for all its solves.
 // Plain C++, any thread.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "grade.h"
 #include "puzzle.h"
 #include "solver.h"
 
@@ -34,9 +36,25 @@ struct SetterAnalysis {
     std::uint64_t nodes = 0;     // search nodes of all its solves together
 };
 
+struct MinimizeOptions {
+    // A given and the one opposite it (180 degrees about the centre) go
+    // together; a given whose twin is not given first gets the twin's digit
+    // from the one solution, so the result is symmetric.
+    bool symmetric = false;
+    // When the hint ladder finishes the givens to start from, a given goes
+    // only while it still does, so the result keeps a level.
+    bool keepLadder = true;
+};
+
 struct MinimizeResult {
     // The givens' count as they came; `one` when the puzzle is minimal now.
     SolutionCount count = SolutionCount::undecided;
+    int mirrored = 0;  // givens added as twins from the solution
+    // With count one: how the hint ladder ends on the givens to start from
+    // (mirrored ones included) and on the result; solved, stuck, or
+    // doesNotFit for puzzles outside the window's model.
+    GradeOutcome ladderBefore = GradeOutcome::doesNotFit;
+    GradeOutcome ladderAfter = GradeOutcome::doesNotFit;
     std::uint64_t nodes = 0;  // search nodes of all its solves together
 };
 
@@ -57,12 +75,18 @@ SolutionCount countSolutions(const Puzzle& p, const SolveOptions& budget = {});
 SetterAnalysis analyse(const Puzzle& p, const SolveOptions& budget = {});
 
 // Counts the solutions first; with exactly one, takes givens away in reading
-// order while the solution stays unique, so that none can go; with
-// `symmetric`, a given and the one opposite it (180 degrees about the
-// centre) go together, so givens that were symmetric stay so. `budget`
-// bounds the count and every solve after it together; when it runs out the
-// count is undecided and p keeps its one solution but maybe givens that
-// could go. Precondition: shapeProblem is empty.
+// order while the solution stays unique (and, as `opt` asks, the ladder
+// finishes the puzzle), so that none can go. `budget` bounds the count and
+// every solve after it together, and its cancel flag and time limit are
+// looked at before each grading too; when it runs out the count is
+// undecided and p keeps its one solution (and the ladder's finish when
+// kept) but maybe givens that could go, mirrored ones included.
+// Precondition: shapeProblem is empty.
+MinimizeResult minimizeGivens(Puzzle& p, const MinimizeOptions& opt, const SolveOptions& budget = {});
+
+// The window's call, which only takes givens away: the ladder is kept, and
+// with `symmetric` givens whose twin is not given stay without it (none is
+// added), so the result is symmetric only where the givens were.
 MinimizeResult minimizeGivens(Puzzle& p, bool symmetric, const SolveOptions& budget = {});
 
 }  // namespace solver

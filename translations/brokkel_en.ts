@@ -2167,31 +2167,6 @@ budget runs out before the analysis is done, only &quot;undecided&quot; follows.
 </translation>
     </message>
     <message>
-        <source>gebruik: brokkel minimize [--symmetrisch] [--max-time S] [--max-nodes N] PUZZEL [UIT]
-
-Schrijft de puzzel met een minimale set van zijn gegeven cijfers: de
-oplossing blijft uniek en er kan geen gegeven cijfer meer weg. Ze gaan
-weg in leesvolgorde; met --symmetrisch gaan een cijfer en het cijfer
-tegenover het midden (180 graden gedraaid) samen weg, zodat symmetrische
-gegeven cijfers symmetrisch blijven. UIT krijgt de tekstvorm; zonder UIT
-of met &quot;-&quot; gaat die naar de standaarduitvoer. UIT wordt in zijn geheel
-vervangen of blijft zoals het was. Is het zoekbudget op voordat de
-puzzel minimaal is, dan wordt niets geschreven.
-
-</source>
-        <translation>usage: brokkel minimize [--symmetrisch] [--max-time S] [--max-nodes N] PUZZLE [OUT]
-
-Writes the puzzle with a minimal set of its given digits: the solution
-stays unique and no given digit can go any more. They go in reading
-order; with --symmetrisch a digit and the digit opposite the centre
-(turned 180 degrees) go together, so that symmetric given digits stay
-symmetric. OUT gets the text form; without OUT or with &quot;-&quot; it goes to
-standard output. OUT is replaced whole or stays as it was. When the
-search budget runs out before the puzzle is minimal, nothing is written.
-
-</translation>
-    </message>
-    <message>
         <source>
 Afsluitstatus: 0 geschreven; 1 als de puzzel geen of meer dan een
 oplossing heeft; 3 als het zoekbudget op was; 2 bij een fout in de
@@ -2223,6 +2198,56 @@ call or in a file.
     <message>
         <source>het hulpprogramma %1 voor scan en boekje ontbreekt of kan niet starten; installeer brokkel-helper opnieuw</source>
         <translation>the helper program %1 for scan and boekje is missing or cannot start; reinstall brokkel-helper</translation>
+    </message>
+    <message>
+        <source>gebruik: brokkel minimize [--symmetrisch] [--ook-onopgelost] [--max-time S]
+                        [--max-nodes N] PUZZEL [UIT]
+
+Schrijft de puzzel met een minimale set van zijn gegeven cijfers: de
+oplossing blijft uniek en er kan geen gegeven cijfer meer weg. Ze gaan
+weg in leesvolgorde, en alleen zolang de hints de puzzel afmaken als ze
+dat eerst deden; met --ook-onopgelost mogen ze daarbij vastlopen (een
+melding zegt het dan). Met --symmetrisch gaan een cijfer en het cijfer
+tegenover het midden (180 graden gedraaid) samen weg; een gegeven cijfer
+zonder tegenhanger krijgt die eerst uit de oplossing, zodat de uitkomst
+symmetrisch is (een melding zegt hoeveel). UIT krijgt de tekstvorm;
+zonder UIT of met &quot;-&quot; gaat die naar de standaarduitvoer. UIT wordt in
+zijn geheel vervangen of blijft zoals het was. Is het zoekbudget op
+voordat de puzzel minimaal is, dan wordt niets geschreven.
+
+</source>
+        <translation>usage: brokkel minimize [--symmetrisch] [--ook-onopgelost] [--max-time S]
+                        [--max-nodes N] PUZZLE [OUT]
+
+Writes the puzzle with a minimal set of its given digits: the solution
+stays unique and no given digit can go any more. They go in reading
+order, and only while the hints finish the puzzle if they did at first;
+with --ook-onopgelost the hints may get stuck on the way (a message then
+says so). With --symmetrisch a digit and the digit opposite the centre
+(turned 180 degrees) go together; a given digit without its counterpart
+first gets it from the solution, so that the result is symmetric (a
+message says how many). OUT gets the text form; without OUT or with
+&quot;-&quot; it goes to standard output. OUT is replaced whole or stays as it
+was. When the search budget runs out before the puzzle is minimal,
+nothing is written.
+
+</translation>
+    </message>
+    <message>
+        <source>%1 uit de oplossing toegevoegd, zodat de gegeven cijfers symmetrisch zijn</source>
+        <translation>%1 added from the solution, so that the given digits are symmetric</translation>
+    </message>
+    <message>
+        <source>cijfer</source>
+        <translation>digit</translation>
+    </message>
+    <message>
+        <source>let op: de hints maken de puzzel niet meer af (niveau onopgelost)</source>
+        <translation>note: the hints no longer finish the puzzle (level unsolved)</translation>
+    </message>
+    <message>
+        <source>let op: de hints maken de puzzel ook met alle gegeven cijfers niet af (niveau onopgelost)</source>
+        <translation>note: the hints do not finish the puzzle even with all its given digits (level unsolved)</translation>
     </message>
 </context>
 </TS>

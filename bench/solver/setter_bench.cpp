@@ -5,7 +5,10 @@
 // with its median and worst time, and how often each proposal leaves one
 // solution. Then, when BROKKEL_CORPUS names the corpus, the count to two
 // and the analysis on every published puzzle (le5 and general) with one to
-// five givens taken away, median and worst per board size.
+// five givens taken away, median and worst per board size. Last, minimal
+// sets of givens from full generated 15 x 15 boards (every cell given),
+// plain and symmetric, with the ladder kept and without: median and worst
+// time, givens left and how many results the ladder finishes.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -167,6 +170,33 @@ void benchCorpus(const char* root) {
     }
 }
 
+void benchMinimize(int seeds) {
+    std::printf("minimize full 15x15, seeds 1..%d   median ms  worst ms   givens   ladder finishes\n", seeds);
+    for (bool symmetric : {false, true}) {
+        for (bool keepLadder : {false, true}) {
+            Figures f;
+            int givensLeft = 0, finished = 0;
+            for (int seed = 1; seed <= seeds; ++seed) {
+                solver::GenerateOptions opt;
+                opt.rows = opt.cols = 15;
+                opt.seed = static_cast<std::uint64_t>(seed);
+                solver::Puzzle p = solver::generate(opt).puzzle;
+                p.givens = p.solution;
+                p.solution.clear();
+                const auto t0 = std::chrono::steady_clock::now();
+                const solver::MinimizeResult m = solver::minimizeGivens(p, {symmetric, keepLadder});
+                f.ms.push_back(msSince(t0));
+                givensLeft += static_cast<int>(p.givens.size() - std::count(p.givens.begin(), p.givens.end(), 0));
+                finished += m.ladderAfter == solver::GradeOutcome::solved;
+            }
+            std::sort(f.ms.begin(), f.ms.end());
+            std::printf("%-9s %-13s %14.1f %9.1f   %6.1f   %d of %d\n", symmetric ? "symmetric" : "plain",
+                        keepLadder ? "ladder kept" : "ladder free", f.ms[f.ms.size() / 2], f.ms.back(),
+                        static_cast<double>(givensLeft) / seeds, finished, seeds);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,6 +204,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--seeds") == 0) seeds = std::max(1, std::atoi(argv[2]));
     benchGenerated(seeds);
     if (const char* root = std::getenv("BROKKEL_CORPUS")) benchCorpus(root);
-    else std::printf("corpus skipped: BROKKEL_CORPUS is not set\n");
+    else std::printf("corpus skipped: BROKKEL_CORPUS is not set\n\n");
+    benchMinimize(seeds);
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "../io_unit/odd_files.h"
 #include "../support/hidden_contradiction.h"
 #include "cli.h"
+#include "generate.h"
 #include "io_unit/io_unit.h"
 #include "level_names.h"
 #include "model_load.h"
@@ -776,6 +777,48 @@ TEST_F(Cli, minimizeLeavesNoGivenThatCanGo) {
     }
     const std::string open = "2 0 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 0 0 0 0 0\n";
     EXPECT_EQ(brokkel({"minimize", write("open.txt", withGivens(open))}).status, 1);
+}
+
+// The hints keep finishing the puzzle unless --ook-onopgelost lets them get
+// stuck, which a note then says; --symmetrisch completes givens without
+// their twin from the solution and says how many. The board is one on which
+// taking givens away in reading order regardless of the hints gets them
+// stuck.
+TEST_F(Cli, minimizeKeepsTheHintsFinishingAndSaysWhatItAddedOrLost) {
+    solver::GenerateOptions opt;
+    opt.rows = opt.cols = 11;
+    opt.seed = 2;
+    solver::Puzzle board = solver::generate(opt).puzzle;
+    board.givens = board.solution;
+    board.solution.clear();
+    const std::string full = write("vol.txt", solver::writeText(board));
+    // The first cell left open, so only its twin lacks a counterpart.
+    const std::string allButOne = write("bijna.txt", withGivens("0" + std::string(solution).substr(1)));
+    const std::string minimal = write("uniek.txt", unique);
+    const std::string stuck = "brokkel minimize: let op: de hints maken de puzzel niet meer af (niveau onopgelost)\n";
+    const std::string added = " uit de oplossing toegevoegd, zodat de gegeven cijfers symmetrisch zijn\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+        solver::GradeOutcome ladder;
+    } cases[] = {
+        {{"minimize", full}, "", solver::GradeOutcome::solved},
+        {{"minimize", "--ook-onopgelost", full}, stuck, solver::GradeOutcome::stuck},
+        {{"minimize", "--symmetrisch", allButOne}, "brokkel minimize: 1 cijfer" + added, solver::GradeOutcome::solved},
+        {{"minimize", "--symmetrisch", minimal}, "brokkel minimize: 4 cijfers" + added, solver::GradeOutcome::solved},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = brokkel(c.args);
+        SCOPED_TRACE(c.args[c.args.size() - 2] + " " + c.args.back());
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, c.err);
+        const auto read = solver::readText(r.out);
+        ASSERT_TRUE(read.ok) << r.out;
+        EXPECT_EQ(solver::grade(read.puzzle).outcome, c.ladder);
+        if (c.args[1] != "--symmetrisch") continue;
+        const auto& g = read.puzzle.givens;
+        for (std::size_t i = 0; i < g.size(); ++i) EXPECT_EQ(g[i] != 0, g[g.size() - 1 - i] != 0) << i;
+    }
 }
 
 }  // namespace

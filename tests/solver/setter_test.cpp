@@ -2,11 +2,13 @@
 // against one solve a cell and digit on generated and published puzzles
 // with givens taken away: the count, the agreed digits, the proposed extra
 // given, the givens that could go, minimal sets of givens, and one budget
-// for all the solves of an answer.
+// for all the solves of an answer; minimal sets that keep the hint ladder's
+// finish and symmetric ones completed from the solution.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 
 #include "generate.h"
 #include "setter.h"
@@ -240,6 +242,112 @@ TEST(Setter, redundantGivensAndMinimalSets) {
     }
 }
 
+// Generated boards with every cell given, on which taking givens away in
+// reading order with no regard for the hints leaves a puzzle the hint
+// ladder cannot finish.
+Puzzle fullBoard(int size, std::uint64_t seed) {
+    GenerateOptions opt;
+    opt.rows = opt.cols = size;
+    opt.seed = seed;
+    Puzzle p = generate(opt).puzzle;
+    p.givens = p.solution;
+    return p;
+}
+
+bool ladderFinishes(const Puzzle& p) { return grade(p).outcome == GradeOutcome::solved; }
+
+// True when the givens stand symmetric: a cell given exactly when the one
+// opposite (180 degrees about the centre) is.
+bool symmetricGivens(const Puzzle& p) {
+    const int n = p.cellCount();
+    for (int c = 0; c < n; ++c)
+        if ((p.givens[c] != 0) != (p.givens[n - 1 - c] != 0)) return false;
+    return true;
+}
+
+// Every given left is the solution's digit, the solution stays unique, the
+// ladder finishes the puzzle, and no given (pair, when symmetric) can go
+// without losing one of those.
+void expectMinimalForTheLadder(const Puzzle& minimal, const std::vector<std::uint8_t>& solution, bool symmetric) {
+    EXPECT_EQ(countSolutions(minimal), SolutionCount::one);
+    EXPECT_TRUE(ladderFinishes(minimal));
+    EXPECT_TRUE(!symmetric || symmetricGivens(minimal));
+    const int n = minimal.cellCount();
+    for (int c = 0; c < n; ++c) {
+        if (!minimal.givens[c]) continue;
+        EXPECT_EQ(minimal.givens[c], solution[c]) << c;
+        Puzzle fewer = minimal;
+        fewer.givens[c] = fewer.givens[symmetric ? n - 1 - c : c] = 0;
+        EXPECT_FALSE(countSolutions(fewer) == SolutionCount::one && ladderFinishes(fewer))
+            << "given " << c << " could go";
+    }
+}
+
+TEST(Setter, minimalGivensKeepTheLaddersFinishWhenTheInputHadIt) {
+    for (const auto& [size, seed] : {std::pair{11, 2}, std::pair{15, 4}}) {
+        const Puzzle full = fullBoard(size, static_cast<std::uint64_t>(seed));
+        for (bool symmetric : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size << " x " << size << " seed " << seed
+                                            << (symmetric ? " symmetric" : ""));
+            Puzzle kept = full;
+            const MinimizeResult k = minimizeGivens(kept, MinimizeOptions{symmetric, true});
+            ASSERT_EQ(k.count, SolutionCount::one);
+            EXPECT_EQ(k.ladderBefore, GradeOutcome::solved);
+            EXPECT_EQ(k.ladderAfter, GradeOutcome::solved);
+            EXPECT_EQ(k.mirrored, 0);
+            expectMinimalForTheLadder(kept, full.solution, symmetric);
+            // The window's call keeps it too.
+            Puzzle window = full;
+            minimizeGivens(window, symmetric);
+            EXPECT_EQ(window.givens, kept.givens);
+            if (symmetric) continue;
+            // Without the ladder kept the same board ends where the hints
+            // get stuck, and the result says so.
+            Puzzle free = full;
+            const MinimizeResult f = minimizeGivens(free, MinimizeOptions{false, false});
+            ASSERT_EQ(f.count, SolutionCount::one);
+            EXPECT_EQ(f.ladderBefore, GradeOutcome::solved);
+            EXPECT_EQ(f.ladderAfter, GradeOutcome::stuck);
+            EXPECT_EQ(countSolutions(free), SolutionCount::one);
+            EXPECT_FALSE(ladderFinishes(free));
+        }
+    }
+}
+
+// Givens whose twin is not given get the twin's digit from the solution
+// first, and the result is symmetric and counts them; the window's call
+// adds none and only takes givens away.
+TEST(Setter, symmetricMinimizingCompletesTheGivensFromTheSolution) {
+    for (const auto& [size, seed] : {std::pair{9, 1}, std::pair{15, 1}}) {
+        GenerateOptions opt;
+        opt.rows = opt.cols = size;
+        opt.seed = static_cast<std::uint64_t>(seed);
+        const Puzzle made = generate(opt).puzzle;
+        Puzzle p = made;
+        p.solution.clear();
+        const int n = p.cellCount();
+        int halves = 0;
+        for (int c = 0; c < n; ++c) halves += p.givens[c] && !p.givens[n - 1 - c];
+        ASSERT_GT(halves, 0) << "the generated givens are symmetric already";
+        SCOPED_TRACE(testing::Message() << size << " x " << size << " seed " << seed);
+
+        Puzzle sym = p;
+        const MinimizeResult m = minimizeGivens(sym, MinimizeOptions{true, true});
+        ASSERT_EQ(m.count, SolutionCount::one);
+        EXPECT_EQ(m.mirrored, halves);
+        EXPECT_TRUE(symmetricGivens(sym));
+        EXPECT_EQ(countSolutions(sym), SolutionCount::one);
+        for (int c = 0; c < n; ++c) EXPECT_TRUE(!sym.givens[c] || sym.givens[c] == made.solution[c]) << c;
+        ASSERT_EQ(m.ladderBefore, GradeOutcome::solved);
+        expectMinimalForTheLadder(sym, made.solution, true);
+
+        Puzzle window = p;
+        EXPECT_EQ(minimizeGivens(window, true).mirrored, 0);
+        EXPECT_EQ(countSolutions(window), SolutionCount::one);
+        for (int c = 0; c < n; ++c) EXPECT_TRUE(!window.givens[c] || window.givens[c] == p.givens[c]) << c;
+    }
+}
+
 // A 12 x 12 of 2 x 2 groups, nothing given: many solutions, found slowly
 // enough that a budget of one node runs out.
 Puzzle openBlocks() {
@@ -260,9 +368,11 @@ TEST(Setter, budgetRunOutOrCancelIsUndecided) {
     const std::atomic<bool> cancelled{true};
     SolveOptions cancel;
     cancel.cancel = &cancelled;
+    SolveOptions noTime;
+    noTime.timeLimit = std::chrono::nanoseconds(1);
     Puzzle full = severalPuzzles()[3];
     full.givens = allSolutions(full).front();
-    for (const SolveOptions& budget : {oneNode, cancel}) {
+    for (const SolveOptions& budget : {oneNode, cancel, noTime}) {
         EXPECT_EQ(analyse(openBlocks(), budget).count, SolutionCount::undecided);
         EXPECT_EQ(countSolutions(openBlocks(), budget), SolutionCount::undecided);
         Puzzle p = full;
@@ -304,6 +414,25 @@ TEST(Setter, theBudgetBoundsAllSolvesTogether) {
     const MinimizeResult m = minimizeGivens(full, false, budget);
     EXPECT_EQ(m.count, SolutionCount::undecided);
     EXPECT_LE(m.nodes, 10u);
+}
+
+// Cut short at any point while keeping the ladder, a minimization leaves
+// givens with one solution that the ladder still finishes.
+TEST(Setter, aMinimizationCutShortKeepsOneSolutionAndTheLaddersFinish) {
+    const Puzzle full = fullBoard(15, 4);
+    Puzzle whole = full;
+    const std::uint64_t nodes = minimizeGivens(whole, MinimizeOptions{}).nodes;
+    ASSERT_GT(nodes, 4u);
+    for (std::uint64_t limit : {nodes / 4, nodes / 2, nodes - 1}) {
+        SolveOptions budget;
+        budget.nodeLimit = limit;
+        Puzzle cut = full;
+        const MinimizeResult m = minimizeGivens(cut, MinimizeOptions{}, budget);
+        EXPECT_EQ(m.count, SolutionCount::undecided) << limit;
+        EXPECT_LE(m.nodes, limit);
+        EXPECT_EQ(countSolutions(cut), SolutionCount::one) << limit;
+        EXPECT_TRUE(ladderFinishes(cut)) << limit;
+    }
 }
 
 }  // namespace
