@@ -84,7 +84,7 @@ SetterAnalysis analyse(const Puzzle& p, const SolveOptions& budget = {});
 // Precondition: shapeProblem is empty.
 MinimizeResult minimizeGivens(Puzzle& p, const MinimizeOptions& opt, const SolveOptions& budget = {});
 
-// The window's call, which only takes givens away: the ladder is kept, and
+// Minimizing that only takes givens away: the ladder is kept, and
 // with `symmetric` givens whose twin is not given stay without it (none is
 // added), so the result is symmetric only where the givens were.
 MinimizeResult minimizeGivens(Puzzle& p, bool symmetric, const SolveOptions& budget = {});

@@ -712,6 +712,18 @@
         <translation>%1 digits removed; the solution stays unique</translation>
     </message>
     <message>
+        <source>; %1 cijfers uit de oplossing toegevoegd voor de symmetrie</source>
+        <translation>; %1 digits added from the solution for symmetry</translation>
+    </message>
+    <message>
+        <source>; de hints maakten de puzzel al niet af</source>
+        <translation>; the hints did not finish the puzzle before either</translation>
+    </message>
+    <message>
+        <source>rekent...</source>
+        <translation>calculating...</translation>
+    </message>
+    <message>
         <source>geen oplossing</source>
         <translation>no solution</translation>
     </message>

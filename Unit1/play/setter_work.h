@@ -23,11 +23,11 @@ class TForm1;
 constexpr std::chrono::seconds setterBudget{30};
 
 // What a search found: the analysis, or for minimal givens the givens left
-// and their count.
+// and what minimizing said.
 struct SetterOutcome {
     solver::SetterAnalysis analysis;
     solver::Puzzle minimal;
-    solver::SolutionCount minimalCount = solver::SolutionCount::undecided;
+    solver::MinimizeResult minimized;
 };
 
 // The search on the worker, within `budget` (its time and cancel flag).

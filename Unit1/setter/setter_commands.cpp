@@ -44,20 +44,6 @@ std::optional<solver::Puzzle> givensToAnalyse(TForm1& form)
     return p;
 }
 
-// Runs the analysis of the givens shown, then `answer` with it.
-void analyseThen(TForm1& form, const solver::Puzzle& p,
-                 std::function<void(TForm1&, const solver::Puzzle&, const solver::SetterAnalysis&)> answer)
-{
-    runSetterSearch(
-        form, p,
-        [](const solver::Puzzle& givens, const solver::SolveOptions& budget) {
-            return SetterOutcome{solver::analyse(givens, budget), {}, {}};
-        },
-        [answer = std::move(answer)](TForm1& f, const solver::Puzzle& givens, const SetterOutcome& outcome) {
-            answer(f, givens, outcome.analysis);
-        });
-}
-
 // The answer for the counts a command has nothing to show for: none names
 // the suspect givens as "zoek.." does; `one` and `several` name what the
 // command needs instead.
@@ -158,29 +144,37 @@ void showRemovableOf(TForm1& form, const solver::Puzzle& p, const solver::Setter
            Texts::tr("oranje: elk van deze %1 cijfers kan weg, de oplossing blijft uniek").arg(a.redundant.size()));
 }
 
-// Only givens go, so the board's digits stay a subset of the solution. The
-// answer comes after the command's own action ended, so it makes one of
-// its own.
+// Givens go first; those the symmetry adds are the solution's digits, so
+// they are candidates once the others are placed. The answer comes after
+// the command's own action ended, so it makes one of its own.
 void takeMinimal(TForm1& form, const solver::Puzzle&, const SetterOutcome& outcome)
 {
-    if (outcome.minimalCount != solver::SolutionCount::one) {
-        reportCount(form, outcome.minimalCount, {}, severalFirst());
+    const solver::MinimizeResult& result = outcome.minimized;
+    if (result.count != solver::SolutionCount::one) {
+        reportCount(form, result.count, {}, severalFirst());
         return;
     }
     const UserAction action(form);
+    game_unit::Board& board = form.state.puzzle.board;
     int removed = 0;
     for (int c = 0; c < outcome.minimal.cellCount(); ++c) {
-        if (form.state.puzzle.board.cells[c + 1].origin == 1 && outcome.minimal.givens[c] == 0) {
-            game_unit::clearCell(form.state.puzzle.board, byte(c + 1));
+        if (board.cells[c + 1].origin == 1 && outcome.minimal.givens[c] == 0) {
+            game_unit::clearCell(board, byte(c + 1));
             ++removed;
         }
     }
-    if (removed == 0) {
-        setMsg(form, Texts::tr("al minimaal: geen gegeven cijfer kan weg"));
-        return;
-    }
+    for (int c = 0; c < outcome.minimal.cellCount(); ++c)
+        if (outcome.minimal.givens[c] != 0 && board.cells[c + 1].origin != 1)
+            game_unit::placeDigit(board, byte(c + 1), outcome.minimal.givens[c], 1);
     paintAll(form);
-    setMsg(form, Texts::tr("%1 cijfers weggehaald; de oplossing blijft uniek").arg(removed));
+    QString message = removed == 0 && result.mirrored == 0
+                          ? Texts::tr("al minimaal: geen gegeven cijfer kan weg")
+                          : Texts::tr("%1 cijfers weggehaald; de oplossing blijft uniek").arg(removed);
+    if (result.mirrored > 0)
+        message += Texts::tr("; %1 cijfers uit de oplossing toegevoegd voor de symmetrie").arg(result.mirrored);
+    if (result.ladderBefore != solver::GradeOutcome::solved)
+        message += Texts::tr("; de hints maakten de puzzel al niet af");
+    setMsg(form, message);
 }
 
 }  // namespace
@@ -223,7 +217,7 @@ void makeMinimal(TForm1& form, bool symmetric)
         [symmetric](const solver::Puzzle& givens, const solver::SolveOptions& budget) {
             SetterOutcome outcome;
             outcome.minimal = givens;
-            outcome.minimalCount = solver::minimizeGivens(outcome.minimal, symmetric, budget).count;
+            outcome.minimized = solver::minimizeGivens(outcome.minimal, solver::MinimizeOptions{symmetric, true}, budget);
             return outcome;
         },
         takeMinimal);

@@ -88,27 +88,31 @@ solver::Puzzle readBack(const std::string& text) {
     return p;
 }
 
+// A given that clashes with one before it is left out, as the window
+// leaves it out, and the rest is solved.
 TEST_F(ScanCommand, writesTheTextFormAndSaysWhetherTheSolutionIsUnique) {
     solver::Puzzle several = unique();
     std::fill(several.givens.begin(), several.givens.end(), 0);
-    solver::Puzzle none = unique();
-    none.givens[1] = 1;  // beside the 1 in the same group
+    solver::Puzzle clash = unique();
+    clash.givens[1] = 1;  // beside the 1 in the same group
     const struct {
         const char* name;
         solver::Puzzle puzzle;
         int status;
         const char* says;
+        std::vector<std::uint8_t> written;
     } cases[] = {
-        {"een.jpg", unique(), cli::exitOk, ""},
-        {"meer.png", several, cli::exitResult, "meer dan een oplossing"},
-        {"geen.png", none, cli::exitResult, "geen oplossing"},
+        {"een.jpg", unique(), cli::exitOk, "", unique().givens},
+        {"meer.png", several, cli::exitResult, "meer dan een oplossing", several.givens},
+        {"botst.png", clash, cli::exitOk, "het cijfer 1 in rij 1 kolom 2 botst met een cijfer ervoor: weggelaten",
+         unique().givens},
     };
     for (const auto& c : cases) {
         const ScanRun r = scan({picture(c.name, c.puzzle, QString(c.name).endsWith(".jpg") ? "JPG" : "PNG")});
         EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.name << ": " << r.err;
         const solver::Puzzle read = readBack(r.out);
-        EXPECT_EQ(read.givens, c.puzzle.givens) << c.name;
+        EXPECT_EQ(read.givens, c.written) << c.name;
         EXPECT_EQ(read.regions, renumbered(c.puzzle.regions)) << c.name;
     }
 }
