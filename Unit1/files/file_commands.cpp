@@ -127,7 +127,7 @@ bool openPuzzleFile(TForm1& form, const QString& path, bool asked)
         return false;
     }
     IncomingPuzzle incoming;
-    incoming.arrival = arrivalOf(form, puzzle, {name, QFileInfo(path).absoluteFilePath()});
+    incoming.arrival = arrivalOf(form.state.puzzle.board, puzzle, {name, QFileInfo(path).absoluteFilePath()});
     incoming.asked = asked;
     return replacePosition(form, incoming);
 }

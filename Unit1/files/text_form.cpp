@@ -78,7 +78,7 @@ TextFormRead readTextForm(const QByteArray& bytes)
 IncomingPuzzle arrivingPuzzle(TForm1& form, const solver::Puzzle& puzzle, const QString& fileName, bool asked)
 {
     IncomingPuzzle incoming;
-    incoming.arrival = arrivalOf(form, puzzle, modeDigits, {fileName, {}});
+    incoming.arrival = arrivalOf(form.state.puzzle.board, puzzle, modeDigits, {fileName, {}});
     incoming.asked = asked;
     const bool givens = std::any_of(puzzle.givens.begin(), puzzle.givens.end(), [](auto d) { return d != 0; });
     if (givens)

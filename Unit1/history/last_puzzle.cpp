@@ -103,7 +103,7 @@ void offerLastPuzzle(TForm1& form)
     form.OpenDialog1.fileName = settings->value(openNameKey).toString();
     form.SaveDialog1.fileName = settings->value(saveNameKey).toString();
     IncomingPuzzle incoming;
-    incoming.arrival = arrivalOf(form, puzzle, {name, settings->value(ownFileKey).toString()});
+    incoming.arrival = arrivalOf(form.state.puzzle.board, puzzle, {name, settings->value(ownFileKey).toString()});
     incoming.asked = true;
     replacePosition(form, incoming);
 }

@@ -12,17 +12,17 @@
 
 namespace unit1 {
 
-puzzle_core::Arrival arrivalOf(const TForm1& form, const io_unit::TPuzzle& record, const puzzle_core::Document& document)
+puzzle_core::Arrival arrivalOf(const game_unit::Board& open, const io_unit::TPuzzle& record, const puzzle_core::Document& document)
 {
-    puzzle_core::Arrival arrival{form.state.puzzle.board, modeGrid, document};
+    puzzle_core::Arrival arrival{open, modeGrid, document};
     io_unit::applyPuzzle(record, arrival.board, [&arrival](byte m) { arrival.mode = m; });
     return arrival;
 }
 
-puzzle_core::Arrival arrivalOf(const TForm1& form, const solver::Puzzle& puzzle, byte mode,
+puzzle_core::Arrival arrivalOf(const game_unit::Board& open, const solver::Puzzle& puzzle, byte mode,
                                const puzzle_core::Document& document)
 {
-    puzzle_core::Arrival arrival{form.state.puzzle.board, mode, document};
+    puzzle_core::Arrival arrival{open, mode, document};
     solver::loadIntoBoard(puzzle, arrival.board);
     return arrival;
 }

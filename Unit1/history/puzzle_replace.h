@@ -32,11 +32,12 @@ struct IncomingPuzzle {
     bool undoable = false;
 };
 
-// The puzzle of a puzzle file's record, on the open board's slots, in the
-// mode the record holds.
-puzzle_core::Arrival arrivalOf(const TForm1& form, const io_unit::TPuzzle& record, const puzzle_core::Document& document);
-// `puzzle`'s groups and givens on the open board's slots, in mode `mode`.
-puzzle_core::Arrival arrivalOf(const TForm1& form, const solver::Puzzle& puzzle, byte mode,
+// The puzzle of a puzzle file's record, on the slots of the board `open`,
+// in the mode the record holds.
+puzzle_core::Arrival arrivalOf(const game_unit::Board& open, const io_unit::TPuzzle& record, const puzzle_core::Document& document);
+// `puzzle`'s groups and givens on the slots of the board `open`, in mode
+// `mode`.
+puzzle_core::Arrival arrivalOf(const game_unit::Board& open, const solver::Puzzle& puzzle, byte mode,
                                const puzzle_core::Document& document);
 
 // Replaces the position by `incoming` once unsaved changes may go (asked

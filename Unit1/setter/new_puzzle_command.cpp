@@ -110,7 +110,7 @@ void finish(TForm1& form)
         return;
     }
     IncomingPuzzle incoming;
-    incoming.arrival = arrivalOf(form, result.puzzle, modePlay, {});
+    incoming.arrival = arrivalOf(form.state.puzzle.board, result.puzzle, modePlay, {});
     incoming.note = Texts::tr("(%1, seed %2)").arg(level).arg(seed);
     incoming.asked = asked;
     replacePosition(form, incoming);
