@@ -116,6 +116,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Unsaved changes are asked about first; a cancel keeps the window open.
     void closeEvent(QCloseEvent* event) override;
+    // The first show asks for the keyboard, which a window system without a
+    // window manager gives to nobody.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
@@ -125,6 +128,8 @@ private:
     // Makes the window the active one again after such a window closed,
     // unless another dialog of the program took over meanwhile.
     void reclaimKeyboard();
+
+    bool shownOnce_ = false;
 };
 
 }  // namespace unit1

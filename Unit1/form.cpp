@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace unit1 {
@@ -231,6 +232,15 @@ void TForm1::reclaimKeyboard()
 {
     if (isVisible() && QApplication::activeModalWidget() == nullptr)
         activateWindow();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        QTimer::singleShot(0, this, &TForm1::reclaimKeyboard);
+    }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

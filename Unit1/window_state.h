@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,12 +48,18 @@ struct SetterSearchRun;
 struct NewPuzzleRun;
 struct BookletRun;
 
-// The setter's status line: the givens it follows and the count running
-// for them.
+// The work a status count does on its worker: the status text of a puzzle,
+// given up (any text) once `cancel` becomes true.
+using StatusWork = std::function<QString(const solver::Puzzle&, const std::atomic<bool>& cancel)>;
+
+// The setter's status line: the givens it follows, the count running for
+// them, and the work a count does (empty: the real count; tests give their
+// own to hold a count back).
 struct SetterStatusState {
     bool following = false;
     solver::Puzzle followed;
     std::shared_ptr<SetterStatusRun> running;
+    StatusWork work;
 };
 
 // The size key whose press runs the command now (0: the menu runs it),

@@ -59,8 +59,6 @@ QString statusOf(const solver::Puzzle& p, const std::atomic<bool>& cancel)
     return Texts::tr("uniek, niveau %1").arg(translated(solver::levelName(level)));
 }
 
-StatusWork work = statusOf;
-
 // Tells the worker to stop (a finished one has nothing left to stop) and
 // drops its answer.
 void endRun(TForm1& form)
@@ -92,7 +90,7 @@ void start(TForm1& form, const solver::Puzzle& p)
     setter.running->watcher = watcher;
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [&form] { finish(form); });
     watcher->setFuture(
-        QtConcurrent::run([p, flag = setter.running->cancel, run = work] { return run(p, *flag); }));
+        QtConcurrent::run([p, flag = setter.running->cancel, run = setter.work ? setter.work : StatusWork(statusOf)] { return run(p, *flag); }));
 }
 
 }  // namespace
@@ -139,11 +137,6 @@ void stopFollowingGivens(TForm1& form)
     endRun(form);
     form.state.setterStatus.following = false;
     form.state.puzzle.setterStatus.clear();
-}
-
-void setStatusWork(StatusWork replacement)
-{
-    work = replacement ? std::move(replacement) : StatusWork(statusOf);
 }
 
 }  // namespace unit1

@@ -4,15 +4,6 @@
 // line and the controls stay as they are.
 #pragma once
 
-#include <QString>
-
-#include <atomic>
-#include <functional>
-
-namespace solver {
-struct Puzzle;
-}
-
 namespace unit1 {
 
 class TForm1;
@@ -30,11 +21,5 @@ void followGivensQuietly(TForm1& form);
 void recountSetterStatus(TForm1& form);
 // Forgets the count followed and cancels one running; for a window that goes.
 void stopFollowingGivens(TForm1& form);
-
-// The work a count does on its worker: the status text of a puzzle, given up
-// (any text) once `cancel` becomes true. Replaceable so that tests can hold
-// a count back; an empty function puts the real work back.
-using StatusWork = std::function<QString(const solver::Puzzle&, const std::atomic<bool>& cancel)>;
-void setStatusWork(StatusWork work);
 
 }  // namespace unit1

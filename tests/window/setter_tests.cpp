@@ -108,7 +108,6 @@ private slots:
     }
     void cleanup()
     {
-        unit1::setStatusWork({});
         form.reset();
     }
 
@@ -146,7 +145,7 @@ private slots:
     void slowCountIsCancelledByTheNextChange()
     {
         auto firstCancelled = std::make_shared<std::atomic<bool>>(false);
-        unit1::setStatusWork([firstCancelled](const solver::Puzzle& p, const std::atomic<bool>& cancel) {
+        state().setterStatus.work = [firstCancelled](const solver::Puzzle& p, const std::atomic<bool>& cancel) {
             int givens = 0;
             for (auto g : p.givens)
                 givens += g != 0;
@@ -157,7 +156,7 @@ private slots:
                 return QStringLiteral("oud");
             }
             return QStringLiteral("%1 cijfers").arg(givens);
-        });
+        };
         typeAt(1, '1');
         QTRY_COMPARE(status(), QStringLiteral("telt..."));
         typeAt(2, '2');
