@@ -269,8 +269,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-// A new puzzle still being made is given up once the window may close;
-// what the user kept is offered again at the next start.
+// A new puzzle still being made is given up once the window may close. The
+// position shown is offered again at the next start, also when its changes
+// were not saved: the answer was about the file, not about the play.
 void TForm1::closeEvent(QCloseEvent* event)
 {
     if (mayDiscardChanges(*this)) {

@@ -352,6 +352,22 @@
         <translation>Language</translation>
     </message>
     <message>
+        <source>Bestand</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bewerken</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Tonen</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Opzetten</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
         <source>Openen...</source>
         <translation>Open...</translation>
     </message>

@@ -60,57 +60,22 @@ void flip(TForm1& form, platform::CheckBox* box, void (TForm1::*clicked)())
 
 std::vector<WindowCommand> makeTable()
 {
+    using enum MenuPlace;
     return {
         {.name = "undoAction", .menuText = Texts::tr("Ongedaan maken"), .keys = keys(QKeySequence::Undo),
          .run = [](TForm1& form) { undoChange(form); }, .repeats = true},
         {.name = "redoAction", .menuText = Texts::tr("Opnieuw"), .keys = redoKeys(),
          .run = [](TForm1& form) { redoChange(form); }, .repeats = true},
-        {.name = "newPuzzleAction", .menuText = Texts::tr("Nieuwe puzzel..."), .keys = keys(QKeySequence::New),
-         .run = startNewPuzzle, .groupStart = true},
-        {.name = "saveTextAction", .menuText = Texts::tr("Opslaan als tekstvorm..."),
-         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S), .run = saveAsText},
-        {.name = "copyAction", .menuText = Texts::tr("Kopiëren"), .keys = keys(QKeySequence::Copy),
-         .run = copyPuzzle, .groupStart = true},
-        {.name = "copyLinkAction", .menuText = Texts::tr("Kopiëren als link"),
-         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C), .run = copyLink},
-        {.name = "pasteAction", .menuText = Texts::tr("Plakken"), .keys = keys(QKeySequence::Paste),
-         .run = pastePuzzle},
-        {.name = "exportAction", .menuText = Texts::tr("Afbeelding exporteren..."),
-         .keys = keys(Qt::CTRL | Qt::Key_E), .run = exportPicture, .groupStart = true},
-        {.name = "printAction", .menuText = Texts::tr("Afdrukken..."), .keys = keys(QKeySequence::Print),
-         .run = printPuzzle},
-        {.name = "bookletAction", .menuText = Texts::tr("Boekje maken..."),
-         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_P), .run = makeBookletCommand},
-        {.name = "differenceAction", .menuText = Texts::tr("Toon verschil"),
-         .keys = keys(Qt::CTRL | Qt::Key_D), .run = showDifference, .groupStart = true},
-        {.name = "proposeAction", .menuText = Texts::tr("Cijfer voorstellen / zetten"),
-         .keys = keys(Qt::CTRL | Qt::Key_G), .run = proposeGiven},
-        {.name = "removableAction", .menuText = Texts::tr("Toon overbodige cijfers"),
-         .keys = keys(Qt::CTRL | Qt::Key_R), .run = showRemovable},
-        {.name = "minimalAction", .menuText = Texts::tr("Minimaal maken"), .keys = keys(Qt::CTRL | Qt::Key_M),
-         .run = [](TForm1& form) { makeMinimal(form, false); }},
-        {.name = "minimalSymmetricAction", .menuText = Texts::tr("Minimaal maken, symmetrisch"),
-         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_M), .run = [](TForm1& form) { makeMinimal(form, true); }},
-        {.name = "viewSizeAction", .menuText = Texts::tr("Weergave"), .groupStart = true,
-         .given = viewSizeAction},
-        {.name = "sameDigitsAction", .menuText = Texts::tr("Gelijke cijfers markeren"),
-         .keys = keys(Qt::Key_F9), .run = toggleSameDigits, .checkable = true},
-        {.name = "languageAction", .menuText = Texts::tr("Taal"), .given = languageAction},
-
         {.name = "openAction", .menuText = Texts::tr("Openen..."),
          .description = Texts::tr("puzzel openen van schijf"), .keys = keys(QKeySequence::Open),
          .run = [](TForm1& form) { form.loadBtnClick(); }, .control = "loadBtn", .groupStart = true},
-        {.name = "readPictureAction", .menuText = Texts::tr("Foto inlezen..."),
-         .description = Texts::tr("puzzel inlezen uit een foto of scan"), .keys = keys(Qt::CTRL | Qt::Key_I),
-         .run = readPictureCommand},
-        {.name = "pictureViewAction", .menuText = Texts::tr("Foto tonen"),
-         .description = Texts::tr("de gelezen foto naast het bord tonen"),
-         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_I), .run = togglePictureView, .checkable = true},
         {.name = "saveAction", .menuText = Texts::tr("Opslaan..."),
          .description = Texts::tr("puzzel opslaan op schijf"), .keys = keys(QKeySequence::Save),
          .run = [](TForm1& form) { form.storeBtnClick(); }, .control = "storeBtn"},
-        {.name = "restoreAlwaysAction", .menuText = Texts::tr("Vorige puzzel altijd openen"),
-         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_O), .run = toggleAlwaysRestore, .checkable = true},
+        {.name = "copyAction", .menuText = Texts::tr("Kopiëren"), .keys = keys(QKeySequence::Copy),
+         .run = copyPuzzle, .groupStart = true},
+        {.name = "pasteAction", .menuText = Texts::tr("Plakken"), .keys = keys(QKeySequence::Paste),
+         .run = pastePuzzle},
         {.name = "gridAction", .menuText = Texts::tr("Rooster tekenen"),
          .description = Texts::tr("nieuw rooster tekenen"), .keys = keys(Qt::Key_F2),
          .run = [](TForm1& form) { form.gridBtnClick(); }, .control = "gridBtn", .groupStart = true},
@@ -132,24 +97,67 @@ std::vector<WindowCommand> makeTable()
          .description = Texts::tr("waarschuwingen na elke zet"), .keys = keys(Qt::Key_F7),
          .run = [](TForm1& form) { flip(form, form.warningbox, &TForm1::warningboxClick); }, .control = "warningbox",
          .checkable = true},
+
+        {.name = "readPictureAction", .menuText = Texts::tr("Foto inlezen..."),
+         .description = Texts::tr("puzzel inlezen uit een foto of scan"), .keys = keys(Qt::CTRL | Qt::Key_I),
+         .run = readPictureCommand, .place = file, .groupStart = true},
+        {.name = "saveTextAction", .menuText = Texts::tr("Opslaan als tekstvorm..."),
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S), .run = saveAsText, .place = file},
+        {.name = "restoreAlwaysAction", .menuText = Texts::tr("Vorige puzzel altijd openen"),
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_O), .run = toggleAlwaysRestore, .checkable = true,
+         .place = file},
+        {.name = "exportAction", .menuText = Texts::tr("Afbeelding exporteren..."),
+         .keys = keys(Qt::CTRL | Qt::Key_E), .run = exportPicture, .place = file, .groupStart = true},
+        {.name = "printAction", .menuText = Texts::tr("Afdrukken..."), .keys = keys(QKeySequence::Print),
+         .run = printPuzzle, .place = file},
+        {.name = "bookletAction", .menuText = Texts::tr("Boekje maken..."),
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_P), .run = makeBookletCommand, .place = file},
+
+        {.name = "copyLinkAction", .menuText = Texts::tr("Kopiëren als link"),
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C), .run = copyLink, .place = edit},
         {.name = "resetOptionsAction", .menuText = Texts::tr("Opties herstellen"),
          .description = Texts::tr("opties in de vakjes herstellen"), .keys = keys(Qt::Key_F8),
-         .run = [](TForm1& form) { form.optresetBtnClick(); }, .control = "optresetBtn"},
+         .run = [](TForm1& form) { form.optresetBtnClick(); }, .control = "optresetBtn", .place = edit,
+         .groupStart = true},
         {.name = "clearAction", .menuText = Texts::tr("Alles wissen"),
          .description = Texts::tr("alles wissen"), .keys = keys(Qt::CTRL | Qt::Key_Delete),
-         .run = [](TForm1& form) { form.clearBtnClick(); }, .control = "clearBtn"},
+         .run = [](TForm1& form) { form.clearBtnClick(); }, .control = "clearBtn", .place = edit},
         {.name = "fewerColumnsAction", .menuText = Texts::tr("Kolom minder"),
          .description = Texts::tr("een kolom minder"), .keys = keys(Qt::CTRL | Qt::Key_Left),
-         .run = [](TForm1& form) { sizeCommand(form, sizeFewerColumns); }, .control = "hminBtn", .groupStart = true},
+         .run = [](TForm1& form) { sizeCommand(form, sizeFewerColumns); }, .control = "hminBtn", .place = edit,
+         .groupStart = true},
         {.name = "moreColumnsAction", .menuText = Texts::tr("Kolom meer"),
          .description = Texts::tr("een kolom meer"), .keys = keys(Qt::CTRL | Qt::Key_Right),
-         .run = [](TForm1& form) { sizeCommand(form, sizeMoreColumns); }, .control = "hplusBtn"},
+         .run = [](TForm1& form) { sizeCommand(form, sizeMoreColumns); }, .control = "hplusBtn", .place = edit},
         {.name = "fewerRowsAction", .menuText = Texts::tr("Rij minder"),
          .description = Texts::tr("een rij minder"), .keys = keys(Qt::CTRL | Qt::Key_Up),
-         .run = [](TForm1& form) { sizeCommand(form, sizeFewerRows); }, .control = "vminBtn"},
+         .run = [](TForm1& form) { sizeCommand(form, sizeFewerRows); }, .control = "vminBtn", .place = edit},
         {.name = "moreRowsAction", .menuText = Texts::tr("Rij meer"),
          .description = Texts::tr("een rij meer"), .keys = keys(Qt::CTRL | Qt::Key_Down),
-         .run = [](TForm1& form) { sizeCommand(form, sizeMoreRows); }, .control = "vplusBtn"},
+         .run = [](TForm1& form) { sizeCommand(form, sizeMoreRows); }, .control = "vplusBtn", .place = edit},
+
+        {.name = "viewSizeAction", .menuText = Texts::tr("Weergave"), .place = show, .given = viewSizeAction},
+        {.name = "sameDigitsAction", .menuText = Texts::tr("Gelijke cijfers markeren"),
+         .keys = keys(Qt::Key_F9), .run = toggleSameDigits, .checkable = true, .place = show},
+        {.name = "pictureViewAction", .menuText = Texts::tr("Foto tonen"),
+         .description = Texts::tr("de gelezen foto naast het bord tonen"),
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_I), .run = togglePictureView, .checkable = true, .place = show},
+
+        {.name = "newPuzzleAction", .menuText = Texts::tr("Nieuwe puzzel..."), .keys = keys(QKeySequence::New),
+         .run = startNewPuzzle, .place = setUp},
+        {.name = "differenceAction", .menuText = Texts::tr("Toon verschil"),
+         .keys = keys(Qt::CTRL | Qt::Key_D), .run = showDifference, .place = setUp, .groupStart = true},
+        {.name = "proposeAction", .menuText = Texts::tr("Cijfer voorstellen / zetten"),
+         .keys = keys(Qt::CTRL | Qt::Key_G), .run = proposeGiven, .place = setUp},
+        {.name = "removableAction", .menuText = Texts::tr("Toon overbodige cijfers"),
+         .keys = keys(Qt::CTRL | Qt::Key_R), .run = showRemovable, .place = setUp},
+        {.name = "minimalAction", .menuText = Texts::tr("Minimaal maken"), .keys = keys(Qt::CTRL | Qt::Key_M),
+         .run = [](TForm1& form) { makeMinimal(form, false); }, .place = setUp},
+        {.name = "minimalSymmetricAction", .menuText = Texts::tr("Minimaal maken, symmetrisch"),
+         .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_M), .run = [](TForm1& form) { makeMinimal(form, true); },
+         .place = setUp},
+
+        {.name = "languageAction", .menuText = Texts::tr("Taal"), .given = languageAction},
         {.name = "helpAction", .menuText = Texts::tr("Help"),
          .description = Texts::tr("helppagina openen"), .keys = keys(Qt::Key_F1),
          .run = [](TForm1& form) { form.helpBtnClick(); }, .control = "helpBtn", .groupStart = true},
@@ -214,17 +222,25 @@ QAction* makeAction(TForm1& form, const WindowCommand& command)
 }
 
 // The surface lies behind every control and the board, so only a click on
-// the free area reaches it.
+// the free area reaches it. The menu is made anew for each click, so its
+// titles are in the language in use.
 void installContextMenu(TForm1& form)
 {
     platform::Surface* surface = form.windowSurface;
     surface->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(surface, &QWidget::customContextMenuRequested, &form, [&form, surface](const QPoint& at) {
         QMenu menu(&form);
+        std::map<MenuPlace, QMenu*> submenus{{MenuPlace::top, &menu}};
         for (const WindowCommand& command : windowCommands()) {
-            if (command.groupStart && !menu.isEmpty())
-                menu.addSeparator();
-            menu.addAction(commandAction(form.state, command.name));
+            QMenu*& into = submenus[command.place];
+            if (into == nullptr) {
+                if (command.groupStart)
+                    menu.addSeparator();
+                into = menu.addMenu(menuTitle(command.place));
+            } else if (command.groupStart && !into->isEmpty()) {
+                into->addSeparator();
+            }
+            into->addAction(commandAction(form.state, command.name));
         }
         menu.exec(surface->mapToGlobal(at));
         form.setActiveControlNone();
@@ -236,6 +252,18 @@ void installContextMenu(TForm1& form)
 std::vector<WindowCommand> windowCommands()
 {
     return makeTable();
+}
+
+QString menuTitle(MenuPlace place)
+{
+    switch (place) {
+    case MenuPlace::file: return Texts::tr("Bestand");
+    case MenuPlace::edit: return Texts::tr("Bewerken");
+    case MenuPlace::show: return Texts::tr("Tonen");
+    case MenuPlace::setUp: return Texts::tr("Opzetten");
+    case MenuPlace::top: break;
+    }
+    return {};
 }
 
 void installCommands(TForm1& form)

@@ -17,6 +17,10 @@ namespace unit1 {
 
 class TForm1;
 
+// Where a command stands in the context menu: at its top, where the most
+// used ones are, or in one of its submenus.
+enum class MenuPlace { top, file, edit, show, setUp };
+
 struct WindowCommand {
     const char* name;            // object name of its action
     QString menuText{};          // its line in the context menu, in the language in use
@@ -26,13 +30,18 @@ struct WindowCommand {
     const char* control = nullptr;  // object name of the layout's control for it
     bool checkable = false;      // shows a check mark; follows the check box it names
     bool repeats = false;        // a held key runs it again and again
-    bool groupStart = false;     // a line above it in the menu
+    MenuPlace place = MenuPlace::top;
+    bool groupStart = false;     // a line above it in its menu, or above its
+                                 // submenu when it comes first there
     QAction* (*given)(TForm1&) = nullptr;  // an action its concern makes, listed as it is
 };
 
 // The table, in the order of the context menu, its texts in the language
-// in use.
+// in use. A submenu stands where its first command is.
 std::vector<WindowCommand> windowCommands();
+// The title of a submenu of the context menu, in the language in use;
+// empty for the top.
+QString menuTitle(MenuPlace place);
 
 // Makes the actions of every command on `form`, lets its controls run them,
 // gives the controls their tooltips and accessible texts, and shows the

@@ -21,6 +21,7 @@ namespace unit1 {
 namespace {
 
 const QString recordKey = QStringLiteral("vorigePuzzel/record");
+const QString savedRecordKey = QStringLiteral("vorigePuzzel/opgeslagen");
 const QString captionKey = QStringLiteral("vorigePuzzel/titel");
 const QString openNameKey = QStringLiteral("vorigePuzzel/openen");
 const QString saveNameKey = QStringLiteral("vorigePuzzel/opslaan");
@@ -42,9 +43,24 @@ bool holdsSomething(const game_unit::Board& b)
     return false;
 }
 
+QByteArray recordOf(const puzzle_core::Position& p)
+{
+    const auto record = io_unit::encodeBoard(p.board, p.mode);
+    return QByteArray(reinterpret_cast<const char*>(record.data()), qsizetype(record.size())).toBase64();
+}
+
+// The settings file is outside input too: a record goes through the same
+// checks as a puzzle file. False when it does not read.
+bool readRecord(const QVariant& kept, io_unit::TPuzzle& puzzle)
+{
+    const QByteArray record = QByteArray::fromBase64(kept.toByteArray());
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(record.constData()), std::size_t(record.size()));
+    return io_unit::decodeRecord(io_unit::TFileKind::current, bytes, puzzle) == io_unit::openOk;
+}
+
 void forget(QSettings& settings)
 {
-    for (const QString& key : {recordKey, captionKey, openNameKey, saveNameKey, ownFileKey})
+    for (const QString& key : {recordKey, savedRecordKey, captionKey, openNameKey, saveNameKey, ownFileKey})
         settings.remove(key);
 }
 
@@ -58,33 +74,34 @@ void showAlways(TForm1& form, bool always)
 
 void rememberLastPuzzle(TForm1& form)
 {
-    const puzzle_core::Position kept =
-        hasUnsavedChanges(form) ? form.state.puzzle.history.saved() : form.state.puzzle.position();
+    const puzzle_core::Position shown = form.state.puzzle.position();
     const auto settings = platform::openSettings();
-    if (!holdsSomething(kept.board)) {
+    if (!holdsSomething(shown.board)) {
         forget(*settings);
         return;
     }
-    const auto record = io_unit::encodeBoard(kept.board, kept.mode);
-    settings->setValue(recordKey,
-                       QByteArray(reinterpret_cast<const char*>(record.data()), qsizetype(record.size())).toBase64());
-    settings->setValue(captionKey, puzzle_core::captionOf(kept.document));
+    settings->setValue(recordKey, recordOf(shown));
+    if (hasUnsavedChanges(form))
+        settings->setValue(savedRecordKey, recordOf(form.state.puzzle.history.saved()));
+    else
+        settings->remove(savedRecordKey);
+    settings->setValue(captionKey, puzzle_core::captionOf(shown.document));
     settings->setValue(openNameKey, form.OpenDialog1.fileName);
     settings->setValue(saveNameKey, form.SaveDialog1.fileName);
-    settings->setValue(ownFileKey, kept.document.file);
+    settings->setValue(ownFileKey, shown.document.file);
 }
 
-// The settings file is outside input too: the record goes through the same
-// checks as a puzzle file before anything changes.
+// Nothing changes before both kept records have read.
 void offerLastPuzzle(TForm1& form)
 {
     const auto settings = platform::openSettings();
     if (!settings->contains(recordKey))
         return;
-    const QByteArray record = QByteArray::fromBase64(settings->value(recordKey).toByteArray());
     io_unit::TPuzzle puzzle;
-    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(record.constData()), std::size_t(record.size()));
-    if (io_unit::decodeRecord(io_unit::TFileKind::current, bytes, puzzle) != io_unit::openOk) {
+    io_unit::TPuzzle saved;
+    const bool changed = settings->contains(savedRecordKey);
+    if (!readRecord(settings->value(recordKey), puzzle)
+        || (changed && !readRecord(settings->value(savedRecordKey), saved))) {
         forget(*settings);
         setMsg(form, Texts::tr("de puzzel van de vorige keer is onleesbaar en vergeten"));
         return;
@@ -102,10 +119,20 @@ void offerLastPuzzle(TForm1& form)
     }
     form.OpenDialog1.fileName = settings->value(openNameKey).toString();
     form.SaveDialog1.fileName = settings->value(saveNameKey).toString();
+    const puzzle_core::Document document{name, settings->value(ownFileKey).toString()};
     IncomingPuzzle incoming;
-    incoming.arrival = arrivalOf(form.state.puzzle.board, puzzle, {name, settings->value(ownFileKey).toString()});
+    incoming.arrival = arrivalOf(form.state.puzzle.board, puzzle, document);
     incoming.asked = true;
     replacePosition(form, incoming);
+    if (changed) {
+        const puzzle_core::Arrival onDisc = arrivalOf(form.state.puzzle.board, saved, document);
+        puzzle_core::Position savedPosition;
+        savedPosition.board = onDisc.board;
+        savedPosition.mode = onDisc.mode;
+        savedPosition.document = document;
+        form.state.puzzle.history.markSaved(savedPosition);
+        showChangedState(form);
+    }
 }
 
 void toggleAlwaysRestore(TForm1& form)

@@ -6,15 +6,16 @@ namespace unit1 {
 
 class TForm1;
 
-// Keeps what the user would expect to find again: the position as last
-// saved or opened when its changes were just thrown away, else the position
-// shown, with its mode, caption and file names. A board with nothing on it
-// but its frame forgets what was kept.
+// Keeps the position shown, with its mode, caption and file names, and
+// with its changes when it has some, whatever the save question's answer
+// was: the file stays as it is. A board with nothing on it but its frame
+// forgets what was kept.
 void rememberLastPuzzle(TForm1& form);
 
 // At start-up, once the window shows: opens the kept puzzle as a file is
-// opened (a new history, no unsaved changes), when the setting says always
-// or the user agrees. A kept record that does not read is forgotten, and
+// opened (a new history), when the setting says always or the user agrees;
+// changes it had at the close are unsaved again, measured from the
+// position saved then. A kept record that does not read is forgotten, and
 // the message line says so; the position stays as it was.
 void offerLastPuzzle(TForm1& form);
 

@@ -91,28 +91,42 @@ private slots:
         form.reset();
     }
 
-    // Changes thrown away at the close are not brought back: the position
-    // as saved comes, with its mode, caption and file name, unchanged.
-    void savedPositionOpensAgainWithModeAndFileName()
+    // "Niet opslaan" at the close is about the file, which keeps its bytes:
+    // the next start brings back the position as it was at the close, with
+    // its mode and file names, its changes unsaved, so that the following
+    // close asks again.
+    void discardedChangesComeBackUnsavedAndTheFileKeepsItsBytes()
     {
-        savedPuzzle(folder.filePath(QStringLiteral("brox_krant")));
-        const game_unit::Board kept = state().puzzle.board;
+        const QString path = folder.filePath(QStringLiteral("brox_krant"));
+        savedPuzzle(path);
+        const QByteArray onDisc = readFile(path);
         const QString caption = form->windowTitle();
         boardClick(Qt::LeftButton, cellPoint(5, 24, 24));
         typeText("3");
-        QVERIFY(state().puzzle.board != kept);
-        restart();
+        const game_unit::Board changed = state().puzzle.board;
+        int saveAsked = 0;
+        form->seams.saveQuestion = [&saveAsked](QWidget*) {
+            ++saveAsked;
+            return platform::SaveAnswer::discard;
+        };
         Answers answers({true, false});
         answers.install(*form);
-        unit1::offerLastPuzzle(window());
-        QCOMPARE(answers.asked, 1);
-        QCOMPARE(answers.name, QStringLiteral("brox_krant"));
-        QVERIFY(state().puzzle.board == kept);
-        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
-        QCOMPARE(form->windowTitle(), caption);
-        QCOMPARE(form->SaveDialog1.fileName, folder.filePath(QStringLiteral("brox_krant")));
-        QCOMPARE(form->OpenDialog1.fileName, folder.filePath(QStringLiteral("brox_krant")));
-        QVERIFY(!unit1::commandAction(state(), "undoAction")->isEnabled());
+        for (int start = 1; start <= 2; ++start) {
+            const auto saveQuestion = form->seams.saveQuestion;
+            restart();
+            form->seams.saveQuestion = saveQuestion;
+            QCOMPARE(saveAsked, start);
+            QCOMPARE(readFile(path), onDisc);
+            unit1::offerLastPuzzle(window());
+            QCOMPARE(answers.asked, start);
+            QCOMPARE(answers.name, QStringLiteral("brox_krant"));
+            QVERIFY(state().puzzle.board == changed);
+            QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
+            QCOMPARE(form->windowTitle(), caption + QLatin1Char('*'));
+            QCOMPARE(form->SaveDialog1.fileName, path);
+            QCOMPARE(form->OpenDialog1.fileName, path);
+            QVERIFY(!unit1::commandAction(state(), "undoAction")->isEnabled());
+        }
     }
 
     void declinedQuestionLeavesTheStartPosition()

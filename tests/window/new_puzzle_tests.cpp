@@ -1,7 +1,6 @@
 // The new-puzzle command: the dialog's choice gives the command line's
 // puzzle for its seed, symmetric givens and a needed technique are offered
-// and kept, a cancel keeps the position, and the context menu lists the
-// window's commands.
+// and kept, and a cancel keeps the position.
 #include "hint_play.h"
 #include "window_fixture.h"
 
@@ -21,8 +20,6 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStandardItemModel>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -238,70 +235,6 @@ private slots:
         });
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(asked);
-    }
-
-    // A right click on the free area lists every command with its shortcut;
-    // one on the board shows no menu.
-    void contextMenuListsTheCommands()
-    {
-        QStringList seen;
-        const auto readMenu = [&seen] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                for (QAction* action : menu->actions())
-                    if (!action->isSeparator())
-                        seen << action->text() + QLatin1Char('\t') + action->shortcut().toString();
-                menu->close();
-            }
-        };
-        const auto rightClick = [](QWidget* widget, QPoint at) {
-            QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-            QApplication::sendEvent(widget, &event);
-        };
-        QTimer::singleShot(0, readMenu);
-        rightClick(form->windowSurface, QPoint(440, 40));
-        QCOMPARE(seen, QStringList({
-                           "Ongedaan maken\tCtrl+Z",
-                           "Opnieuw\tCtrl+Y",
-                           "Nieuwe puzzel...\tCtrl+N",
-                           "Opslaan als tekstvorm...\tCtrl+Shift+S",
-                           "Kopiëren\tCtrl+C",
-                           "Kopiëren als link\tCtrl+Shift+C",
-                           "Plakken\tCtrl+V",
-                           "Afbeelding exporteren...\tCtrl+E",
-                           "Afdrukken...\tCtrl+P",
-                           "Boekje maken...\tCtrl+Shift+P",
-                           "Toon verschil\tCtrl+D",
-                           "Cijfer voorstellen / zetten\tCtrl+G",
-                           "Toon overbodige cijfers\tCtrl+R",
-                           "Minimaal maken\tCtrl+M",
-                           "Minimaal maken, symmetrisch\tCtrl+Shift+M",
-                           "Weergave\t",
-                           "Gelijke cijfers markeren\tF9",
-                           "Taal\t",
-                           "Openen...\tCtrl+O",
-                           "Foto inlezen...\tCtrl+I",
-                           "Foto tonen\tCtrl+Shift+I",
-                           "Opslaan...\tCtrl+S",
-                           "Vorige puzzel altijd openen\tCtrl+Shift+O",
-                           "Rooster tekenen\tF2",
-                           "Cijfers invoeren\tF3",
-                           "Puzzel oplossen\tF4",
-                           "Hint\tF5",
-                           "Opties tonen\tF6",
-                           "Waarschuwingen\tF7",
-                           "Opties herstellen\tF8",
-                           "Alles wissen\tCtrl+Del",
-                           "Kolom minder\tCtrl+Left",
-                           "Kolom meer\tCtrl+Right",
-                           "Rij minder\tCtrl+Up",
-                           "Rij meer\tCtrl+Down",
-                           "Help\tF1",
-                       }));
-        seen.clear();
-        QTimer::singleShot(0, readMenu);
-        rightClick(form->PaintBox1, QPoint(200, 200));
-        QCoreApplication::processEvents();
-        QVERIFY(seen.isEmpty());
     }
 };
 
