@@ -1777,8 +1777,8 @@ error in the call or in a file. With several puzzles the gravest counts:
         <translation>group %1 has more than %2 cells</translation>
     </message>
     <message>
-        <source>cijfer %1 in een groep van %2 cellen</source>
-        <translation>digit %1 in a group of %2 cells</translation>
+        <source>cijfer %1 in een groep van %2</source>
+        <translation>digit %1 in a group of %2</translation>
     </message>
     <message>
         <source>verwacht een regel &quot;rijen kolommen&quot; met twee getallen</source>
@@ -1829,8 +1829,8 @@ error in the call or in a file. With several puzzles the gravest counts:
         <translation>unexpected line after the puzzle</translation>
     </message>
     <message>
-        <source>gegeven cijfer %1 in groep %2 van %3 cellen</source>
-        <translation>given digit %1 in group %2 of %3 cells</translation>
+        <source>gegeven cijfer %1 in groep %2 van %3</source>
+        <translation>given digit %1 in group %2 of %3</translation>
     </message>
     <message>
         <source>oplossingscijfer %1 past niet in groep %2</source>
@@ -2260,6 +2260,14 @@ nothing is written.
     <message>
         <source>let op: de hints maken de puzzel ook met alle gegeven cijfers niet af (niveau onopgelost)</source>
         <translation>note: the hints do not finish the puzzle even with all its given digits (level unsolved)</translation>
+    </message>
+    <message>
+        <source>cel</source>
+        <translation>cell</translation>
+    </message>
+    <message>
+        <source>cellen</source>
+        <translation>cells</translation>
     </message>
 </context>
 </TS>
