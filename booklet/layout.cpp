@@ -10,6 +10,8 @@ namespace {
 // Millimetres on paper.
 constexpr double titleBand = 16;
 constexpr double solutionsHeadingBand = 12;
+constexpr double rulesBand = 7;
+constexpr double pageNumberBand = 7;
 constexpr double puzzleGap = 10;
 constexpr double solutionGap = 6;
 constexpr double puzzleLabelBand = 8;
@@ -50,9 +52,15 @@ PageContent pageContent(int page, int puzzles, int perPage, bool titled, const Q
         band = titleBand;
     band *= dotsPerMm;
     content.heading = band > 0 ? QRectF(0, 0, area.width(), band) : QRectF();
+    if (page == 0) {
+        content.rules = QRectF(0, band, area.width(), rulesBand * dotsPerMm);
+        band += content.rules.height();
+    }
+    const double foot = pageNumberBand * dotsPerMm;
+    content.pageNumber = QRectF(0, area.height() - foot, area.width(), foot);
     const double gap = (content.solutions ? solutionGap : puzzleGap) * dotsPerMm;
     const double w = (area.width() - gap * (across - 1)) / across;
-    const double h = (area.height() - band - gap * (down - 1)) / down;
+    const double h = (area.height() - band - foot - gap * (down - 1)) / down;
     for (int k = 0; k < onPage && first + k < puzzles; ++k) {
         const int col = k % across, row = k / across;
         content.places.push_back({first + k, QRectF(col * (w + gap), band + row * (h + gap), w, h)});

@@ -29,6 +29,11 @@ struct PageContent {
     // The band of the booklet's title (first page, when titled) or of the
     // solutions' heading (first page of solutions); empty otherwise.
     QRectF heading;
+    // The band of the one line of the rules, below the title on the first
+    // page; empty on every other page.
+    QRectF rules;
+    // The band at the foot of every page that holds its number.
+    QRectF pageNumber;
     std::vector<Placement> places;  // in reading order
 };
 

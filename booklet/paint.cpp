@@ -4,6 +4,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -26,6 +27,8 @@ constexpr double titleHeight = 7;
 constexpr double headingHeight = 5;
 constexpr double puzzleLabelHeight = 4.2;
 constexpr double solutionLabelHeight = 3;
+constexpr double rulesHeight = 3.5;
+constexpr double pageNumberHeight = 3.5;
 
 // The printed face at a height in device pixels; the fallback is any sans
 // serif face, and a height rounds to at least one pixel.
@@ -35,6 +38,15 @@ QFont font(double pixels, bool bold) {
     f.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
     f.setBold(bold);
     return f;
+}
+
+// The face at up to `pixels` high, smaller where `text` would not fit in
+// `width` on one line.
+QFont fittingFont(const QPainter& painter, const QString& text, double pixels, double width) {
+    const QFont wanted = font(pixels, false);
+    const double wide = QFontMetricsF(wanted, painter.device()).horizontalAdvance(text);
+    // Sizes round to whole pixels: a little to spare keeps the rounding in.
+    return wide <= width ? wanted : font(pixels * width / wide * 0.95, false);
 }
 
 // "3 · gemiddeld"; the number alone for a solution or an unknown level.
@@ -116,6 +128,16 @@ void paintPage(QPainter& painter, const QSizeF& area, double dotsPerMm, const Bo
         painter.drawText(content.heading, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                          content.solutions ? Texts::tr("Oplossingen") : booklet.title);
     }
+    painter.setPen(Qt::black);
+    if (!content.rules.isEmpty()) {
+        const QString rules = Texts::tr(
+            "Vul elke groep van n vakjes met de cijfers 1 tot en met n; aangrenzende vakjes, ook schuin, hebben nooit hetzelfde cijfer.");
+        painter.setFont(fittingFont(painter, rules, rulesHeight * dotsPerMm, content.rules.width()));
+        painter.drawText(content.rules, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, rules);
+    }
+    painter.setFont(font(pageNumberHeight * dotsPerMm, false));
+    painter.drawText(content.pageNumber, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
+                     QString::number(page + 1));
     for (const Placement& placed : content.places) {
         const BookletPuzzle& p = booklet.puzzles[placed.index];
         const BoardPlace place = boardPlace(placed.box, p.puzzle.rows, p.puzzle.cols, content.solutions, dotsPerMm);

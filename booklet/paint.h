@@ -19,8 +19,9 @@ QPageLayout bookletPageLayout();
 // Paints every page, pageCount(puzzles, perPage) of them, on the device in
 // its own page layout; `resolution` is the device's dots an inch. The
 // puzzles: givens as digits, thin grid lines, thick walls, each headed by
-// its number and level; the title over the first page; then the solutions,
-// givens bold. False when the device cannot be painted on. Precondition:
+// its number and level; the title and one line of the rules over the
+// first page; then the solutions, givens bold; every page numbered at its
+// foot. False when the device cannot be painted on. Precondition:
 // validPerPage(booklet.perPage) and every puzzle has its solution.
 bool paintBooklet(QPagedPaintDevice& device, int resolution, const Booklet& booklet);
 

@@ -29,8 +29,9 @@ const char* const help = QT_TRANSLATE_NOOP(
     "\n"
     "Maakt een boekje om op papier te puzzelen: een PDF-bestand op A4 met de\n"
     "puzzels groot en leeg, elk met zijn nummer en niveau (\"3 \xC2\xB7 gemiddeld\"), de\n"
-    "titel boven de eerste pagina, en achterin de oplossingen, kleiner en 12\n"
-    "op een pagina, de gegeven cijfers vet. Er is geen scherm voor nodig.\n"
+    "titel en een regel met de spelregels boven de eerste pagina, achterin de\n"
+    "oplossingen, kleiner en 12 op een pagina, de gegeven cijfers vet, en elke\n"
+    "pagina genummerd. Er is geen scherm voor nodig.\n"
     "\n"
     "Zonder PUZZEL maakt het nieuwe puzzels met precies een oplossing, zoals\n"
     "brokkel generate. Dezelfde opties en seed geven hetzelfde boekje.\n"
@@ -208,11 +209,11 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return exitError;
     }
     const int puzzles = static_cast<int>(made.booklet.puzzles.size());
-    const std::string puzzleCount = counted(puzzles, tx(QT_TRANSLATE_NOOP("brokkel", "puzzel")).c_str(),
-                                            tx(QT_TRANSLATE_NOOP("brokkel", "puzzels")).c_str());
+    const std::string puzzleCount = counted(puzzles, QT_TRANSLATE_NOOP("brokkel", "puzzel"),
+                                            QT_TRANSLATE_NOOP("brokkel", "puzzels"));
     const std::string pageCount =
-        counted(booklet::pageCount(puzzles, opt.perPage), tx(QT_TRANSLATE_NOOP("brokkel", "pagina")).c_str(),
-                tx(QT_TRANSLATE_NOOP("brokkel", "pagina's")).c_str());
+        counted(booklet::pageCount(puzzles, opt.perPage), QT_TRANSLATE_NOOP("brokkel", "pagina"),
+                QT_TRANSLATE_NOOP("brokkel", "pagina's"));
     out << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "%1: %2 op %3")), {output, puzzleCount, pageCount}) << seedNote
         << '\n';
     return exitOk;

@@ -67,8 +67,8 @@ int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         }
         const solver::GradeResult g = solver::grade(p);
         if (files.size() > 1) out << f << ": ";
-        const std::string steps = counted(g.steps, tx(QT_TRANSLATE_NOOP("brokkel", "stap")).c_str(),
-                                          tx(QT_TRANSLATE_NOOP("brokkel", "stappen")).c_str());
+        const std::string steps = counted(g.steps, QT_TRANSLATE_NOOP("brokkel", "stap"),
+                                          QT_TRANSLATE_NOOP("brokkel", "stappen"));
         switch (g.outcome) {
         case solver::GradeOutcome::solved: {
             const std::string hardest =

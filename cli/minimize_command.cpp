@@ -47,8 +47,8 @@ std::string help() {
 void notes(const solver::MinimizeResult& m, std::ostream& err) {
     if (m.mirrored > 0) {
         const std::string digits = counted(static_cast<std::uint64_t>(m.mirrored),
-                                           tx(QT_TRANSLATE_NOOP("brokkel", "cijfer")).c_str(),
-                                           tx(QT_TRANSLATE_NOOP("brokkel", "cijfers")).c_str());
+                                           QT_TRANSLATE_NOOP("brokkel", "cijfer"),
+                                           QT_TRANSLATE_NOOP("brokkel", "cijfers"));
         err << "brokkel minimize: "
             << texts::fill(tx(QT_TRANSLATE_NOOP(
                                "brokkel", "%1 uit de oplossing toegevoegd, zodat de gegeven cijfers symmetrisch zijn")),

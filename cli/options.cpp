@@ -40,7 +40,7 @@ std::string sameFileRefusal(const std::string& target, const std::string& source
 }
 
 std::string counted(std::uint64_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+    return texts::translate(texts::counted(n, one, many));
 }
 
 solver::SolveOptions solveOptions(const Budget& budget) {
@@ -70,8 +70,8 @@ std::string wholeBudgetHelp(int defaultSeconds) {
 
 std::string undecidedLine(std::uint64_t nodes) {
     return texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "onbeslist: het zoekbudget was op na %1")),
-                       {counted(nodes, tx(QT_TRANSLATE_NOOP("brokkel", "zoekknoop")).c_str(),
-                                tx(QT_TRANSLATE_NOOP("brokkel", "zoekknopen")).c_str())});
+                       {counted(nodes, QT_TRANSLATE_NOOP("brokkel", "zoekknoop"),
+                                QT_TRANSLATE_NOOP("brokkel", "zoekknopen"))});
 }
 
 OptionRead readBudgetOption(const char* command, const std::vector<std::string>& args, std::size_t& i, Budget& budget,

@@ -75,7 +75,8 @@ std::string undecidedLine(std::uint64_t nodes);
 // language of the run, for an output that would overwrite its input.
 std::string sameFileRefusal(const std::string& target, const std::string& source);
 
-// The count and its word, singular for exactly 1: "1 stap", "0 stappen".
+// The count and its word in the language of the run, singular for exactly
+// 1: "1 stap", "0 stappen"; `one` and `many` are marked words.
 std::string counted(std::uint64_t n, const char* one, const char* many);
 
 }  // namespace cli

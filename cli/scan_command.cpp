@@ -68,8 +68,8 @@ void reportDoubts(const picture_reader::Reading& reading, const picture_reader::
             << (reading.givens[at] > cells
                     ? texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "het cijfer %1 in %2 is groter dan zijn groep (%3): weggelaten")),
                                   {digit, place,
-                                   counted(cells, tx(QT_TRANSLATE_NOOP("brokkel", "vakje")).c_str(),
-                                           tx(QT_TRANSLATE_NOOP("brokkel", "vakjes")).c_str())})
+                                   counted(cells, QT_TRANSLATE_NOOP("brokkel", "vakje"),
+                                           QT_TRANSLATE_NOOP("brokkel", "vakjes"))})
                     : texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "het cijfer %1 in %2 botst met een cijfer ervoor: weggelaten")),
                                   {digit, place}))
             << '\n';

@@ -59,8 +59,8 @@ int worse(int a, int b) {
 void printUndecided(const solver::Puzzle& p, const solver::SolveResult& r, std::ostream& out) {
     const std::string spent =
         texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "zoekbudget op na %1")),
-                    {counted(r.stats.nodes, tx(QT_TRANSLATE_NOOP("brokkel", "zoekknoop")).c_str(),
-                             tx(QT_TRANSLATE_NOOP("brokkel", "zoekknopen")).c_str())});
+                    {counted(r.stats.nodes, QT_TRANSLATE_NOOP("brokkel", "zoekknoop"),
+                             QT_TRANSLATE_NOOP("brokkel", "zoekknopen"))});
     if (r.count > 0) {
         out << gridText(p, r.solution)
             << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel",

@@ -84,8 +84,9 @@ std::vector<int> oversizedGivens(const Reading& reading);
 // Where a point of the grid, in grid units, lies in the picture.
 Point pictureLocation(const Reading& reading, double col, double row);
 
-// The puzzle read: size, groups and givens, no solution; givens larger
-// than their group stay as read. Empty puzzle when nothing was found.
+// The puzzle read: size, groups numbered from 1 and givens, no solution;
+// givens larger than their group stay as read. Empty puzzle when nothing
+// was found.
 solver::Puzzle toPuzzle(const Reading& reading);
 
 // The puzzle read, with the givens that cannot stand left out rather than

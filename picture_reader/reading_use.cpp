@@ -48,7 +48,9 @@ solver::Puzzle toPuzzle(const Reading& reading) {
     p.rows = reading.rows;
     p.cols = reading.cols;
     p.givens = reading.givens;
-    p.regions = reading.regions;
+    // Messages name groups by their number, and people count from 1.
+    p.regions.reserve(reading.regions.size());
+    for (const int g : reading.regions) p.regions.push_back(g + 1);
     return p;
 }
 

@@ -200,7 +200,6 @@ LinkRead readLink(std::string_view text) {
     p.givens.resize(static_cast<std::size_t>(n), 0);
     if (at < body.size()) return refused(QT_TRANSLATE_NOOP("brokkel", "link beschadigd: tekens na het laatste vakje"));
 
-    if (texts::MarkedText shape = solver::shapeText(p); !shape.empty()) return doesNotFit(std::move(shape));
     if (const solver::ModelProblem problem = solver::modelFit(p); !problem.fits())
         return doesNotFit(problem.why);
     LinkRead r;

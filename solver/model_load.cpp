@@ -29,14 +29,17 @@ texts::MarkedText sideProblem(long long rows, long long cols) {
             {limitText(ModelFit::side)}};
 }
 
-// Connected regions are already a shape rule, so walls can describe every
+// The window's limits are narrower than the solver's shape rules, so they
+// are named first: a puzzle beyond both hears the limit every other part
+// names. Connected regions are a shape rule, so walls can describe every
 // region that passes.
 ModelProblem modelFit(const Puzzle& p) {
-    if (texts::MarkedText why = shapeText(p); !why.empty()) return {ModelFit::shape, 0, why};
     if (p.rows < gu::minSide || p.cols < gu::minSide || p.rows > gu::maxSide || p.cols > gu::maxSide)
         return {ModelFit::side, 0, sideProblem(p.rows, p.cols)};
+    if (p.regions.size() != static_cast<std::size_t>(p.cellCount())) return {ModelFit::shape, 0, shapeText(p)};
     std::map<int, int> size;
-    for (int id : p.regions) ++size[id];
+    for (int id : p.regions)
+        if (id >= 0) ++size[id];  // a negative id is the shape rules' to name
     if (size.size() > static_cast<std::size_t>(gu::maxGroups))
         return {ModelFit::groupCount, 0, limitText(ModelFit::groupCount)};
     for (auto [id, s] : size)
@@ -44,6 +47,7 @@ ModelProblem modelFit(const Puzzle& p) {
             return {ModelFit::groupCells, id,
                     {QT_TRANSLATE_NOOP("brokkel", "%2, groep %1 heeft er meer"), {std::to_string(id)},
                      {limitText(ModelFit::groupCells)}}};
+    if (texts::MarkedText why = shapeText(p); !why.empty()) return {ModelFit::shape, 0, why};
     return {};
 }
 

@@ -38,5 +38,8 @@ int splitRegionCell(const Puzzle& p);
 // The messages of the shape rules, shared with the text reader.
 texts::MarkedText sizeMessage();
 texts::MarkedText splitRegionMessage(int region);
+texts::MarkedText largeRegionMessage(int region);
+// "1 cel", "5 cellen", for a message that names a group's size.
+texts::MarkedText cellsText(int cells);
 
 }  // namespace solver

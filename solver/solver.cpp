@@ -32,6 +32,16 @@ texts::MarkedText splitRegionMessage(int region) {
     return {QT_TRANSLATE_NOOP("brokkel", "groep %1 hangt niet aaneen"), {std::to_string(region)}};
 }
 
+texts::MarkedText largeRegionMessage(int region) {
+    return {QT_TRANSLATE_NOOP("brokkel", "groep %1 heeft meer dan %2 cellen"),
+            {std::to_string(region), std::to_string(maxRegionCells)}};
+}
+
+texts::MarkedText cellsText(int cells) {
+    return texts::counted(static_cast<unsigned long long>(cells), QT_TRANSLATE_NOOP("brokkel", "cel"),
+                          QT_TRANSLATE_NOOP("brokkel", "cellen"));
+}
+
 int splitRegionCell(const Puzzle& p) {
     const int n = p.cellCount();
     std::vector<std::uint8_t> seen(n, 0);
@@ -71,14 +81,12 @@ texts::MarkedText shapeText(const Puzzle& p) {
     std::unordered_map<int, int> size;
     for (int id : p.regions) {
         if (id < 0) return {QT_TRANSLATE_NOOP("brokkel", "negatief groepsnummer")};
-        if (++size[id] > maxRegionCells)
-            return {QT_TRANSLATE_NOOP("brokkel", "groep %1 heeft meer dan %2 cellen"),
-                    {std::to_string(id), std::to_string(maxRegionCells)}};
+        if (++size[id] > maxRegionCells) return largeRegionMessage(id);
     }
     for (std::size_t c = 0; c < n; ++c)
         if (p.givens[c] > size[p.regions[c]])
-            return {QT_TRANSLATE_NOOP("brokkel", "cijfer %1 in een groep van %2 cellen"),
-                    {std::to_string(p.givens[c]), std::to_string(size[p.regions[c]])}};
+            return {QT_TRANSLATE_NOOP("brokkel", "cijfer %1 in een groep van %2"), {std::to_string(p.givens[c])},
+                    {cellsText(size[p.regions[c]])}};
     if (const int c = splitRegionCell(p); c >= 0) return splitRegionMessage(p.regions[c]);
     return {};
 }

@@ -170,16 +170,15 @@ struct Reader {
         std::unordered_map<int, int> size;
         for (int c = 0; c < n; ++c)
             if (++size[regions[c]] > maxRegionCells)
-                return fail(lineOf(regionsAt, c), {QT_TRANSLATE_NOOP("brokkel", "groep %1 heeft meer dan %2 cellen"),
-                                                   {std::to_string(regions[c]), std::to_string(maxRegionCells)}});
+                return fail(lineOf(regionsAt, c), largeRegionMessage(regions[c]));
         p.givens.assign(givens.begin(), givens.end());
         p.regions = regions;
         if (const int c = splitRegionCell(p); c >= 0) return fail(lineOf(regionsAt, c), splitRegionMessage(regions[c]));
         for (int c = 0; c < n; ++c)
             if (givens[c] > size[regions[c]])
                 return fail(lineOf(givensAt, c),
-                            {QT_TRANSLATE_NOOP("brokkel", "gegeven cijfer %1 in groep %2 van %3 cellen"),
-                             {std::to_string(givens[c]), std::to_string(regions[c]), std::to_string(size[regions[c]])}});
+                            {QT_TRANSLATE_NOOP("brokkel", "gegeven cijfer %1 in groep %2 van %3"),
+                             {std::to_string(givens[c]), std::to_string(regions[c])}, {cellsText(size[regions[c]])}});
         if (hasSolution) {
             for (int c = 0; c < n; ++c)
                 if (solution[c] < 1 || solution[c] > size[regions[c]])

@@ -852,8 +852,9 @@ out; 2 for an error in the call or in a file.
 
 Maakt een boekje om op papier te puzzelen: een PDF-bestand op A4 met de
 puzzels groot en leeg, elk met zijn nummer en niveau (&quot;3 · gemiddeld&quot;), de
-titel boven de eerste pagina, en achterin de oplossingen, kleiner en 12
-op een pagina, de gegeven cijfers vet. Er is geen scherm voor nodig.
+titel en een regel met de spelregels boven de eerste pagina, achterin de
+oplossingen, kleiner en 12 op een pagina, de gegeven cijfers vet, en elke
+pagina genummerd. Er is geen scherm voor nodig.
 
 Zonder PUZZEL maakt het nieuwe puzzels met precies een oplossing, zoals
 brokkel generate. Dezelfde opties en seed geven hetzelfde boekje.
@@ -889,8 +890,9 @@ een puzzel of bij het schrijven.
 
 Makes a booklet for puzzling on paper: a PDF file on A4 with the puzzles
 large and empty, each with its number and level (&quot;3 · gemiddeld&quot;), the
-title above the first page, and the solutions at the back, smaller and 12
-to a page, the given digits bold. No screen is needed.
+title and one line of the rules above the first page, the solutions at
+the back, smaller and 12 to a page, the given digits bold, and every page
+numbered. No screen is needed.
 
 Without PUZZLE it makes new puzzles with exactly one solution, as
 brokkel generate does. The same options and seed give the same booklet.
@@ -1793,8 +1795,8 @@ error in the call or in a file. With several puzzles the gravest counts:
         <translation>group %1 has more than %2 cells</translation>
     </message>
     <message>
-        <source>cijfer %1 in een groep van %2 cellen</source>
-        <translation>digit %1 in a group of %2 cells</translation>
+        <source>cijfer %1 in een groep van %2</source>
+        <translation>digit %1 in a group of %2</translation>
     </message>
     <message>
         <source>verwacht een regel &quot;rijen kolommen&quot; met twee getallen</source>
@@ -1845,8 +1847,8 @@ error in the call or in a file. With several puzzles the gravest counts:
         <translation>unexpected line after the puzzle</translation>
     </message>
     <message>
-        <source>gegeven cijfer %1 in groep %2 van %3 cellen</source>
-        <translation>given digit %1 in group %2 of %3 cells</translation>
+        <source>gegeven cijfer %1 in groep %2 van %3</source>
+        <translation>given digit %1 in group %2 of %3</translation>
     </message>
     <message>
         <source>oplossingscijfer %1 past niet in groep %2</source>
@@ -2276,6 +2278,18 @@ nothing is written.
     <message>
         <source>let op: de hints maken de puzzel ook met alle gegeven cijfers niet af (niveau onopgelost)</source>
         <translation>note: the hints do not finish the puzzle even with all its given digits (level unsolved)</translation>
+    </message>
+    <message>
+        <source>cel</source>
+        <translation>cell</translation>
+    </message>
+    <message>
+        <source>cellen</source>
+        <translation>cells</translation>
+    </message>
+    <message>
+        <source>Vul elke groep van n vakjes met de cijfers 1 tot en met n; aangrenzende vakjes, ook schuin, hebben nooit hetzelfde cijfer.</source>
+        <translation>Fill each group of n cells with the digits 1 to n; neighbouring cells, diagonally too, never hold the same digit.</translation>
     </message>
 </context>
 </TS>

@@ -57,6 +57,13 @@ std::string rendered(const MarkedText& text, const Translate& translate)
     return filled(translate(text.pattern), all);
 }
 
+// "1 cel", "3 cellen": the count with the word its number asks for,
+// singular for exactly 1; `one` and `many` are marked words.
+inline MarkedText counted(unsigned long long n, const char* one, const char* many)
+{
+    return {"%1 %2", {std::to_string(n)}, {MarkedText(n == 1 ? one : many)}};
+}
+
 // The text in Dutch, the language of the patterns.
 inline std::string dutch(const MarkedText& text)
 {

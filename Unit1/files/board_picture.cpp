@@ -24,6 +24,15 @@ QSize boardSize(TForm1& form)
     return {cellPitch * form.state.puzzle.board.gridWidth + 1, cellPitch * form.state.puzzle.board.gridHeight + 1};
 }
 
+// The screen draws one more line around the board, just outside it, which
+// makes the frame as thick as a wall inside; a picture holds that line too.
+constexpr int frameLine = 1;
+
+QSize framedSize(TForm1& form)
+{
+    return boardSize(form) + QSize(2 * frameLine, 2 * frameLine);
+}
+
 // A cell a pencil can write in.
 constexpr double printedCellMm = 12.0;
 
@@ -52,8 +61,9 @@ void drawWallRuns(TForm1& form, QPainter& painter, bool vertical)
     const auto wallOf = [&](int line, int at, bool before) {
         const int col = vertical ? line - (before ? 1 : 0) : at;
         const int row = vertical ? at : line - (before ? 1 : 0);
+        // Beyond the board lies the frame, a wall all round.
         if (col < 0 || row < 0 || col >= form.state.puzzle.board.gridWidth || row >= form.state.puzzle.board.gridHeight)
-            return false;
+            return true;
         const byte bit = vertical ? (before ? game_unit::wallRight : game_unit::wallLeft)
                                   : (before ? game_unit::wallBottom : game_unit::wallTop);
         return (form.state.puzzle.board.cells[row * form.state.puzzle.board.gridWidth + col + 1].walls & bit) != 0;
@@ -65,8 +75,11 @@ void drawWallRuns(TForm1& form, QPainter& painter, bool vertical)
             while (end < along && bandAt(line, wallOf(line, end, true), wallOf(line, end, false)) == band)
                 ++end;
             if (band.to > band.from) {
-                const QRectF run = vertical ? QRectF(band.from, cellPitch * at, band.to - band.from, cellPitch * (end - at) + 1)
-                                            : QRectF(cellPitch * at, band.from, cellPitch * (end - at) + 1, band.to - band.from);
+                // A run that meets the frame reaches across it, so the frame's corners are filled.
+                const int from = cellPitch * at - (at == 0 ? frameLine : 0);
+                const int to = cellPitch * end + 1 + (end == along ? frameLine : 0);
+                const QRectF run = vertical ? QRectF(band.from, from, band.to - band.from, to - from)
+                                            : QRectF(from, band.from, to - from, band.to - band.from);
                 QPainterPath path;
                 path.addRect(run);
                 painter.fillPath(path, clBlack);
@@ -80,11 +93,16 @@ void drawWallRuns(TForm1& form, QPainter& painter, bool vertical)
 
 QImage boardImage(TForm1& form, const BoardPicture& shown)
 {
-    QImage image(boardSize(form), QImage::Format_RGB32);
-    image.fill(clWhite);
-    platform::Canvas canvas(&image, [] {});
+    QImage board(boardSize(form), QImage::Format_RGB32);
+    board.fill(clWhite);
+    platform::Canvas canvas(&board, [] {});
     paintBoardPicture(form, canvas, shown);
-    return image;
+    QImage framed(framedSize(form), QImage::Format_RGB32);
+    framed.fill(clBlack);
+    QPainter painter(&framed);
+    painter.drawImage(frameLine, frameLine, board);
+    painter.end();
+    return framed;
 }
 
 QByteArray boardSvg(TForm1& form, const BoardPicture& shown)
@@ -94,13 +112,14 @@ QByteArray boardSvg(TForm1& form, const BoardPicture& shown)
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(boardSize(form));
+    svg.setSize(framedSize(form));
     // The screen's pixels at the usual desktop density, not the generator's
     // 72 dots an inch, give the drawing the size it has on screen.
     svg.setResolution(96);
-    svg.setViewBox(QRect(QPoint(0, 0), boardSize(form)));
+    svg.setViewBox(QRect(QPoint(0, 0), framedSize(form)));
     svg.setTitle(QStringLiteral("brokkel-helper"));
     QPainter painter(&svg);
+    painter.translate(frameLine, frameLine);
     platform::Canvas canvas(&painter);
     BoardPicture drawing = shown;
     drawing.wallsInCells = false;

@@ -45,6 +45,9 @@ TEST(PageContent, GridOfEachChoiceInsideThePageWithoutOverlap) {
                 booklet::pageContent(page, 2 * c.perPage, c.perPage, true, area, dotsPerMm);
             EXPECT_FALSE(content.solutions);
             EXPECT_EQ(content.heading.isEmpty(), page == 1);
+            EXPECT_EQ(content.rules.isEmpty(), page == 1);
+            EXPECT_FALSE(content.rules.intersects(content.heading));
+            EXPECT_TRUE(QRectF(QPointF(0, 0), area).contains(content.pageNumber));
             ASSERT_EQ(content.places.size(), static_cast<std::size_t>(c.perPage));
             EXPECT_EQ(columnsAndRows(content), std::make_pair(c.across, c.down)) << c.perPage;
             for (std::size_t i = 0; i < content.places.size(); ++i) {
@@ -52,6 +55,8 @@ TEST(PageContent, GridOfEachChoiceInsideThePageWithoutOverlap) {
                 EXPECT_EQ(content.places[i].index, page * c.perPage + static_cast<int>(i));
                 EXPECT_TRUE(QRectF(QPointF(0, 0), area).contains(box)) << c.perPage;
                 EXPECT_FALSE(box.intersects(content.heading));
+                EXPECT_FALSE(box.intersects(content.rules));
+                EXPECT_FALSE(box.intersects(content.pageNumber));
                 // Big: each box has its share of the page less the gaps.
                 EXPECT_GT(box.width(), (area.width() - 10 * dotsPerMm) / c.across - 1);
                 for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(box.intersects(content.places[j].box));

@@ -66,6 +66,12 @@ TEST(PageImage, InkOnlyInTheBoxesAndHeadingEveryBoxWithLabelAndBoard) {
                     inked.push_back(onSheet(content.heading, resolution));
                     EXPECT_GT(inkIn(image, inked.back()), 0) << "heading, page " << page;
                 }
+                EXPECT_EQ(content.rules.isEmpty(), page != 0);
+                for (const QRectF& band : {content.rules, content.pageNumber})
+                    if (!band.isEmpty()) {
+                        inked.push_back(onSheet(band, resolution));
+                        EXPECT_GT(inkIn(image, inked.back()), 0) << perPage << " page " << page;
+                    }
                 for (const booklet::Placement& placed : content.places) {
                     const booklet::BoardPlace place =
                         booklet::boardPlace(placed.box, 5, 6, content.solutions, dotsPerMm);
@@ -101,6 +107,58 @@ TEST(PageImage, LevelNamesAndHeadingFollowTheLanguage) {
     EXPECT_TRUE(english.front() != dutch.front());
     EXPECT_TRUE(english.back() != dutch.back());
     EXPECT_TRUE(booklet::pageImage(b, 0, resolution) == dutch.front());
+}
+
+// The band at the foot of each page, as printed.
+QImage footOf(const booklet::Booklet& b, int page, int resolution) {
+    const QSizeF area = booklet::bookletPageLayout().paintRectPixels(resolution).size();
+    const booklet::PageContent content =
+        booklet::pageContent(page, static_cast<int>(b.puzzles.size()), b.perPage, !b.title.isEmpty(), area,
+                             resolution / 25.4);
+    return booklet::pageImage(b, page, resolution).copy(onSheet(content.pageNumber, resolution));
+}
+
+// Each page carries its own number at its foot, solutions' pages too: no
+// two feet alike.
+TEST(PageImage, EveryPageIsNumberedAtItsFoot) {
+    const booklet::Booklet b = withLayout(2, QString());
+    const int resolution = 100;
+    std::vector<QImage> feet;
+    for (int page = 0; page < booklet::pageCount(7, 2); ++page) {
+        feet.push_back(footOf(b, page, resolution));
+        for (int earlier = 0; earlier < page; ++earlier)
+            EXPECT_TRUE(feet[earlier] != feet.back()) << earlier << " and " << page;
+    }
+}
+
+// The first page's line of the rules is one line across the page in the
+// language the application translates into.
+TEST(PageImage, FirstPageStatesTheRulesOnOneLineInTheLanguage) {
+    const int resolution = 150;
+    const booklet::Booklet b = withLayout(4, QStringLiteral("Boekje"));
+    const QSizeF area = booklet::bookletPageLayout().paintRectPixels(resolution).size();
+    const booklet::PageContent content = booklet::pageContent(0, 7, 4, true, area, resolution / 25.4);
+    const QRect band = onSheet(content.rules, resolution);
+    const auto rulesLine = [&] { return booklet::pageImage(b, 0, resolution).copy(band); };
+    const QImage dutch = rulesLine();
+    texts::useEnglish(true);
+    texts::shareWithQt();
+    const QImage english = rulesLine();
+    texts::useEnglish(false);
+    EXPECT_TRUE(dutch != english);
+    for (const QImage& line : {dutch, english}) {
+        // Ink over most of the page's width, in one band of rows no taller
+        // than a line of its letters.
+        int top = line.height(), bottom = -1, left = line.width(), right = -1;
+        for (int y = 0; y < line.height(); ++y)
+            for (int x = 0; x < line.width(); ++x)
+                if (ink(line, x, y)) {
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                    left = std::min(left, x), right = std::max(right, x);
+                }
+        EXPECT_GT(right - left, line.width() * 2 / 3);
+        EXPECT_LT(bottom - top, 5 * resolution / 25.4);
+    }
 }
 
 TEST(PageImage, PuzzlesShowTheGivensOnlySolutionsEveryDigit) {

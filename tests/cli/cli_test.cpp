@@ -955,12 +955,16 @@ TEST_F(Cli, libraryMessagesFollowTheLanguage) {
     const Locale locale(nullptr, nullptr, "C");
     const std::string badText = write("%1.txt", "4 4\n0 0 0 0\n0 0 x 0\n");
     const std::string missing = (dir / "%2-weg.txt").string();
+    const std::string oneCell = write("een.txt", "1 2\n2 0\n1 2\n");
+    const std::string twoCells = write("twee.txt", "1 2\n3 0\n1 1\n");
     const struct {
         std::string source;
         std::string dutch, english;
     } cases[] = {
         {badText, ":3: geen getal in de gegeven cijfers: \"x\"", ":3: not a number in the given digits: \"x\""},
         {missing, ": kan het bestand niet openen", ": cannot open the file"},
+        {oneCell, ":2: gegeven cijfer 2 in groep 1 van 1 cel", ":2: given digit 2 in group 1 of 1 cell"},
+        {twoCells, ":2: gegeven cijfer 3 in groep 1 van 2 cellen", ":2: given digit 3 in group 1 of 2 cells"},
         {"https://puzz.link/p?suguru/4/4/%1", ": link beschadigd: teken '%' in de muren",
          ": link damaged: character '%' in the walls"},
         {"https://puzz.link/p?%1%2/5/5/x", ": geen suguru-link: het puzzeltype is \"%1%2\"",

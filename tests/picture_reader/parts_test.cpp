@@ -103,7 +103,29 @@ TEST(PictureParts, fittingLeavesOutOversizedThenClashingGivensInReadingOrder) {
     EXPECT_EQ(fitted.leftOut, (std::vector<int>{0, 6, 9}));
     const std::vector<std::uint8_t> kept = {0, 0, 1, 0, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
     EXPECT_EQ(fitted.puzzle.givens, kept);
-    EXPECT_EQ(fitted.puzzle.regions, r.regions);
+    EXPECT_EQ(fitted.puzzle.regions, (std::vector<int>{1, 1, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4}));
+}
+
+// The window refuses a read group with the window's limit and the command
+// line a group beyond nine cells; both name the first group "groep 1".
+TEST(PictureParts, groupsOfTheReadPuzzleCountFromOneInMessages) {
+    const struct {
+        int cells;  // of the first group
+        std::string window, shape;
+    } cases[] = {
+        {6, "een groep heeft hoogstens 5 cellen, groep 1 heeft er meer", ""},
+        {10, "een groep heeft hoogstens 5 cellen, groep 1 heeft er meer", "groep 1 heeft meer dan 9 cellen"},
+    };
+    for (const auto& c : cases) {
+        picture_reader::Reading r;
+        r.found = true;
+        r.rows = r.cols = 4;
+        for (int i = 0; i < 16; ++i) r.regions.push_back(i < c.cells ? 0 : i);
+        r.givens.assign(16, 0);
+        const solver::Puzzle p = picture_reader::fitReading(r).puzzle;
+        EXPECT_EQ(solver::modelProblem(p), c.window) << c.cells;
+        EXPECT_EQ(solver::shapeProblem(p), c.shape) << c.cells;
+    }
 }
 
 TEST(PictureParts, smudgeAndHalfThickLineFlaggedForASecondLook) {

@@ -115,15 +115,23 @@ TEST(PuzzleLink, refusalsNameTheirReason) {
     }
 }
 
-// A group beyond the window's five cells is named with the window's limit.
-TEST(PuzzleLink, groupOfSixIsRefusedWithTheWindowsLimit) {
-    solver::Puzzle p;
-    p.rows = p.cols = 4;
-    p.regions = {1, 1, 1, 1, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4};
-    p.givens.assign(16, 0);
-    const auto read = readLink(writeLink(p));
-    EXPECT_EQ(read.kind, LinkKind::refused);
-    EXPECT_EQ(read.message(), "past niet: een groep heeft hoogstens 5 cellen, groep 1 heeft er meer");
+// A group beyond the window's five cells is named with the window's limit,
+// also one beyond the nine cells that digits 1..9 could fill.
+TEST(PuzzleLink, largeGroupIsRefusedWithTheWindowsLimit) {
+    const std::vector<int> groups[] = {
+        {1, 1, 1, 1, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4},
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 3, 3, 4, 4},
+        std::vector<int>(16, 1),
+    };
+    for (const std::vector<int>& regions : groups) {
+        solver::Puzzle p;
+        p.rows = p.cols = 4;
+        p.regions = regions;
+        p.givens.assign(16, 0);
+        const auto read = readLink(writeLink(p));
+        EXPECT_EQ(read.kind, LinkKind::refused);
+        EXPECT_EQ(read.message(), "past niet: een groep heeft hoogstens 5 cellen, groep 1 heeft er meer");
+    }
 }
 
 TEST(PuzzleLink, otherTextIsNoLink) {

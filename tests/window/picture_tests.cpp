@@ -58,13 +58,14 @@ private slots:
         form.reset();
     }
 
-    // With candidates as on screen the PNG is the board's pixels; without
-    // them it differs exactly where candidates are drawn.
+    // With candidates as on screen the PNG is the board's pixels within the
+    // frame the screen draws around it; without them it differs exactly
+    // where candidates are drawn.
     void exportedPngIsTheBoardAsDrawn()
     {
         playSome();
         QVERIFY(state().puzzle.board.cells[10].digit != 0);
-        const QImage shown = boardImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = windowImage().copy(form->PaintBox1->geometry().adjusted(-1, -1, 1, 1));
         exportTo(QStringLiteral("bord.png"), true);
         QCOMPARE(message(), QStringLiteral("afbeelding opgeslagen: bord.png"));
         QCOMPARE(QImage(dir->filePath(QStringLiteral("bord.png"))).convertToFormat(QImage::Format_RGB32), shown);
@@ -100,6 +101,46 @@ private slots:
         }
     }
 
+    // Across a row and down a column near the top left corner, the frame
+    // is as dark and as thick as the wall between the groups: 3 pixels,
+    // with the thin grid lines of 1 pixel between them.
+    void exportedFrameIsAsThickAsTheWalls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("png") << QStringLiteral("rand.png");
+        QTest::newRow("svg") << QStringLiteral("rand.svg");
+    }
+    void exportedFrameIsAsThickAsTheWalls()
+    {
+        QFETCH(QString, name);
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        exportTo(name, false);
+        const QString path = dir->filePath(name);
+        QImage picture(path);
+        if (name.endsWith(QStringLiteral(".svg"))) {
+            QSvgRenderer svg(path);
+            picture = QImage(svg.viewBox().size(), QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            svg.render(&painter);
+        }
+        QCOMPARE(picture.size(), QSize(4 * 48 + 3, 4 * 48 + 3));
+        const auto darkRuns = [&picture](bool across) {
+            QList<int> runs;
+            int run = 0;
+            for (int at = 0; at <= picture.width(); ++at) {
+                const bool dark = at < picture.width() && qGray(across ? picture.pixel(at, 5) : picture.pixel(5, at)) < 128;
+                if (dark)
+                    ++run;
+                else if (run > 0)
+                    runs << std::exchange(run, 0);
+            }
+            return runs;
+        };
+        QCOMPARE(darkRuns(true), QList<int>({3, 1, 3, 1, 3}));
+        QCOMPARE(darkRuns(false), QList<int>({3, 1, 3, 1, 3}));
+    }
+
     // A name without a file part (one ending in a slash) is refused;
     // nothing, not even a hidden ".png", is written into the folder.
     void exportToAFolderIsRefused()
@@ -120,7 +161,7 @@ private slots:
         exportTo(QStringLiteral("bord.svg"), false);
         QSvgRenderer svg(dir->filePath(QStringLiteral("bord.svg")));
         QVERIFY(svg.isValid());
-        QCOMPARE(svg.viewBox(), QRect(0, 0, 4 * 48 + 1, 4 * 48 + 1));
+        QCOMPARE(svg.viewBox(), QRect(0, 0, 4 * 48 + 3, 4 * 48 + 3));
         QFile file(dir->filePath(QStringLiteral("bord.svg")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();

@@ -357,7 +357,7 @@ private slots:
                  QStringList{QStringLiteral("keep.txt")});
     }
 
-    // Copy gives the text form and the board as shown; paste of that text
+    // Copy gives the text form and the board as shown in its frame; paste of that text
     // brings the puzzle back, and other text is refused.
     void copyAndPaste()
     {
@@ -365,7 +365,7 @@ private slots:
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         unit1::hideCursor(window());
         const auto puzzle = givensAndGroups();
-        const QImage shown = boardImage();
+        const QImage shown = windowImage().copy(form->PaintBox1->geometry().adjusted(-1, -1, 1, 1));
         QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(message(), QStringLiteral("puzzel gekopieerd"));
         const QMimeData* copied = QApplication::clipboard()->mimeData();
