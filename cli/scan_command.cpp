@@ -1,6 +1,7 @@
 // `brokkel scan`: a puzzle read from a photo or scan, written in the text
 // form, with what was read doubtfully and whether it has one solution.
 #include <ostream>
+#include <set>
 
 #include "cli.h"
 #include "options.h"
@@ -27,9 +28,10 @@ const char* const help = QT_TRANSLATE_NOOP(
     "\n"
     "Op de standaardfout staan de vakjes en wanden die onzeker gelezen zijn, de\n"
     "cijfers die weggelaten zijn (groter dan hun groep, of botsend met een cijfer\n"
-    "ervoor), en of de puzzel geen of meer dan een oplossing heeft. Een afbeelding\n"
-    "met een zijde van meer dan 4000 beeldpunten wordt eerst verkleind. Er is geen\n"
-    "beeldscherm nodig.\n"
+    "ervoor), wat niet op een gedrukt cijfer lijkt (handschrift of een teken) en\n"
+    "daarom weggelaten is, en of de puzzel geen of meer dan een oplossing heeft.\n"
+    "Een afbeelding met een zijde van meer dan 4000 beeldpunten wordt eerst\n"
+    "verkleind. Er is geen beeldscherm nodig.\n"
     "\n"
     "Afsluitstatus: 0 een puzzel gelezen; 1 gelezen, maar zonder oplossing of met\n"
     "meer dan een; 2 als de afbeelding niet te lezen is of geen rooster bevat, of\n"
@@ -49,13 +51,23 @@ const char* doubtPattern(picture_reader::DoubtKind kind) {
     return QT_TRANSLATE_NOOP("brokkel", "vakje %1");
 }
 
-// The doubtful places and the givens left out, one line each.
+// The doubtful places and the givens left out, one line each; a cell
+// whose ink is unlike print is named once, as left out.
 void reportDoubts(const picture_reader::Reading& reading, const picture_reader::FittedReading& fitted,
                   std::ostream& err) {
-    for (const picture_reader::Doubt& d : picture_reader::doubts(reading))
+    const std::set<int> unprinted(reading.unprinted.begin(), reading.unprinted.end());
+    for (const picture_reader::Doubt& d : picture_reader::doubts(reading)) {
+        if (d.kind == picture_reader::DoubtKind::cell && unprinted.contains(d.row * reading.cols + d.col)) continue;
         err << "brokkel scan: "
             << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "onzeker gelezen: %1")),
                            {texts::fill(tx(doubtPattern(d.kind)), {cellName(d.row, d.col)})})
+            << '\n';
+    }
+    for (const int cell : reading.unprinted)
+        err << "brokkel scan: "
+            << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "in %1 staat iets dat niet op een gedrukt cijfer lijkt "
+                                                           "(handschrift of een teken): weggelaten")),
+                           {cellName(cell / reading.cols, cell % reading.cols)})
             << '\n';
     std::vector<int> groupSize(reading.regions.size(), 0);
     for (const int r : reading.regions) ++groupSize[static_cast<std::size_t>(r)];

@@ -6,7 +6,7 @@
 
 namespace picture_reader {
 
-// One shape of a digit, shapeSide*shapeSide levels 0..15 as hexadecimal
+// One shape of a digit, shapeLength levels 0..15 as hexadecimal
 // characters, row by row.
 struct DigitTemplate {
     int digit;

@@ -1,7 +1,10 @@
 // Digits: the ink in the cell's middle is cut into connected pieces;
 // pieces large enough and not line remnants make the digit's box, whose
 // shape is compared with every shape of the trained table. The nearest
-// digit wins; the gap to the nearest other digit is the confidence.
+// digit wins; the gap to the nearest other digit is the confidence. Print
+// of every face and size in the table, even blurred or tiny, lies close to
+// one of its shapes; handwriting, drawn marks and pictures lie far from
+// all of them, and are no givens.
 #include "digits.h"
 
 #include <algorithm>
@@ -38,6 +41,15 @@ const std::vector<std::pair<int, DigitShape>>& templateShapes() {
     return shapes;
 }
 
+// The least likeness to the nearest printed shape that print reaches even
+// in pictures of a few hundred pixels, and the likeness from which the
+// shape is sure to be print.
+constexpr float printLikeness = 0.88f;
+constexpr float surePrint = 0.91f;
+// The gap in likeness between the two nearest digits from which the nearer
+// is sure.
+constexpr float sureGap = 0.024f;
+
 CellDigit classify(const DigitShape& shape) {
     std::array<float, 10> best{};
     for (const auto& [digit, t] : templateShapes())
@@ -46,9 +58,11 @@ CellDigit classify(const DigitShape& shape) {
     float second = 0;
     for (std::size_t d = 1; d < best.size(); ++d)
         if (best.begin() + static_cast<long>(d) != first) second = std::max(second, best[d]);
+    if (*first < printLikeness) return {0, 0, true};
     CellDigit c;
     c.digit = static_cast<std::uint8_t>(first - best.begin());
-    c.confidence = std::clamp((*first - second) / 0.06, 0.0, 1.0) * std::clamp((*first - 0.6) / 0.15, 0.0, 1.0);
+    c.confidence = std::clamp((*first - second) / sureGap, 0.0f, 1.0f) *
+                   std::clamp((*first - printLikeness) / (surePrint - printLikeness), 0.0f, 1.0f);
     return c;
 }
 

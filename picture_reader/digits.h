@@ -10,11 +10,15 @@ namespace picture_reader {
 struct CellDigit {
     std::uint8_t digit = 0;  // 0 blank, else 1..9
     double confidence = 1;   // 0..1
+    // Ink unlike every printed digit (handwriting, a drawn mark): read as
+    // blank, with no confidence.
+    bool unlikePrint = false;
 };
 
 // The digit in `cell` (straightened pixels, from line centre to line
 // centre) of `darkness` (CV_32F, 0..1). Ink that touches the cell's edge
-// as a thin strip is what remains of a line and is passed over.
+// as a thin strip is what remains of a line and is passed over; ink whose
+// shape is like no printed digit is no given.
 CellDigit readDigit(const cv::Mat& darkness, const cv::Rect2d& cell);
 
 }  // namespace picture_reader

@@ -43,6 +43,9 @@ struct Reading {
     std::vector<int> regions;          // rows*cols; groups numbered 0.. in reading order
     std::vector<std::uint8_t> givens;  // rows*cols; 0 empty, else the digit 1..9 read
     std::vector<double> cellConfidence;  // rows*cols; 0..1, for the digit or the blank
+    // The cells (indices) holding ink unlike print, such as handwriting or
+    // a drawn mark: read as blank, and doubtful.
+    std::vector<int> unprinted;
     // The wall right of cell (r, c), rows*(cols-1), and below it,
     // (rows-1)*cols: true for a thick wall, with its confidence 0..1.
     std::vector<bool> wallRight;

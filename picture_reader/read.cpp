@@ -68,6 +68,7 @@ Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad, co
             const CellDigit d = readDigit(cellDarkness, cell);
             r.givens.push_back(d.digit);
             r.cellConfidence.push_back(d.confidence);
+            if (d.unlikePrint) r.unprinted.push_back(row * r.cols + col);
         }
     for (std::size_t i = 0; i < 4; ++i) {
         const cv::Vec3d p = toPicture * cv::Vec3d(quad[i].x, quad[i].y, 1);

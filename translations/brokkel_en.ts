@@ -1261,9 +1261,10 @@ dat in zijn geheel vervangen wordt of blijft zoals het was.
 
 Op de standaardfout staan de vakjes en wanden die onzeker gelezen zijn, de
 cijfers die weggelaten zijn (groter dan hun groep, of botsend met een cijfer
-ervoor), en of de puzzel geen of meer dan een oplossing heeft. Een afbeelding
-met een zijde van meer dan 4000 beeldpunten wordt eerst verkleind. Er is geen
-beeldscherm nodig.
+ervoor), wat niet op een gedrukt cijfer lijkt (handschrift of een teken) en
+daarom weggelaten is, en of de puzzel geen of meer dan een oplossing heeft.
+Een afbeelding met een zijde van meer dan 4000 beeldpunten wordt eerst
+verkleind. Er is geen beeldscherm nodig.
 
 Afsluitstatus: 0 een puzzel gelezen; 1 gelezen, maar zonder oplossing of met
 meer dan een; 2 als de afbeelding niet te lezen is of geen rooster bevat, of
@@ -1280,9 +1281,11 @@ OUT &quot;-&quot; to standard output, otherwise to the file OUT, which is replac
 whole or stays as it was.
 
 Standard error lists the cells and walls read with doubt, the digits left
-out (larger than their group, or clashing with a digit before them), and
-whether the puzzle has no or more than one solution. A picture with a side
-of more than 4000 pixels is made smaller first. No screen is needed.
+out (larger than their group, or clashing with a digit before them), what
+does not look like a printed digit (handwriting or a mark) and is therefore
+left out, and whether the puzzle has no or more than one solution. A
+picture with a side of more than 4000 pixels is made smaller first. No
+screen is needed.
 
 Exit status: 0 a puzzle read; 1 read, but without a solution or with more
 than one; 2 when the picture cannot be read or holds no grid, or for an
@@ -2019,6 +2022,10 @@ error in the call or in a file. With several puzzles the gravest counts:
     <message>
         <source>het cijfer %1 in %2 is groter dan zijn groep (%3): weggelaten</source>
         <translation>the digit %1 in %2 is larger than its group (%3): left out</translation>
+    </message>
+    <message>
+        <source>in %1 staat iets dat niet op een gedrukt cijfer lijkt (handschrift of een teken): weggelaten</source>
+        <translation>%1 holds something that does not look like a printed digit (handwriting or a mark): left out</translation>
     </message>
     <message>
         <source>het cijfer %1 in %2 botst met een cijfer ervoor: weggelaten</source>
