@@ -10,7 +10,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libopencv-core-dev libopencv-imgproc-dev libjpeg62-turbo-dev libpng-dev
-  fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-freefont-ttf fonts-urw-base35 xvfb xauth xdotool imagemagick
+  fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-freefont-ttf fonts-urw-base35
+  fonts-breip fonts-dkg-handwriting fonts-humor-sans fonts-femkeklaver xvfb xauth xdotool imagemagick
 )
 
 missing=()

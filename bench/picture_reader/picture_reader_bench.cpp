@@ -103,7 +103,10 @@ int main(int argc, char** argv) {
     const std::vector<picture_test::NamedPuzzle> corpus = picture_test::corpusPuzzles();
     if (corpus.empty()) std::printf("BROKKEL_CORPUS niet gezet: alleen de vaste puzzels\n");
     puzzles.insert(puzzles.end(), corpus.begin(), corpus.end());
-    const std::size_t allTogether = picture_test::distortions().size() - 1;
+    const auto& kinds = picture_test::distortions();
+    const std::size_t allTogether = static_cast<std::size_t>(
+        std::find_if(kinds.begin(), kinds.end(), [](const auto& k) { return std::string(k.name) == "alles samen"; }) -
+        kinds.begin());
     std::vector<QImage> pages;
     pages.reserve(puzzles.size());
     for (std::size_t i = 0; i < puzzles.size(); ++i) {

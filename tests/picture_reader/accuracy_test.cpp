@@ -3,7 +3,7 @@
 // group and every given) per kind, with the cells and wall pieces read
 // wrong without being named and those named though read right. At least
 // 98 % over the settled kinds together, 85 % for each kind still being
-// learned. Every kind
+// learned; open kinds are only measured. Every kind
 // paints all fixed puzzles and every third corpus puzzle (every ninth
 // under the sanitizers), starting one further along for each kind, so
 // that three kinds in a row cover the whole corpus.
@@ -57,7 +57,8 @@ TEST(PictureAccuracy, generatedPicturesReadExactly) {
         }
         std::printf("%-40s %8d %7.1f%% %10d %10d\n", distortions()[k].name, count, 100.0 * read / count, errors.silentlyWrong,
                     errors.doubtedRight);
-        if (distortions()[k].learning) {
+        if (distortions()[k].standing == Distortion::Standing::open) continue;
+        if (distortions()[k].standing == Distortion::Standing::learning) {
             EXPECT_GE(100.0 * read / count, 85.0) << distortions()[k].name;
             continue;
         }

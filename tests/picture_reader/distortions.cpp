@@ -62,20 +62,20 @@ const std::vector<Distortion>& distortions() {
          [](PictureStyle& s, std::mt19937& r) {
              s.thinStyle = r() % 2 == 0 ? Qt::DotLine : Qt::DashLine;
              s.thinGrey = static_cast<int>(uniform(r, 120, 200));
-         }, true},
+         }, Distortion::Standing::learning},
         {"lichte dunne lijnen van 1 px",
          [](PictureStyle& s, std::mt19937& r) {
              s.thin = 1;
              s.thinGrey = static_cast<int>(uniform(r, 190, 225));
-         }, true},
+         }, Distortion::Standing::learning},
         {"gekleurde cijfers",
          [](PictureStyle& s, std::mt19937& r) {
              const QColor colours[] = {{220, 50, 50}, {30, 40, 120}, {40, 90, 220}, {120, 120, 120}};
              s.digitColour = colours[r() % 4];
-         }, true},
-        {"gekleurde vlakken per groep", [](PictureStyle& s, std::mt19937&) { s.fills = true; }, true},
-        {"rand afgesneden", [](PictureStyle& s, std::mt19937&) { s.cutFrame = true; }, true},
-        {"sudoku ernaast", [](PictureStyle& s, std::mt19937&) { s.sudokuBeside = true; }, true},
+         }, Distortion::Standing::learning},
+        {"gekleurde vlakken per groep", [](PictureStyle& s, std::mt19937&) { s.fills = true; }, Distortion::Standing::learning},
+        {"rand afgesneden", [](PictureStyle& s, std::mt19937&) { s.cutFrame = true; }, Distortion::Standing::learning},
+        {"sudoku ernaast", [](PictureStyle& s, std::mt19937&) { s.sudokuBeside = true; }, Distortion::Standing::learning},
         {"alles samen",
          [](PictureStyle& s, std::mt19937& r) {
              s.surroundingText = true;
@@ -88,6 +88,7 @@ const std::vector<Distortion>& distortions() {
              s.blur = 0.7;
              s.jpegQuality = 50;
          }},
+        {"handschrift over druk", [](PictureStyle& s, std::mt19937&) { s.handwriting = true; }, Distortion::Standing::open},
     };
     return kinds;
 }

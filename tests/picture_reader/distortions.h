@@ -16,8 +16,10 @@ struct Distortion {
     const char* name;
     std::function<void(PictureStyle&, std::mt19937&)> apply;
     // Kinds the reader is still learning: held to their own lower share,
-    // outside the share of all settled kinds together.
-    bool learning = false;
+    // outside the share of all settled kinds together. Open kinds are
+    // measured and held to nothing yet.
+    enum class Standing { settled, learning, open };
+    Standing standing = Standing::settled;
 };
 
 const std::vector<Distortion>& distortions();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include "model_load.h"
 #include "picture_maker.h"
@@ -75,6 +76,38 @@ TEST(PictureParts, everyDigitReadInEveryFont) {
                 EXPECT_EQ(readingDifference(fixture(name), r), "")
                     << name << ' ' << family.toStdString() << (bold ? " vet" : "");
             }
+}
+
+// Marks drawn by hand in empty cells, a cross and a loop as a solver
+// draws them, are left out and named; the printed givens stay sure.
+TEST(PictureParts, handDrawnMarksLeftOutAndNamed) {
+    const solver::Puzzle& p = fixture("4x4");
+    PictureStyle s;
+    QImage picture = paintPuzzle(p, s);
+    const QPointF origin = gridTopLeft(p, s);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(90, 90, 90), 3, Qt::SolidLine, Qt::RoundCap));
+        // A cross in row 0, column 1, and a loop in row 2, column 2.
+        const QPointF cross = origin + QPointF(1.5 * s.cell, 0.5 * s.cell);
+        painter.drawLine(cross + QPointF(-9, -11), cross + QPointF(10, 9));
+        painter.drawLine(cross + QPointF(8, -10), cross + QPointF(-11, 12));
+        QPainterPath loop;
+        const QPointF at = origin + QPointF(2.5 * s.cell, 2.5 * s.cell);
+        loop.moveTo(at + QPointF(-4, 12));
+        loop.cubicTo(at + QPointF(-22, -4), at + QPointF(6, -20), at + QPointF(12, -6));
+        loop.cubicTo(at + QPointF(16, 6), at + QPointF(0, 14), at + QPointF(-10, 6));
+        painter.drawPath(loop);
+    }
+    const picture_reader::Reading r = readPicture(greyView(picture));
+    ASSERT_EQ(readingDifference(p, r), "");
+    EXPECT_EQ(r.unprinted, (std::vector<int>{1, 10}));
+    EXPECT_EQ(errorCounts(p, r).silentlyWrong, 0);
+    std::vector<int> namedCells;
+    for (const picture_reader::Doubt& d : picture_reader::doubts(r))
+        if (d.kind == picture_reader::DoubtKind::cell) namedCells.push_back(d.row * p.cols + d.col);
+    EXPECT_EQ(namedCells, (std::vector<int>{1, 10}));
 }
 
 TEST(PictureParts, digitLargerThanItsGroupIsNamedNotReadSmaller) {

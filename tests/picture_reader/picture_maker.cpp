@@ -65,6 +65,31 @@ void paintPage(QPainter& painter, const solver::Puzzle& p, const PictureStyle& s
                              QString::number(p.givens[i]));
 }
 
+// Digits written over the print in a third of the empty cells: a pencil
+// grey or a pen's blue, in a handwriting face, each a little turned,
+// shifted and of its own size.
+void paintHandwriting(QPainter& painter, const solver::Puzzle& p, const PictureStyle& s, QPointF origin,
+                      std::mt19937& random) {
+    std::uniform_real_distribution<double> u(-1, 1);
+    const QColor pens[] = {{110, 110, 110}, {150, 150, 150}, {40, 60, 160}, {60, 60, 70}};
+    const QColor pen = pens[random() % 4];
+    // The face follows the seed alone, so that a run of seeds meets each.
+    QFont font(handwritingFamilies()[static_cast<int>(s.seed % handwritingFamilies().size())]);
+    for (int i = 0; i < p.cellCount(); ++i) {
+        if (p.givens[i] != 0 || random() % 3 != 0) continue;
+        font.setPixelSize(std::max(4, static_cast<int>(s.cell * (0.6 + 0.12 * u(random)))));
+        painter.save();
+        painter.translate(origin + QPointF((i % p.cols + 0.5 + 0.08 * u(random)) * s.cell,
+                                           (i / p.cols + 0.5 + 0.08 * u(random)) * s.cell));
+        painter.rotate(10 * u(random));
+        painter.setFont(font);
+        painter.setPen(pen);
+        painter.drawText(QRectF(-s.cell / 2, -s.cell / 2, s.cell, s.cell), Qt::AlignCenter,
+                         QString::number(1 + random() % 9));
+        painter.restore();
+    }
+}
+
 // A 9x9 sudoku grid of `box` with thick lines round its 3x3 boxes and a
 // few digits: a grid of another puzzle on the same page.
 void paintSudoku(QPainter& painter, const QRectF& box, double thin) {
@@ -169,6 +194,11 @@ const QStringList& pictureFamilies() {
     return families;
 }
 
+const QStringList& handwritingFamilies() {
+    static const QStringList families = {"DkgHandwriting", "Breip", "Humor Sans", "femkeklaver"};
+    return families;
+}
+
 QPointF gridTopLeft(const solver::Puzzle& p, const PictureStyle& s) {
     const double margin = s.margin * std::max(p.cols, p.rows) * s.cell + s.thin * s.frameFactor;
     return {margin, margin};
@@ -217,6 +247,7 @@ QImage paintPuzzle(const solver::Puzzle& p, const PictureStyle& asked) {
         if (s.page.isValid()) addColumn(painter, QRectF(origin.x() + grid.width() + margin, origin.y(),
                                                         page.width() - grid.width() - 3 * margin, grid.height()));
         paintPage(painter, p, s, origin);
+        if (s.handwriting) paintHandwriting(painter, p, s, origin, random);
         if (s.sudokuBeside) paintSudoku(painter, QRectF(origin.x() + grid.width() + margin * 0.5, origin.y(), grid.width() * 1.2, grid.height() * 1.2), s.thin);
     }
     if (s.cutFrame) image = image.copy(QRectF(QPointF(margin, margin), grid).toRect());

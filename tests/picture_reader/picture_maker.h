@@ -40,6 +40,10 @@ struct PictureStyle {
     bool fills = false;      // each group filled with a pastel tint of its own
     bool cutFrame = false;   // the picture cut at the frame's middle on every side
     bool sudokuBeside = false;  // a larger 9x9 sudoku grid painted beside the puzzle
+    // Digits written by hand in pencil or pen over the print, in about a
+    // third of the empty cells, as a solver fills in a printed sheet; they
+    // are no givens.
+    bool handwriting = false;
     QSize page;              // when valid: a page of this size, the grid as large as fits beside text
     std::uint32_t seed = 1;
 };
@@ -61,5 +65,8 @@ picture_reader::GreyPicture greyView(const QImage& image);
 // The families the pictures are painted in: sans and serif, regular and
 // condensed; bold is a style of its own.
 const QStringList& pictureFamilies();
+
+// The handwriting-like families digits are written by hand in.
+const QStringList& handwritingFamilies();
 
 }  // namespace picture_test

@@ -37,7 +37,7 @@ const RealPicture realPictures[] = {
     {"web_render_dotted_lines_red_givens_6cell_7x7.png", true, ""},
     {"web_render_coloured_6cell_10x15.png", false, "een muur tussen gekleurde vlakken, als twijfel genoemd"},
     {"magazine_photo_coloured_11x5.jpg", false, "een muur in een kleine, vage foto"},
-    {"annotated_render_coloured_6cell_6x6.png", false, "handgetekende tekens worden nog niet van druk onderscheiden"},
+    {"annotated_render_coloured_6cell_6x6.png", false, "handgetekende lussen en kruisen worden weggelaten en genoemd, maar een rechte rode streep lijkt een gedrukte 1"},
     {"app_screenshot_emoji_givens_5x5.png", false, "plaatjes als cijfers, met hun betekenis in een legenda ernaast"},
     {"terminal_screenshot_colour_blocks_no_walls_solved_6x6.png", false, "groepen alleen door kleur, zonder lijnen"},
 };
