@@ -3,6 +3,7 @@
 // Each says what it changed, so that the window shows just that.
 #pragma once
 
+#include "puzzle_core/changes.h"
 #include "puzzle_core/position.h"
 
 #include "game_unit/game_unit.h"
@@ -10,19 +11,6 @@
 namespace puzzle_core {
 
 struct PuzzleCore;
-
-// What a command changed of what the window shows.
-struct Changes {
-    bool board = false;      // the board as a whole: its size, cells, circles and the hint shown
-    bool mode = false;       // which mode button is down and whether the size buttons work
-    bool selection = false;  // the selected cell or grid cursor
-    bool message = false;    // the message line
-    bool caption = false;    // the document's name or its saved state
-    bool history = false;    // what undo and redo can do
-};
-
-// Everything a whole new position changes.
-constexpr Changes everything{true, true, true, true, true, true};
 
 // Enters mode `m` (0 grid, 1 digits, 2 play, 3 solved) with what goes with
 // it: leaving grid mode takes the grid cursor away; the selection, the

@@ -23,6 +23,8 @@ void showChanges(TForm1& form, const puzzle_core::Changes& changes);
 // changes, then the setter's status in digits mode. Text that Qt would take
 // as its own modified placeholder in a file name is shown as it is.
 void showCaption(TForm1& form);
+// Selects `cell` and shows it; 0 takes the selection away.
+void selectCell(TForm1& form, byte cell);
 // Replaces the message line; an empty text empties it.
 void setMsg(TForm1& form, const QString& text);
 // Shows the open puzzle's message on the message line.

@@ -3,6 +3,7 @@
 #include "hint_play.h"
 #include "window_fixture.h"
 
+#include "Unit1/play/mode_display.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/files/board_picture.h"
 #include "Unit1/history/undo_history.h"
@@ -363,7 +364,7 @@ private slots:
     {
         QVERIFY(enterPuzzle(onlyPlacePuzzle));
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-        unit1::hideCursor(window());
+        unit1::selectCell(window(), 0);
         const auto puzzle = givensAndGroups();
         const QImage shown = windowImage().copy(form->PaintBox1->geometry().adjusted(-1, -1, 1, 1));
         QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
