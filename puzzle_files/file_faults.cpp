@@ -20,9 +20,8 @@ io_unit::TReadFault readStart(const std::string& path, std::size_t limit, std::s
     return start.fault;
 }
 
-// A file that is there but cannot be opened reads as "leesfout" in the
-// window, one that is not there as missing: the reader cannot tell them
-// apart by itself.
+// The fault cannotOpen covers a missing file and one that will not open;
+// the window's message line tells the two apart, as its open always has.
 texts::MarkedText faultText(io_unit::TReadFault fault, const std::string& path, Use use) {
     const char* const notAFile = QT_TRANSLATE_NOOP("brokkel", "is geen gewoon bestand (een pipe, apparaat of socket)");
     if (use == Use::window) {
