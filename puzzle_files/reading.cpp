@@ -3,8 +3,7 @@
 // window or the command line.
 #include "puzzle_files/reading.h"
 
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 #include "game_unit/game_unit.h"
 #include "puzzle_files/file_faults.h"
