@@ -46,4 +46,16 @@ struct Arrival {
 // to the caller: a new one, or one change on the old.
 Changes replacePuzzle(PuzzleCore& puzzle, const Arrival& arrival);
 
+// Ends a user action of the window: its change is recorded unless an
+// action is still open (see PuzzleCore::commit); what undo and redo can do
+// and the saved state may differ then.
+Changes settle(PuzzleCore& puzzle);
+// A new history from the position as it stands, which counts as saved.
+Changes startHistory(PuzzleCore& puzzle);
+// `written` is on disc now, in `file`, which becomes the document's own
+// file, also in the position that counts as saved.
+Changes savedAs(PuzzleCore& puzzle, Position written, const QString& file);
+// `onDisc` counts as the position on disc from now on.
+Changes markSaved(PuzzleCore& puzzle, Position onDisc);
+
 }  // namespace puzzle_core

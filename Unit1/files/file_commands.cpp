@@ -78,9 +78,7 @@ bool TForm1::saveWithDialog()
     setMsg(*this, message(io_unit::saveMessage(result.status)));
     if (result.status != io_unit::saveOk)
         return false;
-    state.puzzle.document.file = SaveDialog1.fileName;
-    written.document.file = state.puzzle.document.file;
-    state.puzzle.history.markSaved(written);
+    showChanges(*this, puzzle_core::savedAs(state.puzzle, std::move(written), SaveDialog1.fileName));
     showChangedState(*this);
     return true;
 }

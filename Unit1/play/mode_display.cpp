@@ -78,6 +78,18 @@ void showChanges(TForm1& form, const puzzle_core::Changes& changes)
         buttons[m]->latch();
         enableSizeButtons(form, m == modeGrid);
     }
+    if (changes.history)
+        showHistory(form);
+}
+
+// Before the commands exist there is nothing to update.
+void showHistory(TForm1& form)
+{
+    const puzzle_core::History& history = form.state.puzzle.history;
+    if (QAction* undo = commandAction(form.state, "undoAction"))
+        undo->setEnabled(history.undoCount() != 0);
+    if (QAction* redo = commandAction(form.state, "redoAction"))
+        redo->setEnabled(history.redoCount() != 0);
 }
 
 void showCaption(TForm1& form)
