@@ -16,10 +16,11 @@
 #include "Unit1/history/last_puzzle.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/history/unsaved_changes.h"
-#include "Unit1/setter/new_puzzle_command.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/setter/new_puzzle_command.h"
 #include "platform/keys.h"
 #include "platform/view_scale.h"
+#include "puzzle_core/input_commands.h"
 #include "translations/texts.h"
 
 #include <QApplication>
@@ -173,8 +174,12 @@ void TForm1::createControls()
     warningbox->onClick = [this](auto*) { warningboxClick(); };
     // A box's choice becomes the puzzle's option as it changes, by click,
     // key or command, before its click is handled.
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { state.puzzle.options.candidates = on; });
-    connect(warningbox, &QCheckBox::toggled, this, [this](bool on) { state.puzzle.options.warnings = on; });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
+        showChanges(*this, puzzle_core::setOption(state.puzzle, puzzle_core::Option::candidates, on));
+    });
+    connect(warningbox, &QCheckBox::toggled, this, [this](bool on) {
+        showChanges(*this, puzzle_core::setOption(state.puzzle, puzzle_core::Option::warnings, on));
+    });
     for (auto* button : {hplusBtn, hminBtn, vplusBtn, vminBtn}) {
         button->onMouseDown = [this](auto* sender, auto mouse, int x, int y) {
             hplusBtnMouseDown(sender, mouse, x, y);

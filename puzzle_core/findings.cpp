@@ -94,12 +94,53 @@ std::optional<Finding> disagreementFinding(SolutionCache& known, const game_unit
 void note(PuzzleCore& puzzle, const Finding& finding)
 {
     puzzle.message = finding.message;
-    for (byte c : finding.circles) {
+    circle(puzzle, finding.circles);
+    if (finding.cursor != 0)
+        puzzle.selCell = finding.cursor;
+}
+
+Changes noted(PuzzleCore& puzzle, const std::optional<Finding>& finding)
+{
+    Changes changes;
+    if (!finding)
+        return changes;
+    note(puzzle, *finding);
+    changes.message = true;
+    changes.circled = finding->circles;
+    changes.selection = finding->cursor != 0;
+    return changes;
+}
+
+Changes circle(PuzzleCore& puzzle, const std::vector<byte>& cells)
+{
+    for (byte c : cells) {
         puzzle.marked[c] = 1;
         puzzle.marksShown = true;
     }
-    if (finding.cursor != 0)
-        puzzle.selCell = finding.cursor;
+    Changes changes;
+    changes.circled = cells;
+    return changes;
+}
+
+Changes clearCircles(PuzzleCore& puzzle)
+{
+    Changes changes;
+    const int n = game_unit::cellCount(puzzle.board);
+    for (int c = 1; c <= n; ++c)
+        if (puzzle.marked[c]) {
+            puzzle.marked[c] = 0;
+            changes.painted.push_back(static_cast<byte>(c));
+        }
+    puzzle.marksShown = false;
+    return changes;
+}
+
+Changes say(PuzzleCore& puzzle, const QString& text)
+{
+    puzzle.message = text;
+    Changes changes;
+    changes.message = true;
+    return changes;
 }
 
 }  // namespace puzzle_core

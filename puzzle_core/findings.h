@@ -4,6 +4,7 @@
 // with the one solution.
 #pragma once
 
+#include "puzzle_core/changes.h"
 #include "puzzle_core/known_solution.h"
 
 #include "game_unit/game_unit.h"
@@ -43,5 +44,13 @@ std::optional<Finding> disagreementFinding(SolutionCache& known, const game_unit
 
 // The finding noted in the puzzle: its message, circles and cursor.
 void note(PuzzleCore& puzzle, const Finding& finding);
+// Notes `finding` when there is one; what that changed (nothing without).
+Changes noted(PuzzleCore& puzzle, const std::optional<Finding>& finding);
+// Red circles on `cells`, drawn over what they show.
+Changes circle(PuzzleCore& puzzle, const std::vector<byte>& cells);
+// Takes every circle away, each circled cell to be painted again.
+Changes clearCircles(PuzzleCore& puzzle);
+// Puts `text` on the message line; an empty text empties it.
+Changes say(PuzzleCore& puzzle, const QString& text);
 
 }  // namespace puzzle_core

@@ -110,4 +110,35 @@ Changes replacePuzzle(PuzzleCore& puzzle, const Arrival& arrival)
     return changes;
 }
 
+Changes settle(PuzzleCore& puzzle)
+{
+    puzzle.commit();
+    Changes changes;
+    changes.history = changes.caption = true;
+    return changes;
+}
+
+Changes startHistory(PuzzleCore& puzzle)
+{
+    puzzle.history.start(puzzle.position());
+    Changes changes;
+    changes.history = changes.caption = true;
+    return changes;
+}
+
+Changes savedAs(PuzzleCore& puzzle, Position written, const QString& file)
+{
+    puzzle.document.file = file;
+    written.document.file = file;
+    return markSaved(puzzle, std::move(written));
+}
+
+Changes markSaved(PuzzleCore& puzzle, Position onDisc)
+{
+    puzzle.history.markSaved(std::move(onDisc));
+    Changes changes;
+    changes.caption = true;
+    return changes;
+}
+
 }  // namespace puzzle_core

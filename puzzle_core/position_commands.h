@@ -3,6 +3,7 @@
 // Each says what it changed, so that the window shows just that.
 #pragma once
 
+#include "puzzle_core/changes.h"
 #include "puzzle_core/position.h"
 
 #include "game_unit/game_unit.h"
@@ -10,19 +11,6 @@
 namespace puzzle_core {
 
 struct PuzzleCore;
-
-// What a command changed of what the window shows.
-struct Changes {
-    bool board = false;      // the board as a whole: its size, cells, circles and the hint shown
-    bool mode = false;       // which mode button is down and whether the size buttons work
-    bool selection = false;  // the selected cell or grid cursor
-    bool message = false;    // the message line
-    bool caption = false;    // the document's name or its saved state
-    bool history = false;    // what undo and redo can do
-};
-
-// Everything a whole new position changes.
-constexpr Changes everything{true, true, true, true, true, true};
 
 // Enters mode `m` (0 grid, 1 digits, 2 play, 3 solved) with what goes with
 // it: leaving grid mode takes the grid cursor away; the selection, the
@@ -57,5 +45,17 @@ struct Arrival {
 // go, and a selection beyond the new board is dropped. The history is left
 // to the caller: a new one, or one change on the old.
 Changes replacePuzzle(PuzzleCore& puzzle, const Arrival& arrival);
+
+// Ends a user action of the window: its change is recorded unless an
+// action is still open (see PuzzleCore::commit); what undo and redo can do
+// and the saved state may differ then.
+Changes settle(PuzzleCore& puzzle);
+// A new history from the position as it stands, which counts as saved.
+Changes startHistory(PuzzleCore& puzzle);
+// `written` is on disc now, in `file`, which becomes the document's own
+// file, also in the position that counts as saved.
+Changes savedAs(PuzzleCore& puzzle, Position written, const QString& file);
+// `onDisc` counts as the position on disc from now on.
+Changes markSaved(PuzzleCore& puzzle, Position onDisc);
 
 }  // namespace puzzle_core

@@ -244,8 +244,6 @@ void markCell(TForm1& form, byte cell)
     cellOrigin(form, cell, x, y);
     platform::Canvas& canvas = boardOutlines(form, clRed);
     canvas.ellipse(x + 5, y + 5, x + 43, y + 43);
-    form.state.puzzle.marked[cell] = 1;
-    form.state.puzzle.marksShown = true;
 }
 
 // The highlighted digit follows the selection; the cursor drawn last is
@@ -262,18 +260,6 @@ void showSelection(TForm1& form)
     if (markedDigit(form) != before)
         paintAll(form);
     announceSelection(form);
-}
-
-void hideCursor(TForm1& form)
-{
-    form.state.puzzle.selCell = 0;
-    showSelection(form);
-}
-
-void selectCell(TForm1& form, byte cell)
-{
-    form.state.puzzle.selCell = cell;
-    showSelection(form);
 }
 
 void paintCell(TForm1& form, byte cell)

@@ -58,15 +58,11 @@ void drawOptions(TForm1& form, byte cell);
 // Fills the inside of `cell` with `background` and writes `digit` in
 // `colour` where a digit stands; the cursor stays. For views over the board.
 void drawCellDigit(TForm1& form, byte cell, byte digit, const QColor& colour, const QColor& background);
-// Draws the red circle and records it in the cell and in marksShown.
+// Draws the red circle of `cell`; the open puzzle says which cells carry one.
 void markCell(TForm1& form, byte cell);
 // Draws the cursor where the open puzzle's selection is, erasing it where
 // it was drawn before, and describes the selection to assistive tools.
 void showSelection(TForm1& form);
-// Takes the selection away.
-void hideCursor(TForm1& form);
-// Selects `cell`; 0 takes the selection away.
-void selectCell(TForm1& form, byte cell);
 void paintCell(TForm1& form, byte cell);
 void paintAll(TForm1& form);
 
@@ -87,13 +83,18 @@ struct BoardPicture {
 // within the frame; the canvas's area is that of PaintBox1 at this size.
 void paintBoardPicture(TForm1& form, platform::Canvas& canvas, const BoardPicture& shown);
 
-// Circles every cell of `group`; a group no cell carries draws nothing.
-void markGroup(TForm1& form, byte group);
-// Takes every circle away, flags included; marksShown becomes false.
-void clearMarks(TForm1& form);
 // The empty cell and candidate digit whose hit area holds the point; both 0
 // when there is none.
 void optionAt(TForm1& form, std::int16_t x, std::int16_t y, byte& cell, byte& digit);
+
+// Draws the green (kept) and red (struck) frames of every used entry on the
+// board, red over green; entries with cell 0 are passed over. Nothing keeps
+// the frames: any repaint of a cell wipes them.
+void showHintMarks(TForm1& form, game_unit::THintMarks marks);
+// Draws the frames of the striking hint shown and not yet carried out,
+// after a repaint wiped them; nothing for a placing hint, whose cell is the
+// selection, or when none is shown.
+void showPendingHint(TForm1& form);
 
 // Forgets the highlighted candidate and repaints its cell without the blue
 // frame, so that no stale highlight can be clicked; nothing when none.

@@ -1,5 +1,4 @@
-// Circles on whole groups, taking all circles away, and the candidate under
-// a point.
+// The candidate under a point and the highlighted candidate.
 #include "Unit1/board/board_view.h"
 
 #include "Unit1/TForm1.h"
@@ -18,27 +17,6 @@ const TRect optRect[6] = {
     {4, 28, 15, 44},
     {31, 28, 43, 44},
 };
-
-void markGroup(TForm1& form, byte group)
-{
-    const int n = game_unit::cellCount(form.state.puzzle.board);
-    for (int c = 1; c <= n; ++c) {
-        if (form.state.puzzle.board.cells[c].group == group)
-            markCell(form, static_cast<byte>(c));
-    }
-}
-
-void clearMarks(TForm1& form)
-{
-    const int n = game_unit::cellCount(form.state.puzzle.board);
-    for (int c = 1; c <= n; ++c) {
-        if (form.state.puzzle.marked[c]) {
-            form.state.puzzle.marked[c] = 0;
-            paintCell(form, static_cast<byte>(c));
-        }
-    }
-    form.state.puzzle.marksShown = false;
-}
 
 void optionAt(TForm1& form, std::int16_t x, std::int16_t y, byte& cell, byte& digit)
 {

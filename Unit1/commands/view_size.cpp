@@ -3,7 +3,6 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/board/board_view.h"
-#include "Unit1/play/hint_command.h"
 #include "Unit1/window_state.h"
 #include "platform/settings.h"
 #include "platform/view_scale.h"

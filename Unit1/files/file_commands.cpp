@@ -1,5 +1,5 @@
 // Opening and saving a puzzle through the window's file dialogs, and the
-// opening of a file by its name and content.
+// opening of a file by its name, through the one reader of puzzles.
 #include "Unit1/TForm1.h"
 
 #include "Unit1/files/file_writing.h"
@@ -10,7 +10,7 @@
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "io_unit/io_unit.h"
-#include "solver/text_format.h"
+#include "puzzle_files/reading.h"
 #include "translations/texts.h"
 
 #include <QFile>
@@ -78,9 +78,7 @@ bool TForm1::saveWithDialog()
     setMsg(*this, message(io_unit::saveMessage(result.status)));
     if (result.status != io_unit::saveOk)
         return false;
-    state.puzzle.document.file = SaveDialog1.fileName;
-    written.document.file = state.puzzle.document.file;
-    state.puzzle.history.markSaved(written);
+    showChanges(*this, puzzle_core::savedAs(state.puzzle, std::move(written), SaveDialog1.fileName));
     showChangedState(*this);
     return true;
 }
@@ -97,37 +95,22 @@ void TForm1::loadBtnClick()
         openPuzzleFile(*this, OpenDialog1.fileName, true);
 }
 
-// The checks of a puzzle file run in io_unit's order (existence, name,
-// record); a name without the prefix is tried as the text form, then as a
-// picture, before it is refused for its name.
+// A file of no puzzle kind is tried as a picture before it is refused for
+// its name.
 bool openPuzzleFile(TForm1& form, const QString& path, bool asked)
 {
-    const std::filesystem::path file = toPath(path);
-    const QString name = fromPath(file.filename());
-    if (io_unit::kindOfName(file) == io_unit::TFileKind::none && QFileInfo(path).isFile()) {
-        QFile text(path);
-        if (!text.open(QIODevice::ReadOnly)) {
-            setMsg(form, message(io_unit::openMessage(io_unit::openReadError)));
-            return false;
-        }
-        const TextFormRead read = readTextForm(text.read(qint64(solver::maxTextBytes) + 1));
-        if (read.kind == TextFormKind::refused) {
-            setMsg(form, read.message);
-            return false;
-        }
-        if (read.kind == TextFormKind::ok)
-            return replacePosition(form, arrivingPuzzle(form, read.puzzle, name, asked));
-        if (isPictureFile(path))
-            return openPictureFile(form, path, asked);
-    }
-    io_unit::TPuzzle puzzle;
-    const byte status = io_unit::readPuzzle(file, puzzle);
-    if (status != io_unit::openOk) {
-        setMsg(form, message(io_unit::openMessage(status)));
+    const puzzle_files::Reading read = puzzle_files::readFile(toPath(path).native(), puzzle_files::Use::window);
+    if (read.kind == puzzle_files::Kind::other && isPictureFile(path))
+        return openPictureFile(form, path, asked);
+    if (!read.ok) {
+        setMsg(form, translated(read.why));
         return false;
     }
+    const QString name = fromPath(toPath(path).filename());
+    if (read.kind != puzzle_files::Kind::record)
+        return replacePosition(form, arrivingPuzzle(form, read.puzzle, name, asked));
     IncomingPuzzle incoming;
-    incoming.arrival = arrivalOf(form.state.puzzle.board, puzzle, {name, QFileInfo(path).absoluteFilePath()});
+    incoming.arrival = arrivalOf(form.state.puzzle.board, read.record, {name, QFileInfo(path).absoluteFilePath()});
     incoming.asked = asked;
     return replacePosition(form, incoming);
 }

@@ -118,10 +118,12 @@ void reportReading(TForm1& form, const ReadSummary& s)
     const QString givens = s.givens == 1 ? Texts::tr("1 cijfer") : Texts::tr("%1 cijfers").arg(s.givens);
     QString message = Texts::tr("foto gelezen: %1 × %2, %3, %4, %5")
                           .arg(QString::number(s.cols), QString::number(s.rows), groups, givens, checkedOutcome(form));
+    std::vector<byte> circled;
     for (const int cell : s.leftOut)
-        markCell(form, static_cast<byte>(cell + 1));
+        circled.push_back(static_cast<byte>(cell + 1));
     for (const int cell : s.doubtful)
-        markCell(form, static_cast<byte>(cell + 1));
+        circled.push_back(static_cast<byte>(cell + 1));
+    circleCells(form, circled);
     if (!s.leftOut.empty())
         message += Texts::tr("; cijfer weggelaten: %1").arg(placeNames(s.leftOut, s.cols));
     if (!s.doubtful.empty())

@@ -1,12 +1,10 @@
-// The plain text form of puzzle collections as the window reads and writes
-// it: outside text checked against the window's limits with Dutch
-// messages, and the position as text.
+// Puzzles that arrive as text (the text form, a link) going into the
+// window, and the position as text form.
 #pragma once
 
 #include "Unit1/history/puzzle_replace.h"
 #include "solver/puzzle.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -16,23 +14,6 @@ namespace unit1 {
 
 class TForm1;
 
-enum class TextFormKind {
-    notText,  // does not start with a line "rows cols" (after a byte-order mark)
-    refused,  // the text form, but damaged or beyond the window's limits
-    ok,
-};
-
-struct TextFormRead {
-    TextFormKind kind = TextFormKind::notText;
-    solver::Puzzle puzzle;  // when ok: fits the window and loads into it
-    QString message;        // when refused: the Dutch reason
-};
-
-// Reads any bytes with the program's one text reader, so the window takes
-// what the command line takes, up to the same length. A puzzle that is ok
-// loads into a board without fail; no board is touched here.
-TextFormRead readTextForm(const QByteArray& bytes);
-
 // A puzzle from outside (the text form, a link) that read ok, ready to
 // replace the position: it opens in digits mode and, when it has givens,
 // goes on through the same check as "zoek..": play mode when the givens
@@ -41,8 +22,9 @@ TextFormRead readTextForm(const QByteArray& bytes);
 IncomingPuzzle arrivingPuzzle(TForm1& form, const solver::Puzzle& puzzle, const QString& fileName, bool asked);
 
 // Opens `text` as a link of the web player or, failing that, as the text
-// form; a refusal names its reason on the message line and keeps the
-// position. False when the text is neither (nothing is said then).
+// form, read as the program reads all puzzles; a refusal names its reason
+// on the message line and keeps the position. False when the text is
+// neither (nothing is said then).
 bool openPuzzleText(TForm1& form, const QString& text);
 
 // The position as text form: givens and groups, with the solution once

@@ -130,7 +130,7 @@ void offerLastPuzzle(TForm1& form)
         savedPosition.board = onDisc.board;
         savedPosition.mode = onDisc.mode;
         savedPosition.document = document;
-        form.state.puzzle.history.markSaved(savedPosition);
+        showChanges(form, puzzle_core::markSaved(form.state.puzzle, std::move(savedPosition)));
         showChangedState(form);
     }
 }

@@ -9,33 +9,15 @@
 #include "Unit1/window_state.h"
 #include "puzzle_core/position_commands.h"
 
-#include <QAction>
-
 namespace unit1 {
 
 namespace {
 
-// Before the commands exist there is nothing to update.
-void updateActions(TForm1& form)
-{
-    const puzzle_core::History& history = form.state.puzzle.history;
-    if (QAction* undo = commandAction(form.state, "undoAction"))
-        undo->setEnabled(history.undoCount() != 0);
-    if (QAction* redo = commandAction(form.state, "redoAction"))
-        redo->setEnabled(history.redoCount() != 0);
-}
-
-// Shows the position the history stepped to; a hover found on the old
-// board is forgotten without a repaint, since the whole board is repainted.
+// Shows the position the history stepped to.
 bool showStep(TForm1& form, const puzzle_core::Changes& changes)
 {
-    if (changes.board) {
-        form.state.hoverCell = 0;
-        form.state.hoverOption = 0;
-    }
     showChanges(form, changes);
     showChangedState(form);
-    updateActions(form);
     return changes.board;
 }
 
@@ -48,17 +30,15 @@ void installUndo(TForm1& form)
 
 void startHistory(TForm1& form)
 {
-    form.state.puzzle.history.start(form.state.puzzle.position());
+    showChanges(form, puzzle_core::startHistory(form.state.puzzle));
     followGivensQuietly(form);
     showChangedState(form);
-    updateActions(form);
 }
 
 void settleChange(TForm1& form)
 {
-    form.state.puzzle.commit();
+    showChanges(form, puzzle_core::settle(form.state.puzzle));
     showChangedState(form);
-    updateActions(form);
 }
 
 UserAction::UserAction(TForm1& form) : form_(form)

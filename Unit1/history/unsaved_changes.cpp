@@ -2,11 +2,12 @@
 #include "Unit1/history/unsaved_changes.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/board/setter_view.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/play/setter_status.h"
 #include "Unit1/play/setter_work.h"
+#include "Unit1/window_state.h"
+#include "puzzle_core/setter_commands.h"
 
 namespace unit1 {
 
@@ -18,7 +19,7 @@ bool hasUnsavedChanges(TForm1& form)
 // Every change ends up here, so the setter's status and views follow it.
 void showChangedState(TForm1& form)
 {
-    endStaleSetterView(form);
+    showChanges(form, puzzle_core::endStaleView(form.state.puzzle));
     endStaleSetterSearch(form);
     followGivens(form);
     showCaption(form);

@@ -7,11 +7,10 @@
 #include "Unit1/board/board_view.h"
 #include "Unit1/colours.h"
 #include "Unit1/history/undo_history.h"
-#include "Unit1/play/check_report.h"
-#include "Unit1/play/digit_entry.h"
+#include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "platform/keys.h"
-#include "puzzle_core/board_commands.h"
+#include "puzzle_core/input_commands.h"
 
 #include <algorithm>
 #include <limits>
@@ -86,30 +85,19 @@ constexpr WallZone wallZones[] = {
     {13, 35, 41, 47, game_unit::wallBottom, 1, true, game_unit::wallTop},
 };
 
-// Strikes the hovered candidate in play mode; checks when warnings are on,
-// as after a played digit. A digit typed or applied since the mouse last
-// moved may have filled the hovered cell: its own digit is not a candidate
-// to strike.
-void strikeHover(TForm1& form)
-{
-    if (!puzzle_core::strikeCandidate(form.state.puzzle, form.state.hoverCell, form.state.hoverOption))
-        return;
-    paintCell(form, form.state.hoverCell);
-    showFound(form, puzzle_core::warningFinding(form.state.puzzle));
-}
-
-// The step an arrow key (or Backspace and Space outside grid mode) makes;
-// nothing for other keys.
-std::optional<puzzle_core::Step> stepOf(std::uint16_t key, bool grid)
+// The key the board knows a virtual key as; Ctrl, Alt and Meta are told
+// apart by the caller.
+puzzle_core::Key keyOf(std::uint16_t key)
 {
     switch (key) {
-    case platform::vkLeft: return puzzle_core::Step::left;
-    case platform::vkRight: return puzzle_core::Step::right;
-    case platform::vkUp: return puzzle_core::Step::up;
-    case platform::vkDown: return puzzle_core::Step::down;
-    case platform::vkBack: return grid ? std::nullopt : std::optional(puzzle_core::Step::left);
-    case platform::vkSpace: return grid ? std::nullopt : std::optional(puzzle_core::Step::right);
-    default: return std::nullopt;
+    case platform::vkLeft: return puzzle_core::Key::left;
+    case platform::vkRight: return puzzle_core::Key::right;
+    case platform::vkUp: return puzzle_core::Key::up;
+    case platform::vkDown: return puzzle_core::Key::down;
+    case platform::vkBack: return puzzle_core::Key::backspace;
+    case platform::vkSpace: return puzzle_core::Key::space;
+    case platform::vkDelete: return puzzle_core::Key::del;
+    default: return puzzle_core::Key::other;
     }
 }
 
@@ -143,42 +131,7 @@ void wallStroke(TForm1& form, std::int16_t x, std::int16_t y)
 
 void editWall(TForm1& form, byte cell, byte bit)
 {
-    setWall(form, cell, bit, form.state.wallPen != 2);
-}
-
-void setWall(TForm1& form, byte cell, byte bit, bool on)
-{
-    puzzle_core::setWall(form.state.puzzle, cell, bit, on);
-    drawWalls(form, cell);
-}
-
-void gridKey(TForm1& form, std::uint16_t key, bool shift)
-{
-    const std::optional<puzzle_core::Step> step = stepOf(key, true);
-    const byte cell = form.state.puzzle.selCell;
-    if (!step || cell == 0)
-        return;
-    const byte other = puzzle_core::neighbour(form.state.puzzle.board, cell, *step);
-    if (!shift) {
-        if (other != 0)
-            selectCell(form, other);
-        return;
-    }
-    if (!puzzle_core::toggleWall(form.state.puzzle, *step))
-        return;
-    drawWalls(form, cell);
-    drawWalls(form, other);
-    announceSelection(form);
-}
-
-void deleteDigit(TForm1& form)
-{
-    if (form.state.puzzle.selCell == 0)
-        return;
-    if (form.state.puzzle.marksShown)
-        clearMarks(form);
-    if (puzzle_core::deleteDigit(form.state.puzzle))
-        paintAll(form);
+    showChanges(form, puzzle_core::strokeWall(form.state.puzzle, cell, bit, form.state.wallPen != 2));
 }
 
 // A press begins a user action, which its release ends: a wall stroke is
@@ -187,34 +140,24 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, i
 {
     state.held.emplace(state.puzzle);
     settleChange(*this);
-    state.puzzle.pendingHint = {};
-    if (state.puzzle.gameMode == modeGrid ? !inGridPressArea(*this, x, y) : !inPressArea(*this, x, y))
+    const bool grid = state.puzzle.gameMode == modeGrid;
+    if (grid ? !inGridPressArea(*this, x, y) : !inPressArea(*this, x, y)) {
+        showChanges(*this, puzzle_core::pressBoard(state.puzzle, {}));
         return;
-    const byte cell = state.puzzle.gameMode == modeGrid ? 0 : cellUnder(*this, x, y);
-    const bool central = isCentral(x, y);
-    if (button == Qt::LeftButton) {
-        switch (state.puzzle.gameMode) {
-        case modeGrid: state.wallPen = 1; break;
-        case modeDigits:
-            if (state.hoverCell != 0)
-                giveDigit(*this, state.hoverCell, state.hoverOption);
-            else if (central)
-                selectCell(*this, cell);
-            break;
-        case modePlay:
-            if (state.hoverCell != 0)
-                playDigit(*this, state.hoverCell, state.hoverOption);
-            else if (central)
-                selectCell(*this, cell);
-            break;
-        default:
-            break;
-        }
-    } else if (button == Qt::RightButton) {
-        if (state.puzzle.gameMode == modeGrid)
-            state.wallPen = 2;
-        else if (state.puzzle.gameMode == modePlay && state.hoverCell != 0)
-            strikeHover(*this);
+    }
+    if (grid) {
+        if (button == Qt::LeftButton || button == Qt::RightButton)
+            state.wallPen = button == Qt::LeftButton ? 1 : 2;
+        showChanges(*this, puzzle_core::pressBoard(state.puzzle, {}));
+    } else if (button == Qt::LeftButton || button == Qt::RightButton) {
+        puzzle_core::BoardPress press;
+        press.right = button == Qt::RightButton;
+        press.candidateCell = state.hoverCell;
+        press.candidate = state.hoverOption;
+        press.centre = isCentral(x, y) ? cellUnder(*this, x, y) : byte{0};
+        showChanges(*this, puzzle_core::pressBoard(state.puzzle, press));
+    } else {
+        showChanges(*this, puzzle_core::pressBoard(state.puzzle, {}));
     }
     dropHover(*this);
 }
@@ -254,30 +197,15 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 void TForm1::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers shift)
 {
     setActiveControlNone();
-    state.puzzle.pendingHint = {};
-    if (state.puzzle.selCell == 0 || (shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return;
-    if (state.puzzle.gameMode == modeGrid) {
-        gridKey(*this, key, shift & Qt::ShiftModifier);
-        return;
-    }
-    if (key == platform::vkDelete)
-        deleteDigit(*this);
-    const std::optional<puzzle_core::Step> step = stepOf(key, false);
-    selectCell(*this, step ? puzzle_core::walked(state.puzzle.board, state.puzzle.selCell, *step) : state.puzzle.selCell);
+    const bool command = shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    showChanges(*this, puzzle_core::pressKey(state.puzzle, keyOf(key), shift & Qt::ShiftModifier, command));
 }
 
 void TForm1::FormKeyPress(QChar& key)
 {
-    if (key < QLatin1Char('1') || key > QLatin1Char('5') || state.puzzle.selCell == 0)
+    if (key < QLatin1Char('1') || key > QLatin1Char('5'))
         return;
-    state.puzzle.pendingHint = {};
-    const auto digit = static_cast<byte>(key.unicode() - '0');
-    if (state.puzzle.gameMode == modeDigits)
-        giveDigit(*this, state.puzzle.selCell, digit);
-    else if (state.puzzle.gameMode == modePlay)
-        playDigit(*this, state.puzzle.selCell, digit);
-    announceSelection(*this);
+    showChanges(*this, puzzle_core::typeDigit(state.puzzle, static_cast<byte>(key.unicode() - '0')));
 }
 
 }  // namespace unit1

@@ -4,7 +4,7 @@
 #include "Unit1/history/undo_history.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
-#include "puzzle_core/board_commands.h"
+#include "puzzle_core/button_commands.h"
 
 namespace unit1 {
 
@@ -34,14 +34,7 @@ void TForm1::hplusBtnMouseUp(platform::SpeedButton*, Qt::MouseButton, int, int)
 // far as the new size has them.
 void TForm1::Timer1Timer()
 {
-    const byte cursor = state.puzzle.selCell;
-    hideCursor(*this);
-    frameBoard(*this, windowBackground(*this));
-    const byte next = puzzle_core::sizeStep(state.puzzle.board, state.sizeAction, cursor);
-    showSize(*this);
-    placeBoard(*this);
-    if (next != 0)
-        selectCell(*this, next);
+    showChanges(*this, puzzle_core::stepSize(state.puzzle, state.sizeAction));
 }
 
 }  // namespace unit1

@@ -1,24 +1,20 @@
 // Moving between grid, digits, play and solved mode, and the clear command.
 #pragma once
 
-#include "game_unit/game_unit.h"
+#include "puzzle_core/button_commands.h"
 
 namespace unit1 {
 
 class TForm1;
 
-using game_unit::byte;
+using puzzle_core::cmdClear;
+using puzzle_core::cmdDigits;
+using puzzle_core::cmdGrid;
+using puzzle_core::cmdPlay;
+using puzzle_core::cmdSolved;
 
-constexpr byte cmdGrid = 0;
-constexpr byte cmdDigits = 1;
-constexpr byte cmdPlay = 2;
-constexpr byte cmdClear = 3;
-constexpr byte cmdSolved = 5;
-
-// Runs one command for the current mode; unknown codes do nothing.
-void modeCommand(TForm1& form, byte code);
-// Builds and validates the groups from the walls; true when they are valid
-// and every cell has its candidates. Never changes the mode.
-bool finishGrid(TForm1& form);
+// Runs one command of the mode buttons and clear for the current mode and
+// shows what it changed; unknown codes do nothing.
+void modeCommand(TForm1& form, game_unit::byte code);
 
 }  // namespace unit1

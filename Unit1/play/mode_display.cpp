@@ -7,7 +7,9 @@
 #include "Unit1/board/board_view.h"
 #include "Unit1/window_state.h"
 #include "platform/language.h"
-#include "puzzle_core/board_commands.h"
+#include "puzzle_core/button_commands.h"
+#include "puzzle_core/findings.h"
+#include "puzzle_core/input_commands.h"
 #include "puzzle_core/position_commands.h"
 #include "translations/texts.h"
 
@@ -39,14 +41,31 @@ void setMode(TForm1& form, byte m)
     showChanges(form, puzzle_core::enterMode(form.state.puzzle, m));
 }
 
-// The board goes first, so that the cursor is drawn where the new board has
-// its cells. A solved puzzle shown anew is shown as one solved in play mode.
+// The board goes first, so that everything after it is drawn where the
+// new board has its cells; a hover found on the old board is forgotten
+// without a repaint then, since the whole board is repainted. A solved
+// puzzle shown anew is shown as one solved in play mode.
 void showChanges(TForm1& form, const puzzle_core::Changes& changes)
 {
     if (changes.board) {
+        form.state.hoverCell = 0;
+        form.state.hoverOption = 0;
         placeBoard(form);
         showSize(form);
+    } else if (changes.mode) {
+        dropHover(form);
     }
+    if (changes.cells)
+        paintAll(form);
+    else
+        for (byte c : changes.painted)
+            paintCell(form, c);
+    for (byte c : changes.walls)
+        drawWalls(form, c);
+    for (byte c : changes.circled)
+        markCell(form, c);
+    if (changes.hintMarks)
+        showPendingHint(form);
     if (changes.selection || changes.board)
         showSelection(form);
     if (changes.caption)
@@ -59,6 +78,18 @@ void showChanges(TForm1& form, const puzzle_core::Changes& changes)
         buttons[m]->latch();
         enableSizeButtons(form, m == modeGrid);
     }
+    if (changes.history)
+        showHistory(form);
+}
+
+// Before the commands exist there is nothing to update.
+void showHistory(TForm1& form)
+{
+    const puzzle_core::History& history = form.state.puzzle.history;
+    if (QAction* undo = commandAction(form.state, "undoAction"))
+        undo->setEnabled(history.undoCount() != 0);
+    if (QAction* redo = commandAction(form.state, "redoAction"))
+        redo->setEnabled(history.redoCount() != 0);
 }
 
 void showCaption(TForm1& form)
@@ -72,12 +103,16 @@ void showCaption(TForm1& form)
     form.setWindowTitle(caption);
 }
 
+void selectCell(TForm1& form, byte cell)
+{
+    showChanges(form, puzzle_core::select(form.state.puzzle, cell));
+}
+
 // The line has a fixed width; a text longer than it shows whole in the
 // line's tooltip.
 void setMsg(TForm1& form, const QString& text)
 {
-    form.state.puzzle.message = text;
-    showMessage(form);
+    showChanges(form, puzzle_core::say(form.state.puzzle, text));
 }
 
 void showMessage(TForm1& form)
@@ -136,14 +171,8 @@ QString englishHelpAddress(const QString& dutch)
 
 void TForm1::FormCreate()
 {
-    setMode(*this, modeGrid);
-    placeBoard(*this);
-    game_unit::setOuterWalls(state.puzzle.board);
-    game_unit::clearCells(state.puzzle.board);
+    showChanges(*this, puzzle_core::startEmpty(state.puzzle));
     setActiveControlNone();
-    // Cell 1 was selected before the frame was set: its description names
-    // the frame's walls only from here.
-    announceSelection(*this);
 }
 
 // A page that cannot be shown is named on the message line, so the user
@@ -159,12 +188,11 @@ void TForm1::helpBtnClick()
            Texts::tr("helppagina niet geopend, open zelf: %1").arg(url.isLocalFile() ? url.toLocalFile() : address));
 }
 
+// The box's choice has become the puzzle's option already.
 void TForm1::CheckBox1Click()
 {
     setActiveControlNone();
     dropHover(*this);
-    if (state.puzzle.gameMode != modeGrid)
-        paintAll(*this);
 }
 
 void TForm1::warningboxClick()

@@ -19,10 +19,14 @@ using game_unit::byte;
 void setMode(TForm1& form, byte m);
 // Shows what a command of the open puzzle changed.
 void showChanges(TForm1& form, const puzzle_core::Changes& changes);
+// Enables undo and redo as the history allows.
+void showHistory(TForm1& form);
 // The caption of the document, with a "*" after it while there are unsaved
 // changes, then the setter's status in digits mode. Text that Qt would take
 // as its own modified placeholder in a file name is shown as it is.
 void showCaption(TForm1& form);
+// Selects `cell` and shows it; 0 takes the selection away.
+void selectCell(TForm1& form, byte cell);
 // Replaces the message line; an empty text empties it.
 void setMsg(TForm1& form, const QString& text);
 // Shows the open puzzle's message on the message line.

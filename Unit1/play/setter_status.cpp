@@ -7,6 +7,7 @@
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 #include "puzzle_core/known_solution.h"
+#include "puzzle_core/setter_commands.h"
 #include "solver/grade.h"
 #include "solver/level_names.h"
 #include "solver/model_load.h"
@@ -76,15 +77,15 @@ void endRun(TForm1& form)
 
 void finish(TForm1& form)
 {
-    form.state.puzzle.setterStatus = form.state.setterStatus.running->watcher->result();
+    const QString status = form.state.setterStatus.running->watcher->result();
     endRun(form);
-    showCaption(form);
+    showChanges(form, puzzle_core::setStatus(form.state.puzzle, status));
 }
 
 void start(TForm1& form, const solver::Puzzle& p)
 {
     SetterStatusState& setter = form.state.setterStatus;
-    form.state.puzzle.setterStatus = Texts::tr("telt...");
+    showChanges(form, puzzle_core::setStatus(form.state.puzzle, Texts::tr("telt...")));
     setter.running = std::make_shared<SetterStatusRun>();
     auto* watcher = new QFutureWatcher<QString>(&form);
     setter.running->watcher = watcher;
@@ -108,7 +109,7 @@ void followGivens(TForm1& form)
     endRun(form);
     setter.following = true;
     setter.followed = p;
-    form.state.puzzle.setterStatus.clear();
+    showChanges(form, puzzle_core::setStatus(form.state.puzzle, {}));
     if (puzzle_core::groupsBuilt(p))
         start(form, p);
 }
@@ -136,7 +137,7 @@ void stopFollowingGivens(TForm1& form)
 {
     endRun(form);
     form.state.setterStatus.following = false;
-    form.state.puzzle.setterStatus.clear();
+    showChanges(form, puzzle_core::setStatus(form.state.puzzle, {}));
 }
 
 }  // namespace unit1

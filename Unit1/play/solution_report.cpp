@@ -13,16 +13,4 @@ bool givensSolvable(TForm1& form)
     return !showFound(form, puzzle_core::noSolutionFinding(puzzle.knownSolution, puzzle.board));
 }
 
-void warnUnlessUnique(TForm1& form)
-{
-    puzzle_core::PuzzleCore& puzzle = form.state.puzzle;
-    showFound(form, puzzle_core::severalSolutionsFinding(puzzle.knownSolution, puzzle.board));
-}
-
-bool reportDisagreement(TForm1& form)
-{
-    puzzle_core::PuzzleCore& puzzle = form.state.puzzle;
-    return showFound(form, puzzle_core::disagreementFinding(puzzle.knownSolution, puzzle.board));
-}
-
 }  // namespace unit1

@@ -2,8 +2,8 @@
 // the board against the kept solution (its key compared, every cell
 // looked at), and working the solution out when the givens have changed.
 #include "Unit1/TForm1.h"
-#include "puzzle_core/known_solution.h"
-#include "Unit1/play/solution_report.h"
+#include "puzzle_core/findings.h"
+#include "Unit1/play/check_report.h"
 #include "Unit1/window_state.h"
 #include "game_unit/game_unit.h"
 
@@ -37,7 +37,8 @@ void compareBeforeHint(benchmark::State& state)
     if (puzzle_core::uniqueSolution(form.state.puzzle.knownSolution, form.state.puzzle.board) == nullptr)
         state.SkipWithError("the generated puzzle is not unique");
     for (auto _ : state)
-        benchmark::DoNotOptimize(unit1::reportDisagreement(form));
+        benchmark::DoNotOptimize(unit1::showFound(
+            form, puzzle_core::disagreementFinding(form.state.puzzle.knownSolution, form.state.puzzle.board)));
 }
 BENCHMARK(compareBeforeHint)->Unit(benchmark::kMicrosecond);
 

@@ -629,12 +629,20 @@ TEST_F(Cli, linksInAndOut) {
     const Outcome back = brokkel({"link", (dir / "b.txt").string()});
     EXPECT_EQ(back.out, example + "\n");
     EXPECT_EQ(brokkel({"grade", example}).status, 0);
+
+    // A text file that holds only a link is read as that link.
+    const std::string saved = write("link.txt", example + "\n");
+    const Outcome fromFile = brokkel({"link", saved});
+    EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, example + "\n");
 }
 
 TEST_F(Cli, damagedLinkIsRefusedWithItsReason) {
     const Outcome r = brokkel({"solve", "https://puzz.link/p?suguru/5/5/cih4Z"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "brokkel solve: https://puzz.link/p?suguru/5/5/cih4Z: link beschadigd: teken 'Z' in de muren\n");
+    const std::string saved = write("stuk.txt", "https://puzz.link/p?suguru/5/5/cih4Z\n");
+    EXPECT_EQ(brokkel({"solve", saved}).err, "brokkel solve: " + saved + ": link beschadigd: teken 'Z' in de muren\n");
     const Outcome other = brokkel({"link", "https://puzz.link/p?nurikabe/5/5/0"});
     EXPECT_EQ(other.status, 2);
     EXPECT_NE(other.err.find("geen suguru-link"), std::string::npos);

@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "Unit1/board/board_view.h"
+#include "Unit1/play/check_report.h"
 #include "Unit1/input/board_input.h"
 #include "Unit1/play/mode_commands.h"
 #include "Unit1/play/mode_display.h"
@@ -456,7 +457,7 @@ private slots:
 
     void keysDoNothingWithoutASelection()
     {
-        unit1::hideCursor(window());
+        unit1::selectCell(window(), 0);
         state().puzzle.pendingHint.kind = 2;
         typeKey(Qt::Key_Right);
         typeText("3");
@@ -485,7 +486,7 @@ private slots:
         state().puzzle.board.cells[16].options = 0x04;  // struck by hand: a deletion brings it back
         if (mode != 2)
             state().puzzle.gameMode = byte(mode);
-        unit1::markCell(window(), 10);
+        unit1::circleCells(window(), {10});
         unit1::selectCell(window(), byte(cell));
         typeKey(Qt::Key_Delete);
         QCOMPARE(state().puzzle.board.cells[cell].digit == 0, removed);

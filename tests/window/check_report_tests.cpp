@@ -55,7 +55,7 @@ private slots:
     void passingCheckLeavesMessageAndCirclesAlone()
     {
         unit1::setMsg(window(), "eerder bericht");
-        unit1::markCell(window(), 16);
+        unit1::circleCells(window(), {16});
         QVERIFY(unit1::checkAndReport(window()));
         QCOMPARE(form->msglabel->text(), QString("eerder bericht"));
         QVERIFY(showsCircle(boardImage(), 16));

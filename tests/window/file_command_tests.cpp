@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "Unit1/board/board_view.h"
+#include "Unit1/play/check_report.h"
 #include "Unit1/play/mode_commands.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
@@ -101,11 +102,11 @@ private slots:
         for (int i = 0; i < 8; ++i)
             pressHint();
         QVERIFY(state().puzzle.pendingHint.kind != 0);
-        unit1::hideCursor(window());
+        unit1::selectCell(window(), 0);
         unit1::paintAll(window());
         const Snapshot played = Snapshot::take();
         const byte groups = state().puzzle.board.groupCount;
-        unit1::markCell(window(), 3);
+        unit1::circleCells(window(), {3});
 
         save(inDir(QStringLiteral("spel")));
         QCOMPARE(message(), QStringLiteral("puzzle opgeslagen"));

@@ -4,7 +4,6 @@
 #include "window_fixture.h"
 
 #include "Unit1/board/board_view.h"
-#include "Unit1/play/hint_command.h"
 #include "Unit1/play/mode_commands.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"

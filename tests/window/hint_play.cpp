@@ -4,7 +4,7 @@
 
 #include "Unit1/TForm1.h"
 #include "Unit1/board/board_view.h"
-#include "Unit1/play/digit_entry.h"
+#include "puzzle_core/input_commands.h"
 #include "Unit1/play/mode_commands.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
@@ -37,7 +37,8 @@ bool enterGivens(const solver::Puzzle& puzzle)
         return false;
     for (int c = 1; c <= puzzle.cellCount(); ++c) {
         if (int(puzzle.givens[c - 1]) != 0)
-            unit1::giveDigit(window(), static_cast<byte>(c), static_cast<byte>(int(puzzle.givens[c - 1])));
+            unit1::showChanges(window(), puzzle_core::placeDigit(state().puzzle, static_cast<byte>(c),
+                                                                 static_cast<byte>(int(puzzle.givens[c - 1]))));
     }
     boardImage();
     return true;

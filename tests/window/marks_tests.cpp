@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include "Unit1/board/board_view.h"
+#include "Unit1/play/check_report.h"
 #include "Unit1/window_state.h"
 
 #include <QTest>
@@ -47,7 +48,7 @@ private slots:
         state().puzzle.board.cells[41].digit = 4;
         state().puzzle.board.cells[41].origin = 2;
         unit1::paintCell(window(), 41);
-        unit1::markCell(window(), 41);
+        unit1::circleCells(window(), {41});
         QCOMPARE(state().puzzle.marked[41], 1);
         QVERIFY(state().puzzle.marksShown);
         verifyCircle(boardImage(), 41);
@@ -65,8 +66,8 @@ private slots:
     void clearMarksTakesCirclesAndFlagsAway()
     {
         boardImage();
-        unit1::markCell(window(), 3);
-        unit1::markCell(window(), 80);
+        unit1::circleCells(window(), {3});
+        unit1::circleCells(window(), {80});
         unit1::clearMarks(window());
         QCOMPARE(state().puzzle.marked[3], 0);
         QCOMPARE(state().puzzle.marked[80], 0);
@@ -76,24 +77,6 @@ private slots:
         // With nothing marked it still clears the flag.
         state().puzzle.marksShown = true;
         unit1::clearMarks(window());
-        QVERIFY(!state().puzzle.marksShown);
-    }
-
-    void markGroupCirclesEveryMemberOnly()
-    {
-        boardImage();
-        for (byte c : {10, 11, 20})
-            state().puzzle.board.cells[c].group = 7;
-        state().puzzle.board.cells[12].group = 8;
-        unit1::markGroup(window(), 7);
-        const QImage board = boardImage();
-        for (byte c : {10, 11, 20})
-            verifyCircle(board, c);
-        QCOMPARE(state().puzzle.marked[12], 0);
-        QCOMPARE(countColour(board, cellBox(12, 0, 48), red), 0);
-
-        state().puzzle.marksShown = false;
-        unit1::markGroup(window(), 99);
         QVERIFY(!state().puzzle.marksShown);
     }
 

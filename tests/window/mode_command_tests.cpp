@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "Unit1/board/board_view.h"
+#include "Unit1/play/check_report.h"
 #include "Unit1/play/mode_commands.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
@@ -299,7 +300,7 @@ private slots:
     {
         QVERIFY(smallPuzzleInPlayMode());
         playSome();
-        unit1::markCell(window(), 10);
+        unit1::circleCells(window(), {10});
         click(form->gridBtn);
         QCOMPARE(state().puzzle.gameMode, 0);
         QCOMPARE(state().puzzle.selCell, 1);  // the grid cursor
@@ -392,8 +393,8 @@ private slots:
             if (mode == 1)
                 unit1::setMode(window(), 1);
             unit1::selectCell(window(), 10);
-            unit1::markCell(window(), 10);
-            unit1::markCell(window(), 5);
+            unit1::circleCells(window(), {10});
+            unit1::circleCells(window(), {5});
         }
         const Snapshot before;
         click(form->clearBtn);
@@ -433,7 +434,7 @@ private slots:
         }
         unit1::setMode(window(), 2);
         state().puzzle.board.cells[12].options = 0x02;
-        unit1::markCell(window(), 12);
+        unit1::circleCells(window(), {12});
         click(form->optresetBtn);
         QCOMPARE(state().puzzle.board.cells[12].options, full);
         QCOMPARE(markedCount(), 0);
@@ -450,7 +451,7 @@ private slots:
             {"zoek..", [this] { click(form->playBtn); }},
             {"clear with circles",
              [this] {
-                 unit1::markCell(window(), 9);
+                 unit1::circleCells(window(), {9});
                  click(form->clearBtn);
              }},
             {"clear", [this] { click(form->clearBtn); }},

@@ -63,7 +63,7 @@ private slots:
 
     void gridLinesAndOuterWallsAreDrawn()
     {
-        unit1::hideCursor(window());  // the grid cursor, drawn inside cell 1
+        unit1::selectCell(window(), 0);  // the grid cursor, drawn inside cell 1
         const QImage board = boardImage();
         for (int i = 0; i <= 9; ++i)
             for (int k = 0; k < 433; k += 7) {
@@ -109,9 +109,9 @@ private slots:
 
     void cursorFillsItsBandAndErasesToWhite()
     {
-        unit1::hideCursor(window());
+        unit1::selectCell(window(), 0);
         const QImage before = boardImage();
-        unit1::hideCursor(window());
+        unit1::selectCell(window(), 0);
         QCOMPARE(boardImage(), before);
 
         unit1::selectCell(window(), 5);

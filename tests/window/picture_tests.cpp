@@ -3,7 +3,9 @@
 #include "hint_play.h"
 #include "window_fixture.h"
 
+#include "Unit1/play/mode_display.h"
 #include "Unit1/board/board_view.h"
+#include "Unit1/play/check_report.h"
 #include "Unit1/files/board_picture.h"
 #include "Unit1/history/puzzle_replace.h"
 #include "Unit1/window_state.h"
@@ -41,8 +43,8 @@ class PictureTests : public QObject {
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         pressHint();
         pressHint();
-        unit1::markCell(window(), 2);
-        unit1::hideCursor(window());
+        unit1::circleCells(window(), {2});
+        unit1::selectCell(window(), 0);
     }
 
 private slots:

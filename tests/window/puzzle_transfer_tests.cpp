@@ -3,6 +3,7 @@
 #include "hint_play.h"
 #include "window_fixture.h"
 
+#include "Unit1/play/mode_display.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/files/board_picture.h"
 #include "Unit1/history/undo_history.h"
@@ -16,10 +17,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -255,6 +260,8 @@ private slots:
             {"plaatje.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11),
              "foto niet gelezen: plaatje.png: de afbeelding kon niet gelezen worden (beschadigd of onvolledig)"},
             {"niets", "", "foute filename"},
+            // A file that holds a link is read as the link.
+            {"stuk.txt", "https://puzz.link/p?suguru/5/5/cih4Z\n", "link beschadigd: teken 'Z' in de muren"},
         };
         for (const auto& c : cases) {
             const Position before = Position::take();
@@ -363,7 +370,7 @@ private slots:
     {
         QVERIFY(enterPuzzle(onlyPlacePuzzle));
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-        unit1::hideCursor(window());
+        unit1::selectCell(window(), 0);
         const auto puzzle = givensAndGroups();
         const QImage shown = windowImage().copy(form->PaintBox1->geometry().adjusted(-1, -1, 1, 1));
         QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
@@ -443,6 +450,34 @@ private slots:
         QApplication::sendEvent(form.get(), &drop);
         QVERIFY(drop.isAccepted());
         QCOMPARE(state().puzzle.board.gridWidth, 5);
+
+        // A text file that holds only a link opens as that link.
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        writeFile(inDir(QStringLiteral("link.txt")), example.toUtf8() + "\n");
+        open(inDir(QStringLiteral("link.txt")));
+        QCOMPARE(state().puzzle.board.gridWidth, 5);
+        QCOMPARE(int(state().puzzle.board.cells[9].digit), 3);
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:link.txt"));
+    }
+
+    // A file list that names a pipe or a device is refused as the command
+    // line refuses it, by the name, and nothing is read from it.
+    void pastedPipeOrDeviceIsNoRegularFile()
+    {
+        QVERIFY(enterPuzzle(singlesPuzzle));
+        unit1::settleChange(window());
+        const QString pipe = inDir(QStringLiteral("pijp.txt"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        for (const QString& odd : {pipe, QStringLiteral("/dev/null")}) {
+            const Position before = Position::take();
+            auto* data = new QMimeData;
+            data->setUrls({QUrl::fromLocalFile(odd)});
+            QApplication::clipboard()->setMimeData(data);
+            QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(message(),
+                     QFileInfo(odd).fileName() + QStringLiteral(": is geen gewoon bestand (een pipe, apparaat of socket)"));
+            QVERIFY(Position::take() == before);
+        }
     }
 
     // A dragged file is taken, and dropping it opens it as "open" does.

@@ -5,6 +5,7 @@
 #include "hint_play.h"
 #include "window_fixture.h"
 
+#include "Unit1/play/mode_display.h"
 #include "Unit1/board/board_view.h"
 #include "Unit1/commands/view_size.h"
 #include "Unit1/play/mode_commands.h"
