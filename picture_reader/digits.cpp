@@ -66,9 +66,47 @@ CellDigit classify(const DigitShape& shape) {
     return c;
 }
 
+// `dark` and `ink` cover the digit's box `box` within `grey`, the cell's
+// middle `middle` and side `side`; the ink holds at least one pixel. A
+// stroke of width w and length l covers about w*l pixels with 2*l on its
+// edge. Light and shadow scale paper and ink alike, so the strokes'
+// darkness is their grey as a share of the paper's.
+InkStyle inkStyle(const cv::Mat& dark, const cv::Mat& ink, const cv::Mat& grey, const cv::Rect& box, cv::Point2d middle,
+                  double side) {
+    int area = 0, edge = 0;
+    for (int y = 0; y < ink.rows; ++y)
+        for (int x = 0; x < ink.cols; ++x) {
+            if (ink.at<std::uint8_t>(y, x) == 0) continue;
+            ++area;
+            const auto paper = [&](int v, int u) {
+                return v < 0 || u < 0 || v >= ink.rows || u >= ink.cols || ink.at<std::uint8_t>(v, u) == 0;
+            };
+            if (paper(y - 1, x) || paper(y + 1, x) || paper(y, x - 1) || paper(y, x + 1)) ++edge;
+        }
+    double darkest = 0;
+    cv::minMaxLoc(dark, nullptr, &darkest);
+    double inkGrey = 0;
+    int core = 0;
+    const cv::Mat boxGrey = grey(box);
+    for (int y = 0; y < dark.rows; ++y)
+        for (int x = 0; x < dark.cols; ++x)
+            if (dark.at<float>(y, x) >= 0.8 * darkest) inkGrey += boxGrey.at<std::uint8_t>(y, x), ++core;
+    std::vector<std::uint8_t> levels(grey.begin<std::uint8_t>(), grey.end<std::uint8_t>());
+    const auto paperAt = levels.begin() + static_cast<long>(0.9 * (levels.size() - 1));
+    std::nth_element(levels.begin(), paperAt, levels.end());
+    const double paper = std::max(1, static_cast<int>(*paperAt));
+    InkStyle s;
+    s.height = box.height / side;
+    s.offsetX = (box.x + box.width / 2.0 - middle.x) / side;
+    s.offsetY = (box.y + box.height / 2.0 - middle.y) / side;
+    s.stroke = 2.0 * area / std::max(1, edge) / side;
+    s.darkness = std::clamp(1 - inkGrey / std::max(1, core) / paper, 0.0, 1.0);
+    return s;
+}
+
 }  // namespace
 
-CellDigit readDigit(const cv::Mat& darkness, const cv::Rect2d& cell) {
+CellDigit readDigit(const cv::Mat& darkness, const cv::Mat& grey, const cv::Rect2d& cell) {
     const double side = std::min(cell.width, cell.height);
     const double inset = 0.13 * side;
     const cv::Rect inner = cv::Rect(cv::Rect2d(cell.x + inset, cell.y + inset, cell.width - 2 * inset, cell.height - 2 * inset)) &
@@ -120,7 +158,9 @@ CellDigit readDigit(const cv::Mat& darkness, const cv::Rect2d& cell) {
     }
     if (box.height < 0.15 * cell.height) return {0, 0.4};
     const cv::Mat crop = dark(box).clone();
-    return classify(digitShape(crop.ptr<float>(), crop.cols, crop.rows));
+    CellDigit read = classify(digitShape(crop.ptr<float>(), crop.cols, crop.rows));
+    if (read.digit != 0) read.ink = inkStyle(dark(box), ink(box), grey(inner), box, middle, side);
+    return read;
 }
 
 }  // namespace picture_reader

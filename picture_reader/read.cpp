@@ -14,6 +14,7 @@
 #include "digits.h"
 #include "grid_find.h"
 #include "grid_lines.h"
+#include "print_style.h"
 #include "picture_reader.h"
 #include "regions.h"
 #include "straighten.h"
@@ -44,6 +45,14 @@ bool squareCells(const GridLines& g) {
     return ratio > 0.6 && ratio < 1 / 0.6;
 }
 
+// A cell's side in the caller's picture, from the grid's outline.
+double cellPixels(const Reading& r) {
+    const auto length = [](const Point& a, const Point& b) { return std::hypot(b.x - a.x, b.y - a.y); };
+    const auto& c = r.corners;
+    return (length(c[0], c[1]) + length(c[3], c[2])) / (2 * r.cols) / 2 +
+           (length(c[0], c[3]) + length(c[1], c[2])) / (2 * r.rows) / 2;
+}
+
 // The grid read from the straightened outline `quad`; `toPicture` maps the
 // pixels the outline was found in to those of the caller's picture.
 Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad, const cv::Matx33d& toPicture) {
@@ -62,17 +71,24 @@ Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad, co
     r.wallRightConfidence = std::move(walls.rightConfidence);
     r.wallBelowConfidence = std::move(walls.belowConfidence);
     r.regions = regionsOf(r.rows, r.cols, r.wallRight, r.wallBelow);
-    for (int row = 0; row < r.rows; ++row)
-        for (int col = 0; col < r.cols; ++col) {
-            const cv::Rect2d cell(g.x[col], g.y[row], g.x[col + 1] - g.x[col], g.y[row + 1] - g.y[row]);
-            const CellDigit d = readDigit(cellDarkness, cell);
-            r.givens.push_back(d.digit);
-            r.cellConfidence.push_back(d.confidence);
-            if (d.unlikePrint) r.unprinted.push_back(row * r.cols + col);
-        }
     for (std::size_t i = 0; i < 4; ++i) {
         const cv::Vec3d p = toPicture * cv::Vec3d(quad[i].x, quad[i].y, 1);
         r.corners[i] = {p[0] / p[2], p[1] / p[2]};
+    }
+    std::vector<CellDigit> cells;
+    for (int row = 0; row < r.rows; ++row)
+        for (int col = 0; col < r.cols; ++col) {
+            const cv::Rect2d cell(g.x[col], g.y[row], g.x[col + 1] - g.x[col], g.y[row + 1] - g.y[row]);
+            cells.push_back(readDigit(cellDarkness, s.grey, cell));
+        }
+    const std::vector<Writing> writing = judgeWriting(cells, cellPixels(r));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        CellDigit& d = cells[i];
+        if (writing[i] == Writing::unlikePrint) d = {0, 0, true, {}};
+        if (writing[i] == Writing::doubtful) d.confidence = std::min(d.confidence, doubtfulBelow / 2);
+        r.givens.push_back(d.digit);
+        r.cellConfidence.push_back(d.confidence);
+        if (d.unlikePrint) r.unprinted.push_back(static_cast<int>(i));
     }
     // Grid units to straightened pixels (the lines are nearly even, so the
     // frame lines' ends stand for the whole), then on to the picture.
