@@ -58,7 +58,7 @@ CellDigit classify(const DigitShape& shape) {
     float second = 0;
     for (std::size_t d = 1; d < best.size(); ++d)
         if (best.begin() + static_cast<long>(d) != first) second = std::max(second, best[d]);
-    if (*first < printLikeness) return {0, 0, true};
+    if (*first < printLikeness) return {.confidence = 0, .unlikePrint = true};
     CellDigit c;
     c.digit = static_cast<std::uint8_t>(first - best.begin());
     c.confidence = std::clamp((*first - second) / sureGap, 0.0f, 1.0f) *
@@ -111,7 +111,7 @@ CellDigit readDigit(const cv::Mat& darkness, const cv::Mat& grey, const cv::Rect
     const double inset = 0.13 * side;
     const cv::Rect inner = cv::Rect(cv::Rect2d(cell.x + inset, cell.y + inset, cell.width - 2 * inset, cell.height - 2 * inset)) &
                            cv::Rect(0, 0, darkness.cols, darkness.rows);
-    if (inner.width < 4 || inner.height < 4) return {0, 0};
+    if (inner.width < 4 || inner.height < 4) return {.confidence = 0};
     const cv::Mat dark = darkness(inner);
     // Blur and shadow leave strokes less dark; the threshold follows the
     // darkest ink of the cell.
@@ -148,7 +148,7 @@ CellDigit readDigit(const cv::Mat& darkness, const cv::Mat& grey, const cv::Rect
     }
     // A blank cell with specks of grain is still blank; a blot off the
     // middle is worth a look.
-    if (seed < 0) return {0, largestArea < 0.01 * inner.area() ? 1.0 : 0.4};
+    if (seed < 0) return {.confidence = largestArea < 0.01 * inner.area() ? 1.0 : 0.4};
     // The digit: every piece around the middle (a stroke broken by blur or
     // noise falls into several).
     cv::Rect box = pieces[static_cast<std::size_t>(seed)];
@@ -156,7 +156,7 @@ CellDigit readDigit(const cv::Mat& darkness, const cv::Mat& grey, const cv::Rect
         const cv::Point2d centre(r.x + r.width / 2.0, r.y + r.height / 2.0);
         if (std::abs(centre.x - middle.x) < 0.3 * side && std::abs(centre.y - middle.y) < 0.3 * side) box |= r;
     }
-    if (box.height < 0.15 * cell.height) return {0, 0.4};
+    if (box.height < 0.15 * cell.height) return {.confidence = 0.4};
     const cv::Mat crop = dark(box).clone();
     CellDigit read = classify(digitShape(crop.ptr<float>(), crop.cols, crop.rows));
     if (read.digit != 0) read.ink = inkStyle(dark(box), ink(box), grey(inner), box, middle, side);

@@ -5,17 +5,9 @@
 
 #include <opencv2/core.hpp>
 
-namespace picture_reader {
+#include "print_style.h"
 
-// How a digit is written, in fractions of the cell's side (darkness
-// 0..1): the print of one page shares all of it, handwriting does not.
-struct InkStyle {
-    double height = 0;    // of the digit's box
-    double offsetX = 0;   // of the box's middle from the cell's, right positive
-    double offsetY = 0;   // down positive
-    double stroke = 0;    // the strokes' width
-    double darkness = 0;  // of the strokes' core against the paper, 0..1: 1 black
-};
+namespace picture_reader {
 
 struct CellDigit {
     std::uint8_t digit = 0;  // 0 blank, else 1..9
@@ -23,7 +15,7 @@ struct CellDigit {
     // Ink unlike every printed digit (handwriting, a drawn mark): read as
     // blank, with no confidence.
     bool unlikePrint = false;
-    InkStyle ink;  // set when a digit was read
+    InkStyle ink{};  // set when a digit was read
 };
 
 // The digit in `cell` (straightened pixels, from line centre to line

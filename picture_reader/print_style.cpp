@@ -51,23 +51,23 @@ double median(std::vector<double> values) {
 
 }  // namespace
 
-std::vector<Writing> judgeWriting(const std::vector<CellDigit>& cells, double cellPixels) {
+std::vector<Writing> judgeWriting(const std::vector<std::optional<InkStyle>>& cells, double cellPixels) {
     std::vector<Writing> verdicts(cells.size(), Writing::print);
     std::vector<std::size_t> digits;
     for (std::size_t i = 0; i < cells.size(); ++i)
-        if (cells[i].digit != 0) digits.push_back(i);
+        if (cells[i]) digits.push_back(i);
     if (digits.size() < fewestAlike || cellPixels <= 0) return verdicts;
     std::vector<std::size_t> alike;
     for (const std::size_t d : digits) {
         std::vector<std::size_t> withD;
         for (const std::size_t e : digits)
-            if (unlikeness(cells[e].ink, cells[d].ink, cellPixels) <= 1) withD.push_back(e);
+            if (unlikeness(*cells[e], *cells[d], cellPixels) <= 1) withD.push_back(e);
         if (withD.size() > alike.size()) alike = std::move(withD);
     }
     if (alike.size() < fewestAlike) return verdicts;
     const auto middleOf = [&](double InkStyle::*feature) {
         std::vector<double> values;
-        for (const std::size_t a : alike) values.push_back(cells[a].ink.*feature);
+        for (const std::size_t a : alike) values.push_back((*cells[a]).*feature);
         return median(std::move(values));
     };
     InkStyle print;
@@ -77,7 +77,7 @@ std::vector<Writing> judgeWriting(const std::vector<CellDigit>& cells, double ce
     print.stroke = middleOf(&InkStyle::stroke);
     print.darkness = middleOf(&InkStyle::darkness);
     for (const std::size_t d : digits) {
-        const double u = unlikeness(cells[d].ink, print, cellPixels);
+        const double u = unlikeness(*cells[d], print, cellPixels);
         if (u > farBeyond) verdicts[d] = Writing::unlikePrint;
         else if (u > 1) verdicts[d] = Writing::doubtful;
     }

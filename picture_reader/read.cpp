@@ -4,10 +4,12 @@
 // square-ish cells each way is read, and the first that could be a puzzle
 // of this kind (not the equal boxes of a sudoku) is the puzzle, the
 // others are kept as alternatives. Text and pictures around a grid are
-// never a grid.
+// never a grid. The digits of a grid are judged together: those unlike
+// its print are handwriting.
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include <opencv2/imgproc.hpp>
 
@@ -81,10 +83,12 @@ Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad, co
             const cv::Rect2d cell(g.x[col], g.y[row], g.x[col + 1] - g.x[col], g.y[row + 1] - g.y[row]);
             cells.push_back(readDigit(cellDarkness, s.grey, cell));
         }
-    const std::vector<Writing> writing = judgeWriting(cells, cellPixels(r));
+    std::vector<std::optional<InkStyle>> styles;
+    for (const CellDigit& d : cells) styles.push_back(d.digit != 0 ? std::optional(d.ink) : std::nullopt);
+    const std::vector<Writing> writing = judgeWriting(styles, cellPixels(r));
     for (std::size_t i = 0; i < cells.size(); ++i) {
         CellDigit& d = cells[i];
-        if (writing[i] == Writing::unlikePrint) d = {0, 0, true, {}};
+        if (writing[i] == Writing::unlikePrint) d = {.confidence = 0, .unlikePrint = true};
         if (writing[i] == Writing::doubtful) d.confidence = std::min(d.confidence, doubtfulBelow / 2);
         r.givens.push_back(d.digit);
         r.cellConfidence.push_back(d.confidence);

@@ -110,6 +110,46 @@ TEST(PictureParts, handDrawnMarksLeftOutAndNamed) {
     EXPECT_EQ(namedCells, (std::vector<int>{1, 10}));
 }
 
+TEST(PictureParts, digitsWrittenByHandOverThePrintAreNamedNeverGivens) {
+    const solver::Puzzle& p = fixture("6x6");
+    // The seed picks the handwriting face: each of them once.
+    for (std::uint32_t seed = 0; seed < handwritingFamilies().size(); ++seed) {
+        PictureStyle s;
+        s.handwriting = true;
+        s.seed = seed;
+        const picture_reader::Reading r = readPicture(greyView(paintPuzzle(p, s)));
+        EXPECT_EQ(errorCounts(p, r).silentlyWrong, 0) << handwritingFamilies()[static_cast<int>(seed)].toStdString();
+        EXPECT_FALSE(r.unprinted.empty()) << handwritingFamilies()[static_cast<int>(seed)].toStdString();
+    }
+}
+
+TEST(PictureParts, printOfAnotherColourAndWeightIsReadAsGivens) {
+    // A solved grid as apps show it: the clues in black, the solver's
+    // digits in light blue bold, in the same face, size and place.
+    const solver::Puzzle& p = fixture("4x9");
+    solver::Puzzle solved = p;
+    PictureStyle s;
+    QImage picture = paintPuzzle(p, s);
+    {
+        QPainter painter(&picture);
+        QFont font(s.family);
+        font.setPixelSize(static_cast<int>(s.cell * 0.62));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor(90, 160, 230));
+        for (int i = 0; i < p.cellCount(); ++i) {
+            if (p.givens[i] != 0) continue;
+            solved.givens[i] = static_cast<std::uint8_t>(1 + i % 2);
+            const QPointF at = gridTopLeft(p, s) + QPointF(i % p.cols * s.cell, i / p.cols * s.cell);
+            painter.drawText(QRectF(at, QSizeF(s.cell, s.cell)), Qt::AlignCenter, QString::number(solved.givens[i]));
+        }
+    }
+    const picture_reader::Reading r = readPicture(greyView(picture));
+    EXPECT_EQ(readingDifference(solved, r), "");
+    EXPECT_EQ(errorCounts(solved, r).doubtedRight, 0);
+    EXPECT_TRUE(r.unprinted.empty());
+}
+
 TEST(PictureParts, digitLargerThanItsGroupIsNamedNotReadSmaller) {
     const solver::Puzzle& p = fixture("6x6");
     const picture_reader::Reading r = readPicture(greyView(paintPuzzle(p, {})));
