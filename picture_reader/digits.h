@@ -19,10 +19,10 @@ struct CellDigit {
 };
 
 // The digit in `cell` (straightened pixels, from line centre to line
-// centre) of `darkness` (CV_32F, 0..1) made from `grey` (8-bit, the
-// same size). Ink that touches the cell's edge
-// as a thin strip is what remains of a line and is passed over; ink whose
-// shape is like no printed digit is no given.
+// centre) of `darkness` (CV_32F, 0..1) made from `grey` (8-bit, the same
+// size), with the style it is written in. Ink that touches the cell's
+// edge as a thin strip is what remains of a line and is passed over; ink
+// whose shape is like no printed digit is no given.
 CellDigit readDigit(const cv::Mat& darkness, const cv::Mat& grey, const cv::Rect2d& cell);
 
 }  // namespace picture_reader

@@ -16,8 +16,8 @@
 #include "digits.h"
 #include "grid_find.h"
 #include "grid_lines.h"
-#include "print_style.h"
 #include "picture_reader.h"
+#include "print_style.h"
 #include "regions.h"
 #include "straighten.h"
 #include "walls.h"
@@ -51,8 +51,9 @@ bool squareCells(const GridLines& g) {
 double cellPixels(const Reading& r) {
     const auto length = [](const Point& a, const Point& b) { return std::hypot(b.x - a.x, b.y - a.y); };
     const auto& c = r.corners;
-    return (length(c[0], c[1]) + length(c[3], c[2])) / (2 * r.cols) / 2 +
-           (length(c[0], c[3]) + length(c[1], c[2])) / (2 * r.rows) / 2;
+    const double across = (length(c[0], c[1]) + length(c[3], c[2])) / (2.0 * r.cols);
+    const double down = (length(c[0], c[3]) + length(c[1], c[2])) / (2.0 * r.rows);
+    return (across + down) / 2;
 }
 
 // The grid read from the straightened outline `quad`; `toPicture` maps the
