@@ -29,10 +29,8 @@ Changes enterModeOnly(PuzzleCore& puzzle, byte m)
         puzzle.selCell = entry.select;
         changes.selection = true;
     }
-    if (m == modeGrid || m == modeDigits) {
-        puzzle.document.name.clear();
-        changes.caption = true;
-    }
+    // The caption's "*" follows the mode too.
+    changes.caption = true;
     puzzle.message = entry.message;
     changes.message = true;
     changes.mode = m != modeSolved;

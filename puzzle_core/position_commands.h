@@ -13,9 +13,10 @@ namespace puzzle_core {
 struct PuzzleCore;
 
 // Enters mode `m` (0 grid, 1 digits, 2 play, 3 solved) with what goes with
-// it: leaving grid mode takes the grid cursor away; the selection, the
-// message and, in grid and digits mode, the document's name as entering
-// the mode has them; play mode starts a new count of hints. Entering
+// it: leaving grid mode takes the grid cursor away; the selection and the
+// message as entering the mode has them; play mode starts a new count of
+// hints. The document keeps its name in every mode: the puzzle is still
+// the one of that file, changed or not. Entering
 // solved mode keeps the mode buttons as they are. Other values are only
 // stored.
 Changes enterMode(PuzzleCore& puzzle, byte m);

@@ -108,8 +108,8 @@ void selectCell(TForm1& form, byte cell)
     showChanges(form, puzzle_core::select(form.state.puzzle, cell));
 }
 
-// The line has a fixed width; a text longer than it shows whole in the
-// line's tooltip.
+// The line has a fixed width; a text longer than it ends in "…" where the
+// line ends and shows whole in the line's tooltip.
 void setMsg(TForm1& form, const QString& text)
 {
     showChanges(form, puzzle_core::say(form.state.puzzle, text));
@@ -119,8 +119,9 @@ void showMessage(TForm1& form)
 {
     const QString& text = form.state.puzzle.message;
     platform::Label* line = form.msglabel;
-    line->setText(text);
-    const bool fits = line->fontMetrics().horizontalAdvance(text) <= line->contentsRect().width();
+    const int width = line->contentsRect().width();
+    const bool fits = line->fontMetrics().horizontalAdvance(text) <= width;
+    line->setText(fits ? text : line->fontMetrics().elidedText(text, Qt::ElideRight, width));
     line->setToolTip(fits ? QString() : text);
     announceMessage(form);
 }

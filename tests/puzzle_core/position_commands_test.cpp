@@ -15,14 +15,16 @@ using core_test::singles;
 using game_unit::byte;
 using puzzle_core::PuzzleCore;
 
-TEST(PositionCommands, leavingGridModeTakesTheCursorAndDigitsModeSelectsTheFirstCell)
+TEST(PositionCommands, leavingGridModeTakesTheCursorAndDigitsModeSelectsTheFirstCellKeepingTheName)
 {
     PuzzleCore puzzle = loaded(singles, puzzle_core::modeGrid);
     puzzle.selCell = 7;
     puzzle.document.name = QStringLiteral("a.brox");
     const puzzle_core::Changes changes = puzzle_core::enterMode(puzzle, puzzle_core::modeDigits);
     EXPECT_EQ(puzzle.selCell, 1);
-    EXPECT_TRUE(puzzle.document.name.isEmpty());
+    EXPECT_EQ(puzzle.document.name, QStringLiteral("a.brox"));
+    EXPECT_EQ(puzzle_core::enterMode(puzzle, puzzle_core::modeGrid).caption, true);
+    EXPECT_EQ(puzzle.document.name, QStringLiteral("a.brox"));
     EXPECT_TRUE(changes.selection && changes.caption && changes.message && changes.mode);
     EXPECT_FALSE(changes.board);
 }

@@ -153,6 +153,15 @@ private slots:
         dialogs.answers.push_back(std::nullopt);
         QTest::mouseClick(form->loadBtn, Qt::LeftButton);
         QCOMPARE(dialogs.offered.back(), inDir(QStringLiteral("brox_spel")));
+
+        // Digits and grid mode (F3, F2) keep the file's name; what they
+        // change is unsaved.
+        unit1::modeCommand(window(), unit1::cmdDigits);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeDigits);
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:brox_spel*"));
+        unit1::modeCommand(window(), unit1::cmdGrid);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeGrid);
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:brox_spel*"));
     }
 
     // The caption names the file in every mode; the groups are rebuilt from
