@@ -1735,6 +1735,10 @@ error in the call or in a file. With several puzzles the gravest counts:
         <translation>; doubtful: %1</translation>
     </message>
     <message>
+        <source>klembord</source>
+        <translation>clipboard</translation>
+    </message>
+    <message>
         <source>foto niet gelezen: de afbeelding op het klembord is leeg</source>
         <translation>photo not read: the picture on the clipboard is empty</translation>
     </message>
