@@ -1,12 +1,11 @@
-// Small puzzles for the hint and file commands, entered through the window's
-// own commands, and the hint button pressed as a user presses it.
+// The core tests' small puzzles entered through the window's own commands,
+// and the hint button pressed as a user presses it.
 #pragma once
 
 #include "tests/puzzle_core/hint_puzzles.h"
 #include "tests/support/puzzle_text.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <string_view>
 
@@ -31,10 +30,6 @@ bool enterPuzzle(std::string_view text);
 // As enterGivens, then play mode straight away, as a puzzle saved in play
 // mode opens: also for puzzles that "zoek.." refuses.
 bool enterPuzzleAsOpened(std::string_view text);
-
-// Paths of the puzzles in BROKKEL_CORPUS/le5, by name; empty when the
-// variable is not set.
-QStringList le5PuzzlePaths();
 
 // A left click on the hint button.
 void pressHint();
