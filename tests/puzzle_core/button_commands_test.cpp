@@ -20,12 +20,12 @@ namespace {
 
 using core_test::circledCells;
 using core_test::entered;
+using core_test::smallSolution;
 using core_test::parsed;
 using game_unit::byte;
 using puzzle_core::Changes;
 using puzzle_core::PuzzleCore;
 
-const byte smallSolution[17] = {0, 1, 2, 4, 3, 3, 5, 1, 2, 1, 2, 3, 4, 3, 4, 1, 2};
 const QString noSolution = QStringLiteral("geen oplossing: controleer de gegeven cijfers");
 const QString groupsBlocked = QStringLiteral("geen oplossing, ook zonder cijfers: controleer de groepen");
 const QString severalSolutions = QStringLiteral("let op: deze puzzel heeft meer dan één oplossing");

@@ -12,8 +12,6 @@
 #include "tests/support/puzzle_text.h"
 #include "tests/support/technique_puzzles.h"
 
-#include "solver.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,6 +23,7 @@ namespace {
 using core_test::circledCells;
 using core_test::entered;
 using core_test::parsed;
+using core_test::solutionOf;
 using game_unit::byte;
 using puzzle_core::Changes;
 using puzzle_core::PuzzleCore;
@@ -77,18 +76,6 @@ bool rulesFinish(game_unit::Board& board)
             return game_unit::allFilled(board);
         game_unit::carryOutHint(board, kind, place, marks);
     }
-}
-
-// The digits of the puzzle's one solution, by cell number from 1; empty
-// without one.
-std::vector<int> solutionOf(const solver::Puzzle& p)
-{
-    const solver::SolveResult r = solver::solve(p);
-    if (r.count != 1)
-        return {};
-    std::vector<int> digits{0};
-    digits.insert(digits.end(), r.solution.begin(), r.solution.end());
-    return digits;
 }
 
 int digitsOnBoard(const PuzzleCore& puzzle)

@@ -1,8 +1,13 @@
 // Small puzzles in the text form, each built for one kind of hint or
-// check, shared by the core's and the window's tests.
+// check, and the one solution of a puzzle, shared by the core's and the
+// window's tests.
 #pragma once
 
+#include "solver.h"
+
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace core_test {
 
@@ -117,5 +122,19 @@ constexpr std::string_view smallPuzzle = R"(4 4
 1 2 3 4
 3 4 1 2
 )";
+// Its solution by cell number from 1.
+constexpr std::uint8_t smallSolution[17] = {0, 1, 2, 4, 3, 3, 5, 1, 2, 1, 2, 3, 4, 3, 4, 1, 2};
+
+// The digits of the puzzle's one solution, by cell number from 1; empty
+// without one.
+inline std::vector<int> solutionOf(const solver::Puzzle& p)
+{
+    const solver::SolveResult r = solver::solve(p);
+    if (r.count != 1)
+        return {};
+    std::vector<int> digits{0};
+    digits.insert(digits.end(), r.solution.begin(), r.solution.end());
+    return digits;
+}
 
 }  // namespace core_test

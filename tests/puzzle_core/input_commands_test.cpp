@@ -17,12 +17,12 @@ namespace {
 
 using core_test::circledCells;
 using core_test::entered;
+using core_test::smallSolution;
 using game_unit::byte;
 using puzzle_core::Changes;
 using puzzle_core::Key;
 using puzzle_core::PuzzleCore;
 
-const byte smallSolution[17] = {0, 1, 2, 4, 3, 3, 5, 1, 2, 1, 2, 3, 4, 3, 4, 1, 2};
 const char* const solvedText = "Puzzel is opgelost. Gefeliciteerd !";
 
 // An empty 4 x 4 grid in grid mode, the cursor on `cell`, the history

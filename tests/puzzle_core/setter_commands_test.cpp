@@ -21,12 +21,12 @@ namespace {
 
 using core_test::circledCells;
 using core_test::entered;
+using core_test::smallSolution;
 using game_unit::byte;
 using puzzle_core::CellLook;
 using puzzle_core::Changes;
 using puzzle_core::PuzzleCore;
 
-const byte smallSolution[17] = {0, 1, 2, 4, 3, 3, 5, 1, 2, 1, 2, 3, 4, 3, 4, 1, 2};
 
 // The small puzzle's groups in digits mode with the givens of `cells`
 // only, recorded as one change.

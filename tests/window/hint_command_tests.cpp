@@ -19,6 +19,7 @@
 #include <array>
 #include <vector>
 
+using core_test::solutionOf;
 using namespace window_test;
 using unit1::TForm1;
 
@@ -115,22 +116,6 @@ void keepForHelp(const char* name)
     const QByteArray folder = qgetenv("BROKKEL_HELP_PICTURES");
     if (!folder.isEmpty())
         QVERIFY(boardImage().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name))));
-}
-
-// The digits of the puzzle's one solution, by cell number from 1.
-std::vector<int> solutionOf(const solver::Puzzle& p)
-{
-    solver::Puzzle s;
-    s.rows = p.rows;
-    s.cols = p.cols;
-    s.regions = p.regions;
-    s.givens.assign(p.givens.begin(), p.givens.end());
-    const solver::SolveResult r = solver::solve(s);
-    if (r.count != 1)
-        return {};
-    std::vector<int> digits{0};
-    digits.insert(digits.end(), r.solution.begin(), r.solution.end());
-    return digits;
 }
 
 // 5 x 5, every row a group. Nothing but a pair in the top row is to be
