@@ -15,12 +15,16 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$here/build/app/brokkel-helper}
 launcher=/usr/libexec/at-spi-bus-launcher
 
+# Debian's Python, which holds the Debian package's bindings.
+py=/usr/bin/python3
+[ -x "$py" ] || py=python3
+
 skip() { echo "screen_reader_check: skipped: $*" >&2; exit 77; }
-for tool in xvfb-run xdotool dbus-run-session python3; do
+for tool in xvfb-run xdotool dbus-run-session "$py"; do
   command -v "$tool" >/dev/null || skip "$tool is missing"
 done
 [ -x "$launcher" ] || skip "at-spi2-core ($launcher) is missing"
-python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
+"$py" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
 
 if [ -z "${BROKKEL_READER_INSIDE:-}" ]; then
   export BROKKEL_READER_INSIDE=1
@@ -43,4 +47,4 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
 # A settings folder of its own, so the user's choices stay untouched.
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
-python3 "$here/tools/screen_reader_check.py" "$program"
+"$py" "$here/tools/screen_reader_check.py" "$program"
