@@ -43,8 +43,9 @@ struct Arrival {
 
 // Replaces the puzzle by `arrival`: the count of hints starts again, the
 // mode is entered as for an opened puzzle, the hint shown and every circle
-// go, and a selection beyond the new board is dropped. The history is left
-// to the caller: a new one, or one change on the old.
+// go, and a selection beyond the new board, or none, becomes its first
+// cell (except for a mode beyond solved). The history is left to the
+// caller: a new one, or one change on the old.
 Changes replacePuzzle(PuzzleCore& puzzle, const Arrival& arrival);
 
 // Ends a user action of the window: its change is recorded unless an

@@ -44,7 +44,8 @@ void setMode(TForm1& form, byte m)
 // The board goes first, so that everything after it is drawn where the
 // new board has its cells; a hover found on the old board is forgotten
 // without a repaint then, since the whole board is repainted. A solved
-// puzzle shown anew is shown as one solved in play mode.
+// puzzle shown anew is shown as one solved in play mode. Whatever changed,
+// a screen reader hears the selected cell again when its description did.
 void showChanges(TForm1& form, const puzzle_core::Changes& changes)
 {
     if (changes.board) {
@@ -80,6 +81,7 @@ void showChanges(TForm1& form, const puzzle_core::Changes& changes)
     }
     if (changes.history)
         showHistory(form);
+    announceSelection(form);
 }
 
 // Before the commands exist there is nothing to update.

@@ -102,7 +102,8 @@ private slots:
         for (int i = 0; i < 8; ++i)
             pressHint();
         QVERIFY(state().puzzle.pendingHint.kind != 0);
-        unit1::selectCell(window(), 0);
+        // An opened puzzle has its first cell selected.
+        unit1::selectCell(window(), 1);
         unit1::paintAll(window());
         const Snapshot played = Snapshot::take();
         const byte groups = state().puzzle.board.groupCount;
@@ -304,8 +305,8 @@ private slots:
     }
 
     // A selection left on a cell that the smaller opened board does not have
-    // is dropped.
-    void selectionBeyondTheOpenedBoardIsDropped()
+    // goes to its first cell.
+    void selectionBeyondTheOpenedBoardGoesToItsFirstCell()
     {
         QVERIFY(enterPuzzle(singlesPuzzle));
         save(inDir(QStringLiteral("brox_klein")));
@@ -314,10 +315,11 @@ private slots:
         unit1::selectCell(window(), 80);
         open(inDir(QStringLiteral("brox_klein")));
         QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
-        QCOMPARE(state().puzzle.selCell, 0);
+        QCOMPARE(state().puzzle.selCell, 1);
         const QImage board = boardImage();
         QCOMPARE(board.width(), 4 * 48 + 1);
-        QCOMPARE(countColour(board, wholeBoard(board), fuchsia), 0);
+        QVERIFY(countColour(board, cellBox(1), fuchsia) > 0);
+        QCOMPARE(countColour(board, wholeBoard(board), fuchsia), countColour(board, cellBox(1), fuchsia));
     }
 
 private:
