@@ -4,6 +4,7 @@
 #include "game_unit/game_unit.h"
 #include "model_access.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace game_unit {
@@ -160,8 +161,11 @@ bool findTouchBlock(const Board& b, THintMarks& marks) {
 bool findSubset(const Board& b, THintMarks& marks) {
     detail::clearMarks(marks);
     const int groups = detail::usedGroups(b);
+    int largest = 0;
+    for (int g = 1; g <= groups; ++g)
+        largest = std::max(largest, membersOf(b, g));
     DigitSet o[maxMembers + 1];
-    for (int k = 2; k + 2 <= maxMembers; ++k) {
+    for (int k = 2; k + 2 <= largest; ++k) {
         for (int g = 1; g <= groups; ++g) {
             const int n = membersOf(b, g);
             if (n < k + 2)

@@ -3,7 +3,8 @@
 // to five cells, general/ with groups of up to eight taken as the larger
 // genre) and how often each rule fires; the slowest hint and the slowest
 // search of the closed set and contradiction rules on 15 x 15 positions of
-// either genre, above all where they find nothing; and the time to generate
+// either genre, generated and published, above all where they find nothing;
+// and the time to generate
 // a 9 x 9 puzzle of the hardest level. Figures are counters; each benchmark
 // runs its whole set once per iteration.
 #include <algorithm>
@@ -130,11 +131,29 @@ struct SearchTimes {
             ++emptyPositions[r];
         }
     }
+
+    // The puzzle's groups without any given, then every position met while
+    // the ladder solves it from its givens.
+    void measurePuzzle(const solver::Puzzle& p, int largestGroup) {
+        solver::Puzzle bare = p;
+        std::fill(bare.givens.begin(), bare.givens.end(), 0);
+        gu::Board b;
+        if (!solver::loadIntoBoard(bare, b, largestGroup).fits()) return;
+        measure(b);
+        if (!solver::loadIntoBoard(p, b, largestGroup).fits()) return;
+        for (int step = 0; step < 2000 && gu::checkPuzzle(b) == 0; ++step) {
+            measure(b);
+            gu::TDigitHint place{};
+            gu::THintMarks marks{};
+            const gu::byte kind = gu::findHint(b, gu::lastRule, place, marks);
+            if (kind == 0) break;
+            gu::carryOutHint(b, kind, place, marks);
+        }
+    }
 };
 
-// Minimal 15 x 15 puzzles with groups of up to range(1) cells: their groups
-// without any given, then every position met while the ladder solves them
-// from their givens.
+// Minimal 15 x 15 puzzles with groups of up to range(1) cells, each
+// measured as SearchTimes::measurePuzzle does.
 void BM_worstSearch15x15(benchmark::State& state) {
     const int largestGroup = static_cast<int>(state.range(1));
     SearchTimes times;
@@ -145,21 +164,7 @@ void BM_worstSearch15x15(benchmark::State& state) {
             opt.seed = seed;
             opt.largestGroup = largestGroup;
             const solver::GenerateResult made = solver::generate(opt);
-            if (!made.ok) continue;
-            solver::Puzzle bare = made.puzzle;
-            std::fill(bare.givens.begin(), bare.givens.end(), 0);
-            gu::Board b;
-            if (!solver::loadIntoBoard(bare, b, largestGroup).fits()) continue;
-            times.measure(b);
-            if (!solver::loadIntoBoard(made.puzzle, b, largestGroup).fits()) continue;
-            for (int step = 0; step < 2000 && gu::checkPuzzle(b) == 0; ++step) {
-                times.measure(b);
-                gu::TDigitHint place{};
-                gu::THintMarks marks{};
-                const gu::byte kind = gu::findHint(b, gu::lastRule, place, marks);
-                if (kind == 0) break;
-                gu::carryOutHint(b, kind, place, marks);
-            }
+            if (made.ok) times.measurePuzzle(made.puzzle, largestGroup);
         }
     }
     state.counters["hint_worst_us"] = times.worstHint;
@@ -167,6 +172,32 @@ void BM_worstSearch15x15(benchmark::State& state) {
         const std::string rule = "rule" + std::to_string(r + 5);
         state.counters[rule + "_worst_empty_us"] = times.worstEmpty[r];
         state.counters[rule + "_empty_positions"] = times.emptyPositions[r];
+        state.counters[rule + "_worst_us"] = times.worstAny[r];
+    }
+}
+
+// The same figures on the 15 x 15 puzzles of a corpus folder, taken with
+// groups of up to `largestGroup` cells.
+void BM_worstSearchOnCorpus15x15(benchmark::State& state, const char* folder, int largestGroup) {
+    const auto puzzles = corpusFolder(folder);
+    SearchTimes times;
+    int boards = 0;
+    for (auto _ : state) {
+        for (const auto& [name, p] : puzzles) {
+            if (p.rows != 15 || p.cols != 15) continue;
+            ++boards;
+            times.measurePuzzle(p, largestGroup);
+        }
+    }
+    if (boards == 0) {
+        state.SkipWithError("BROKKEL_CORPUS not set or no 15 x 15 puzzle in the folder");
+        return;
+    }
+    state.counters["puzzles"] = boards;
+    state.counters["hint_worst_us"] = times.worstHint;
+    for (int r = 0; r < 2; ++r) {
+        const std::string rule = "rule" + std::to_string(r + 5);
+        state.counters[rule + "_worst_empty_us"] = times.worstEmpty[r];
         state.counters[rule + "_worst_us"] = times.worstAny[r];
     }
 }
@@ -194,6 +225,9 @@ BENCHMARK_CAPTURE(BM_ladderOnCorpus, general, "general", gu::largeGroups)->Unit(
 BENCHMARK(BM_worstSearch15x15)
     ->Args({40, gu::smallGroups})
     ->Args({40, gu::largeGroups})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_worstSearchOnCorpus15x15, general, "general", gu::largeGroups)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_generateVeryHard9x9)->Unit(benchmark::kMillisecond)->Iterations(31);
