@@ -346,7 +346,7 @@ private slots:
         verifyFrames(expected);
         pressHint();
         for (byte c : {2, 4, 5})
-            QCOMPARE(state().puzzle.board.cells[c].options, static_cast<byte>(game_unit::allDigits & ~pair));
+            QCOMPARE(state().puzzle.board.cells[c].options, static_cast<game_unit::DigitSet>(game_unit::sizeMask[5] & ~pair));
         QCOMPARE(state().puzzle.board.cells[1].options, pair);
         QCOMPARE(state().puzzle.board.cells[3].options, pair);
     }
