@@ -8,6 +8,8 @@
 #include "Unit1/window_state.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/grid_surface.h"
+#include "platform/live_status.h"
 #include "platform/seams.h"
 #include "platform/surface.h"
 
@@ -54,8 +56,11 @@ public:
     platform::PushButton* hintBtn;
     platform::PushButton* optresetBtn;
     platform::PushButton* clearBtn;
-    platform::Surface* PaintBox1;
+    // The board; it holds the keyboard and is read as a table of cells.
+    platform::GridSurface* PaintBox1;
     platform::Label* msglabel;
+    // Speaks each new message and what the window is asked to say aloud.
+    platform::LiveStatus* spoken;
     // The window's own dialogs and openers; a test may replace any of them
     // while the window lives. Declared before the dialogs that ask through
     // it.
@@ -71,7 +76,8 @@ public:
     // Gives the captions with words their texts in the language in use.
     void showCaptions();
 
-    // Gives the keyboard focus back to the window itself.
+    // Gives the keyboard focus back to the board, where the window's keys
+    // act and a screen reader follows the selected cell.
     void setActiveControlNone();
 
     // Window and mode display.
@@ -111,8 +117,9 @@ public:
 
 protected:
     // Key preview: every key meant for this window or one of its controls
-    // goes to FormKeyDown and FormKeyPress instead. A dialog of the window
-    // that closes with the keyboard hands it back to the window.
+    // goes to FormKeyDown and FormKeyPress instead, but for the Menu key and
+    // Shift+F10, which open the context menu. A dialog of the window that
+    // closes with the keyboard hands it back to the window.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Unsaved changes are asked about first; a cancel keeps the window open.
     void closeEvent(QCloseEvent* event) override;

@@ -159,11 +159,14 @@ void TForm1::createControls()
         this, {"optresetBtn", 576, 64, 75, 28, "", "", captionFont(13, clTeal)});
     clearBtn = new platform::PushButton(this, {"clearBtn", 664, 64, 65, 28, "", "", captionFont(19, clRed)});
 
-    PaintBox1 = new platform::Surface(this, clWhite);
+    PaintBox1 = new platform::GridSurface(this, clWhite);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setBounds(boardAreaLeft, boardAreaTop, boardAreaSide, boardAreaSide);
 
     msglabel = new platform::Label(this, {"msglabel", 8, 832, 721, 25, "", "", captionFont(16, windowText)});
+    spoken = new platform::LiveStatus(this);
+    spoken->setObjectName(QStringLiteral("spoken"));
+    spoken->announcer = [this](QAccessibleEvent& event) { seams.announcer(event); };
 
     Timer1 = new platform::Timer(this, 333);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -197,6 +200,11 @@ void TForm1::createControls()
         PaintBox1MouseUp(mouse, shift, x, y);
     };
     PaintBox1->onMouseLeave = [this] { dropHover(*this); };
+    PaintBox1->rows = [this] { return int{state.puzzle.board.gridHeight}; };
+    PaintBox1->columns = [this] { return int{state.puzzle.board.gridWidth}; };
+    PaintBox1->cellText = [this](int index) { return cellDescription(state.puzzle, static_cast<byte>(index + 1)); };
+    PaintBox1->current = [this] { return state.puzzle.selCell - 1; };
+    PaintBox1->announcer = [this](QAccessibleEvent& event) { seams.announcer(event); };
     Timer1->onTimer = [this](auto*) { Timer1Timer(); };
 }
 
@@ -213,7 +221,7 @@ void TForm1::showCaptions()
 
 void TForm1::setActiveControlNone()
 {
-    setFocus(Qt::OtherFocusReason);
+    PaintBox1->setFocus(Qt::OtherFocusReason);
 }
 
 bool TForm1::ownsClosingWindow(QObject* watched) const
@@ -261,8 +269,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // Releases are swallowed too, so that no control acts on a key.
     // A key is one user action.
     if (type == QEvent::KeyPress) {
-        const UserAction action(*this);
         auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (opensContextMenu(keyEvent->key(), keyEvent->modifiers())) {
+            openContextMenuByKeyboard(*this);
+            return true;
+        }
+        const UserAction action(*this);
         std::uint16_t key = platform::virtualKey(*keyEvent);
         FormKeyDown(key, keyEvent->modifiers());
         const QString text = keyEvent->text();

@@ -87,10 +87,23 @@ bool readPuzzles(const std::vector<std::string>& files, std::vector<booklet::Nam
     return ok;
 }
 
+// Qt's message handler before dropMissingRuntimeDir was installed.
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform asks for the session's runtime folder, which a
+// terminal without a desktop session lacks; Qt then warns on standard error
+// that it uses one of its own. Only that warning is dropped: it concerns
+// nothing the booklet does.
+void dropMissingRuntimeDir(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    if (qtHandler != nullptr) qtHandler(type, context, text);
+}
+
 // The bytes of the booklet's PDF. Painting needs a QGuiApplication; without
 // one, one runs on the offscreen platform for as long as this takes, so
 // that no display is needed whatever QT_QPA_PLATFORM says.
 QByteArray pdfOf(const booklet::Booklet& b) {
+    qtHandler = qInstallMessageHandler(dropMissingRuntimeDir);
     int argc = 3;
     char name[] = "brokkel", platform[] = "-platform", offscreen[] = "offscreen";
     char* argv[] = {name, platform, offscreen, nullptr};

@@ -5,7 +5,7 @@
 
 namespace game_unit {
 
-const byte sizeMask[maxMembers + 1] = {0, 0x02, 0x06, 0x0E, 0x1E, 0x3E};
+const DigitSet sizeMask[maxMembers + 1] = {0, 0x02, 0x06, 0x0E, 0x1E, 0x3E, 0x7E, 0xFE, 0x1FE, 0x3FE};
 
 // Top and bottom edges are assigned, left and right edges added, so the
 // corners carry both bits. Inner walls are all gone afterwards.

@@ -9,7 +9,7 @@
 namespace game_unit::detail {
 
 // Cells without a valid group count only their touching cells. Lists never
-// outgrow their 12 slots: 8 touching cells plus at most 4 group mates.
+// outgrow their 16 slots: 8 touching cells plus at most 8 group mates.
 void findBoundCells(const Board& b, BoundCells& bound) {
     const int n = cellCount(b);
     for (int c = 1; c <= n; ++c) {

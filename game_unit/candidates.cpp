@@ -53,7 +53,7 @@ void resetOptions(Board& b) {
 void placeDigit(Board& b, byte cell, byte digit, byte origin) {
     if (!validCell(b, cell))
         return;
-    const byte m = detail::digitBit(digit);
+    const DigitSet m = detail::digitBit(digit);
     if ((b.cells[cell].options & m) == 0)
         return;
     b.cells[cell].origin = origin;

@@ -18,7 +18,17 @@ constexpr int minSide = 4;
 constexpr int maxSide = 15;
 constexpr int maxCells = 225;  // 15 x 15
 constexpr int maxGroups = 100;
-constexpr int maxMembers = 5;
+// The largest group a puzzle may have: five cells (digits 1..5) unless the
+// caller asks for the larger genre of up to nine (digits 1..9). The tables
+// have room for the larger one.
+constexpr int smallGroups = 5;
+constexpr int largeGroups = 9;
+constexpr int maxMembers = largeGroups;
+
+// The largest group asked for, kept within 1..9.
+constexpr int groupLimit(int largest) {
+    return largest < 1 ? 1 : largest > maxMembers ? maxMembers : largest;
+}
 
 // ---------------------------------------------------------------- board
 
@@ -27,20 +37,23 @@ constexpr byte wallTop = 2;
 constexpr byte wallRight = 4;
 constexpr byte wallBottom = 8;
 
-constexpr byte allDigits = 0x3E;  // candidate bits 1..5
+// A set of digits: bit d stands for digit d, 1..9.
+using DigitSet = std::uint16_t;
+
+constexpr DigitSet allDigits = 0x3FE;  // candidate bits 1..9
 
 // One cell; bit d of `options` stands for digit d. The red error circle is
 // the window's view of a cell, not part of the puzzle, and lives there.
 struct TCell {
-    byte origin;   // 0 none, 1 given, 2 played
-    byte digit;    // 0 empty, else 1..5
-    byte options;  // candidate set, bits 1..5
-    byte group;    // 0 none, else the group number
-    byte walls;    // wallLeft | wallTop | wallRight | wallBottom
+    byte origin;       // 0 none, 1 given, 2 played
+    byte digit;        // 0 empty, else 1..9
+    DigitSet options;  // candidate set, bits 1..9
+    byte group;        // 0 none, else the group number
+    byte walls;        // wallLeft | wallTop | wallRight | wallBottom
 
     bool operator==(const TCell&) const = default;
 };
-static_assert(sizeof(TCell) == 5);
+static_assert(sizeof(TCell) == 6);
 
 // Everything a position is: the size, every cell slot (0..225, those above N
 // included) and the group tables. A new board is the program-start state:
@@ -53,14 +66,14 @@ struct Board {
     TCell cells[maxCells + 1] = {};
     byte groupCount = 0;                                  // 1..100 when valid
     byte groupSize[maxGroups + 1] = {};                   // [1..100], full count
-    byte groupMember[maxMembers + 1][maxGroups + 1] = {};  // [k 1..5][g 1..100]
+    byte groupMember[maxMembers + 1][maxGroups + 1] = {};  // [k 1..9][g 1..100]
 
     bool operator==(const Board&) const = default;
 };
 
-// sizeMask[n]: the full candidate set {1..n} of a group of n cells, n = 1..5.
+// sizeMask[n]: the full candidate set {1..n} of a group of n cells, n = 1..9.
 // sizeMask[0] is 0 and never used by the rules.
-extern const byte sizeMask[maxMembers + 1];
+extern const DigitSet sizeMask[maxMembers + 1];
 
 // The small helpers below are called in the innermost loops of every rule,
 // so they are inline.
@@ -72,20 +85,24 @@ inline byte cellCount(const Board& b) {
     return static_cast<byte>(b.gridWidth * b.gridHeight);
 }
 
-// Lowest d in 1..7 whose bit is set; 0 when none. Bit 0 is never examined,
-// bits 6 and 7 are, so a stray high bit still yields a non-zero answer.
-inline byte firstOption(byte mask) {
-    const unsigned above = mask & 0xFEu;
+// Lowest d in 1..15 whose bit is set; 0 when none. Bit 0 is never examined,
+// bits 10..15 are, so a stray high bit still yields a non-zero answer.
+inline byte firstOption(DigitSet mask) {
+    const unsigned above = mask & 0xFFFEu;
     return above == 0 ? byte{0} : static_cast<byte>(std::countr_zero(above));
 }
 
-// Number of set bits among bits 1..5; stray bits 0, 6 and 7 are ignored.
+// Number of set bits among bits 1..9; stray bits 0 and 10..15 are ignored.
 // A table rather than std::popcount, which without a processor flag is a
 // library call.
-inline byte optionCount(byte mask) {
-    static constexpr byte counts[32] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4,
-                                        1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4, 3, 4, 4, 5};
-    return counts[(mask >> 1) & 31];
+inline byte optionCount(DigitSet mask) {
+    static constexpr auto counts = [] {
+        std::array<byte, 512> t{};
+        for (unsigned i = 1; i < t.size(); ++i)
+            t[i] = static_cast<byte>(t[i >> 1] + (i & 1u));
+        return t;
+    }();
+    return counts[(mask >> 1) & 511u];
 }
 
 // True when rows and columns of a and b each differ by at most 1 (a cell
@@ -122,7 +139,9 @@ struct TGroupResult {
 };
 
 void fillGroup(Board& b, byte cell, byte nr);
-TGroupResult makeGroups(Board& b);
+// A group of more than groupLimit(largest) cells is too large: the default
+// genre's five unless the caller asks for more.
+TGroupResult makeGroups(Board& b, int largest = smallGroups);
 void buildGroupTable(Board& b);
 
 // ---------------------------------------------------------------- candidates
@@ -137,9 +156,20 @@ bool allFilled(const Board& b);
 
 // ---------------------------------------------------------------- check
 
-constexpr std::uint16_t checkEmptyCell = 0x4000;  // + cell
-constexpr std::uint16_t checkGroupMiss = 0x8000;  // + (mask << 8) + group
-std::uint16_t checkPuzzle(const Board& b);
+// The result of the check: 0, checkEmptyCell + cell, or checkGroupMiss +
+// missingCode(digits) + group. Digits 1..5 sit at bits 9..13, so with groups
+// of up to five cells the result fits the 16 bits of the design's code;
+// digits 6..9 sit above it, at bits 22..25.
+constexpr std::uint32_t checkEmptyCell = 0x4000;  // + cell
+constexpr std::uint32_t checkGroupMiss = 0x8000;  // + missingCode(mask) + group
+constexpr std::uint32_t missingCode(DigitSet missing) {
+    return (missing & 0x3Eu) << 8 | (missing & 0x3C0u) << 16;
+}
+// The missing digits of a group finding.
+constexpr DigitSet missingDigits(std::uint32_t result) {
+    return static_cast<DigitSet>((result >> 8 & 0x3Eu) | (result >> 16 & 0x3C0u));
+}
+std::uint32_t checkPuzzle(const Board& b);
 
 // ---------------------------------------------------------------- hint rules
 
@@ -149,17 +179,16 @@ struct TDigitHint {
 };
 
 struct THintMark {
-    byte cell;    // 0 marks an unused entry
-    byte keep;    // shown green, kept
-    byte remove;  // shown red, struck when the hint is carried out
+    byte cell;        // 0 marks an unused entry
+    DigitSet keep;    // shown green, kept
+    DigitSet remove;  // shown red, struck when the hint is carried out
 };
 
-// Entries 1..6 are used; entry 0 is never read or written by the rules.
-using THintMarks = std::array<THintMark, 7>;
-
-// Member-position masks (bit k = member k), in rule 4's search order.
-extern const byte pairs4[6];
-extern const byte pairs5[10];
+// A finding names at most one cell besides every member of one group.
+constexpr int maxMarks = maxMembers + 1;
+// Entries 1..maxMarks are used; entry 0 is never read or written by the
+// rules. Groups of up to five cells use entries 1..6 only.
+using THintMarks = std::array<THintMark, maxMarks + 1>;
 
 bool findSingle(const Board& b, TDigitHint& hint);
 bool findOnlyPlace(const Board& b, TDigitHint& hint);

@@ -29,7 +29,7 @@ bool canMove(const Board& b, int c, int d) {
     return next != 0 && b.cells[next].group == 0 && (b.cells[c].walls & wallOf[d]) == 0;
 }
 
-// Clears the tables of groups 1..100, all five member slots of each.
+// Clears the tables of groups 1..100, all nine member slots of each.
 void clearGroupTables(Board& b) {
     for (int g = 1; g <= maxGroups; ++g) {
         b.groupSize[g] = 0;
@@ -38,7 +38,7 @@ void clearGroupTables(Board& b) {
     }
 }
 
-// Counts cell c into group g; only the five lowest cells are stored.
+// Counts cell c into group g; only the nine lowest cells are stored.
 void addMember(Board& b, int g, int c) {
     ++b.groupSize[g];
     if (b.groupSize[g] <= maxMembers)
@@ -96,7 +96,8 @@ void fillGroup(Board& b, byte start, byte nr) {
 // The number of groups is tested before any size is counted: with more than
 // 100 groups groupSize keeps its former contents and groupMember stays zero.
 // Among groups that are too large the lowest number is reported.
-TGroupResult makeGroups(Board& b) {
+TGroupResult makeGroups(Board& b, int largest) {
+    const int limit = groupLimit(largest);
     const int n = cellCount(b);
     b.groupCount = 0;
     for (int c = 1; c <= n; ++c)
@@ -119,7 +120,7 @@ TGroupResult makeGroups(Board& b) {
     for (int c = 1; c <= n; ++c)
         addMember(b, b.cells[c].group, c);
     for (int g = 1; g <= b.groupCount; ++g)
-        if (b.groupSize[g] > maxMembers)
+        if (b.groupSize[g] > limit)
             return {groupTooLarge, static_cast<byte>(g)};
     return {groupsOk, 0};
 }

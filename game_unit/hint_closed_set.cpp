@@ -39,7 +39,7 @@ private:
 
     // Picks member `depth` among the cells bound to the first member, above
     // the last one picked and bound to all picked so far.
-    bool extend(int depth, byte together, THintMarks& marks) {
+    bool extend(int depth, DigitSet together, THintMarks& marks) {
         if (depth == k_)
             return optionCount(together) == k_ && !oneGroup() && strikeSomewhere(together, marks);
         const int first = member_[0];
@@ -47,7 +47,7 @@ private:
             const int c = bound_.cell[first][i];
             if (c <= member_[depth - 1] || !usable(c))
                 continue;
-            const byte joined = together | board_.cells[c].options;
+            const DigitSet joined = together | board_.cells[c].options;
             if (optionCount(joined) > k_ || !boundToPicked(c, depth))
                 continue;
             member_[depth] = c;
@@ -81,14 +81,14 @@ private:
     // The lowest empty cell outside the set that loses a digit of `digits`:
     // one it is bound to every member holding. Entry 1 is that cell with the
     // struck digits, entries 2..k+1 the members with their candidates.
-    bool strikeSomewhere(byte digits, THintMarks& marks) const {
+    bool strikeSomewhere(DigitSet digits, THintMarks& marks) const {
         const int n = cellCount(board_);
         for (int t = 1; t <= n; ++t) {
             if (board_.cells[t].digit != 0 || isMember(t) || (board_.cells[t].options & digits) == 0)
                 continue;
-            byte struck = 0;
-            for (int d = 1; d <= 5; ++d) {
-                const byte bit = detail::digitBit(d);
+            DigitSet struck = 0;
+            for (int d = 1; d <= maxMembers; ++d) {
+                const DigitSet bit = detail::digitBit(d);
                 if ((board_.cells[t].options & digits & bit) == 0)
                     continue;
                 bool everyHolder = true;

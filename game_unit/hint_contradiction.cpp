@@ -51,7 +51,7 @@ private:
 
     void reset() {
         const int n = cellCount(board_);
-        std::memcpy(opts_ + 1, baseOpts_ + 1, n);
+        std::memcpy(opts_ + 1, baseOpts_ + 1, n * sizeof *opts_);
         std::memcpy(filled_ + 1, baseFilled_ + 1, n);
         for (int i = 0; i < dirtyCount_; ++i)
             dirty_[dirtyList_[i]] = false;
@@ -69,7 +69,7 @@ private:
     // Fills cell with digit and strikes it from the bound cells; false as
     // soon as a cell or a group breaks.
     bool place(int cell, int digit) {
-        const byte bit = detail::digitBit(digit);
+        const DigitSet bit = detail::digitBit(digit);
         filled_[cell] = true;
         opts_[cell] = bit;
         markDirty(board_.cells[cell].group);
@@ -77,7 +77,7 @@ private:
             const int b = bound_.cell[cell][i];
             if (filled_[b] || (opts_[b] & bit) == 0)
                 continue;
-            opts_[b] &= static_cast<byte>(~bit);
+            opts_[b] &= static_cast<DigitSet>(~bit);
             markDirty(board_.cells[b].group);
             const int left = optionCount(opts_[b]);
             if (left == 0) {
@@ -97,10 +97,10 @@ private:
             const int g = dirtyList_[i];
             dirty_[g] = false;
             const int n = board_.groupSize[g] <= maxMembers ? board_.groupSize[g] : 0;
-            byte all = 0, seenOnce = 0, seenTwice = 0, placed = 0;
+            DigitSet all = 0, seenOnce = 0, seenTwice = 0, placed = 0;
             for (int k = 1; k <= n; ++k) {
                 const int m = board_.groupMember[k][g];
-                const byte o = opts_[m];
+                const DigitSet o = opts_[m];
                 all |= o;
                 if (filled_[m]) {
                     placed |= o;
@@ -109,13 +109,13 @@ private:
                 seenTwice |= seenOnce & o;
                 seenOnce |= o;
             }
-            const byte missing = detail::maskOfSize(n) & static_cast<byte>(~all);
+            const DigitSet missing = detail::maskOfSize(n) & static_cast<DigitSet>(~all);
             if (missing != 0) {
                 brokenGroup_ = g;
                 lostDigit_ = firstOption(missing);
                 return false;
             }
-            const byte onlyPlaces = seenOnce & static_cast<byte>(~seenTwice) & static_cast<byte>(~placed);
+            const DigitSet onlyPlaces = seenOnce & static_cast<DigitSet>(~seenTwice) & static_cast<DigitSet>(~placed);
             for (int k = 1; k <= n && onlyPlaces != 0; ++k) {
                 const int m = board_.groupMember[k][g];
                 if (!filled_[m] && (opts_[m] & onlyPlaces) != 0 && optionCount(opts_[m]) > 1 && hidden_ < stackSize) {
@@ -153,9 +153,9 @@ private:
 
     const Board& board_;
     detail::BoundCells bound_;
-    byte baseOpts_[maxCells + 1] = {};
+    DigitSet baseOpts_[maxCells + 1] = {};
     bool baseFilled_[maxCells + 1] = {};
-    byte opts_[maxCells + 1] = {};
+    DigitSet opts_[maxCells + 1] = {};
     bool filled_[maxCells + 1] = {};
     bool dirty_[maxGroups + 1] = {};
     byte dirtyList_[maxGroups] = {};
@@ -180,7 +180,7 @@ void describe(const Board& b, int c, int x, const Trials& t, THintMarks& marks) 
         return;
     }
     const int g = t.brokenGroup();
-    const byte bit = detail::digitBit(t.lostDigit());
+    const DigitSet bit = detail::digitBit(t.lostDigit());
     int next = 2;
     for (int k = 1; k <= b.groupSize[g] && k <= maxMembers; ++k) {
         const byte m = b.groupMember[k][g];
@@ -208,7 +208,7 @@ bool findContradiction(const Board& b, THintMarks& marks, byte& steps) {
     for (int c = 1; c <= n && limit > 0; ++c) {
         if (b.cells[c].digit != 0 || optionCount(b.cells[c].options) < 2)
             continue;
-        for (int d = 1; d <= 5 && limit > 0; ++d) {
+        for (int d = 1; d <= maxMembers && limit > 0; ++d) {
             if ((b.cells[c].options & detail::digitBit(d)) == 0)
                 continue;
             const int broke = trials.run(c, d, limit);

@@ -40,9 +40,9 @@ void carryOutHint(Board& b, byte kind, const TDigitHint& place, const THintMarks
     case hintSubset:
     case hintClosedSet:
     case hintContradiction:
-        for (int i = 1; i <= 6; ++i)
+        for (int i = 1; i <= maxMarks; ++i)
             if (marks[i].cell >= 1 && marks[i].cell <= cellCount(b))
-                b.cells[marks[i].cell].options &= static_cast<byte>(marks[i].remove ^ allDigits);
+                b.cells[marks[i].cell].options &= static_cast<DigitSet>(marks[i].remove ^ allDigits);
         break;
     default:
         break;

@@ -4,20 +4,18 @@
 #include "game_unit/game_unit.h"
 #include "model_access.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace game_unit {
 
-const byte pairs4[6] = {6, 10, 12, 18, 20, 24};
-const byte pairs5[10] = {6, 10, 12, 18, 20, 24, 34, 36, 40, 48};
-
 namespace {
 
-byte opts(const Board& b, int c) {
+DigitSet opts(const Board& b, int c) {
     return b.cells[c].options;
 }
 
-// Looks at groups 1..5 cells large; other sizes have no valid member list.
+// Looks at groups 1..9 cells large; other sizes have no valid member list.
 int membersOf(const Board& b, int g) {
     const int n = b.groupSize[g];
     return n <= maxMembers ? n : 0;
@@ -26,8 +24,9 @@ int membersOf(const Board& b, int g) {
 // The subset of group g whose member bits are set in `chosen` holds exactly
 // `size` digits between them and one of them is still a candidate elsewhere
 // in the group: the chosen members keep those digits, the others lose them.
-bool subsetHint(const Board& b, int g, int n, const byte (&o)[maxMembers + 1], byte chosen, int size, THintMarks& marks) {
-    byte inside = 0, outside = 0;
+bool subsetHint(const Board& b, int g, int n, const DigitSet (&o)[maxMembers + 1], unsigned chosen, int size,
+                THintMarks& marks) {
+    DigitSet inside = 0, outside = 0;
     for (int k = 1; k <= n; ++k) {
         if (chosen & (1u << k))
             inside |= o[k];
@@ -38,13 +37,13 @@ bool subsetHint(const Board& b, int g, int n, const byte (&o)[maxMembers + 1], b
         return false;
     for (int k = 1; k <= n; ++k) {
         const bool in = (chosen & (1u << k)) != 0;
-        marks[k] = {b.groupMember[k][g], in ? inside : byte{0}, in ? byte{0} : static_cast<byte>(o[k] & inside)};
+        marks[k] = {b.groupMember[k][g], in ? inside : DigitSet{0}, in ? DigitSet{0} : static_cast<DigitSet>(o[k] & inside)};
     }
     return true;
 }
 
 // Reads the candidate sets of the members of group g once.
-void readMembers(const Board& b, int g, int n, byte (&o)[maxMembers + 1]) {
+void readMembers(const Board& b, int g, int n, DigitSet (&o)[maxMembers + 1]) {
     for (int k = 1; k <= n; ++k)
         o[k] = opts(b, b.groupMember[k][g]);
 }
@@ -68,7 +67,7 @@ int groupsAround(const Board& b, int c, byte (&around)[8]) {
 // cells touching c, as rule 3's finding; false, marks untouched, when none.
 bool touchBlockIn(const Board& b, int c, int g, THintMarks& marks) {
     const int size = membersOf(b, g);
-    byte near = 0, away = 0;
+    DigitSet near = 0, away = 0;
     for (int k = 1; k <= size; ++k) {
         const byte m = b.groupMember[k][g];
         if (optionCount(opts(b, m)) <= 1)
@@ -78,13 +77,13 @@ bool touchBlockIn(const Board& b, int c, int g, THintMarks& marks) {
         else
             away |= opts(b, m);
     }
-    const byte struck = opts(b, c) & near & (away ^ allDigits);
+    const DigitSet struck = opts(b, c) & near & (away ^ allDigits);
     if (struck == 0)
         return false;
     marks[1] = {static_cast<byte>(c), 0, struck};
     for (int k = 1; k <= size; ++k) {
         const byte m = b.groupMember[k][g];
-        marks[k + 1] = {m, static_cast<byte>(opts(b, m) & struck), 0};
+        marks[k + 1] = {m, static_cast<DigitSet>(opts(b, m) & struck), 0};
     }
     return true;
 }
@@ -103,7 +102,7 @@ bool findSingle(const Board& b, TDigitHint& hint) {
     return false;
 }
 
-// A member of a group of 3..5 cells that alone can take one of the group's
+// A member of a group of 3..9 cells that alone can take one of the group's
 // digits; groups first, then members. Filled members count with their digit.
 // On a position that fails the check the digit can come out 0.
 bool findOnlyPlace(const Board& b, TDigitHint& hint) {
@@ -112,13 +111,13 @@ bool findOnlyPlace(const Board& b, TDigitHint& hint) {
         const int n = membersOf(b, g);
         if (n < 3)
             continue;
-        byte o[maxMembers + 1];
+        DigitSet o[maxMembers + 1];
         readMembers(b, g, n, o);
         for (int k = 1; k <= n; ++k) {
             const int member = b.groupMember[k][g];
             if (b.cells[member].digit != 0)
                 continue;
-            byte others = 0;
+            DigitSet others = 0;
             for (int j = 1; j <= n; ++j)
                 if (j != k)
                     others |= o[j];
@@ -153,32 +152,31 @@ bool findTouchBlock(const Board& b, THintMarks& marks) {
     return false;
 }
 
-// Two members of a 4- or 5-cell group holding just two digits between them,
-// else three members of a 5-cell group holding three. Any pair anywhere
-// outranks every triple; within a phase groups go first, then table order.
+// k members of a group of at least k + 2 cells holding just k digits between
+// them, for k = 2, 3, ...: any pair anywhere outranks every triple, and so
+// on; within one k groups go first, then the members' search order. In a
+// group of k + 1 cells the one member left over holds the last digit, which
+// an only place finds already. Groups of up to five cells give pairs in
+// groups of four and five, then triples in groups of five.
 bool findSubset(const Board& b, THintMarks& marks) {
     detail::clearMarks(marks);
     const int groups = detail::usedGroups(b);
-    byte o[maxMembers + 1];
-    for (int g = 1; g <= groups; ++g) {
-        const int n = membersOf(b, g);
-        if (n < 4)
-            continue;
-        readMembers(b, g, n, o);
-        const byte* table = n == 4 ? pairs4 : pairs5;
-        const int entries = n == 4 ? 6 : 10;
-        for (int p = 0; p < entries; ++p)
-            if (subsetHint(b, g, n, o, table[p], 2, marks))
+    int largest = 0;
+    for (int g = 1; g <= groups; ++g)
+        largest = std::max(largest, membersOf(b, g));
+    DigitSet o[maxMembers + 1];
+    for (int k = 2; k + 2 <= largest; ++k) {
+        for (int g = 1; g <= groups; ++g) {
+            const int n = membersOf(b, g);
+            if (n < k + 2)
+                continue;
+            readMembers(b, g, n, o);
+            const bool found = detail::forEachChoice(n, k, [&](unsigned chosen) {
+                return subsetHint(b, g, n, o, chosen, k, marks);
+            });
+            if (found)
                 return true;
-    }
-    // A triple is the complement of a pair among the five members.
-    for (int g = 1; g <= groups; ++g) {
-        if (membersOf(b, g) != 5)
-            continue;
-        readMembers(b, g, 5, o);
-        for (byte pair : pairs5)
-            if (subsetHint(b, g, 5, o, static_cast<byte>(pair ^ allDigits), 3, marks))
-                return true;
+        }
     }
     return false;
 }

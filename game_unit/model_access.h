@@ -17,31 +17,31 @@ inline bool inGroupTable(int g) {
     return g >= 1 && g <= maxGroups;
 }
 
-// The full candidate set of a group of n cells; empty for a size the puzzle
-// cannot have (0 or more than five cells).
-inline byte maskOfSize(int n) {
+// The full candidate set of a group of n cells; empty for a size the tables
+// cannot hold (0 or more than nine cells).
+inline DigitSet maskOfSize(int n) {
     return n >= 1 && n <= maxMembers ? sizeMask[n] : 0;
 }
 
 // The full candidate set of the group that cell c belongs to.
-inline byte groupMask(const Board& b, int c) {
+inline DigitSet groupMask(const Board& b, int c) {
     const int g = b.cells[c].group;
     return inGroupTable(g) ? maskOfSize(b.groupSize[g]) : 0;
 }
 
 // The candidate bit of digit d; none for a value that is not a digit.
-inline byte digitBit(int d) {
-    return d >= 1 && d <= 5 ? static_cast<byte>(1u << d) : 0;
+inline DigitSet digitBit(int d) {
+    return d >= 1 && d <= maxMembers ? static_cast<DigitSet>(1u << d) : 0;
 }
 
-// Strikes digit d from the candidates of cell c; also clears bits 0, 6, 7.
+// Strikes digit d from the candidates of cell c; also clears bits 0, 10..15.
 inline void strike(Board& b, int c, byte d) {
-    b.cells[c].options &= static_cast<byte>(digitBit(d) ^ allDigits);
+    b.cells[c].options &= static_cast<DigitSet>(digitBit(d) ^ allDigits);
 }
 
-// Empties entries 1..6 of a marks list.
+// Empties entries 1..maxMarks of a marks list.
 inline void clearMarks(THintMarks& marks) {
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= maxMarks; ++i)
         marks[i] = {0, 0, 0};
 }
 
@@ -59,6 +59,33 @@ inline void addRising(byte* list, byte& count, int capacity, int v) {
     ++count;
 }
 
+// Calls visit(chosen) for each choice of k of n members (n up to 9, bit m
+// of `chosen` for member m) until it returns true, and says whether it did.
+// Choices come in rising order of their masks when k is at most half of n;
+// otherwise as the complements of the n - k others in their rising order, so
+// that the order walks the smaller side of each split. Pairs of four and
+// five members come as (1,2) (1,3) (2,3) (1,4) ..., triples of five as
+// (3,4,5) (2,4,5) (1,4,5) (2,3,5) ....
+template <typename Visit>
+inline bool forEachChoice(int n, int k, Visit&& visit) {
+    if (n < 1 || n > maxMembers || k < 0 || k > n)
+        return false;
+    const int side = 2 * k <= n ? k : n - k;
+    const unsigned end = 1u << n, all = end - 1;
+    // Masks of `side` bits among bits 0..n-1 in rising order, by taking the
+    // lowest run of ones one place up and refilling the rest from bit 0.
+    for (unsigned m = (1u << side) - 1; m < end;) {
+        const unsigned chosen = side == k ? m : all ^ m;
+        if (visit(chosen << 1))
+            return true;
+        if (m == 0)
+            break;
+        const unsigned low = m & (~m + 1), up = m + low;
+        m = (((up ^ m) >> 2) / low) | up;
+    }
+    return false;
+}
+
 // Calls visit(t) for each cell t touching cell c of the board (diagonals
 // included, c itself not), in rising order; the frame cuts the ring short.
 template <typename Visit>
@@ -72,11 +99,11 @@ inline void forEachTouching(const Board& b, int c, Visit&& visit) {
 }
 
 // The cells bound to each cell of the board: those touching it (diagonals
-// included) and its group mates, at most 8 + 4, in rising cell order. Bound
+// included) and its group mates, at most 8 + 8, in rising cell order. Bound
 // cells never hold the same digit.
 struct BoundCells {
     byte count[maxCells + 1];
-    byte cell[maxCells + 1][12];
+    byte cell[maxCells + 1][8 + maxMembers - 1];
 };
 
 // Fills `bound` from the current board and groups.

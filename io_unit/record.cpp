@@ -27,17 +27,21 @@ void putWord(std::uint8_t* p, word w) {
 
 bool sideInRange(int side) { return side >= minSide && side <= maxSide; }
 
+// The record holds the design's genre: groups of up to five cells, digits
+// and candidates 1..5.
+constexpr int recordMembers = smallGroups;
+
 // The cell word's fields within the cell table's ranges: digit 0..5, origin
 // 0..2 and 0 exactly when there is no digit, candidates within bits 1..5.
 // Walls bits 4..7 are ignored on reading, so any walls byte is fine.
 bool cellInRange(const TCell& cell) {
-    return cell.digit <= 5 && cell.origin <= 2 && (cell.origin == 0) == (cell.digit == 0) &&
-           (cell.options & ~allDigits) == 0;
+    return cell.digit <= recordMembers && cell.origin <= 2 && (cell.origin == 0) == (cell.digit == 0) &&
+           (cell.options & ~sizeMask[recordMembers]) == 0;
 }
 
 // Outside grid mode the group tables are built from the stored numbers, so
-// every number must have a slot (1..100) and every group 1..maxMembers
-// cells, without gaps in the numbering. A group of n cells holds the digits
+// every number must have a slot (1..100) and every group 1..5 cells,
+// without gaps in the numbering. A group of n cells holds the digits
 // 1..n only, so a digit or candidate above n is damage, not a position.
 bool groupsInRange(const TPuzzle& puzzle, int n) {
     int size[maxGroups + 1] = {};
@@ -49,7 +53,7 @@ bool groupsInRange(const TPuzzle& puzzle, int n) {
         highest = std::max(highest, g);
     }
     for (int g = 1; g <= highest; ++g) {
-        if (size[g] < 1 || size[g] > maxMembers) return false;
+        if (size[g] < 1 || size[g] > recordMembers) return false;
     }
     for (int c = 1; c <= n; ++c) {
         const TCell& cell = puzzle.cells[c];

@@ -117,6 +117,13 @@ bool loadPicture(const std::string& path, LoadedPicture& picture, texts::MarkedT
     return decodePicture(bytes, path, picture, error);
 }
 
+const std::vector<std::string>& pictureSuffixes() {
+    static const std::vector<std::string> suffixes{"png", "jpg", "jpeg", "bmp", "gif"};
+    return suffixes;
+}
+
+bool startsAsPicture(std::string_view bytes) { return detail::kindOf(bytes) != PictureKind::none; }
+
 LoadedPicture greyPicture(const QImage& image) {
     LoadedPicture picture;
     if (image.isNull()) return picture;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QImage>
 
@@ -45,6 +46,11 @@ bool loadPicture(const std::string& path, LoadedPicture& picture, texts::MarkedT
 // clipboard's encoded picture); `name` stands for the file in messages.
 bool decodePicture(std::string_view bytes, const std::string& name, LoadedPicture& picture,
                    texts::MarkedText& error);
+
+// The name suffixes of the kinds read, in lower case, for file dialogs.
+const std::vector<std::string>& pictureSuffixes();
+// True when `bytes` start as a picture of a kind read, a cut-off one too.
+bool startsAsPicture(std::string_view bytes);
 
 // An image already decoded (from the clipboard) as loadPicture leaves it:
 // on white, in grey, scaled down to scannedSide with a note. A null image

@@ -1,6 +1,7 @@
 // The booklet dialog in Dutch: how many puzzles, their size and levels, how
 // many to a page, a title and a seed, or the puzzles of chosen files.
 #include "platform/booklet_dialog.h"
+#include "platform/form_rows.h"
 
 #include "platform/command_dialogs.h"
 #include "translations/texts.h"
@@ -104,14 +105,14 @@ std::optional<BookletChoice> systemBookletAsker(QWidget* owner, const BookletCho
     });
 
     auto* form = new QFormLayout;
-    form->addRow(Texts::tr("Aantal puzzels:"), count);
-    form->addRow(Texts::tr("Breedte:"), width);
-    form->addRow(Texts::tr("Hoogte:"), height);
-    form->addRow(Texts::tr("Niveau van:"), lowest);
-    form->addRow(Texts::tr("tot en met:"), highest);
-    form->addRow(Texts::tr("Puzzels per bladzijde:"), perPage);
-    form->addRow(Texts::tr("Titel:"), title);
-    form->addRow(Texts::tr("Seed:"), seed);
+    labelledRow(form, Texts::tr("Aantal puzzels:"), count);
+    labelledRow(form, Texts::tr("Breedte:"), width);
+    labelledRow(form, Texts::tr("Hoogte:"), height);
+    labelledRow(form, Texts::tr("Niveau van:"), lowest);
+    labelledRow(form, Texts::tr("tot en met:"), highest);
+    labelledRow(form, Texts::tr("Puzzels per bladzijde:"), perPage);
+    labelledRow(form, Texts::tr("Titel:"), title);
+    labelledRow(form, Texts::tr("Seed:"), seed);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(filesShown, 1);
     fileRow->addWidget(choose);

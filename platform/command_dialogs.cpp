@@ -1,4 +1,5 @@
 #include "platform/command_dialogs.h"
+#include "platform/form_rows.h"
 #include "translations/texts.h"
 
 #include <QCheckBox>
@@ -81,16 +82,17 @@ std::optional<NewPuzzleChoice> systemNewPuzzleAsker(QWidget* owner, const NewPuz
     auto* symmetric = new QCheckBox(Texts::tr("symmetrisch (180° gedraaid)"), &dialog);
     symmetric->setObjectName(QStringLiteral("symmetric"));
     symmetric->setChecked(start.symmetric);
-    form->addRow(Texts::tr("Breedte:"), width);
-    form->addRow(Texts::tr("Hoogte:"), height);
-    form->addRow(Texts::tr("Niveau:"), level);
+    labelledRow(form, Texts::tr("Breedte:"), width);
+    labelledRow(form, Texts::tr("Hoogte:"), height);
+    labelledRow(form, Texts::tr("Niveau:"), level);
     if (!offer.techniques.isEmpty())
-        form->addRow(Texts::tr("Moet vragen:"), technique);
+        labelledRow(form, Texts::tr("Moet vragen:"), technique);
     else
         technique->hide();
-    form->addRow(Texts::tr("Cijfers:"), symmetric);
-    form->addRow(Texts::tr("Seed:"), seed);
+    labelledRow(form, Texts::tr("Cijfers:"), symmetric);
+    labelledRow(form, Texts::tr("Seed:"), seed);
     QDialogButtonBox* buttons = okCancel(dialog);
+    tabInOrder({width, height, level, technique, symmetric, seed, buttons});
     QObject::connect(seed, &QLineEdit::textChanged, &dialog, [buttons](const QString& text) {
         bool valid = false;
         seedOf(text, valid);
@@ -149,7 +151,7 @@ std::optional<ExportChoice> systemExportAsker(QWidget* owner, const ExportChoice
     row->addWidget(path);
     row->addWidget(browse);
     auto* form = new QFormLayout;
-    form->addRow(Texts::tr("Bestand (.png of .svg):"), row);
+    labelledRow(form, Texts::tr("Bestand (.png of .svg):"), row, path);
     form->addRow(QString(), candidates);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);

@@ -29,10 +29,8 @@ Changes enterModeOnly(PuzzleCore& puzzle, byte m)
         puzzle.selCell = entry.select;
         changes.selection = true;
     }
-    if (m == modeGrid || m == modeDigits) {
-        puzzle.document.name.clear();
-        changes.caption = true;
-    }
+    // The caption's "*" follows the mode too.
+    changes.caption = true;
     puzzle.message = entry.message;
     changes.message = true;
     changes.mode = m != modeSolved;
@@ -93,7 +91,8 @@ Changes redo(PuzzleCore& puzzle)
     return stepTo(puzzle, puzzle.history.redo(puzzle.position()));
 }
 
-// Circles beyond the new board belong to the old puzzle as well.
+// Circles beyond the new board belong to the old puzzle as well. A puzzle
+// arrives with a cell selected, so that the keys work on it at once.
 Changes replacePuzzle(PuzzleCore& puzzle, const Arrival& arrival)
 {
     puzzle.board = arrival.board;
@@ -104,6 +103,8 @@ Changes replacePuzzle(PuzzleCore& puzzle, const Arrival& arrival)
     puzzle.marksShown = false;
     if (puzzle.selCell > game_unit::cellCount(puzzle.board))
         puzzle.selCell = 0;
+    if (puzzle.selCell == 0 && arrival.mode <= modeSolved)
+        puzzle.selCell = 1;
     puzzle.document = arrival.document;
     Changes changes = everything;
     changes.history = false;

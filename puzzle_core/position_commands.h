@@ -13,9 +13,10 @@ namespace puzzle_core {
 struct PuzzleCore;
 
 // Enters mode `m` (0 grid, 1 digits, 2 play, 3 solved) with what goes with
-// it: leaving grid mode takes the grid cursor away; the selection, the
-// message and, in grid and digits mode, the document's name as entering
-// the mode has them; play mode starts a new count of hints. Entering
+// it: leaving grid mode takes the grid cursor away; the selection and the
+// message as entering the mode has them; play mode starts a new count of
+// hints. The document keeps its name in every mode: the puzzle is still
+// the one of that file, changed or not. Entering
 // solved mode keeps the mode buttons as they are. Other values are only
 // stored.
 Changes enterMode(PuzzleCore& puzzle, byte m);
@@ -42,8 +43,9 @@ struct Arrival {
 
 // Replaces the puzzle by `arrival`: the count of hints starts again, the
 // mode is entered as for an opened puzzle, the hint shown and every circle
-// go, and a selection beyond the new board is dropped. The history is left
-// to the caller: a new one, or one change on the old.
+// go, and a selection beyond the new board, or none, becomes its first
+// cell (except for a mode beyond solved). The history is left to the
+// caller: a new one, or one change on the old.
 Changes replacePuzzle(PuzzleCore& puzzle, const Arrival& arrival);
 
 // Ends a user action of the window: its change is recorded unless an

@@ -16,17 +16,32 @@ namespace {
 constexpr int maxGroupCells = game_unit::maxMembers;
 constexpr int maxGroups = game_unit::maxGroups;
 
+// How often each size of group is aimed at, out of their sum up to the
+// largest group allowed: mostly five cells in the design's genre; in the
+// larger one mostly six and seven, as in published puzzles, and every size
+// up to nine now and then.
+constexpr int smallWeights[maxGroupCells + 1] = {0, 1, 1, 2, 5, 12};
+constexpr int largeWeights[maxGroupCells + 1] = {0, 1, 1, 1, 2, 4, 5, 4, 2, 1};
+
 // Most random partitions of a larger board admit no filling at all (every
 // 2 x 2 square needs four different digits, so half the cells need digits
 // of 3 and up, and the groups must fit together closely). So the partition
 // is drawn row by row: groups start at the free cells of a row in reading
-// order and grow at random into free cells, mostly to five cells; once a
+// order and grow at random into free cells, to the sizes weighted above; once a
 // row is covered, the solver checks that the groups drawn so far can still
 // be filled (free cells left out), and a row that cannot is drawn again,
 // stepping back a row when it keeps failing.
 class Layout {
 public:
-    Layout(int rows, int cols, Random& rng) : rows_(rows), cols_(cols), n_(rows * cols), rng_(rng) {}
+    Layout(int rows, int cols, int largestGroup, Random& rng)
+        : rows_(rows), cols_(cols), n_(rows * cols), rng_(rng) {
+        const int largest = game_unit::groupLimit(largestGroup);
+        const int* weights = largest <= game_unit::smallGroups ? smallWeights : largeWeights;
+        for (int size = 1; size <= largest; ++size) {
+            weight_[size] = weights[size];
+            weightSum_ += weights[size];
+        }
+    }
 
     // False when the budget of row draws runs out first.
     bool draw(int budget) {
@@ -62,9 +77,8 @@ private:
         for (int c = r * cols_; c < (r + 1) * cols_; ++c) {
             if (region_[c]) continue;
             if (groups_ >= maxGroups) return false;
-            static constexpr int weight[maxGroupCells + 1] = {0, 1, 1, 2, 5, 12};  // out of 21
-            int pick = static_cast<int>(rng_.below(21)), target = 1;
-            while (pick >= weight[target]) pick -= weight[target++];
+            int pick = static_cast<int>(rng_.below(static_cast<std::uint32_t>(weightSum_))), target = 1;
+            while (pick >= weight_[target]) pick -= weight_[target++];
             const int id = ++groups_;
             region_[c] = id;
             int members[maxGroupCells] = {c}, size = 1;
@@ -108,6 +122,7 @@ private:
     }
 
     int rows_, cols_, n_;
+    int weight_[maxGroupCells + 1] = {}, weightSum_ = 0;
     Random& rng_;
     std::vector<int> region_;
     int groups_ = 0;
@@ -128,7 +143,7 @@ int hardestRuleOf(Level level) {
 
 }  // namespace
 
-void reduceToMinimal(Puzzle& p, Random& rng, Level level, bool symmetric) {
+void reduceToMinimal(Puzzle& p, Random& rng, Level level, bool symmetric, int largestGroup) {
     Solver s(p);
     const int n = p.cellCount();
     std::vector<int> order(n);
@@ -151,7 +166,7 @@ void reduceToMinimal(Puzzle& p, Random& rng, Level level, bool symmetric) {
         if (lastRule != 0) {
             // The rules only make sound deductions, so a board they fill has
             // one solution: no separate uniqueness test is needed.
-            const GradeResult g = grade(p);
+            const GradeResult g = grade(p, largestGroup);
             keeps = g.outcome == GradeOutcome::solved && g.hardestRule <= lastRule;
         } else if (s.solvesByPropagation(p.givens)) {
             keeps = true;
@@ -219,7 +234,7 @@ GenerateResult generate(const GenerateOptions& opt) {
     fill.nodeLimit = 5000;
     const bool graded = opt.level != Level::any || opt.neededRule != 0;
     const int attempts = graded ? std::max(1, opt.maxAttempts) : 1;
-    Layout layout(opt.rows, opt.cols, rng);
+    Layout layout(opt.rows, opt.cols, opt.largestGroup, rng);
     for (int tries = 0; tries < 1000 && res.attempts < attempts; ++tries) {
         if (opt.cancel != nullptr && opt.cancel->load()) {
             res.cancelled = true;
@@ -236,10 +251,10 @@ GenerateResult generate(const GenerateOptions& opt) {
         if (filled.count == 0) continue;
         p.solution = filled.solution;
         p.givens = filled.solution;
-        reduceToMinimal(p, rng, opt.level, opt.symmetric);
+        reduceToMinimal(p, rng, opt.level, opt.symmetric, opt.largestGroup);
         ++res.attempts;
         if (graded) {
-            res.grade = grade(p);
+            res.grade = grade(p, opt.largestGroup);
             if (!fitsLevel(res.grade, opt.level) || (opt.neededRule != 0 && res.grade.perRule[opt.neededRule] == 0))
                 continue;
         }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game_unit/game_unit.h"
 #include "translations/marked_text.h"
 #include "grade.h"
 #include "puzzle.h"
@@ -30,6 +31,8 @@ struct GenerateOptions {
     // puzzle needs that technique.
     int neededRule = 0;
     int maxAttempts = 500;     // minimal puzzles tried for the level
+    // The largest group drawn (1..9): the design's five unless asked.
+    int largestGroup = game_unit::smallGroups;
     // When set and true, generation stops between attempts, not ok.
     const std::atomic<bool>* cancel = nullptr;
 };
@@ -67,6 +70,8 @@ GenerateResult generate(const GenerateOptions& opt);
 // to the level's hardest (2, 4, 5, 6) still solve the puzzle, so the result
 // is minimal for that level, graded on boards of its own. With `symmetric`
 // a given and the one opposite it go together, so symmetric givens stay so.
-void reduceToMinimal(Puzzle& p, Random& rng, Level level = Level::any, bool symmetric = false);
+// The grading takes groups of up to `largestGroup` cells.
+void reduceToMinimal(Puzzle& p, Random& rng, Level level = Level::any, bool symmetric = false,
+                     int largestGroup = game_unit::smallGroups);
 
 }  // namespace solver

@@ -10,17 +10,17 @@ namespace solver {
 namespace gu = game_unit;
 
 // The grader plays on a board of its own.
-GradeResult grade(const Puzzle& p) {
+GradeResult grade(const Puzzle& p, int largestGroup) {
     GradeResult r;
     gu::Board b;
-    if (const ModelProblem problem = loadIntoBoard(p, b); !problem.fits()) {
+    if (const ModelProblem problem = loadIntoBoard(p, b, largestGroup); !problem.fits()) {
         r.outcome = GradeOutcome::doesNotFit;
         r.reason = problem.why;
         return r;
     }
     // Every hint strikes at least one candidate or fills a cell, so the
     // number of steps is bounded by the candidates on the board.
-    const int limit = 6 * gu::maxCells;
+    const int limit = (gu::maxMembers + 1) * gu::maxCells;
     while (r.steps <= limit) {
         if (gu::checkPuzzle(b) != 0) {
             r.outcome = GradeOutcome::checkFailed;

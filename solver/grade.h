@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game_unit/game_unit.h"
 #include "puzzle.h"
 #include "translations/marked_text.h"
 
@@ -31,8 +32,9 @@ struct GradeResult {
 };
 
 // Runs the rules on the puzzle until they are done, on a board of its own;
-// safe to call from any thread.
-GradeResult grade(const Puzzle& p);
+// safe to call from any thread. Groups of more than `largestGroup` cells do
+// not fit (see loadIntoBoard).
+GradeResult grade(const Puzzle& p, int largestGroup = game_unit::smallGroups);
 
 // Difficulty classes by the hardest rule needed: rules 1-2, rules 3-4,
 // closed sets (5), contradictions (6). `beyond` asks for more than the four

@@ -9,7 +9,7 @@ namespace solver {
 
 namespace gu = game_unit;
 
-texts::MarkedText limitText(ModelFit kind) {
+texts::MarkedText limitText(ModelFit kind, int largestGroup) {
     switch (kind) {
     case ModelFit::side:
         return {QT_TRANSLATE_NOOP("brokkel", "het venster houdt %1..%2 cellen per kant"),
@@ -17,7 +17,7 @@ texts::MarkedText limitText(ModelFit kind) {
     case ModelFit::groupCount:
         return {QT_TRANSLATE_NOOP("brokkel", "het venster houdt hoogstens %1 groepen"), {std::to_string(gu::maxGroups)}};
     case ModelFit::groupCells:
-        return {QT_TRANSLATE_NOOP("brokkel", "een groep heeft hoogstens %1 cellen"), {std::to_string(gu::maxMembers)}};
+        return {QT_TRANSLATE_NOOP("brokkel", "een groep heeft hoogstens %1 cellen"), {std::to_string(gu::groupLimit(largestGroup))}};
     default:
         return {};
     }
@@ -33,7 +33,7 @@ texts::MarkedText sideProblem(long long rows, long long cols) {
 // are named first: a puzzle beyond both hears the limit every other part
 // names. Connected regions are a shape rule, so walls can describe every
 // region that passes.
-ModelProblem modelFit(const Puzzle& p) {
+ModelProblem modelFit(const Puzzle& p, int largestGroup) {
     if (p.rows < gu::minSide || p.cols < gu::minSide || p.rows > gu::maxSide || p.cols > gu::maxSide)
         return {ModelFit::side, 0, sideProblem(p.rows, p.cols)};
     if (p.regions.size() != static_cast<std::size_t>(p.cellCount())) return {ModelFit::shape, 0, shapeText(p)};
@@ -43,10 +43,10 @@ ModelProblem modelFit(const Puzzle& p) {
     if (size.size() > static_cast<std::size_t>(gu::maxGroups))
         return {ModelFit::groupCount, 0, limitText(ModelFit::groupCount)};
     for (auto [id, s] : size)
-        if (s > gu::maxMembers)
+        if (s > gu::groupLimit(largestGroup))
             return {ModelFit::groupCells, id,
                     {QT_TRANSLATE_NOOP("brokkel", "%2, groep %1 heeft er meer"), {std::to_string(id)},
-                     {limitText(ModelFit::groupCells)}}};
+                     {limitText(ModelFit::groupCells, largestGroup)}}};
     if (texts::MarkedText why = shapeText(p); !why.empty()) return {ModelFit::shape, 0, why};
     return {};
 }
@@ -55,11 +55,11 @@ std::string modelProblem(const Puzzle& p) { return texts::dutch(modelFit(p).why)
 
 // Built on a board of its own, so a refusal at any step leaves the
 // caller's board untouched.
-ModelProblem loadIntoBoard(const Puzzle& p, gu::Board& board) {
-    if (ModelProblem problem = modelFit(p); !problem.fits()) return problem;
+ModelProblem loadIntoBoard(const Puzzle& p, gu::Board& board, int largestGroup) {
+    if (ModelProblem problem = modelFit(p, largestGroup); !problem.fits()) return problem;
     gu::Board b;
     gu::wallsFromRegions(b, p.cols, p.rows, p.regions);
-    if (gu::makeGroups(b).kind != gu::groupsOk) return {ModelFit::shape, 0, QT_TRANSLATE_NOOP("brokkel", "de muren geven geen geldige groepen")};
+    if (gu::makeGroups(b, largestGroup).kind != gu::groupsOk) return {ModelFit::shape, 0, QT_TRANSLATE_NOOP("brokkel", "de muren geven geen geldige groepen")};
     gu::initOptions(b);
     gu::resetOptions(b);
     const int n = p.cellCount();
@@ -76,9 +76,9 @@ ModelProblem loadIntoBoard(const Puzzle& p, gu::Board& board) {
     return {};
 }
 
-ModelProblem loadProblem(const Puzzle& p) {
+ModelProblem loadProblem(const Puzzle& p, int largestGroup) {
     gu::Board scratch;
-    return loadIntoBoard(p, scratch);
+    return loadIntoBoard(p, scratch, largestGroup);
 }
 
 Puzzle puzzleFromBoard(const gu::Board& board) {

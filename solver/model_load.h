@@ -1,6 +1,7 @@
 // Bridges a solver puzzle to a board of game_unit, whose limits
-// are narrower: 4..15 cells each way, groups of 1..5 cells that the walls
-// can describe (connected), at most 100 groups.
+// are narrower: 4..15 cells each way, groups of 1..5 cells (1..9 when the
+// caller asks for the larger genre) that the walls can describe
+// (connected), at most 100 groups.
 #pragma once
 
 #include <string>
@@ -22,26 +23,29 @@ struct ModelProblem {
 };
 
 // The board's limits in words, one entry a limit (side, groupCount,
-// groupCells); empty for the other kinds. Every part that names a limit
-// takes its words from here.
-texts::MarkedText limitText(ModelFit kind);
+// groupCells, the last with the largest group allowed: game_unit's
+// smallGroups unless the caller asks for largeGroups); empty for the other
+// kinds. Every part that names a limit takes its words from here.
+texts::MarkedText limitText(ModelFit kind, int largestGroup = game_unit::smallGroups);
 // The side limit with the size that broke it, as "... , deze puzzel is
 // cols x rows"; a size given as -1 (beyond counting) shows as "...".
 texts::MarkedText sideProblem(long long rows, long long cols);
 
-// Size and groups against the window's model; givens are not looked at.
-ModelProblem modelFit(const Puzzle& p);
+// Size and groups against the window's model, its groups at most
+// `largestGroup` cells; givens are not looked at.
+ModelProblem modelFit(const Puzzle& p, int largestGroup = game_unit::smallGroups);
 // Empty when the puzzle fits the window's model, else the reason in Dutch.
 std::string modelProblem(const Puzzle& p);
 
 // Puts the puzzle into `board` as digits mode would hold it: size, walls
 // from the regions and the frame, groups, fresh candidates, then the givens
-// placed with origin 1. The reason when it does not fit or a given is not a
-// candidate any more; `board` is then exactly as it was.
-ModelProblem loadIntoBoard(const Puzzle& p, game_unit::Board& board);
+// placed with origin 1. The reason when it does not fit (groups of more than
+// `largestGroup` cells included) or a given is not a candidate any more;
+// `board` is then exactly as it was.
+ModelProblem loadIntoBoard(const Puzzle& p, game_unit::Board& board, int largestGroup = game_unit::smallGroups);
 
 // What loadIntoBoard would refuse, worked out on a board of its own.
-ModelProblem loadProblem(const Puzzle& p);
+ModelProblem loadProblem(const Puzzle& p, int largestGroup = game_unit::smallGroups);
 
 // The board's size, groups (as region ids) and given digits (origin 1) as a
 // puzzle; no solution. Needs valid group numbers in the cells.

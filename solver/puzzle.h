@@ -1,17 +1,19 @@
 // A puzzle as the solver sees it: a rectangle of cells cut into regions,
-// independent of the window's model and its limits.
+// independent of the window's model and its limits, but for the digits
+// 1..9 that both hold.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "game_unit/game_unit.h"
 #include "translations/marked_text.h"
 
 namespace solver {
 
 constexpr int maxSide = 64;        // rows and columns each
-constexpr int maxRegionCells = 9;  // digits 1..9
+constexpr int maxRegionCells = game_unit::largeGroups;  // digits 1..9
 
 struct Puzzle {
     int rows = 0;

@@ -1738,6 +1738,10 @@ error in the call or in a file. With several puzzles the gravest counts:
         <translation>; doubtful: %1</translation>
     </message>
     <message>
+        <source>klembord</source>
+        <translation>clipboard</translation>
+    </message>
+    <message>
         <source>foto niet gelezen: de afbeelding op het klembord is leeg</source>
         <translation>photo not read: the picture on the clipboard is empty</translation>
     </message>
@@ -2297,6 +2301,74 @@ nothing is written.
     <message>
         <source>Vul elke groep van n vakjes met de cijfers 1 tot en met n; aangrenzende vakjes, ook schuin, hebben nooit hetzelfde cijfer.</source>
         <translation>Fill each group of n cells with the digits 1 to n; neighbouring cells, diagonally too, never hold the same digit.</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>groep van %1: %2</source>
+        <translation>group of %1: %2</translation>
+    </message>
+    <message>
+        <source>hint: hier een %1</source>
+        <translation>hint: a %1 here</translation>
+    </message>
+    <message>
+        <source>hint houdt %1</source>
+        <translation>hint keeps %1</translation>
+    </message>
+    <message>
+        <source>hint schrapt %1</source>
+        <translation>hint strikes %1</translation>
+    </message>
+    <message>
+        <source>oplossing %1</source>
+        <translation>solution %1</translation>
+    </message>
+    <message>
+        <source>in elke oplossing %1</source>
+        <translation>%1 in every solution</translation>
+    </message>
+    <message>
+        <source>tweede oplossing %1</source>
+        <translation>second solution %1</translation>
+    </message>
+    <message>
+        <source>voorgesteld gegeven %1</source>
+        <translation>proposed given %1</translation>
+    </message>
+    <message>
+        <source>overbodig gegeven</source>
+        <translation>given not needed</translation>
+    </message>
+    <message>
+        <source>rode cirkel</source>
+        <translation>red circle</translation>
+    </message>
+    <message>
+        <source>niet opgeslagen</source>
+        <translation>not saved</translation>
+    </message>
+    <message>
+        <source>stand %1</source>
+        <translation>mode %1</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>%1 kolommen, %2 rijen</source>
+        <translation>%1 columns, %2 rows</translation>
+    </message>
+    <message>
+        <source>Waar ben ik</source>
+        <translation>Where am I</translation>
+    </message>
+    <message>
+        <source>titel, stand, bordgrootte en melding voorlezen</source>
+        <translation>read out the title, mode, board size and message</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 #include "Unit1/board/board_view.h"
 
 #include "Unit1/TForm1.h"
-#include "Unit1/board/accessibility.h"
 #include "Unit1/board/same_digits.h"
 #include "Unit1/colours.h"
 #include "Unit1/window_state.h"
@@ -259,7 +258,6 @@ void showSelection(TForm1& form)
         drawCursor(form, state.cursorShown, true);
     if (markedDigit(form) != before)
         paintAll(form);
-    announceSelection(form);
 }
 
 void paintCell(TForm1& form, byte cell)

@@ -61,7 +61,7 @@ void drawCellDigit(TForm1& form, byte cell, byte digit, const QColor& colour, co
 // Draws the red circle of `cell`; the open puzzle says which cells carry one.
 void markCell(TForm1& form, byte cell);
 // Draws the cursor where the open puzzle's selection is, erasing it where
-// it was drawn before, and describes the selection to assistive tools.
+// it was drawn before.
 void showSelection(TForm1& form);
 void paintCell(TForm1& form, byte cell);
 void paintAll(TForm1& form);

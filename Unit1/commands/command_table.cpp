@@ -4,6 +4,8 @@
 #include "Unit1/commands/command_table.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/board/accessibility.h"
+#include "Unit1/board/board_view.h"
 #include "Unit1/board/same_digits.h"
 #include "Unit1/commands/language_choice.h"
 #include "Unit1/commands/size_commands.h"
@@ -19,10 +21,12 @@
 #include "Unit1/play/mode_display.h"
 #include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/setter/setter_commands.h"
+#include "platform/view_scale.h"
 #include "translations/texts.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 #include <map>
 #include <string>
@@ -139,6 +143,9 @@ std::vector<WindowCommand> makeTable()
         {.name = "viewSizeAction", .menuText = Texts::tr("Weergave"), .place = show, .given = viewSizeAction},
         {.name = "sameDigitsAction", .menuText = Texts::tr("Gelijke cijfers markeren"),
          .keys = keys(Qt::Key_F9), .run = toggleSameDigits, .checkable = true, .place = show},
+        {.name = "statusAction", .menuText = Texts::tr("Waar ben ik"),
+         .description = Texts::tr("titel, stand, bordgrootte en melding voorlezen"), .keys = keys(Qt::Key_F12),
+         .run = speakStatus, .place = show},
         {.name = "pictureViewAction", .menuText = Texts::tr("Foto tonen"),
          .description = Texts::tr("de gelezen foto naast het bord tonen"),
          .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_I), .run = togglePictureView, .checkable = true, .place = show},
@@ -157,7 +164,8 @@ std::vector<WindowCommand> makeTable()
          .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_M), .run = [](TForm1& form) { makeMinimal(form, true); },
          .place = setUp},
 
-        {.name = "languageAction", .menuText = Texts::tr("Taal"), .given = languageAction},
+        {.name = "languageAction", .menuText = Texts::tr("Taal"), .keys = keys(Qt::CTRL | Qt::Key_L),
+         .run = openLanguageMenu, .given = languageAction},
         {.name = "helpAction", .menuText = Texts::tr("Help"),
          .description = Texts::tr("helppagina openen"), .keys = keys(Qt::Key_F1),
          .run = [](TForm1& form) { form.helpBtnClick(); }, .control = "helpBtn", .groupStart = true},
@@ -198,20 +206,24 @@ void describe(TForm1& form, const WindowCommand& command, QAction* action)
     control->setAccessibleDescription(command.description);
 }
 
+// A given action (a submenu) runs its command only by its keys: a click on
+// it opens the submenu.
 QAction* makeAction(TForm1& form, const WindowCommand& command)
 {
-    if (command.given != nullptr)
-        return command.given(form);
-    auto* action = new QAction(command.menuText, &form);
-    action->setObjectName(QLatin1String(command.name));
+    QAction* action = command.given != nullptr ? command.given(form) : new QAction(command.menuText, &form);
+    if (command.given == nullptr) {
+        action->setObjectName(QLatin1String(command.name));
+        action->setCheckable(command.checkable);
+        action->setAutoRepeat(command.repeats);
+        // Commands with a control describe it there; the others describe
+        // their menu line.
+        if (command.control == nullptr && !command.description.isEmpty())
+            action->setToolTip(command.description);
+    }
     action->setShortcuts(command.keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setCheckable(command.checkable);
-    action->setAutoRepeat(command.repeats);
-    // Commands with a control describe it there; the others describe their
-    // menu line.
-    if (command.control == nullptr && !command.description.isEmpty())
-        action->setToolTip(command.description);
+    if (!command.run)
+        return action;
     // A command is one user action.
     QObject::connect(action, &QAction::triggered, &form, [&form, run = command.run] {
         form.setActiveControlNone();
@@ -221,30 +233,49 @@ QAction* makeAction(TForm1& form, const WindowCommand& command)
     return action;
 }
 
+// The menu is made anew each time, so its titles are in the language in
+// use.
+void fillContextMenu(TForm1& form, QMenu& menu)
+{
+    std::map<MenuPlace, QMenu*> submenus{{MenuPlace::top, &menu}};
+    for (const WindowCommand& command : windowCommands()) {
+        QMenu*& into = submenus[command.place];
+        if (into == nullptr) {
+            if (command.groupStart)
+                menu.addSeparator();
+            into = menu.addMenu(menuTitle(command.place));
+        } else if (command.groupStart && !into->isEmpty()) {
+            into->addSeparator();
+        }
+        into->addAction(commandAction(form.state, command.name));
+    }
+}
+
 // The surface lies behind every control and the board, so only a click on
-// the free area reaches it. The menu is made anew for each click, so its
-// titles are in the language in use.
+// the free area reaches it.
 void installContextMenu(TForm1& form)
 {
     platform::Surface* surface = form.windowSurface;
     surface->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(surface, &QWidget::customContextMenuRequested, &form, [&form, surface](const QPoint& at) {
         QMenu menu(&form);
-        std::map<MenuPlace, QMenu*> submenus{{MenuPlace::top, &menu}};
-        for (const WindowCommand& command : windowCommands()) {
-            QMenu*& into = submenus[command.place];
-            if (into == nullptr) {
-                if (command.groupStart)
-                    menu.addSeparator();
-                into = menu.addMenu(menuTitle(command.place));
-            } else if (command.groupStart && !into->isEmpty()) {
-                into->addSeparator();
-            }
-            into->addAction(commandAction(form.state, command.name));
-        }
+        fillContextMenu(form, menu);
         menu.exec(surface->mapToGlobal(at));
         form.setActiveControlNone();
     });
+}
+
+// The centre of the selected cell, else the board's top-left corner.
+QPoint keyboardMenuPoint(TForm1& form)
+{
+    std::int16_t x = 0, y = 0;
+    if (form.state.puzzle.selCell != 0) {
+        cellOrigin(form, form.state.puzzle.selCell, x, y);
+        x += cellPitch / 2;
+        y += cellPitch / 2;
+    }
+    const double scale = platform::viewScale(form.PaintBox1);
+    return form.PaintBox1->mapToGlobal(QPoint(qRound(x * scale), qRound(y * scale)));
 }
 
 }  // namespace
@@ -278,6 +309,37 @@ void installCommands(TForm1& form)
     }
     enableSizeButtons(form, form.state.puzzle.gameMode == modeGrid);
     installContextMenu(form);
+}
+
+// Qt highlights nothing in a menu it opens; the entry is highlighted once
+// the menu shows. A greyed entry cannot be highlighted, so the first is the
+// first that works.
+void openMenuByKeyboard(TForm1& form, QMenu& menu, QAction* active)
+{
+    QTimer::singleShot(0, &menu, [&menu, active] {
+        QAction* first = nullptr;
+        for (QAction* action : menu.actions())
+            if (!action->isSeparator() && action->isVisible() && action->isEnabled()) {
+                first = action;
+                break;
+            }
+        menu.setActiveAction(active != nullptr ? active : first);
+    });
+    menu.exec(keyboardMenuPoint(form));
+    form.setActiveControlNone();
+}
+
+void openContextMenuByKeyboard(TForm1& form)
+{
+    QMenu menu(&form);
+    fillContextMenu(form, menu);
+    openMenuByKeyboard(form, menu);
+}
+
+bool opensContextMenu(int key, Qt::KeyboardModifiers modifiers)
+{
+    return (key == Qt::Key_Menu && modifiers == Qt::NoModifier)
+           || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
 }
 
 void describeCommands(TForm1& form)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 
 namespace unit1 {
 
@@ -50,6 +51,16 @@ void installCommands(TForm1& form);
 
 // Gives the actions and controls the texts of the language in use again.
 void describeCommands(TForm1& form);
+
+// Opens `menu` as a key opens a menu: at the selected cell (the board's
+// corner without one), with `active` highlighted, else its first entry that
+// works, so
+// that a screen reader speaks it at once. Returns when the menu closes.
+void openMenuByKeyboard(TForm1& form, QMenu& menu, QAction* active = nullptr);
+// The context menu opened by the Menu key or Shift+F10.
+void openContextMenuByKeyboard(TForm1& form);
+// True for the keys that open the context menu.
+bool opensContextMenu(int key, Qt::KeyboardModifiers modifiers);
 
 
 // The keys of a command as the tooltips and the help page show them:

@@ -64,6 +64,18 @@ QAction* languageAction(TForm1& form)
     return form.state.languageMenu != nullptr ? form.state.languageMenu->menuAction() : nullptr;
 }
 
+void openLanguageMenu(TForm1& form)
+{
+    QMenu* languages = form.state.languageMenu;
+    if (languages == nullptr)
+        return;
+    QAction* inUse = nullptr;
+    for (QAction* entry : languages->actions())
+        if (entry->isChecked())
+            inUse = entry;
+    openMenuByKeyboard(form, *languages, inUse);
+}
+
 void chooseLanguage(TForm1& form, Language language)
 {
     platform::rememberLanguage(language);

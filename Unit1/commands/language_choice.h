@@ -19,6 +19,10 @@ void installLanguageChoice(TForm1& form);
 // installLanguageChoice.
 QAction* languageAction(TForm1& form);
 
+// Opens the language submenu as a key opens a menu, the language in use
+// highlighted.
+void openLanguageMenu(TForm1& form);
+
 // Remembers `language`, installs it and gives the window's captions,
 // commands, accessible names and menus their texts in it. The message line
 // keeps its text until the next message.

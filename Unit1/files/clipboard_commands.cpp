@@ -22,6 +22,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace unit1 {
 
 namespace {
@@ -51,10 +53,40 @@ QString droppedLink(const QMimeData* data)
 }
 
 // The picture a drag or the clipboard carries (a picture dragged from a web
-// page, a screenshot); a null image for none or one that does not decode.
-QImage carriedImage(const QMimeData* data)
+// page, a screenshot): the bytes of the first picture another program
+// offers, which only our decoders see, so that no drawing or other format
+// reaches Qt's readers; else an image this program put there itself.
+struct CarriedPicture {
+    QByteArray bytes;
+    QImage image;
+    bool none() const { return bytes.isEmpty() && image.isNull(); }
+};
+
+CarriedPicture carriedPicture(const QMimeData* data)
 {
-    return data != nullptr && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
+    if (data == nullptr)
+        return {};
+    for (const QString& format : data->formats())
+        if (format.startsWith(QLatin1String("image/")))
+            return {data->data(format), {}};
+    return data->hasImage() ? CarriedPicture{{}, qvariant_cast<QImage>(data->imageData())} : CarriedPicture{};
+}
+
+// True when a drag offers a picture, without taking its bytes yet.
+bool carriesPicture(const QMimeData* data)
+{
+    const QStringList formats = data->formats();
+    return data->hasImage()
+           || std::any_of(formats.begin(), formats.end(), [](const QString& f) { return f.startsWith(QLatin1String("image/")); });
+}
+
+// Reads what carriedPicture found.
+void openCarriedPicture(TForm1& form, const CarriedPicture& picture)
+{
+    if (!picture.bytes.isEmpty())
+        openPictureBytes(form, picture.bytes);
+    else
+        openPictureImage(form, picture.image);
 }
 
 // Takes the drags of one local file, one link or a picture for the window
@@ -74,7 +106,7 @@ protected:
             auto* drag = static_cast<QDragMoveEvent*>(event);
             const QMimeData* data = drag->mimeData();
             if (newPuzzleRunning(form_)
-                || (singleLocalFile(data).isEmpty() && droppedLink(data).isEmpty() && !data->hasImage()))
+                || (singleLocalFile(data).isEmpty() && droppedLink(data).isEmpty() && !carriesPicture(data)))
                 drag->ignore();
             else
                 drag->acceptProposedAction();
@@ -84,8 +116,9 @@ protected:
             auto* drop = static_cast<QDropEvent*>(event);
             const QString file = singleLocalFile(drop->mimeData());
             const QString link = file.isEmpty() ? droppedLink(drop->mimeData()) : QString();
-            const QImage image = file.isEmpty() && link.isEmpty() ? carriedImage(drop->mimeData()) : QImage();
-            if (newPuzzleRunning(form_) || (file.isEmpty() && link.isEmpty() && image.isNull()))
+            const CarriedPicture picture =
+                file.isEmpty() && link.isEmpty() ? carriedPicture(drop->mimeData()) : CarriedPicture{};
+            if (newPuzzleRunning(form_) || (file.isEmpty() && link.isEmpty() && picture.none()))
                 return false;
             drop->acceptProposedAction();
             form_.activateWindow();
@@ -95,7 +128,7 @@ protected:
             else if (!link.isEmpty())
                 openPuzzleText(form_, link);
             else
-                openPictureImage(form_, image);
+                openCarriedPicture(form_, picture);
             return true;
         }
         default:
@@ -123,8 +156,8 @@ void pastePuzzle(TForm1& form)
     const QString text = data != nullptr ? data->text() : QString();
     if (openPuzzleText(form, text))
         return;
-    if (data != nullptr && data->hasImage())
-        openPictureImage(form, carriedImage(data));
+    if (const CarriedPicture picture = carriedPicture(data); !picture.none())
+        openCarriedPicture(form, picture);
     else
         setMsg(form, Texts::tr("geen puzzel in tekstvorm op het klembord"));
 }

@@ -8,12 +8,14 @@
 #include "Unit1/files/picture_compare.h"
 #include "Unit1/files/text_form.h"
 #include "Unit1/history/puzzle_replace.h"
+#include "Unit1/history/unsaved_changes.h"
 #include "Unit1/play/check_report.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/play/solution_report.h"
 #include "Unit1/window_state.h"
 #include "picture_file/picture_file.h"
 #include "picture_reader/picture_reader.h"
+#include "puzzle_files/puzzle_files.h"
 #include "puzzle_core/known_solution.h"
 #include "solver/model_load.h"
 #include "translations/texts.h"
@@ -21,7 +23,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPolygonF>
 #include <QStringList>
 
@@ -161,22 +162,25 @@ bool takePicture(TForm1& form, const picture_file::LoadedPicture& loaded, bool a
 
 }  // namespace
 
-// Formats can come twice in different case (JPG, jpg).
 QString pictureNameFilter()
 {
     QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
-    patterns.removeDuplicates();
+    for (const std::string& suffix : picture_file::pictureSuffixes())
+        patterns << QStringLiteral("*.") + QString::fromStdString(suffix);
     return patterns.join(u' ');
 }
 
 // The suffix alone names an empty or cut-off picture, whose bytes do not.
 bool isPictureFile(const QString& path)
 {
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    return (!suffix.isEmpty() && QImageReader::supportedImageFormats().contains(suffix))
-           || !QImageReader::imageFormat(path).isEmpty();
+    const std::string suffix = QFileInfo(path).suffix().toLower().toStdString();
+    const auto& known = picture_file::pictureSuffixes();
+    if (std::find(known.begin(), known.end(), suffix) != known.end())
+        return true;
+    std::string start;
+    texts::MarkedText ignored;
+    return puzzle_files::readStartOf(QFile::encodeName(path).toStdString(), 16, start, ignored)
+           && picture_file::startsAsPicture(start);
 }
 
 // The loader names the file by its whole path, its message's first value;
@@ -195,6 +199,18 @@ bool openPictureFile(TForm1& form, const QString& path, bool asked)
     return takePicture(form, loaded, asked);
 }
 
+bool openPictureBytes(TForm1& form, const QByteArray& bytes)
+{
+    picture_file::LoadedPicture loaded;
+    texts::MarkedText error;
+    if (!picture_file::decodePicture(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                     Texts::tr("klembord").toStdString(), loaded, error)) {
+        setMsg(form, Texts::tr("foto niet gelezen: %1").arg(translated(error)));
+        return false;
+    }
+    return takePicture(form, loaded, false);
+}
+
 // A null image is what the clipboard gives for data it cannot decode.
 bool openPictureImage(TForm1& form, const QImage& image)
 {
@@ -205,10 +221,13 @@ bool openPictureImage(TForm1& form, const QImage& image)
     return takePicture(form, picture_file::greyPicture(image), false);
 }
 
-// The dialog remembers the last picture chosen; a first one starts where
-// the open dialog is.
+// Unsaved changes are asked about before the dialog opens, as the open
+// button does. The dialog remembers the last picture chosen; a first one
+// starts where the open dialog is.
 void readPictureCommand(TForm1& form)
 {
+    if (!mayDiscardChanges(form))
+        return;
     platform::FileDialog dialog{platform::FileDialogKind::open, &form, form.seams.fileChooser};
     dialog.fileName = form.state.lastPictureName;
     dialog.filter = Texts::tr("Afbeeldingen (%1);;Alle bestanden (*)").arg(pictureNameFilter());
@@ -216,7 +235,7 @@ void readPictureCommand(TForm1& form)
     if (!dialog.execute())
         return;
     form.state.lastPictureName = dialog.fileName;
-    openPictureFile(form, dialog.fileName);
+    openPictureFile(form, dialog.fileName, true);
 }
 
 }  // namespace unit1

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QByteArray;
 class QImage;
 
 namespace unit1 {
@@ -16,9 +17,8 @@ class TForm1;
 // read. A cancel changes nothing.
 void readPictureCommand(TForm1& form);
 
-// True when `path` names a picture by its suffix (one of the formats Qt's
-// image readers support) or by its first bytes. Only for regular files: the
-// bytes are read.
+// True when `path` names a picture of a kind the reader takes by its
+// suffix or by its first bytes. Only regular files have their bytes read.
 bool isPictureFile(const QString& path);
 
 // Reads the picture at `path` and puts the puzzle found in place of the
@@ -29,11 +29,16 @@ bool isPictureFile(const QString& path);
 // go.
 bool openPictureFile(TForm1& form, const QString& path, bool asked = false);
 
-// As openPictureFile, for an image taken from the clipboard.
+// As openPictureFile, for an image this program put on the clipboard or
+// dragged, already decoded.
 bool openPictureImage(TForm1& form, const QImage& image);
+// As openPictureFile, for the encoded picture another program put on the
+// clipboard or dragged: told by its bytes, never decoded unless of a kind
+// the reader takes.
+bool openPictureBytes(TForm1& form, const QByteArray& bytes);
 
-// The filter of the dialogs for pictures: every format Qt's image readers
-// support, as "*.png *.jpg ...".
+// The filter of the dialogs for pictures: the kinds the reader takes, as
+// "*.png *.jpg ...".
 QString pictureNameFilter();
 
 }  // namespace unit1

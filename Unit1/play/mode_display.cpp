@@ -44,7 +44,8 @@ void setMode(TForm1& form, byte m)
 // The board goes first, so that everything after it is drawn where the
 // new board has its cells; a hover found on the old board is forgotten
 // without a repaint then, since the whole board is repainted. A solved
-// puzzle shown anew is shown as one solved in play mode.
+// puzzle shown anew is shown as one solved in play mode. Whatever changed,
+// a screen reader hears the selected cell again when its description did.
 void showChanges(TForm1& form, const puzzle_core::Changes& changes)
 {
     if (changes.board) {
@@ -80,6 +81,7 @@ void showChanges(TForm1& form, const puzzle_core::Changes& changes)
     }
     if (changes.history)
         showHistory(form);
+    announceSelection(form);
 }
 
 // Before the commands exist there is nothing to update.
@@ -108,8 +110,8 @@ void selectCell(TForm1& form, byte cell)
     showChanges(form, puzzle_core::select(form.state.puzzle, cell));
 }
 
-// The line has a fixed width; a text longer than it shows whole in the
-// line's tooltip.
+// The line has a fixed width; a text longer than it ends in "…" where the
+// line ends and shows whole in the line's tooltip.
 void setMsg(TForm1& form, const QString& text)
 {
     showChanges(form, puzzle_core::say(form.state.puzzle, text));
@@ -119,8 +121,9 @@ void showMessage(TForm1& form)
 {
     const QString& text = form.state.puzzle.message;
     platform::Label* line = form.msglabel;
-    line->setText(text);
-    const bool fits = line->fontMetrics().horizontalAdvance(text) <= line->contentsRect().width();
+    const int width = line->contentsRect().width();
+    const bool fits = line->fontMetrics().horizontalAdvance(text) <= width;
+    line->setText(fits ? text : line->fontMetrics().elidedText(text, Qt::ElideRight, width));
     line->setToolTip(fits ? QString() : text);
     announceMessage(form);
 }

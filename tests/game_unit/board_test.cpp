@@ -6,16 +6,18 @@ namespace {
 using BoardTest = ModelTest;
 
 TEST(CandidateSets, firstOptionGivesLowestDigitBitAndIgnoresBitZero) {
-    const struct { byte mask, first; } cases[] = {
+    const struct { DigitSet mask; byte first; } cases[] = {
         {0x00, 0}, {0x01, 0}, {0x3E, 1}, {0x30, 4}, {0x40, 6}, {0x80, 7}, {0x21, 5},
+        {0x300, 8}, {0x201, 9}, {0x400, 10}, {0x8001, 15},
     };
     for (const auto& c : cases)
         EXPECT_EQ(firstOption(c.mask), c.first) << "mask " << int(c.mask);
 }
 
-TEST(CandidateSets, optionCountCountsOnlyTheFiveDigitBits) {
-    const struct { byte mask, count; } cases[] = {
-        {0x3E, 5}, {0xFF, 5}, {0xC1, 0}, {0x14, 2}, {0x00, 0}, {0x02, 1},
+TEST(CandidateSets, optionCountCountsOnlyTheNineDigitBits) {
+    const struct { DigitSet mask; byte count; } cases[] = {
+        {0x3E, 5}, {0xFF, 7}, {0xC1, 2}, {0x14, 2}, {0x00, 0}, {0x02, 1},
+        {0x3FE, 9}, {0xFFFF, 9}, {0xFC01, 0}, {0x201, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(optionCount(c.mask), c.count) << "mask " << int(c.mask);

@@ -77,10 +77,17 @@ TEST_F(CandidatesTest, sameDigitAgainReplacesTheOriginAndAnotherIsRefused) {
     EXPECT_EQ(b.cells[2].options, bits({3}));
 }
 
-TEST_F(CandidatesTest, digitValuesOutsideOneToFiveAreRefused) {
+// Even a cell whose set has every bit: digits are 1..9. A digit above the
+// group's size is never a candidate, so it is refused as such.
+TEST_F(CandidatesTest, digitValuesOutsideOneToNineAreRefused) {
     startDigits(b, kMixed);
-    for (byte d : {byte{0}, byte{6}, byte{7}, byte{8}, byte{200}}) {
-        b.cells[5].options = 0xFF;
+    for (byte d : {byte{0}, byte{10}, byte{15}, byte{16}, byte{200}}) {
+        b.cells[5].options = 0xFFFF;
+        placeDigit(b, 5, d, 2);
+        EXPECT_EQ(b.cells[5].digit, 0) << int(d);
+    }
+    resetOptions(b);
+    for (byte d : {byte{6}, byte{9}}) {
         placeDigit(b, 5, d, 2);
         EXPECT_EQ(b.cells[5].digit, 0) << int(d);
     }

@@ -80,6 +80,28 @@ TEST_F(CheckTest, checkChangesNothing) {
     EXPECT_TRUE(b == before);
 }
 
+// Digits 1..5 sit where the design's 16-bit code has them, digits 6..9
+// above it, so no digit can pass for the flag of an empty cell.
+TEST(CheckCode, missingDigitsKeepTheDesignsCodeAndFitAboveIt) {
+    for (DigitSet m = 0; m <= sizeMask[smallGroups]; m += 2)
+        EXPECT_EQ(missingCode(m), static_cast<std::uint32_t>(m) << 8) << m;
+    for (DigitSet m = 0; m <= allDigits; m += 2) {
+        EXPECT_EQ(missingDigits(checkGroupMiss + missingCode(m) + 100), m) << m;
+        EXPECT_EQ(missingCode(m) & (checkEmptyCell | checkGroupMiss | 0xFF), 0u) << m;
+    }
+}
+
+// Group 1 has nine cells and loses digits 3 and 7 everywhere.
+TEST_F(ModelTest, largeGroupIsReportedWithItsDigitsAboveFive) {
+    startDigits(b, {"aaab", "aaab", "aaab", "cccc"}, largeGroups);
+    EXPECT_EQ(checkPuzzle(b), 0);
+    for (int k = 1; k <= 9; ++k)
+        b.cells[b.groupMember[k][1]].options &= static_cast<DigitSet>(~bits({3, 7}));
+    const std::uint32_t result = checkPuzzle(b);
+    EXPECT_EQ(result, checkGroupMiss + missingCode(bits({3, 7})) + 1);
+    EXPECT_EQ(missingDigits(result), bits({3, 7}));
+}
+
 TEST_F(ModelTest, singleCellGroupWithoutCandidateIsReportedAsEmptyCell) {
     startDigits(b, {"abbb", "cccc", "ddec", "ddef"});
     b.cells[1].options = 0;

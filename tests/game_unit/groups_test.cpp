@@ -185,6 +185,33 @@ TEST_F(GroupsTest, fiveCellGroupsAreAccepted) {
     expectGroupsMatchRegions(b, {"aaabbb", "aabbcc", "ddddcc", "deeeec"});
 }
 
+// Five cells unless the caller asks for more; a limit outside 1..9 counts
+// as the nearest of them. Group 1 has nine cells, group 2 three.
+TEST_F(GroupsTest, largeGroupsAreAcceptedUpToTheLimitAskedFor) {
+    const struct { int limit; byte kind, bad; } cases[] = {
+        {smallGroups, groupTooLarge, 1}, {8, groupTooLarge, 1}, {largeGroups, groupsOk, 0},
+        {12, groupsOk, 0}, {3, groupTooLarge, 1}, {0, groupTooLarge, 1},
+    };
+    for (const auto& c : cases) {
+        b = Board{};
+        drawRegions(b, {"aaab", "aaab", "aaab", "cccc"});
+        const TGroupResult r = makeGroups(b, c.limit);
+        EXPECT_EQ(r.kind, c.kind) << "limit " << c.limit;
+        EXPECT_EQ(r.badGroup, c.bad) << "limit " << c.limit;
+        EXPECT_EQ(b.groupSize[1], 9);
+    }
+    expectGroupsMatchRegions(b, {"aaab", "aaab", "aaab", "cccc"});
+    EXPECT_EQ(b.groupMember[9][1], 11);
+}
+
+TEST_F(GroupsTest, groupOfTenIsTooLargeForEveryLimit) {
+    drawRegions(b, {"aaaa", "aaab", "aaab", "cccc"});
+    const TGroupResult r = makeGroups(b, largeGroups);
+    EXPECT_EQ(r.kind, groupTooLarge);
+    EXPECT_EQ(r.badGroup, 1);
+    EXPECT_EQ(b.groupSize[1], 10);
+}
+
 TEST_F(GroupsTest, makeGroupsRenumbersFromTheWallsWhateverTheCellsHeld) {
     drawRegions(b, {"aabb", "aabb", "ccdd", "ccdd"});
     for (int c = 1; c <= 16; ++c)

@@ -1,7 +1,5 @@
 #include "model_fixture.h"
 
-#include <algorithm>
-
 namespace game_unit_test {
 namespace {
 
@@ -178,7 +176,7 @@ TEST_F(HintRulesTest, subsetInAFourCellGroupFillsFourEntries) {
     expectMarks(marks, {{5, bits({1, 3}), 0}, {6, 0, bits({1, 3})}, {7, bits({1, 3}), 0}, {8, 0, bits({1, 3})}});
 }
 
-const std::initializer_list<byte> kTriple = {bits({1, 2}), bits({1, 3}), bits({2, 3}), 62, 62};
+const std::initializer_list<DigitSet> kTriple = {bits({1, 2}), bits({1, 3}), bits({2, 3}), 62, 62};
 
 TEST_F(HintRulesTest, subsetTripleKeepsAllThreeDigitsOnEachOfItsMembers) {
     startDigits(b, kRowsOfFive);
@@ -186,7 +184,7 @@ TEST_F(HintRulesTest, subsetTripleKeepsAllThreeDigitsOnEachOfItsMembers) {
     setMembers(b, 2, kTriple);
     THintMarks marks = scribbled();
     ASSERT_TRUE(findSubset(b, marks));
-    const byte t = bits({1, 2, 3});
+    const DigitSet t = bits({1, 2, 3});
     expectMarks(marks, {{6, t, 0}, {7, t, 0}, {8, t, 0}, {9, 0, t}, {10, 0, t}});
 }
 
@@ -209,7 +207,7 @@ TEST_F(HintRulesTest, subsetTriplesAreSearchedInTableOrder) {
     setMembers(b, 1, {bits({1, 2}), bits({1, 2, 3}), bits({3}), bits({4, 5}), bits({3, 4, 5})});
     THintMarks marks = scribbled();
     ASSERT_TRUE(findSubset(b, marks));
-    const byte t = bits({3, 4, 5});
+    const DigitSet t = bits({3, 4, 5});
     expectMarks(marks, {{1, 0, 0}, {2, 0, bits({3})}, {3, t, 0}, {4, t, 0}, {5, t, 0}});
 }
 
@@ -222,11 +220,75 @@ TEST_F(HintRulesTest, subsetSeeksNoTriplesInFourCellGroups) {
     expectMarks(marks, {});
 }
 
-TEST(HintTables, pairTablesListMemberPairsInSearchOrder) {
-    const byte four[6] = {6, 10, 12, 18, 20, 24};
-    const byte five[10] = {6, 10, 12, 18, 20, 24, 34, 36, 40, 48};
-    EXPECT_TRUE(std::equal(std::begin(four), std::end(four), std::begin(pairs4)));
-    EXPECT_TRUE(std::equal(std::begin(five), std::end(five), std::begin(pairs5)));
+// Pairs (2,3) and (1,4) both qualify; pairs come as (1,2) (1,3) (2,3) (1,4)
+// ..., so (2,3) is the finding.
+TEST_F(HintRulesTest, subsetPairsAreSearchedInTableOrder) {
+    startDigits(b, kRowsOfFive);
+    decideAll(b);
+    setMembers(b, 1, {bits({1, 2}), bits({3, 4}), bits({3, 4}), bits({1, 2}), bits({1, 2, 3, 4, 5})});
+    THintMarks marks = scribbled();
+    ASSERT_TRUE(findSubset(b, marks));
+    const DigitSet p = bits({3, 4});
+    expectMarks(marks, {{1, 0, 0}, {2, p, 0}, {3, p, 0}, {4, 0, 0}, {5, 0, p}});
+}
+
+// ------------------------------------------------------------ groups of nine
+
+// Nine boxes of 3 x 3 cells; group 1 is cells 1, 2, 3, 10, 11, 12, 19, 20, 21.
+const std::vector<std::string> kBoxes = {"aaabbbccc", "aaabbbccc", "aaabbbccc", "dddeeefff", "dddeeefff",
+                                         "dddeeefff", "ggghhhiii", "ggghhhiii", "ggghhhiii"};
+const DigitSet kOneToEight = bits({1, 2, 3, 4, 5, 6, 7, 8});
+
+TEST_F(HintRulesTest, onlyPlaceFindsTheNinthDigit) {
+    startDigits(b, kBoxes, largeGroups);
+    decideAll(b);
+    setMembers(b, 1, {kOneToEight, kOneToEight, kOneToEight, kOneToEight, kOneToEight, kOneToEight, allDigits,
+                      kOneToEight, kOneToEight});
+    TDigitHint hint{};
+    ASSERT_TRUE(findOnlyPlace(b, hint));
+    EXPECT_EQ(hint.cell, 19);
+    EXPECT_EQ(hint.digit, 9);
+}
+
+// Cell 13 of group 2 touches members 3, 12 and 21 of group 1, the only
+// ones that can still take 9; cell 24 keeps group 2 from striking in them.
+TEST_F(HintRulesTest, touchBlockWithANineCellGroupFillsTenEntries) {
+    startDigits(b, kBoxes, largeGroups);
+    decideAll(b);
+    setMembers(b, 1, {kOneToEight, kOneToEight, bits({8, 9}), kOneToEight, kOneToEight, bits({8, 9}), kOneToEight,
+                      kOneToEight, bits({8, 9})});
+    b.cells[13].options = bits({1, 9});
+    b.cells[24].options = bits({1, 9});
+    THintMarks marks = scribbled();
+    ASSERT_TRUE(findTouchBlock(b, marks));
+    const DigitSet nine = bits({9});
+    expectMarks(marks, {{13, 0, nine}, {1, 0, 0}, {2, 0, 0}, {3, nine, 0}, {10, 0, 0}, {11, 0, 0}, {12, nine, 0},
+                        {19, 0, 0}, {20, 0, 0}, {21, nine, 0}});
+}
+
+TEST_F(HintRulesTest, subsetOfFourInANineCellGroup) {
+    startDigits(b, kBoxes, largeGroups);
+    decideAll(b);
+    setMembers(b, 1, {bits({1, 2}), bits({2, 3}), bits({3, 4}), bits({1, 4}), allDigits, allDigits, allDigits,
+                      allDigits, allDigits});
+    THintMarks marks = scribbled();
+    ASSERT_TRUE(findSubset(b, marks));
+    const DigitSet q = bits({1, 2, 3, 4});
+    expectMarks(marks, {{1, q, 0}, {2, q, 0}, {3, q, 0}, {10, q, 0}, {11, 0, q}, {12, 0, q}, {19, 0, q},
+                        {20, 0, q}, {21, 0, q}});
+}
+
+// Digits 8 and 9 have only members 8 and 9 left: the other seven hold the
+// seven digits 1..7 between them, the largest subset a group of nine has.
+TEST_F(HintRulesTest, hiddenPairInANineCellGroupIsFoundAsTheSevenOthers) {
+    startDigits(b, kBoxes, largeGroups);
+    decideAll(b);
+    const DigitSet seven = bits({1, 2, 3, 4, 5, 6, 7});
+    setMembers(b, 1, {seven, seven, seven, seven, seven, seven, seven, bits({1, 2, 8, 9}), bits({3, 8, 9})});
+    THintMarks marks = scribbled();
+    ASSERT_TRUE(findSubset(b, marks));
+    expectMarks(marks, {{1, seven, 0}, {2, seven, 0}, {3, seven, 0}, {10, seven, 0}, {11, seven, 0}, {12, seven, 0},
+                        {19, seven, 0}, {20, 0, bits({1, 2})}, {21, 0, bits({3})}});
 }
 
 }  // namespace

@@ -116,9 +116,9 @@ void expectCoherentReason(const Board& b, const THintMarks& marks) {
     ASSERT_NE(marks[2].cell, 0);
     if (marks[3].cell == 0 && marks[2].keep == b.cells[marks[2].cell].options && marks[1].keep == 0)
         return;
-    const byte digit = marks[2].keep;
+    const DigitSet digit = marks[2].keep;
     EXPECT_EQ(optionCount(digit), 1);
-    for (int i = 2; i <= 6 && marks[i].cell != 0; ++i) {
+    for (int i = 2; i <= maxMarks && marks[i].cell != 0; ++i) {
         EXPECT_EQ(marks[i].keep, digit) << "entry " << i;
         EXPECT_EQ(b.cells[marks[i].cell].group, b.cells[marks[2].cell].group) << "entry " << i;
     }
@@ -145,7 +145,7 @@ TEST_F(LaterRulesTest, ladderTakesTheLowestRuleThatFindsSomething) {
                 EXPECT_EQ(place.cell, expectedPlace.cell);
                 EXPECT_EQ(place.digit, expectedPlace.digit);
             } else if (expected != 0) {
-                for (int i = 1; i <= 6; ++i) {
+                for (int i = 1; i <= maxMarks; ++i) {
                     EXPECT_EQ(marks[i].cell, expectedMarks[i].cell);
                     EXPECT_EQ(marks[i].remove, expectedMarks[i].remove);
                 }
@@ -165,17 +165,18 @@ TEST_F(LaterRulesTest, ladderTakesTheLowestRuleThatFindsSomething) {
     EXPECT_GT(used[hintContradiction], 0);
 }
 
-// Every striking kind strikes the red digits of all six entries, also the
-// fifth and sixth; the green ones stay.
+// Every striking kind strikes the red digits of every entry, also the
+// seventh to tenth that groups of more than five cells use; the green ones
+// stay.
 TEST_F(LaterRulesTest, carryOutStrikesTheRedDigitsOfEveryEntry) {
     for (byte kind : {hintTouchBlock, hintSubset, hintClosedSet, hintContradiction}) {
         b = Board{};
         startDigits(b, {"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee"});
         THintMarks marks{};
-        for (int i = 1; i <= 6; ++i)
+        for (int i = 1; i <= maxMarks; ++i)
             marks[i] = {static_cast<byte>(i + 1), bits({5}), bits({i % 4 + 1})};
         carryOutHint(b, kind, {}, marks);
-        for (int i = 1; i <= 6; ++i) {
+        for (int i = 1; i <= maxMarks; ++i) {
             EXPECT_EQ(b.cells[i + 1].options, sizeMask[5] & ~marks[i].remove) << "kind " << int(kind) << " entry " << i;
         }
         EXPECT_EQ(b.cells[1].options, sizeMask[5]);

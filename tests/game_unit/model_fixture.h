@@ -15,10 +15,10 @@ namespace game_unit_test {
 
 using namespace game_unit;
 
-constexpr byte bits(std::initializer_list<int> digits) {
-    byte m = 0;
+constexpr DigitSet bits(std::initializer_list<int> digits) {
+    DigitSet m = 0;
     for (int d : digits)
-        m = static_cast<byte>(m | (1u << d));
+        m = static_cast<DigitSet>(m | (1u << d));
     return m;
 }
 
@@ -31,11 +31,11 @@ inline void drawRegions(Board& b, const std::vector<std::string>& rows) {
     ASSERT_TRUE(wallsFromRegions(b, static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), regions));
 }
 
-// Draws the regions, builds the groups and gives every cell its
-// candidates; the grouping must succeed.
-inline void startDigits(Board& b, const std::vector<std::string>& rows) {
+// Draws the regions, builds the groups (of up to `largest` cells) and gives
+// every cell its candidates; the grouping must succeed.
+inline void startDigits(Board& b, const std::vector<std::string>& rows, int largest = smallGroups) {
     drawRegions(b, rows);
-    const TGroupResult r = makeGroups(b);
+    const TGroupResult r = makeGroups(b, largest);
     ASSERT_EQ(r.kind, groupsOk);
     initOptions(b);
 }
@@ -73,9 +73,9 @@ inline void decideAll(Board& b) {
 }
 
 // Candidate sets of the members of group g, in member order.
-inline void setMembers(Board& b, int g, std::initializer_list<byte> masks) {
+inline void setMembers(Board& b, int g, std::initializer_list<DigitSet> masks) {
     int k = 1;
-    for (byte m : masks)
+    for (DigitSet m : masks)
         b.cells[b.groupMember[k++][g]].options = m;
 }
 
@@ -88,7 +88,7 @@ inline void expectMarks(const THintMarks& marks, std::initializer_list<THintMark
         EXPECT_EQ(marks[i].remove, e.remove) << "entry " << i;
         ++i;
     }
-    for (; i <= 6; ++i) {
+    for (; i <= maxMarks; ++i) {
         EXPECT_EQ(marks[i].cell, 0) << "entry " << i;
         EXPECT_EQ(marks[i].keep, 0) << "entry " << i;
         EXPECT_EQ(marks[i].remove, 0) << "entry " << i;

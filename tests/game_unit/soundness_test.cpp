@@ -5,12 +5,16 @@
 #include "support/corpus_files.h"
 #include "support/ladder_check.h"
 #include "support/puzzle_text.h"
+#include "generate.h"
 #include "text_format.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace game_unit_test {
 namespace {
@@ -86,8 +90,8 @@ test_support::LadderRun runRules(Board& b, const Puzzle& p, const std::string& n
 
 // Loads the puzzle into `b` and checks that every digit of its solution is
 // still a candidate after the givens, before the rules start.
-bool loadAndVerify(Board& b, const Puzzle& p, const std::string& name) {
-    const test_support::LoadResult loaded = test_support::loadPuzzle(b, p);
+bool loadAndVerify(Board& b, const Puzzle& p, const std::string& name, int largest = smallGroups) {
+    const test_support::LoadResult loaded = test_support::loadPuzzle(b, p, largest);
     if (loaded.groups.kind != groupsOk || !loaded.givensPlaced) {
         ADD_FAILURE() << name << ": does not load (groups " << int(loaded.groups.kind) << ")";
         return false;
@@ -221,6 +225,32 @@ TEST_P(OwnPuzzles, rulesSolveThePuzzleSoundly) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, OwnPuzzles, ::testing::ValuesIn(kOwnPuzzles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// How the ladder fares on the published puzzles of a corpus folder, each
+// loaded with groups of up to `largest` cells; every step is checked.
+struct CorpusRun {
+    int played = 0;
+    std::vector<std::string> open;  // the puzzles the rules leave unfinished
+};
+
+CorpusRun runCorpus(Board& b, const char* folder, int largest) {
+    CorpusRun run;
+    for (const auto& file : test_support::corpusFiles({folder})) {
+        const std::string name = file.filename().string();
+        const auto p = test_support::readPuzzleFile(file);
+        if (!p || p->solution.empty()) {
+            ADD_FAILURE() << name << ": unreadable or without solution";
+            continue;
+        }
+        b = Board{};
+        if (!loadAndVerify(b, *p, name, largest))
+            continue;
+        ++run.played;
+        if (!runRules(b, *p, name).finished)
+            run.open.push_back(name);
+    }
+    return run;
+}
+
 // Published puzzles, when the collection is at hand: the rules must finish
 // every one, soundly; what each rule does is measured by the benchmark.
 TEST_F(ModelTest, rulesAreSoundOnPublishedPuzzles) {
@@ -229,24 +259,66 @@ TEST_F(ModelTest, rulesAreSoundOnPublishedPuzzles) {
         GTEST_SKIP() << "BROKKEL_CORPUS not set";
     const auto files = test_support::corpusFiles({"le5"});
     ASSERT_FALSE(files.empty()) << *corpus / "le5";
-
-    int finished = 0;
-    for (const auto& file : files) {
-        const std::string name = file.filename().string();
-        const auto p = test_support::readPuzzleFile(file);
-        if (!p || p->solution.empty()) {
-            ADD_FAILURE() << name << ": unreadable or without solution";
-            continue;
-        }
-        b = Board{};
-        if (!loadAndVerify(b, *p, name))
-            continue;
-        const test_support::LadderRun run = runRules(b, *p, name);
-        EXPECT_TRUE(run.finished) << name << ": the hint rules get stuck";
-        finished += run.finished ? 1 : 0;
-    }
-    RecordProperty("le5_finished", finished);
+    const CorpusRun run = runCorpus(b, "le5", smallGroups);
+    EXPECT_EQ(run.played, static_cast<int>(files.size()));
+    EXPECT_EQ(run.open, std::vector<std::string>{}) << "the hint rules get stuck";
+    RecordProperty("le5_finished", run.played - static_cast<int>(run.open.size()));
     RecordProperty("le5_puzzles", static_cast<int>(files.size()));
+}
+
+// The sizes of the groups of a puzzle, each once.
+std::set<int> groupSizes(const Puzzle& p) {
+    std::map<int, int> size;
+    for (int r : p.regions)
+        ++size[r];
+    std::set<int> sizes;
+    for (auto [region, cells] : size)
+        sizes.insert(cells);
+    return sizes;
+}
+
+// Puzzles of the larger genre made by the generator, with the exact
+// solver's solution: between them they have groups of every size 1..9, and
+// the whole ladder may neither place a wrong digit nor strike a right one,
+// on the bare groups as on the minimal givens.
+TEST_F(ModelTest, rulesAreSoundOnGeneratedBoardsWithGroupsOfEverySize) {
+    std::set<int> sizes;
+    for (int side : {7, 11, 15}) {
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            solver::GenerateOptions opt;
+            opt.rows = opt.cols = side;
+            opt.seed = seed;
+            opt.largestGroup = largeGroups;
+            const solver::GenerateResult made = solver::generate(opt);
+            const std::string name = std::to_string(side) + "x" + std::to_string(side) + " seed " + std::to_string(seed);
+            ASSERT_TRUE(made.ok) << name << ": " << made.why();
+            const std::set<int> own = groupSizes(made.puzzle);
+            sizes.insert(own.begin(), own.end());
+            Puzzle bare = made.puzzle;
+            std::fill(bare.givens.begin(), bare.givens.end(), 0);
+            for (const Puzzle& p : {made.puzzle, bare}) {
+                b = Board{};
+                if (loadAndVerify(b, p, name, largeGroups))
+                    runRules(b, p, name);
+            }
+        }
+    }
+    EXPECT_EQ(sizes, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+// The published puzzles with groups of six to eight cells: the rules are
+// sound on every one and finish at least 95 % of them (the benchmark
+// names the ones left).
+TEST_F(ModelTest, rulesAreSoundOnPublishedPuzzlesWithLargeGroups) {
+    const auto files = test_support::corpusFiles({"general"});
+    if (files.empty())
+        GTEST_SKIP() << "BROKKEL_CORPUS not set or without general/";
+    const CorpusRun run = runCorpus(b, "general", largeGroups);
+    const int finished = run.played - static_cast<int>(run.open.size());
+    EXPECT_EQ(run.played, static_cast<int>(files.size()));
+    EXPECT_GE(finished * 100, run.played * 95) << finished << " of " << run.played << " finished";
+    RecordProperty("general_finished", finished);
+    RecordProperty("general_puzzles", run.played);
 }
 
 }  // namespace

@@ -18,12 +18,12 @@
 namespace game_unit_test {
 namespace {
 
-// A finding for a failure message: entries 1..6 as {cell keep remove}.
+// A finding for a failure message: every entry as {cell keep remove}.
 std::string describe(bool found, const THintMarks& marks) {
     if (!found)
         return "nothing";
     std::string text;
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= maxMarks; ++i)
         text += " {" + std::to_string(marks[i].cell) + " " + std::to_string(marks[i].keep) + " " +
                 std::to_string(marks[i].remove) + "}";
     return text;
@@ -41,7 +41,7 @@ std::string describe(bool found, const THintMarks& marks) {
         const bool found = findTouchBlock(b, now);
         const bool foundBefore = test_support::findTouchBlockBefore(b, before);
         bool same = found == foundBefore;
-        for (int i = 1; i <= 6; ++i)
+        for (int i = 1; i <= maxMarks; ++i)
             same = same && now[i].cell == before[i].cell && now[i].keep == before[i].keep &&
                    now[i].remove == before[i].remove;
         if (!same)

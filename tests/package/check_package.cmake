@@ -2,7 +2,7 @@
 # that it holds both programs and the picture program, the help pages (Dutch
 # and English) with their pictures, the desktop entry and the icon under
 # /usr, names its run-time dependencies, and that the installed `brokkel`
-# finds its picture program.
+# finds its picture program and that the programs carry no debug information.
 set(out ${BUILD_DIR}/package-test)
 file(REMOVE_RECURSE ${out})
 execute_process(COMMAND ${CPACK} -G DEB -B ${out} --config ${BUILD_DIR}/CPackConfig.cmake
@@ -52,3 +52,12 @@ execute_process(COMMAND ${tree}/usr/bin/brokkel --taal nl scan --help RESULT_VAR
 if(NOT unpacked EQUAL 0 OR NOT status EQUAL 0 OR NOT help MATCHES "^gebruik: brokkel scan AFBEELDING")
   message(FATAL_ERROR "the installed brokkel did not run scan --help (status ${status}):\n${help}")
 endif()
+
+# The programs go without their debug information, which would make the
+# package several times larger for nothing a user runs.
+foreach(program usr/bin/brokkel usr/bin/brokkel-helper usr/libexec/brokkel-helper/brokkel-pictures)
+  execute_process(COMMAND readelf -S --wide ${tree}/${program} OUTPUT_VARIABLE sections RESULT_VARIABLE read)
+  if(NOT read EQUAL 0 OR sections MATCHES "\\.debug_info")
+    message(FATAL_ERROR "${program} in the package carries debug information (or cannot be read)")
+  endif()
+endforeach()

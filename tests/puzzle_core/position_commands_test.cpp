@@ -15,14 +15,16 @@ using core_test::singles;
 using game_unit::byte;
 using puzzle_core::PuzzleCore;
 
-TEST(PositionCommands, leavingGridModeTakesTheCursorAndDigitsModeSelectsTheFirstCell)
+TEST(PositionCommands, leavingGridModeTakesTheCursorAndDigitsModeSelectsTheFirstCellKeepingTheName)
 {
     PuzzleCore puzzle = loaded(singles, puzzle_core::modeGrid);
     puzzle.selCell = 7;
     puzzle.document.name = QStringLiteral("a.brox");
     const puzzle_core::Changes changes = puzzle_core::enterMode(puzzle, puzzle_core::modeDigits);
     EXPECT_EQ(puzzle.selCell, 1);
-    EXPECT_TRUE(puzzle.document.name.isEmpty());
+    EXPECT_EQ(puzzle.document.name, QStringLiteral("a.brox"));
+    EXPECT_EQ(puzzle_core::enterMode(puzzle, puzzle_core::modeGrid).caption, true);
+    EXPECT_EQ(puzzle.document.name, QStringLiteral("a.brox"));
     EXPECT_TRUE(changes.selection && changes.caption && changes.message && changes.mode);
     EXPECT_FALSE(changes.board);
 }
@@ -86,7 +88,7 @@ TEST(PositionCommands, undoAndRedoWalkTheRecordedChanges)
     EXPECT_EQ(puzzle.board, after);
 }
 
-TEST(PositionCommands, anArrivingPuzzleDropsTheOldPuzzlesHintCirclesAndSelection)
+TEST(PositionCommands, anArrivingPuzzleDropsTheOldPuzzlesHintCirclesAndSelectionBeyondIt)
 {
     PuzzleCore puzzle = loaded("5 4\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n"
                                "1 1 2 2\n1 1 2 2\n3 3 4 4\n3 3 4 4\n5 5 5 5\n",
@@ -102,13 +104,39 @@ TEST(PositionCommands, anArrivingPuzzleDropsTheOldPuzzlesHintCirclesAndSelection
     const puzzle_core::Changes changes =
         puzzle_core::replacePuzzle(puzzle, {small.board, puzzle_core::modePlay, {QStringLiteral("b"), QStringLiteral("/b")}});
     EXPECT_TRUE(changes.board && changes.mode && changes.message && changes.caption);
-    EXPECT_EQ(puzzle.selCell, 0);
+    EXPECT_EQ(puzzle.selCell, 1);
     EXPECT_EQ(puzzle.hintCount, 0);
     EXPECT_FALSE(puzzle.pendingHint);
     EXPECT_FALSE(puzzle.marksShown);
     EXPECT_EQ(puzzle.marked[16] + puzzle.marked[40], 0);
     EXPECT_EQ(puzzle.gameMode, puzzle_core::modePlay);
     EXPECT_EQ(puzzle.document.file, QStringLiteral("/b"));
+}
+
+// Whatever was selected before, the keys find a cell on the new puzzle in
+// every mode; a cursor drawn in grid mode stays for a puzzle drawn on.
+TEST(PositionCommands, anArrivingPuzzleHasACellSelected)
+{
+    struct Case {
+        byte fromMode, selected, toMode, expected;
+    };
+    const Case cases[] = {
+        {puzzle_core::modePlay, 0, puzzle_core::modePlay, 1},
+        {puzzle_core::modePlay, 7, puzzle_core::modePlay, 7},
+        {puzzle_core::modeGrid, 7, puzzle_core::modePlay, 1},
+        {puzzle_core::modeDigits, 0, puzzle_core::modeSolved, 1},
+        {puzzle_core::modePlay, 0, puzzle_core::modeDigits, 1},
+        {puzzle_core::modeGrid, 7, puzzle_core::modeGrid, 7},
+        {puzzle_core::modePlay, 0, puzzle_core::modeGrid, 1},
+        {puzzle_core::modePlay, 0, 9, 0},
+    };
+    const PuzzleCore small = loaded(singles, puzzle_core::modeDigits);
+    for (const Case& c : cases) {
+        PuzzleCore puzzle = loaded(singles, c.fromMode);
+        puzzle.selCell = c.selected;
+        puzzle_core::replacePuzzle(puzzle, {small.board, c.toMode, {}});
+        EXPECT_EQ(puzzle.selCell, c.expected) << int(c.fromMode) << " " << int(c.selected) << " " << int(c.toMode);
+    }
 }
 
 }  // namespace

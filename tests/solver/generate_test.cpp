@@ -79,6 +79,41 @@ TEST(Generate, puzzlesAreUniqueMinimalAndOpenInTheWindow) {
         }
 }
 
+// Asked for, groups of up to nine cells: unique and minimal puzzles that fit
+// the larger genre only (some group has more than five cells), graded with
+// it when a level is asked for.
+TEST(Generate, largeGroupsWhenAskedFor) {
+    int largest = 0;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        GenerateOptions opt;
+        opt.rows = 10;
+        opt.cols = 12;
+        opt.seed = seed;
+        opt.largestGroup = game_unit::largeGroups;
+        opt.level = seed == 3 ? Level::rules34 : Level::any;
+        const GenerateResult g = generate(opt);
+        ASSERT_TRUE(g.ok) << g.why();
+        const Puzzle& p = g.puzzle;
+        std::map<int, int> size;
+        for (int id : p.regions) largest = std::max(largest, ++size[id]);
+        EXPECT_TRUE(loadProblem(p, game_unit::largeGroups).fits());
+        Solver s(p);
+        ASSERT_EQ(s.solve(p.givens).count, 1);
+        for (int c = 0; c < p.cellCount(); ++c) {
+            if (!p.givens[c]) continue;
+            std::vector<std::uint8_t> fewer = p.givens;
+            fewer[c] = 0;
+            EXPECT_EQ(s.solve(fewer).count, 2) << "given at " << c << " could go";
+        }
+        if (opt.level != Level::any) {
+            EXPECT_EQ(levelOf(grade(p, game_unit::largeGroups)), opt.level);
+            EXPECT_EQ(levelOf(g.grade), opt.level);
+        }
+    }
+    EXPECT_GT(largest, game_unit::smallGroups);
+    EXPECT_LE(largest, game_unit::largeGroups);
+}
+
 TEST(Generate, sameSeedSamePuzzle) {
     GenerateOptions opt;
     opt.rows = 8;

@@ -75,4 +75,19 @@ TEST(LoadIntoBoard, refusalLeavesTheBoardAsItWas) {
     }
 }
 
+// The larger genre is the caller's choice: a group of six cells fits only
+// when asked for, and the limit's words name the limit in force.
+TEST(LoadIntoBoard, largeGroupsFitOnlyWhenAskedFor) {
+    const Puzzle six = makePuzzle({"....", "....", "....", "...."}, {"aaab", "aaab", "ccdd", "ccdd"});
+    const Puzzle ten = makePuzzle({"....", "....", "....", "...."}, {"aaaa", "aaab", "aaab", "cccc"});
+    EXPECT_EQ(modelProblem(six), "een groep heeft hoogstens 5 cellen, groep 97 heeft er meer");
+    gu::Board b;
+    ASSERT_TRUE(loadIntoBoard(six, b, gu::largeGroups).fits());
+    EXPECT_EQ(b.groupSize[1], 6);
+    EXPECT_EQ(b.cells[1].options, gu::sizeMask[6]);
+    const ModelProblem problem = loadProblem(ten, gu::largeGroups);
+    EXPECT_EQ(problem.kind, ModelFit::groupCells);
+    EXPECT_EQ(texts::dutch(problem.why), "een groep heeft hoogstens 9 cellen, groep 97 heeft er meer");
+}
+
 }  // namespace

@@ -48,7 +48,7 @@ LadderRun runLadder(game_unit::Board& board, const Solution& solutionAt, game_un
             continue;
         }
         bool struck = false;
-        for (int i = 1; i <= 6; ++i) {
+        for (int i = 1; i <= maxMarks; ++i) {
             const THintMark& m = marks[i];
             if (m.cell == 0 || m.remove == 0)
                 continue;

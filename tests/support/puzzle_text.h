@@ -36,16 +36,17 @@ struct LoadResult {
 };
 
 // Enters the puzzle into `board` as a user would in grid and digits mode:
-// walls (game_unit::wallsFromRegions), groups, candidates, then each given
-// typed in cell order (a given that is not a candidate is refused and
-// givensPlaced is false). Stops after the grouping when it fails. A size
-// outside 4..15 leaves the board alone with givensPlaced false.
-inline LoadResult loadPuzzle(game_unit::Board& board, const solver::Puzzle& p) {
+// walls (game_unit::wallsFromRegions), groups of up to `largest` cells,
+// candidates, then each given typed in cell order (a given that is not a
+// candidate is refused and givensPlaced is false). Stops after the grouping
+// when it fails. A size outside 4..15 leaves the board alone with
+// givensPlaced false.
+inline LoadResult loadPuzzle(game_unit::Board& board, const solver::Puzzle& p, int largest = game_unit::smallGroups) {
     using namespace game_unit;
     LoadResult result;
     if (!wallsFromRegions(board, p.cols, p.rows, p.regions))
         return result;
-    result.groups = makeGroups(board);
+    result.groups = makeGroups(board, largest);
     if (result.groups.kind != groupsOk)
         return result;
     initOptions(board);

@@ -8,10 +8,10 @@
 namespace test_support {
 
 // Same contract as game_unit::findTouchBlock; reads only group slots
-// 1..min(groupCount, 100) and members of groups of at most five cells.
+// 1..min(groupCount, 100) and members of groups of at most nine cells.
 inline bool findTouchBlockBefore(const game_unit::Board& b, game_unit::THintMarks& marks) {
     using namespace game_unit;
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= maxMarks; ++i)
         marks[i] = {0, 0, 0};
     const int n = cellCount(b);
     const int groups = b.groupCount <= maxGroups ? b.groupCount : maxGroups;
@@ -23,7 +23,7 @@ inline bool findTouchBlockBefore(const game_unit::Board& b, game_unit::THintMark
             if (g == b.cells[c].group)
                 continue;
             const int size = b.groupSize[g] <= maxMembers ? b.groupSize[g] : 0;
-            byte near = 0, away = 0;
+            DigitSet near = 0, away = 0;
             for (int k = 1; k <= size; ++k) {
                 const byte m = b.groupMember[k][g];
                 if (optionCount(opts(m)) <= 1)
@@ -33,13 +33,13 @@ inline bool findTouchBlockBefore(const game_unit::Board& b, game_unit::THintMark
                 else
                     away |= opts(m);
             }
-            const byte struck = opts(c) & near & (away ^ allDigits);
+            const DigitSet struck = opts(c) & near & (away ^ allDigits);
             if (struck == 0)
                 continue;
             marks[1] = {static_cast<byte>(c), 0, struck};
             for (int k = 1; k <= size; ++k) {
                 const byte m = b.groupMember[k][g];
-                marks[k + 1] = {m, static_cast<byte>(opts(m) & struck), 0};
+                marks[k + 1] = {m, static_cast<DigitSet>(opts(m) & struck), 0};
             }
             return true;
         }

@@ -1,6 +1,6 @@
 // Mouse on the board and keys at the window: the press and stroke areas,
 // the wall zones, the candidate under the mouse, selection, the key table,
-// Delete by mode, digits given and played, and where the check runs.
+// Delete by mode and the digits typed by mode.
 #include "board_driver.h"
 #include "window_fixture.h"
 
@@ -33,8 +33,6 @@ void wallsOf(byte (&walls)[game_unit::maxCells + 1])
     for (int c = 0; c <= game_unit::maxCells; ++c)
         walls[c] = state().puzzle.board.cells[c].walls;
 }
-
-const char* solvedText = "Puzzel is opgelost. Gefeliciteerd !";
 
 }  // namespace
 
@@ -529,80 +527,6 @@ private slots:
         QCOMPARE(state().puzzle.pendingHint.kind, 0);
         typeKey(Qt::Key_Down);  // moving still works
         QCOMPARE(state().puzzle.selCell, 8);
-    }
-
-    void checkRunsAfterEveryGivenButAfterPlayedOnlyWithWarnings_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("warnings");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("checked");
-        QTest::newRow("given, warnings off") << 1 << false << "3" << true;
-        QTest::newRow("refused given still checks") << 1 << false << "5" << true;
-        QTest::newRow("played, warnings off") << 2 << false << "3" << false;
-        QTest::newRow("played, warnings on") << 2 << true << "3" << true;
-    }
-    void checkRunsAfterEveryGivenButAfterPlayedOnlyWithWarnings()
-    {
-        QFETCH(int, mode);
-        QFETCH(bool, warnings);
-        QFETCH(QString, typed);
-        QFETCH(bool, checked);
-        QVERIFY(smallPuzzleInPlayMode());
-        if (mode == 1)
-            unit1::setMode(window(), 1);
-        form->warningbox->setChecked(warnings);
-        const QString message = form->msglabel->text();
-        state().puzzle.board.cells[15].options = 0;
-        unit1::selectCell(window(), 4);
-        typeText(typed.toLatin1().constData());
-        QCOMPARE(form->msglabel->text(), checked ? QString("geen opties in veld ") : message);
-        QCOMPARE(state().puzzle.marked[15], checked ? 1 : 0);
-    }
-
-    void lastPlayedDigitSolvesWithoutACheck_data()
-    {
-        QTest::addColumn<bool>("byClick");
-        QTest::addColumn<int>("hints");
-        QTest::newRow("typed") << false << 0;
-        QTest::newRow("clicked, after hints") << true << 2;
-    }
-    void lastPlayedDigitSolvesWithoutACheck()
-    {
-        QFETCH(bool, byClick);
-        QFETCH(int, hints);
-        QVERIFY(smallPuzzleInPlayMode());
-        form->warningbox->setChecked(true);
-        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-        for (byte c = 4; c <= 15; ++c)
-            game_unit::placeDigit(state().puzzle.board, c, smallSolution[c], 2);
-        state().puzzle.board.cells[5].options = 0;  // a check would report this
-        state().puzzle.hintCount = byte(hints);
-        unit1::paintAll(window());
-        unit1::selectCell(window(), 16);
-        if (byClick) {
-            boardMove(cellPoint(16, 36, 12));
-            boardClick(Qt::LeftButton, cellPoint(16, 36, 12));
-        } else {
-            typeText("2");
-        }
-        QCOMPARE(state().puzzle.board.cells[16].digit, 2);
-        QCOMPARE(state().puzzle.gameMode, 3);
-        QCOMPARE(form->msglabel->text(),
-                 hints ? QString(solvedText) + " (2 hints)" : QString(solvedText));
-        QCOMPARE(state().puzzle.marked[5], 0);
-        QVERIFY(!state().puzzle.marksShown);
-    }
-
-    void filledDigitsModeIsNotSolved()
-    {
-        QVERIFY(smallPuzzleInDigitsMode());
-        for (byte c = 1; c <= 15; ++c)
-            game_unit::placeDigit(state().puzzle.board, c, smallSolution[c], 1);
-        unit1::selectCell(window(), 16);
-        typeText("2");
-        QCOMPARE(state().puzzle.board.cells[16].digit, 2);
-        QCOMPARE(state().puzzle.gameMode, 1);
     }
 
     void hoverGoesWhenTheMouseLeavesOptiesGoOffOrTheModeChanges_data()

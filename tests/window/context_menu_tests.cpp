@@ -6,6 +6,7 @@
 #include "Unit1/commands/command_table.h"
 #include "Unit1/commands/language_choice.h"
 #include "Unit1/window_state.h"
+#include "platform/language.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +45,23 @@ void withContextMenu(QWidget* widget, QPoint at, const std::function<void(QMenu&
     // Through the window system, which turns the click into the request
     // for a context menu.
     QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {}, widget->mapTo(widget->window(), at));
+    QCoreApplication::processEvents();
+}
+
+// Presses `key` where the keyboard is and hands the menu it opens, if any,
+// to `read` once the menu has settled, before closing it.
+void withMenuByKey(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                   const std::function<void(QMenu&)>& read)
+{
+    QTimer::singleShot(0, [&read] {
+        QTimer::singleShot(0, [&read] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                read(*menu);
+                menu->close();
+            }
+        });
+    });
+    QTest::keyClick(focus, key, modifiers);
     QCoreApplication::processEvents();
 }
 
@@ -115,6 +133,7 @@ private slots:
                            "Bewerken > Rij meer\tCtrl+Down",
                            "Tonen > Weergave\t",
                            "Tonen > Gelijke cijfers markeren\tF9",
+                           "Tonen > Waar ben ik\tF12",
                            "Tonen > Foto tonen\tCtrl+Shift+I",
                            "Opzetten > Nieuwe puzzel...\tCtrl+N",
                            "Opzetten > Toon verschil\tCtrl+D",
@@ -122,12 +141,50 @@ private slots:
                            "Opzetten > Toon overbodige cijfers\tCtrl+R",
                            "Opzetten > Minimaal maken\tCtrl+M",
                            "Opzetten > Minimaal maken, symmetrisch\tCtrl+Shift+M",
-                           "Taal\t",
+                           "Taal\tCtrl+L",
                            "Help\tF1",
                        }));
         seen.clear();
         withContextMenu(form->PaintBox1, QPoint(200, 200), [&seen](QMenu&) { seen << QStringLiteral("menu"); });
         QVERIFY(seen.isEmpty());
+    }
+
+    void keysOpenTheMenuAtTheSelectionWithItsFirstEntryHighlighted_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void keysOpenTheMenuAtTheSelectionWithItsFirstEntryHighlighted()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QString active;
+        QPoint at;
+        withMenuByKey(form->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers), [&](QMenu& menu) {
+            active = menu.activeAction() != nullptr ? menu.activeAction()->text() : QString();
+            at = menu.pos();
+        });
+        // Nothing to undo or redo yet: their lines are greyed.
+        QCOMPARE(active, QString("Openen..."));
+        QCOMPARE(at, form->PaintBox1->mapToGlobal(QPoint(24, 24)));
+        QVERIFY(form->PaintBox1->hasFocus());
+    }
+
+    // Ctrl+L opens the languages with the one in use highlighted; the keys
+    // choose another.
+    void theLanguageHasAKey()
+    {
+        QString active;
+        withMenuByKey(form->focusWidget(), Qt::Key_L, Qt::ControlModifier, [&](QMenu& menu) {
+            active = menu.activeAction() != nullptr ? menu.activeAction()->text() : QString();
+            QTest::keyClick(&menu, Qt::Key_Down);
+            QTest::keyClick(&menu, Qt::Key_Return);
+        });
+        QCOMPARE(active, QString("Nederlands"));
+        QCOMPARE(state().language, platform::Language::english);
+        QCOMPARE(form->gridBtn->text(), QString("grid"));
     }
 
     void menuFitsInOneColumnInEitherLanguage_data()

@@ -102,7 +102,8 @@ private slots:
         for (int i = 0; i < 8; ++i)
             pressHint();
         QVERIFY(state().puzzle.pendingHint.kind != 0);
-        unit1::selectCell(window(), 0);
+        // An opened puzzle has its first cell selected.
+        unit1::selectCell(window(), 1);
         unit1::paintAll(window());
         const Snapshot played = Snapshot::take();
         const byte groups = state().puzzle.board.groupCount;
@@ -153,6 +154,15 @@ private slots:
         dialogs.answers.push_back(std::nullopt);
         QTest::mouseClick(form->loadBtn, Qt::LeftButton);
         QCOMPARE(dialogs.offered.back(), inDir(QStringLiteral("brox_spel")));
+
+        // Digits and grid mode (F3, F2) keep the file's name; what they
+        // change is unsaved.
+        unit1::modeCommand(window(), unit1::cmdDigits);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeDigits);
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:brox_spel*"));
+        unit1::modeCommand(window(), unit1::cmdGrid);
+        QCOMPARE(state().puzzle.gameMode, unit1::modeGrid);
+        QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:brox_spel*"));
     }
 
     // The caption names the file in every mode; the groups are rebuilt from
@@ -295,8 +305,8 @@ private slots:
     }
 
     // A selection left on a cell that the smaller opened board does not have
-    // is dropped.
-    void selectionBeyondTheOpenedBoardIsDropped()
+    // goes to its first cell.
+    void selectionBeyondTheOpenedBoardGoesToItsFirstCell()
     {
         QVERIFY(enterPuzzle(singlesPuzzle));
         save(inDir(QStringLiteral("brox_klein")));
@@ -305,10 +315,11 @@ private slots:
         unit1::selectCell(window(), 80);
         open(inDir(QStringLiteral("brox_klein")));
         QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
-        QCOMPARE(state().puzzle.selCell, 0);
+        QCOMPARE(state().puzzle.selCell, 1);
         const QImage board = boardImage();
         QCOMPARE(board.width(), 4 * 48 + 1);
-        QCOMPARE(countColour(board, wholeBoard(board), fuchsia), 0);
+        QVERIFY(countColour(board, cellBox(1), fuchsia) > 0);
+        QCOMPARE(countColour(board, wholeBoard(board), fuchsia), countColour(board, cellBox(1), fuchsia));
     }
 
 private:

@@ -1,5 +1,5 @@
-// The hint button: the two presses of each rule, the frames, the count, the
-// solved state and whole puzzles solved by pressing "hint" alone.
+// The hint button as the window shows it: the two presses of each rule, the
+// frames and the selected cell, and the hint a press on the board drops.
 #include "hint_play.h"
 #include "window_fixture.h"
 
@@ -19,6 +19,7 @@
 #include <array>
 #include <vector>
 
+using core_test::solutionOf;
 using namespace window_test;
 using unit1::TForm1;
 
@@ -108,42 +109,6 @@ void tickOptions()
     QVERIFY(window().CheckBox1->isChecked());
 }
 
-QString solvedText(int count)
-{
-    return QStringLiteral("Puzzel is opgelost. Gefeliciteerd ! (") + QString::number(count)
-           + QStringLiteral(" hints)");
-}
-
-// Presses "hint" until the puzzle is solved or a press shows no hint;
-// gives the number of presses.
-int pressUntilDone(int limit = 1000)
-{
-    int presses = 0;
-    while (state().puzzle.gameMode == unit1::modePlay && presses < limit) {
-        pressHint();
-        ++presses;
-        if (state().puzzle.pendingHint.kind == 0)
-            break;
-    }
-    return presses;
-}
-
-// The hint ladder carried out straight on the model, from the position in
-// the model: true when it fills every cell.
-bool rulesFinish()
-{
-    for (;;) {
-        if (game_unit::checkPuzzle(state().puzzle.board) != 0)
-            return false;
-        game_unit::TDigitHint place{};
-        game_unit::THintMarks marks{};
-        const byte kind = game_unit::findHint(state().puzzle.board, game_unit::lastRule, place, marks);
-        if (kind == 0)
-            return game_unit::allFilled(state().puzzle.board);
-        game_unit::carryOutHint(state().puzzle.board, kind, place, marks);
-    }
-}
-
 // Keeps the board as a picture for the help page when BROKKEL_HELP_PICTURES
 // names a folder; otherwise does nothing.
 void keepForHelp(const char* name)
@@ -151,22 +116,6 @@ void keepForHelp(const char* name)
     const QByteArray folder = qgetenv("BROKKEL_HELP_PICTURES");
     if (!folder.isEmpty())
         QVERIFY(boardImage().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name))));
-}
-
-// The digits of the puzzle's one solution, by cell number from 1.
-std::vector<int> solutionOf(const solver::Puzzle& p)
-{
-    solver::Puzzle s;
-    s.rows = p.rows;
-    s.cols = p.cols;
-    s.regions = p.regions;
-    s.givens.assign(p.givens.begin(), p.givens.end());
-    const solver::SolveResult r = solver::solve(s);
-    if (r.count != 1)
-        return {};
-    std::vector<int> digits{0};
-    digits.insert(digits.end(), r.solution.begin(), r.solution.end());
-    return digits;
 }
 
 // 5 x 5, every row a group. Nothing but a pair in the top row is to be
@@ -350,17 +299,6 @@ private slots:
         }
     }
 
-    void nothingFoundWithOptions()
-    {
-        QVERIFY(enterPuzzle(blocksPuzzle));
-        tickOptions();
-        pressHint();
-        QCOMPARE(message(), QStringLiteral("geen hints gevonden"));
-        QCOMPARE(state().puzzle.hintCount, 0);
-        QCOMPARE(state().puzzle.pendingHint.kind, 0);
-        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
-    }
-
     // Groups that no digits can fill are named before any hint: the touch
     // hint the rules would find here only leads to a cell without options.
     void groupsWithoutSolutionAreNamedBeforeAnyHint()
@@ -391,79 +329,6 @@ private slots:
         QCOMPARE(state().puzzle.hintCount, 2);
     }
 
-    void countStopsAt250()
-    {
-        QVERIFY(enterPuzzle(singlesPuzzle));
-        state().puzzle.hintCount = 249;
-        pressHint();
-        QCOMPARE(state().puzzle.hintCount, 250);
-        pressHint();
-        QCOMPARE(state().puzzle.board.cells[10].digit, 1);
-        QCOMPARE(state().puzzle.pendingHint.kind, 1);
-        QCOMPARE(state().puzzle.hintCount, 250);
-        pressUntilDone();
-        QCOMPARE(message(), solvedText(250));
-    }
-
-    // The press that fills the last cell ends in the solved state and says
-    // so, even without "opties", and searches no further.
-    void lastHintEndsInTheSolvedState()
-    {
-        QVERIFY(enterPuzzle(singlesPuzzle));
-        QCOMPARE(pressUntilDone(), 13);
-        QCOMPARE(state().puzzle.gameMode, unit1::modeSolved);
-        QCOMPARE(message(), solvedText(12));
-        QCOMPARE(state().puzzle.pendingHint.kind, 0);
-        pressHint();
-        QCOMPARE(message(), solvedText(12));
-    }
-
-    void wholePuzzleSolvedByHintsAlone()
-    {
-        const auto puzzle = parsed(wholePuzzle);
-        QVERIFY(enterPuzzle(puzzle));
-        tickOptions();
-        QCOMPARE(pressUntilDone(), 23);
-        QCOMPARE(state().puzzle.gameMode, unit1::modeSolved);
-        QCOMPARE(message(), solvedText(22));
-        for (int c = 1; c <= puzzle.cellCount(); ++c) {
-            QCOMPARE(int(state().puzzle.board.cells[c].digit), int(puzzle.solution[c - 1]));
-            QCOMPARE(int(state().puzzle.board.cells[c].origin), int(puzzle.givens[c - 1]) != 0 ? 1 : 2);
-        }
-    }
-
-    // Every real puzzle is finished by the rules, and by the button, to its
-    // published solution.
-    void corpusPuzzlesSolvedByHintsAlone()
-    {
-        const QStringList files = le5PuzzlePaths();
-        if (files.isEmpty())
-            QSKIP("BROKKEL_CORPUS not set or without le5 puzzles");
-        int solved = 0;
-        for (const QString& file : files) {
-            const auto puzzle = test_support::readPuzzleFile(file.toStdString());
-            QVERIFY2(puzzle && !puzzle->solution.empty(), qPrintable(file));
-            const auto loaded = test_support::loadPuzzle(state().puzzle.board, *puzzle);
-            QVERIFY2(loaded.givensPlaced, qPrintable(file));
-            const bool finishes = rulesFinish();
-
-            form = freshWindow();
-            QVERIFY2(enterPuzzle(*puzzle), qPrintable(file));
-            tickOptions();
-            pressUntilDone(2000);
-            QVERIFY2(finishes, qPrintable(file));
-            QVERIFY2(state().puzzle.gameMode == unit1::modeSolved, qPrintable(file));
-            ++solved;
-            for (int c = 1; c <= puzzle->cellCount(); ++c)
-                QVERIFY2(int(state().puzzle.board.cells[c].digit) == int(puzzle->solution[c - 1]), qPrintable(file));
-            QVERIFY2(message().startsWith(QStringLiteral("Puzzel is opgelost. Gefeliciteerd ! (")),
-                     qPrintable(file));
-        }
-        qInfo("%d of %lld le5 puzzles solved by the hint button", solved,
-              static_cast<long long>(files.size()));
-        QVERIFY(solved > 0);
-    }
-
     // The fifth member of a five-cell group loses the pair's digits too.
     void subsetHintInAFiveCellGroupStrikesEveryOtherMember()
     {
@@ -481,7 +346,7 @@ private slots:
         verifyFrames(expected);
         pressHint();
         for (byte c : {2, 4, 5})
-            QCOMPARE(state().puzzle.board.cells[c].options, static_cast<byte>(game_unit::allDigits & ~pair));
+            QCOMPARE(state().puzzle.board.cells[c].options, static_cast<game_unit::DigitSet>(game_unit::sizeMask[5] & ~pair));
         QCOMPARE(state().puzzle.board.cells[1].options, pair);
         QCOMPARE(state().puzzle.board.cells[3].options, pair);
     }
@@ -541,55 +406,6 @@ private slots:
         }
         QVERIFY(shown > 0);
         QCOMPARE(state().puzzle.gameMode, unit1::modeSolved);
-    }
-
-    // A whole puzzle that needs the contradiction rule, by the button alone.
-    void contradictionPuzzleSolvedByHintsAlone()
-    {
-        const auto puzzle = parsed(test_support::contradictionPuzzle);
-        const std::vector<int> solution = solutionOf(puzzle);
-        QVERIFY(enterPuzzle(puzzle));
-        tickOptions();
-        pressUntilDone();
-        QCOMPARE(state().puzzle.gameMode, unit1::modeSolved);
-        for (int c = 1; c <= puzzle.cellCount(); ++c)
-            QCOMPARE(int(state().puzzle.board.cells[c].digit), solution[c]);
-    }
-
-    // Where no technique helps on a puzzle with one solution, the hint
-    // shows a digit of that solution and plays it on the next press.
-    void lastResortShowsADigitOfTheSolution()
-    {
-        const auto puzzle = parsed(test_support::stuckPuzzle);
-        const std::vector<int> solution = solutionOf(puzzle);
-        QVERIFY(!solution.empty());
-        QVERIFY(enterPuzzle(puzzle));
-        tickOptions();
-        QVERIFY(!rulesFinish());
-        unit1::paintAll(window());
-        QCOMPARE(game_unit::checkPuzzle(state().puzzle.board), 0);
-        pressHint();
-        QCOMPARE(state().puzzle.pendingHint.kind, game_unit::hintSolution);
-        const byte cell = state().puzzle.selCell;
-        QVERIFY(cell != 0);
-        QCOMPARE(int(state().puzzle.board.cells[cell].digit), 0);
-        QCOMPARE(message(), QStringLiteral("oplossing: optie ") + QString::number(solution[cell]));
-        for (int c = 1; c < cell; ++c)
-            QVERIFY(state().puzzle.board.cells[c].digit != 0);
-        pressHint();
-        QCOMPARE(int(state().puzzle.board.cells[cell].digit), solution[cell]);
-        QCOMPARE(int(state().puzzle.board.cells[cell].origin), 2);
-    }
-
-    // Without a unique solution there is no last resort.
-    void noLastResortWithoutAUniqueSolution()
-    {
-        QVERIFY(enterPuzzle(blocksPuzzle));
-        QVERIFY(solutionOf(parsed(blocksPuzzle)).empty());
-        tickOptions();
-        pressHint();
-        QCOMPARE(message(), QStringLiteral("geen hints gevonden"));
-        QCOMPARE(state().puzzle.pendingHint.kind, 0);
     }
 };
 

@@ -10,7 +10,6 @@
 #include "Unit1/window_state.h"
 #include "solver/text_format.h"
 
-#include <QDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -65,18 +64,6 @@ bool enterPuzzleAsOpened(std::string_view text)
 bool enterPuzzle(std::string_view text)
 {
     return enterPuzzle(parsed(text));
-}
-
-QStringList le5PuzzlePaths()
-{
-    const QByteArray corpus = qgetenv("BROKKEL_CORPUS");
-    if (corpus.isEmpty())
-        return {};
-    const QDir folder(QString::fromLocal8Bit(corpus) + QStringLiteral("/le5"));
-    QStringList paths;
-    for (const QString& file : folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
-        paths.append(folder.filePath(file));
-    return paths;
 }
 
 void pressHint()

@@ -1,110 +1,22 @@
-// Small puzzles for the hint and file commands, entered through the window's
-// own commands, and the hint button pressed as a user presses it.
+// The core tests' small puzzles entered through the window's own commands,
+// and the hint button pressed as a user presses it.
 #pragma once
 
+#include "tests/puzzle_core/hint_puzzles.h"
 #include "tests/support/puzzle_text.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <string_view>
 
 namespace window_test {
 
-// 4 x 4, four 2 x 2 groups. The first hint is a single candidate: digit 1
-// in cell 10; rule 1 alone finishes the puzzle.
-constexpr std::string_view singlesPuzzle = R"(4 4
-0 0 0 2
-0 2 3 0
-0 0 0 0
-4 0 0 0
-1 1 4 4
-1 1 4 4
-3 3 2 2
-3 3 2 2
-3 1 4 2
-4 2 3 1
-3 1 4 2
-4 2 3 1
-)";
-
-// 4 x 4. No cell has a single candidate; cell 1 is the only place for 1 in
-// its group (cells 1, 2, 3, 6).
-constexpr std::string_view onlyPlacePuzzle = R"(4 4
-0 0 0 0
-0 0 1 0
-0 0 3 0
-3 0 0 0
-2 2 2 3
-4 2 1 3
-4 1 1 3
-4 1 1 3
-1 3 2 3
-2 4 1 4
-1 5 3 2
-3 2 4 1
-)";
-
-// 4 x 4. The first hint strikes 1 from cell 6: the five-cell group 2, 3, 4,
-// 7, 8 has its 1 only in cells 2 and 3, both touching cell 6. Cell 7 also
-// touches cell 6 but has no 1 left; cells 4 and 8 do not touch it.
-constexpr std::string_view touchPuzzle = R"(4 4
-3 0 0 3
-0 0 0 0
-0 0 0 1
-0 0 0 0
-1 2 2 2
-1 1 2 2
-1 4 3 3
-4 4 3 3
-)";
-
-// 4 x 4 of two-cell groups, no givens, every cell {1, 2}: cells 5 and 6
-// hold 1 and 2 between them and both touch cell 1, so cell 1 can hold
-// neither. The puzzle has no solution.
-constexpr std::string_view dominoPuzzle = R"(4 4
-0 0 0 0
-0 0 0 0
-0 0 0 0
-0 0 0 0
-1 1 2 2
-3 3 4 4
-5 5 6 6
-7 7 8 8
-)";
-
-// 4 x 4 of four 2 x 2 groups, no givens: every cell {1, 2, 3, 4} and no
-// rule finds anything.
-constexpr std::string_view blocksPuzzle = R"(4 4
-0 0 0 0
-0 0 0 0
-0 0 0 0
-0 0 0 0
-1 1 2 2
-1 1 2 2
-3 3 4 4
-3 3 4 4
-)";
-
-// 5 x 5 that the rules finish from its givens with rules 1, 2 and 3 in 22
-// hints.
-constexpr std::string_view wholePuzzle = R"(5 5
-2 5 0 0 0
-0 0 0 0 5
-0 0 0 0 0
-0 0 0 0 4
-2 0 0 0 0
-4 4 2 2 6
-4 4 2 2 1
-4 1 1 1 1
-7 3 5 5 5
-3 3 3 5 5
-2 5 4 3 1
-1 3 1 2 5
-4 2 4 3 1
-1 3 5 2 4
-2 4 1 3 1
-)";
+using core_test::blocksPuzzle;
+using core_test::dominoPuzzle;
+using core_test::onlyPlacePuzzle;
+using core_test::singlesPuzzle;
+using core_test::touchPuzzle;
+using core_test::wholePuzzle;
 
 solver::Puzzle parsed(std::string_view text);
 
@@ -118,10 +30,6 @@ bool enterPuzzle(std::string_view text);
 // As enterGivens, then play mode straight away, as a puzzle saved in play
 // mode opens: also for puzzles that "zoek.." refuses.
 bool enterPuzzleAsOpened(std::string_view text);
-
-// Paths of the puzzles in BROKKEL_CORPUS/le5, by name; empty when the
-// variable is not set.
-QStringList le5PuzzlePaths();
 
 // A left click on the hint button.
 void pressHint();

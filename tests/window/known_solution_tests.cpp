@@ -1,7 +1,7 @@
-// What the window does with the solution of its givens: "zoek.." refuses
-// givens without a solution and circles the suspects, warns of several
-// solutions, and a played digit or struck candidate that disagrees with the
-// one solution is named before a hint, or at once with "waarschuwingen".
+// What the window shows of the solution of its givens: "zoek.." refuses
+// givens without a solution and circles the suspects, and a played digit
+// or struck candidate that disagrees with the one solution is named and
+// circled before a hint, or at once with "waarschuwingen".
 #include "board_driver.h"
 #include "hint_play.h"
 #include "window_fixture.h"
@@ -9,11 +9,9 @@
 #include "Unit1/board/board_view.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
-#include "puzzle_core/known_solution.h"
 
 #include <QTest>
 
-#include <random>
 #include <set>
 
 using namespace window_test;
@@ -167,41 +165,6 @@ private slots:
         QVERIFY(circledOnBoard(suspects));
     }
 
-    // The user deletes the circled given and types the right one: the
-    // circles go with the Delete, and "zoek.." then plays.
-    void correctedGivenIsPlayed()
-    {
-        QVERIFY(enterGivens(altered(touchPuzzle, 12, 4)));
-        clickPlay();
-        QCOMPARE(markedCells(), std::set<int>{12});
-        boardClick(Qt::LeftButton, cellPoint(12, 16, 16));
-        typeKey(Qt::Key_Delete);
-        QVERIFY(markedCells().empty());
-        typeAt(12, 1);
-        clickPlay();
-        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
-        QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
-        QVERIFY(puzzle_core::uniqueSolution(state().puzzle.knownSolution, state().puzzle.board) != nullptr);
-    }
-
-    // With several solutions there is no solution to hold digits against:
-    // the hint button works as it always did.
-    void severalSolutionsWarnedButPlayed()
-    {
-        QVERIFY(enterGivens(altered(singlesPuzzle, 13, 0)));
-        clickPlay();
-        QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
-        QCOMPARE(message(), several);
-        QVERIFY(markedCells().empty());
-        QVERIFY(puzzle_core::uniqueSolution(state().puzzle.knownSolution, state().puzzle.board) == nullptr);
-        typeAt(1, 1);  // not the published puzzle's digit there
-        QCOMPARE(int(state().puzzle.board.cells[1].digit), 1);
-        pressHint();
-        QVERIFY(message() != wrongDigit);
-        QCOMPARE(state().puzzle.hintCount, 1);
-        QVERIFY(markedCells().empty());
-    }
-
     void wrongDigitNamedBeforeAHint_data()
     {
         QTest::addColumn<int>("wrongDigits");
@@ -329,61 +292,6 @@ private slots:
         pressHint();
         verifyNamed(cell, lostCandidate);
         QCOMPARE(state().puzzle.hintCount, 0);
-    }
-
-    // Every published le5 puzzle: one wrong digit, still a candidate, at a
-    // random empty cell. The press shows the check's finding or names the
-    // digit, and never places one; with the digit deleted the hint button
-    // goes on and places only digits of the solution.
-    void wrongDigitNeverBuiltUponInTheCorpus()
-    {
-        const QStringList files = le5PuzzlePaths();
-        if (files.isEmpty())
-            QSKIP("BROKKEL_CORPUS not set or without le5 puzzles");
-        std::mt19937 random(11);
-        int named = 0;
-        for (const QString& file : files) {
-            const auto puzzle = test_support::readPuzzleFile(file.toStdString());
-            QVERIFY2(puzzle && !puzzle->solution.empty(), qPrintable(file));
-            form = freshWindow();
-            QVERIFY2(enterPuzzle(*puzzle), qPrintable(file));
-            QCOMPARE(message(), QStringLiteral("zoek oplossing.."));
-            QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-            std::vector<Choice> choices;
-            for (int c = 1; c <= puzzle->cellCount(); ++c)
-                for (int d = 1; d <= 5; ++d)
-                    if (state().puzzle.board.cells[c].digit == 0 && d != int(puzzle->solution[c - 1])
-                        && (state().puzzle.board.cells[c].options & (1 << d)))
-                        choices.push_back({static_cast<byte>(c), static_cast<byte>(d)});
-            QVERIFY2(!choices.empty(), qPrintable(file));
-            const Choice wrong = choices[random() % choices.size()];
-            typeAt(wrong.cell, wrong.digit);
-            const int digits = digitsOnBoard();
-            const bool checkFails = game_unit::checkPuzzle(state().puzzle.board) != 0;
-            pressHint();
-            QVERIFY2(digitsOnBoard() == digits, qPrintable(file));
-            if (checkFails) {
-                QVERIFY2(message() == QStringLiteral("geen opties in veld ")
-                             || message().endsWith(QStringLiteral(" mist in groep ")),
-                         qPrintable(file));
-            } else {
-                QVERIFY2(message() == wrongDigit && state().puzzle.selCell == wrong.cell, qPrintable(file));
-                ++named;
-            }
-            typeKey(Qt::Key_Delete);
-            for (int press = 0; press < 2000 && state().puzzle.gameMode == unit1::modePlay; ++press) {
-                pressHint();
-                if (state().puzzle.pendingHint.kind == 0)
-                    break;
-            }
-            for (int c = 1; c <= puzzle->cellCount(); ++c)
-                QVERIFY2(state().puzzle.board.cells[c].digit == 0
-                             || state().puzzle.board.cells[c].digit == int(puzzle->solution[c - 1]),
-                         qPrintable(file));
-        }
-        qInfo("%d of %lld wrong digits named; the others failed the check at once", named,
-              static_cast<long long>(files.size()));
-        QVERIFY(named > 0);
     }
 };
 

@@ -61,7 +61,7 @@ Shown shown(TForm1& form)
             form.loadBtn->toolTip(),
             nameOf(form.hminBtn),
             nameOf(form.PaintBox1),
-            form.PaintBox1->accessibleDescription()};
+            QAccessible::queryAccessibleInterface(form.PaintBox1)->child(state().puzzle.selCell - 1)->text(QAccessible::Name)};
 }
 
 void compare(const Shown& actual, const Shown& expected)

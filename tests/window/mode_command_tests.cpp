@@ -13,8 +13,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <functional>
-#include <vector>
 
 using namespace window_test;
 using unit1::TForm1;
@@ -441,30 +439,6 @@ private slots:
         QVERIFY(!state().puzzle.marksShown);
         QCOMPARE(redPixels(), 0);
         QCOMPARE(state().puzzle.board.cells[5].digit, smallSolution[5]);
-    }
-
-    void everyCommandDropsAShownHint()
-    {
-        const std::vector<std::pair<const char*, std::function<void()>>> actions = {
-            {"rooster", [this] { click(form->gridBtn); }},
-            {"cijfers", [this] { click(form->digitBtn); }},
-            {"zoek..", [this] { click(form->playBtn); }},
-            {"clear with circles",
-             [this] {
-                 unit1::circleCells(window(), {9});
-                 click(form->clearBtn);
-             }},
-            {"clear", [this] { click(form->clearBtn); }},
-            {"reset opts.", [this] { click(form->optresetBtn); }},
-            {"solved", [] { unit1::modeCommand(window(), unit1::cmdSolved); }},
-        };
-        for (const auto& [name, act] : actions) {
-            form = freshWindow();
-            QVERIFY(smallPuzzleInPlayMode());
-            state().puzzle.pendingHint.kind = 2;
-            act();
-            QVERIFY2(state().puzzle.pendingHint.kind == 0, name);
-        }
     }
 };
 

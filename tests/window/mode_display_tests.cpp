@@ -39,7 +39,7 @@ private slots:
     void init() { form = freshWindow(); }
     void cleanup() { form.reset(); }
 
-    void digitsModeSelectsCellOneAndResetsTheCaption()
+    void digitsModeSelectsCellOneAndKeepsTheName()
     {
         nameDocument(QStringLiteral("brox_puzzel"));
         unit1::selectCell(window(), 30);
@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(state().puzzle.gameMode, 1);
         QCOMPARE(state().puzzle.selCell, 1);
         // Unsaved, since the mode differs from the one the window started in.
-        QCOMPARE(form->windowTitle(), QString("brokkel-helper*"));
+        QCOMPARE(form->windowTitle(), QString("brokkel-helper:brox_puzzel*"));
         QCOMPARE(form->msglabel->text(), QString("cijfers toevoegen(?), klik PLAY"));
         QVERIFY(form->digitBtn->latched());
         QVERIFY(!form->gridBtn->latched());
@@ -83,7 +83,8 @@ private slots:
         QCOMPARE(state().puzzle.selCell, 1);
         QCOMPARE(countColour(boardImage(), {0, 0, 433, 433}, fuchsia), 4 * 44 + 4 * 42 + 4 * 40);
         QCOMPARE(countColour(boardImage(), {0, 0, 48, 48}, fuchsia), 4 * 44 + 4 * 42 + 4 * 40);
-        QCOMPARE(form->windowTitle(), QString("brokkel-helper"));
+        // The file's name stays: the puzzle is still that file's.
+        QCOMPARE(form->windowTitle(), QString("brokkel-helper:brox_puzzel"));
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
         QVERIFY(form->gridBtn->latched());
         QVERIFY(sizeButtonsEnabled(*form));
@@ -252,15 +253,20 @@ private slots:
         QCOMPARE(form->StaticText2->text(), QString("5"));
     }
 
-    // The message line keeps the text as given; one longer than the line
-    // shows whole in its tooltip, a short one has none.
-    void longMessageShowsWholeInTheTooltip()
+    // A message longer than the line ends in "…" within it and shows whole
+    // in its tooltip; a short one shows as it is, without a tooltip.
+    void longMessageEndsInAnEllipsisAndShowsWholeInTheTooltip()
     {
         const QString longText = QStringLiteral("tekstvorm beschadigd in regel 12: ") + QString(120, QLatin1Char('x'));
         unit1::setMsg(window(), longText);
-        QCOMPARE(form->msglabel->text(), longText);
+        const QString shown = form->msglabel->text();
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(longText.startsWith(shown.chopped(1)));
+        QVERIFY(form->msglabel->fontMetrics().horizontalAdvance(shown) <= form->msglabel->contentsRect().width());
+        QCOMPARE(state().puzzle.message, longText);
         QCOMPARE(form->msglabel->toolTip(), longText);
         unit1::setMsg(window(), QStringLiteral("puzzle opgeslagen"));
+        QCOMPARE(form->msglabel->text(), QStringLiteral("puzzle opgeslagen"));
         QCOMPARE(form->msglabel->toolTip(), QString());
     }
 };

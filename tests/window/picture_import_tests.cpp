@@ -8,6 +8,7 @@
 #include "Unit1/commands/command_table.h"
 #include "Unit1/commands/language_choice.h"
 #include "Unit1/files/picture_compare.h"
+#include "Unit1/files/picture_import.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/window_state.h"
 #include "picture_maker.h"
@@ -231,8 +232,67 @@ private slots:
         QCOMPARE(redPixels() > 0, !circled.isEmpty());
     }
 
-    // Whatever is wrong with the file, nothing changes: no question, no
-    // change to undo, the board as it was; the message says why.
+    // Another program's picture reaches only our decoders, by its bytes:
+    // PNG bytes are read whatever the format says; a drawing is refused
+    // before anything decodes it, also one that calls itself a PNG, and
+    // also when dropped.
+    void carriedPictureBytesAreReadByTheirKindOnly_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<QString>("said");
+        const QByteArray png = pngOf(pictureOf(withoutSolution(singlesPuzzle)));
+        const QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9000\" height=\"9000\">"
+                             "<image href=\"/dev/zero\" width=\"9000\" height=\"9000\"/></svg>");
+        const QString read = QStringLiteral("foto gelezen: 4 × 4");
+        const QString refused = QStringLiteral("foto niet gelezen: klembord: is geen afbeelding die gelezen kan worden");
+        QTest::newRow("png pasted") << QStringLiteral("image/png") << png << false << read;
+        QTest::newRow("png as bmp dropped") << QStringLiteral("image/bmp") << png << true << read;
+        QTest::newRow("svg pasted") << QStringLiteral("image/svg+xml") << svg << false << refused;
+        QTest::newRow("svg as png pasted") << QStringLiteral("image/png") << svg << false << refused;
+        QTest::newRow("svg dropped") << QStringLiteral("image/svg+xml") << svg << true << refused;
+    }
+    void carriedPictureBytesAreReadByTheirKindOnly()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, drop);
+        QFETCH(QString, said);
+        const Position before = Position::take();
+        auto* data = new QMimeData;
+        data->setData(format, bytes);
+        if (drop) {
+            QDragEnterEvent enter(QPoint(400, 40), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(QPoint(400, 40), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form.get(), &dropped);
+            delete data;
+        } else {
+            QApplication::clipboard()->setMimeData(data);
+            press(Qt::CTRL | Qt::Key_V);
+        }
+        QVERIFY2(message().startsWith(said), qPrintable(message()));
+        if (said.startsWith(QStringLiteral("foto niet")))
+            QVERIFY(Position::take() == before);
+    }
+
+    // The dialog offers the kinds the reader takes; a file is taken as a
+    // picture by one of their names or by its first bytes.
+    void picturesAreTheKindsTheReaderTakes()
+    {
+        QCOMPARE(unit1::pictureNameFilter(), QStringLiteral("*.png *.jpg *.jpeg *.bmp *.gif"));
+        const QByteArray png = pngOf(pictureOf(withoutSolution(singlesPuzzle)));
+        QVERIFY(unit1::isPictureFile(saved(QStringLiteral("foto.JPG"), QByteArray("kapot"))));
+        QVERIFY(unit1::isPictureFile(saved(QStringLiteral("zonder-achtervoegsel"), png)));
+        QVERIFY(!unit1::isPictureFile(saved(QStringLiteral("tekening.svg"), QByteArray("<svg/>"))));
+        QVERIFY(!unit1::isPictureFile(saved(QStringLiteral("notitie"), QByteArray("geen afbeelding"))));
+    }
+
+    // Whatever is wrong with the file, nothing changes: no change to undo,
+    // the board as it was; the message says why. The save question came
+    // before the file was chosen, as the open button asks it.
     void refusedPictureChangesNothing_data()
     {
         QTest::addColumn<QString>("name");
@@ -258,14 +318,14 @@ private slots:
         const Position before = Position::take();
         readWithCommand(saved(name, bytes));
         QVERIFY2(message().startsWith(said), qPrintable(message()));
-        QCOMPARE(questions, 0);
+        QCOMPARE(questions, 1);
         QCOMPARE(unit1::undoCount(window()), undos);
         QCOMPARE(unit1::commandAction(state(), "pictureViewAction")->isEnabled(), false);
         QVERIFY(Position::take() == before);
     }
 
     // Cancelling the save question keeps the position, its changes and its
-    // history.
+    // history; no picture is asked for, as the open button asks for no file.
     void saveQuestionCancelKeepsEverything()
     {
         makeUnsavedChange();
@@ -275,6 +335,7 @@ private slots:
         answer = platform::SaveAnswer::cancel;
         readWithCommand(saved(QStringLiteral("puzzel.png"), pngOf(pictureOf(withoutSolution(singlesPuzzle)))));
         QCOMPARE(questions, 1);
+        QVERIFY(dialogs.offered.empty());
         QCOMPARE(unit1::undoCount(window()), undos);
         QVERIFY(Position::take() == before);
         QCOMPARE(message(), said);

@@ -160,19 +160,6 @@ private slots:
         QCOMPARE(redPixels() > 0, !circled.isEmpty());
     }
 
-    // Whatever way a puzzle without a solution got into play mode, the hint
-    // button says so, as "zoek.." does, and places nothing.
-    void hintPlacesNothingOnGivensWithoutSolution()
-    {
-        QVERIFY(enterPuzzleAsOpened("4 4\n4 0 0 2\n0 2 3 0\n0 0 0 0\n4 0 0 0\n1 1 4 4\n1 1 4 4\n3 3 2 2\n3 3 2 2\n"));
-        const game_unit::Board before = state().puzzle.board;
-        for (int press = 0; press < 3; ++press) {
-            pressHint();
-            QCOMPARE(message(), QStringLiteral("geen oplossing: controleer de gegeven cijfers"));
-            QVERIFY(state().puzzle.board == before);
-        }
-    }
-
     // A name without the prefix opens as text form: with givens in play
     // mode, without in digits mode; the caption names the file.
     void textFormOpensInPlayOrDigitsMode()

@@ -236,17 +236,6 @@ private slots:
         QCOMPARE(cellsWith(blue), std::vector<int>{});
     }
 
-    void commandsOnlyWorkWhileSettingDigits()
-    {
-        give({1});
-        QTest::mouseClick(form->playBtn, Qt::LeftButton);
-        for (Qt::Key key : {Qt::Key_D, Qt::Key_G, Qt::Key_R, Qt::Key_M}) {
-            press(key);
-            QCOMPARE(form->msglabel->text(), QStringLiteral("alleen bij cijfers invoeren: klik cijfers"));
-        }
-        QCOMPARE(givenCells(), std::vector<int>{1});
-    }
-
     // A proposal leaves one solution when one given can; the second press
     // places it as one undoable change.
     void proposalIsPlacedBySecondPressAndUndone()
@@ -327,14 +316,6 @@ private slots:
         QCOMPARE(unit1::undoCount(window()), changes + 1);
         press(Qt::Key_Z);
         QCOMPARE(givenCells().size(), std::size_t(16));
-    }
-
-    void minimalNeedsOneSolution()
-    {
-        give({1});
-        search(Qt::Key_M);
-        QCOMPARE(form->msglabel->text(), QStringLiteral("meer oplossingen: zet eerst een cijfer erbij"));
-        QCOMPARE(givenCells(), std::vector<int>{1});
     }
 };
 

@@ -1,7 +1,7 @@
 // Undo and redo through the keyboard: every kind of change undone and redone
 // as one step, candidates struck by hand, redo dropped after a new change,
-// the depth bound, the shortcuts after any control, and a long random run
-// undone to its start and redone to its end.
+// the shortcuts after any control, and a long random run undone to its
+// start and redone to its end.
 #include "board_driver.h"
 #include "hint_play.h"
 #include "window_fixture.h"
@@ -382,23 +382,6 @@ private slots:
         undoKey();
         QVERIFY(!undo->isEnabled());
         QVERIFY(redo->isEnabled());
-    }
-
-    // Alternating size steps are cheap changes; the oldest go first.
-    void historyKeepsTheLastThousandChanges()
-    {
-        const std::size_t extra = 7;
-        for (std::size_t i = 0; i < puzzle_core::History::depth + extra; ++i)
-            click(i % 2 == 0 ? form->hplusBtn : form->hminBtn);
-        QCoreApplication::processEvents();
-        QCOMPARE(unit1::undoCount(window()), puzzle_core::History::depth);
-        for (std::size_t i = 0; i < puzzle_core::History::depth; ++i)
-            undoKey();
-        // The position after the changes that were dropped: odd, so one wider.
-        QCOMPARE(state().puzzle.board.gridWidth, byte(10));
-        undoKey();
-        QCOMPARE(state().puzzle.board.gridWidth, byte(10));
-        QCOMPARE(unit1::redoCount(window()), puzzle_core::History::depth);
     }
 
     // A few hundred random actions of every kind on the small puzzle; then
