@@ -608,6 +608,22 @@
         <translation>Correct walls</translation>
     </message>
     <message>
+        <source>Ander rooster van de foto</source>
+        <translation>Other grid of the photo</translation>
+    </message>
+    <message>
+        <source>het volgende rooster van de gelezen foto overnemen</source>
+        <translation>take the next grid of the photo read</translation>
+    </message>
+    <message>
+        <source>; nog 1 rooster op de foto: klik erop in het fotovenster</source>
+        <translation>; 1 more grid on the photo: click it in the photo window</translation>
+    </message>
+    <message>
+        <source>; nog %1 roosters op de foto: klik op het goede in het fotovenster</source>
+        <translation>; %1 more grids on the photo: click the right one in the photo window</translation>
+    </message>
+    <message>
         <source>muren verbeteren, de gegeven cijfers blijven staan</source>
         <translation>correct the walls, keeping the given digits</translation>
     </message>

@@ -150,6 +150,9 @@ std::vector<WindowCommand> makeTable()
         {.name = "pictureViewAction", .menuText = Texts::tr("Foto tonen"),
          .description = Texts::tr("de gelezen foto naast het bord tonen"),
          .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_I), .run = togglePictureView, .checkable = true, .place = show},
+        {.name = "otherGridAction", .menuText = Texts::tr("Ander rooster van de foto"),
+         .description = Texts::tr("het volgende rooster van de gelezen foto overnemen"),
+         .keys = keys(Qt::CTRL | Qt::ALT | Qt::Key_I), .run = takeNextGrid, .place = show},
 
         {.name = "newPuzzleAction", .menuText = Texts::tr("Nieuwe puzzel..."), .keys = keys(QKeySequence::New),
          .run = startNewPuzzle, .place = setUp},

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTransform>
@@ -51,11 +52,16 @@ public:
     }
 
     // A new picture brings its own shape, so the size follows it.
-    void take(const QImage& picture, const QPolygonF& outline)
+    void take(const QImage& picture, const std::vector<QPolygonF>& outlines, std::size_t shown,
+              std::function<void(std::size_t)> pick)
     {
+        if (picture.size() != picture_.size())
+            resize(picture.size().scaled(viewSide, viewSide, Qt::KeepAspectRatio).expandedTo(leastSize));
         picture_ = picture;
-        outline_ = outline;
-        resize(picture_.size().scaled(viewSide, viewSide, Qt::KeepAspectRatio).expandedTo(leastSize));
+        outlines_ = outlines;
+        shown_ = shown;
+        pick_ = std::move(pick);
+        setCursor(outlines_.size() > 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
         update();
     }
 
@@ -103,15 +109,26 @@ protected:
         painter.fillRect(rect(), palette().window());
         if (picture_.isNull())
             return;
-        const QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
-        const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, picture_);
-        const QTransform toView = QTransform::fromTranslate(target.x(), target.y())
-                                      .scale(double(target.width()) / picture_.width(),
-                                             double(target.height()) / picture_.height());
-        painter.setPen(QPen(Qt::red, 2));
-        painter.drawPolygon(toView.map(outline_));
+        painter.drawImage(target(), picture_);
+        const QTransform shown = toView();
+        for (std::size_t i = 0; i < outlines_.size(); ++i) {
+            painter.setPen(i == shown_ ? QPen(Qt::red, 2) : QPen(Qt::blue, 2, Qt::DashLine));
+            painter.drawPolygon(shown.map(outlines_[i]));
+        }
+    }
+
+    // A click inside a grid takes that grid, unless the board holds it.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (picture_.isNull() || event->button() != Qt::LeftButton || !pick_)
+            return;
+        const QPointF at = toView().inverted().map(event->position());
+        for (std::size_t i = 0; i < outlines_.size(); ++i)
+            if (outlines_[i].containsPoint(at, Qt::OddEvenFill)) {
+                pick_(i);
+                return;
+            }
     }
 
     // However the view is closed (its command, the title bar), the check
@@ -130,9 +147,24 @@ private:
         setAccessibleDescription(Texts::tr("de foto waaruit de puzzel gelezen is, om mee te vergelijken"));
     }
 
+    // Where the picture stands in the view: scaled to fit, centred.
+    QRect target() const
+    {
+        const QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+        return {QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
+    }
+    QTransform toView() const
+    {
+        const QRect to = target();
+        return QTransform::fromTranslate(to.x(), to.y())
+            .scale(double(to.width()) / picture_.width(), double(to.height()) / picture_.height());
+    }
+
     TForm1& owner_;
     QImage picture_;
-    QPolygonF outline_;
+    std::vector<QPolygonF> outlines_;
+    std::size_t shown_ = 0;
+    std::function<void(std::size_t)> pick_;
 };
 
 // The view belongs to the main window and goes with it.
@@ -144,11 +176,12 @@ PictureWindow* shownView(TForm1& form)
 }  // namespace
 
 // The view is made hidden, so that the command shows it when asked.
-void showReadPicture(TForm1& form, const QImage& picture, const QPolygonF& outline)
+void showReadPicture(TForm1& form, const QImage& picture, const std::vector<QPolygonF>& outlines, std::size_t shown,
+                     std::function<void(std::size_t)> pick)
 {
     if (form.state.pictureView.isNull())
         form.state.pictureView = new PictureWindow(form);
-    shownView(form)->take(picture, outline);
+    shownView(form)->take(picture, outlines, shown, std::move(pick));
     if (QAction* action = commandAction(form.state, "pictureViewAction"))
         action->setEnabled(true);
 }
@@ -172,8 +205,9 @@ void togglePictureView(TForm1& form)
 // A view of a window that went has gone with it.
 void installPictureView(TForm1& form)
 {
-    if (QAction* action = commandAction(form.state, "pictureViewAction"))
-        action->setEnabled(false);
+    for (const char* name : {"pictureViewAction", "otherGridAction"})
+        if (QAction* action = commandAction(form.state, name))
+            action->setEnabled(false);
 }
 
 // Only the tests look at the view from outside.

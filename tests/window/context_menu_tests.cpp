@@ -135,6 +135,7 @@ private slots:
                            "Tonen > Gelijke cijfers markeren\tF9",
                            "Tonen > Waar ben ik\tF12",
                            "Tonen > Foto tonen\tCtrl+Shift+I",
+                           "Tonen > Ander rooster van de foto\tCtrl+Alt+I",
                            "Opzetten > Nieuwe puzzel...\tCtrl+N",
                            "Opzetten > Muren verbeteren\tShift+F2",
                            "Opzetten > Toon verschil\tCtrl+D",

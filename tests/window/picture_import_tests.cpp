@@ -427,6 +427,54 @@ private slots:
         QCOMPARE(givensAndGroups().first, readGivens);
     }
 
+    // A page with two puzzles: the larger is taken, the message names the
+    // other, and the view shows at once with both outlined. A click in the
+    // other's outline takes it as one change; the key takes the next one
+    // without the mouse and asks nothing while the board is unchanged.
+    void anotherGridOfThePictureIsPickedByAClick()
+    {
+        const solver::Puzzle first = withoutSolution(wholePuzzle), second = withoutSolution(singlesPuzzle);
+        const QImage a = pictureOf(first), b = pictureOf(second);
+        QImage page(a.width() + b.width() + 80, std::max(a.height(), b.height()) + 40, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.drawImage(20, 20, a);
+            painter.drawImage(a.width() + 60, 20, b);
+        }
+        readWithCommand(saved(QStringLiteral("twee.png"), pngOf(page)));
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(first.regions));
+        QVERIFY2(state().puzzle.message.endsWith(QStringLiteral("; nog 1 rooster op de foto: klik erop in het fotovenster")),
+                 qPrintable(state().puzzle.message));
+        QWidget* view = unit1::pictureView(window());
+        QVERIFY(view != nullptr && view->isVisible());
+        const QImage shown = view->grab().toImage();
+        QVERIFY(countColour(shown, wholeBoard(shown), 0x0000FF) > 0);  // the other grid, dashed
+
+        const QSize fitted = page.size().scaled(view->size(), Qt::KeepAspectRatio);
+        const double scale = double(fitted.width()) / page.width();
+        const QPoint inSecond((view->width() - fitted.width()) / 2 + int((a.width() + 60 + b.width() / 2) * scale),
+                              (view->height() - fitted.height()) / 2 + int((20 + b.height() / 2) * scale));
+        QTest::mouseClick(view, Qt::LeftButton, {}, inSecond);
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(second.regions));
+        QCOMPARE(questions, 0);
+        press(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(first.regions));
+        press(Qt::CTRL | Qt::ALT | Qt::Key_I);
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(second.regions));
+        QCOMPARE(questions, 0);
+
+        // Once the board has changed, taking another grid asks first.
+        QCOMPARE(int(state().puzzle.selCell), 1);
+        press(Qt::Key_3);
+        QCOMPARE(int(state().puzzle.board.cells[1].digit), 3);
+        answer = platform::SaveAnswer::cancel;
+        press(Qt::CTRL | Qt::ALT | Qt::Key_I);
+        QCOMPARE(questions, 1);
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(second.regions));
+        QCOMPARE(int(state().puzzle.board.cells[1].digit), 3);
+    }
+
     // Wherever the main window stands, the view shows on the screen and
     // covers none of its controls: beside it, shrunk to the room there, or
     // over the board when there is no room beside it.
