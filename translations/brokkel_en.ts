@@ -529,15 +529,15 @@
     </message>
     <message>
         <source>gesloten groepje van %1: klik HINT om rode optie(s) te verwijderen</source>
-        <translation>closed set of %1: click HINT to remove the red option(s)</translation>
+        <translation>closed set of %1: click hint to remove the red option(s)</translation>
     </message>
     <message>
         <source>rode optie loopt direct vast: klik HINT om die te verwijderen</source>
-        <translation>red option fails at once: click HINT to remove it</translation>
+        <translation>red option fails at once: click hint to remove it</translation>
     </message>
     <message>
         <source>rode optie loopt vast na %1 stappen: klik HINT om die te verwijderen</source>
-        <translation>red option fails after %1 steps: click HINT to remove it</translation>
+        <translation>red option fails after %1 steps: click hint to remove it</translation>
     </message>
     <message>
         <source>enkele optie %1</source>
@@ -549,15 +549,15 @@
     </message>
     <message>
         <source>klik HINT om rode optie(s) te verwijderen</source>
-        <translation>click HINT to remove the red option(s)</translation>
+        <translation>click hint to remove the red option(s)</translation>
     </message>
     <message>
         <source>klik HINT om overbodige opties te verwijderen</source>
-        <translation>click HINT to remove the redundant options</translation>
+        <translation>click hint to remove the redundant options</translation>
     </message>
     <message>
         <source>selecteer OPTIES voor meer hulp</source>
-        <translation>select OPTIONS for more help</translation>
+        <translation>tick options for more help</translation>
     </message>
     <message>
         <source>oplossing: optie %1</source>
@@ -577,11 +577,11 @@
     </message>
     <message>
         <source>teken lijnen, klik DIGIT</source>
-        <translation>draw lines, click DIGIT</translation>
+        <translation>draw lines, click digits</translation>
     </message>
     <message>
         <source>cijfers toevoegen(?), klik PLAY</source>
-        <translation>add digits(?), click PLAY</translation>
+        <translation>add digits(?), click solve..</translation>
     </message>
     <message>
         <source>zoek oplossing..</source>
