@@ -920,8 +920,7 @@ The limits of the window apply (4..15 cells each way, groups of 1..5
 cells, at most 100 groups). Only regular files are read: a pipe, device
 or socket is refused at once.
 
-Levels: makkelijk/easy (techniques 1-2), gemiddeld/medium (3-4),
-moeilijk/hard (5), zeer moeilijk/very hard (6).
+Levels: easy (techniques 1-2), medium (3-4), hard (5), very hard (6).
 
 Exit code: 0 when every puzzle was graded, 1 when that was not possible
 for a puzzle (outside the limits of the window, or contradictory), 2 for
@@ -2174,46 +2173,6 @@ nothing is written.
         <translation>group</translation>
     </message>
     <message>
-        <source>geen puzzel van dat niveau in %1</source>
-        <translation>no puzzle of that level in %1</translation>
-    </message>
-    <message>
-        <source>poging</source>
-        <translation>attempt</translation>
-    </message>
-    <message>
-        <source>pogingen</source>
-        <translation>attempts</translation>
-    </message>
-    <message>
-        <source>verwacht %2 in deze regel van de %3, gevonden %1</source>
-        <translation>expected %2 in this line of the %3, found %1</translation>
-    </message>
-    <message>
-        <source>waarde</source>
-        <translation>value</translation>
-    </message>
-    <message>
-        <source>waarden</source>
-        <translation>values</translation>
-    </message>
-    <message>
-        <source>Puzzel is opgelost. Gefeliciteerd ! (1 hints)</source>
-        <translation>Puzzle solved. Congratulations ! (1 hint)</translation>
-    </message>
-    <message>
-        <source>oranje: dit cijfer kan weg, de oplossing blijft uniek</source>
-        <translation>orange: this digit can go, the solution stays unique</translation>
-    </message>
-    <message>
-        <source>%1 weggehaald; de oplossing blijft uniek</source>
-        <translation>%1 removed; the solution stays unique</translation>
-    </message>
-    <message>
-        <source>; %1 uit de oplossing toegevoegd voor de symmetrie</source>
-        <translation>; %1 added from the solution for symmetry</translation>
-    </message>
-    <message>
         <source>gebruik: brokkel boekje [--aantal N] [--niveau NIVEAU] [--breedte B]
                         [--hoogte H] [--seed S] [--per-pagina P]
                         [--titel TITEL] [PUZZEL...] UIT.pdf
@@ -2234,6 +2193,8 @@ brokkel generate. Dezelfde opties en seed geven hetzelfde boekje.
                           makkelijk-moeilijk, &quot;gemiddeld..zeer moeilijk&quot;
                           (aanhalingstekens om een naam met een spatie); de
                           puzzels lopen dan op, elk niveau een gelijk deel
+                          (de niveaus mogen ook in het Engels: easy, medium,
+                          hard, &quot;very hard&quot;)
   --breedte B, --hoogte H elk 4..15 (standaard 9 x 9)
   --seed S                de seed (standaard: van de klok; wordt getoond)
   --per-pagina P          1, 2, 4 of 6 puzzels op een pagina (standaard 4)
@@ -2257,7 +2218,7 @@ een puzzel of bij het schrijven.
                       [--titel TITLE] [PUZZLE...] OUT.pdf
 
 Makes a booklet for puzzling on paper: a PDF file on A4 with the puzzles
-large and empty, each with its number and level (&quot;3 · gemiddeld&quot;), the
+large and empty, each with its number and level (&quot;3 · medium&quot;), the
 title and one line of the rules above the first page, the solutions at
 the back, smaller and 12 to a page, the given digits bold, and every page
 numbered. No screen is needed.
@@ -2266,12 +2227,13 @@ Without PUZZLE it makes new puzzles with exactly one solution, as
 brokkel generate does. The same options and seed give the same booklet.
 
   --aantal N              how many puzzles, 1..100 (default 10)
-  --niveau LEVEL          makkelijk (easy), gemiddeld (medium, default),
-                          moeilijk (hard) or &quot;zeer moeilijk&quot; (very hard); or
+  --niveau LEVEL          easy, medium (default), hard or &quot;very hard&quot;; or
                           a range from low to high with - or .. between two
-                          levels: makkelijk-moeilijk, &quot;gemiddeld..zeer
-                          moeilijk&quot; (quotes around a name with a space); the
-                          puzzles then rise, each level an equal share
+                          levels: easy-hard, &quot;medium..very hard&quot; (quotes
+                          around a name with a space); the puzzles then
+                          rise, each level an equal share (the levels may
+                          also be named in Dutch: makkelijk, gemiddeld,
+                          moeilijk, &quot;zeer moeilijk&quot;)
   --breedte W, --hoogte H each 4..15 (default 9 x 9)
   --seed S                the seed (default: from the clock; it is shown)
   --per-pagina P          1, 2, 4 or 6 puzzles to a page (default 4)
@@ -2291,8 +2253,8 @@ while writing.
 </translation>
     </message>
     <message>
-        <source>makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot;, of een reeks van laag naar hoog als makkelijk-moeilijk</source>
-        <translation>makkelijk, gemiddeld, moeilijk or &quot;zeer moeilijk&quot; (easy, medium, hard, very hard), or a range from low to high such as makkelijk-moeilijk</translation>
+        <source>makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot; (of easy, medium, hard, &quot;very hard&quot;), of een reeks van laag naar hoog als makkelijk-moeilijk</source>
+        <translation>easy, medium, hard or &quot;very hard&quot; (or makkelijk, gemiddeld, moeilijk, &quot;zeer moeilijk&quot;), or a range from low to high such as easy-hard</translation>
     </message>
     <message>
         <source>gebruik: brokkel generate [--width B] [--height H] [--seed S]
@@ -2323,6 +2285,10 @@ puzzel.
                          makkelijk hoogstens enige veld, gemiddeld
                          hoogstens overbodige opties, moeilijk hoogstens
                          een gesloten groepje
+                         Niveaus en technieken mogen ook in het Engels:
+                         easy, medium, hard, &quot;very hard&quot;; &quot;red options&quot;,
+                         &quot;redundant options&quot;, &quot;closed set&quot;,
+                         &quot;contradiction&quot;, &quot;single option&quot;, &quot;only cell&quot;
   --symmetrisch          de gegeven cijfers staan symmetrisch (180 graden
                          gedraaid); ze gaan in paren weg, zodat geen paar
                          meer weg kan
@@ -2346,24 +2312,27 @@ set of given digits (none can go): random groups of 1..5 cells, at most
 
   --width W, --height H  width and height, each 4..15 (default 9 x 9)
   --seed S               the seed (default: from the clock; it is shown)
-  --level makkelijk      easy: single option and only cell are enough
-  --level gemiddeld      medium: red options or redundant options are needed
-  --level moeilijk       hard: a closed set is needed
-  --level &quot;zeer moeilijk&quot; very hard: a contradiction is needed (not on
-                         4 x 4: such a puzzle hardly ever occurs there)
+  --level easy           single option and only cell are enough
+  --level medium         red options or redundant options are needed
+  --level hard           a closed set is needed
+  --level &quot;very hard&quot;    a contradiction is needed (not on 4 x 4: such a
+                         puzzle hardly ever occurs there)
                          (with a level the given digits are minimal for
                          that level: none can go without leaving the
                          level; the old words 12, 34 and more still work:
                          more asks for more than the first four
                          techniques)
   --needs TECHNIQUE      the puzzle must need this technique of the hints:
-                         &quot;rode opties&quot; (red options), &quot;overbodige opties&quot;
-                         (redundant options), &quot;gesloten groepje&quot; (closed
-                         set) or &quot;tegenspraak&quot; (contradiction) (also
-                         &quot;enkele optie&quot; and &quot;enige veld&quot;); not above the
-                         level: makkelijk at most enige veld, gemiddeld at
-                         most overbodige opties, moeilijk at most a
-                         gesloten groepje
+                         &quot;red options&quot;, &quot;redundant options&quot;, &quot;closed
+                         set&quot; or &quot;contradiction&quot; (also &quot;single option&quot;
+                         and &quot;only cell&quot;); not above the level: easy at
+                         most only cell, medium at most redundant options,
+                         hard at most a closed set
+                         The levels and techniques may also be named in
+                         Dutch: makkelijk, gemiddeld, moeilijk, &quot;zeer
+                         moeilijk&quot;; &quot;rode opties&quot;, &quot;overbodige opties&quot;,
+                         &quot;gesloten groepje&quot;, &quot;tegenspraak&quot;, &quot;enkele
+                         optie&quot;, &quot;enige veld&quot;
   --symmetrisch          the given digits stand symmetrically (turned 180
                          degrees); they go in pairs, so that no pair can
                          go any more
@@ -2379,12 +2348,76 @@ the same puzzle can be made again.
 </translation>
     </message>
     <message>
-        <source>--level vraagt makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot;</source>
-        <translation>--level needs makkelijk, gemiddeld, moeilijk or &quot;zeer moeilijk&quot;</translation>
+        <source>--level vraagt makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot; (of easy, medium, hard, &quot;very hard&quot;)</source>
+        <translation>--level needs easy, medium, hard or &quot;very hard&quot; (or makkelijk, gemiddeld, moeilijk, &quot;zeer moeilijk&quot;)</translation>
     </message>
     <message>
-        <source>--needs vraagt een techniek: &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot; of &quot;tegenspraak&quot;</source>
-        <translation>--needs needs a technique: &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot; or &quot;tegenspraak&quot;</translation>
+        <source>--needs vraagt een techniek: &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot; of &quot;tegenspraak&quot; (of &quot;red options&quot;, &quot;redundant options&quot;, &quot;closed set&quot;, &quot;contradiction&quot;)</source>
+        <translation>--needs needs a technique: &quot;red options&quot;, &quot;redundant options&quot;, &quot;closed set&quot; or &quot;contradiction&quot; (or &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot;, &quot;tegenspraak&quot;)</translation>
+    </message>
+    <message>
+        <source>geen puzzel van dat niveau in %1</source>
+        <translation>no puzzle of that level in %1</translation>
+    </message>
+    <message>
+        <source>poging</source>
+        <translation>attempt</translation>
+    </message>
+    <message>
+        <source>pogingen</source>
+        <translation>attempts</translation>
+    </message>
+    <message>
+        <source>verwacht %2 in deze regel van de %3, gevonden %1</source>
+        <translation>expected %2 in this line of the %3, found %1</translation>
+    </message>
+    <message>
+        <source>waarde</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>waarden</source>
+        <translation>values</translation>
+    </message>
+    <message>
+        <source>grootte</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>gem. µs</source>
+        <translation>mean µs</translation>
+    </message>
+    <message>
+        <source>slechtst µs</source>
+        <translation>worst µs</translation>
+    </message>
+    <message>
+        <source>puzzels/s</source>
+        <translation>puzzles/s</translation>
+    </message>
+    <message>
+        <source>knopen</source>
+        <translation>nodes</translation>
+    </message>
+    <message>
+        <source>Puzzel is opgelost. Gefeliciteerd ! (1 hints)</source>
+        <translation>Puzzle solved. Congratulations ! (1 hint)</translation>
+    </message>
+    <message>
+        <source>oranje: dit cijfer kan weg, de oplossing blijft uniek</source>
+        <translation>orange: this digit can go, the solution stays unique</translation>
+    </message>
+    <message>
+        <source>%1 weggehaald; de oplossing blijft uniek</source>
+        <translation>%1 removed; the solution stays unique</translation>
+    </message>
+    <message>
+        <source>; %1 uit de oplossing toegevoegd voor de symmetrie</source>
+        <translation>; %1 added from the solution for symmetry</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,7 @@ TEST(EnglishTable, everyTextHasTheEnglishOfTheCompiledTranslation) {
     texts::useEnglish(false);
 }
 
+// english() answers in English whichever language translate() speaks.
 TEST(EnglishTable, translateFollowsTheChoiceAndKeepsUnknownTexts) {
     struct Case {
         bool english;
@@ -40,6 +41,7 @@ TEST(EnglishTable, translateFollowsTheChoiceAndKeepsUnknownTexts) {
         EXPECT_EQ(texts::translate(c.marked), c.shown) << c.marked;
     }
     texts::useEnglish(false);
+    EXPECT_EQ(texts::english("uniek"), "unique");
 }
 
 }  // namespace
