@@ -580,6 +580,22 @@
         <translation>draw lines, click digits</translation>
     </message>
     <message>
+        <source>verbeter de muren, de cijfers blijven staan; klik DIGIT</source>
+        <translation>correct the walls, the digits stay; click DIGIT</translation>
+    </message>
+    <message>
+        <source>cijfer weggelaten, groep te klein: %1</source>
+        <translation>digit left out, group too small: %1</translation>
+    </message>
+    <message>
+        <source>Muren verbeteren</source>
+        <translation>Correct walls</translation>
+    </message>
+    <message>
+        <source>muren verbeteren, de gegeven cijfers blijven staan</source>
+        <translation>correct the walls, keeping the given digits</translation>
+    </message>
+    <message>
         <source>cijfers toevoegen(?), klik PLAY</source>
         <translation>add digits(?), click solve..</translation>
     </message>

@@ -2,6 +2,7 @@
 #include "Unit1/files/picture_compare.h"
 
 #include "Unit1/TForm1.h"
+#include "Unit1/board/board_view.h"
 #include "Unit1/window_state.h"
 #include "platform/view_scale.h"
 #include "translations/texts.h"
@@ -21,6 +22,14 @@ namespace {
 // The view's longest side when it first shows; the user may resize it.
 constexpr int viewSide = 480;
 constexpr int gap = 8;
+// The smallest view worth showing beside the window.
+constexpr QSize leastSize(120, 120);
+
+// `natural` made no larger than `room`, keeping its shape.
+QSize fitted(QSize natural, QSize room)
+{
+    return natural.boundedTo(room) == natural ? natural : natural.scaled(room, Qt::KeepAspectRatio);
+}
 
 // Before the commands exist there is no mark to set.
 void followCheck(TForm1& form, bool shown)
@@ -46,21 +55,36 @@ public:
     {
         picture_ = picture;
         outline_ = outline;
-        resize(picture_.size().scaled(viewSide, viewSide, Qt::KeepAspectRatio).expandedTo(QSize(120, 120)));
+        resize(picture_.size().scaled(viewSide, viewSide, Qt::KeepAspectRatio).expandedTo(leastSize));
         update();
     }
 
-    // Right of the main window when the screen has room there, else left of
-    // it, else at the screen's right edge over the main window.
+    // Beside the main window on the side with more room, shrunk to fit it;
+    // without room beside it, over the board's area at its right edge,
+    // below the buttons and above the message line, so that no control of
+    // the window is covered. Its frame is taken to be as wide as the main
+    // window's, which it is before it first shows.
     void placeBesideOwner()
     {
-        const QRect owner = parentWidget()->frameGeometry();
+        const QRect owner = owner_.frameGeometry();
         const QRect room = owner_.seams.screenArea(owner_);
-        int x = owner.right() + 1 + gap;
-        if (x + width() > room.right() + 1)
-            x = owner.left() - gap - width() >= room.left() ? owner.left() - gap - width()
-                                                           : std::max(room.left(), room.right() + 1 - width());
-        move(x, std::max(room.top(), owner.top()));
+        const QSize frame = owner.size() - owner_.size();
+        const QSize natural = picture_.size().scaled(viewSide, viewSide, Qt::KeepAspectRatio).expandedTo(leastSize);
+        const int rightRoom = room.right() - owner.right() - gap, leftRoom = owner.left() - room.left() - gap;
+        const int sideRoom = std::max(rightRoom, leftRoom) - frame.width();
+        if (sideRoom >= leastSize.width()) {
+            resize(fitted(natural, QSize(sideRoom, room.height() - frame.height())));
+            const int outerWidth = width() + frame.width(), outerHeight = height() + frame.height();
+            const int x = rightRoom >= leftRoom ? owner.right() + 1 + gap : owner.left() - gap - outerWidth;
+            move(x, std::clamp(owner.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outerHeight)));
+            return;
+        }
+        const QRect layoutArea(boardAreaLeft, boardAreaTop, boardAreaSide, boardAreaSide);
+        const QRect area = platform::toView(layoutArea, platform::viewScale(&owner_))
+                               .translated(owner_.mapToGlobal(QPoint(0, 0)))
+                               .intersected(room);
+        resize(fitted(natural, area.size() - frame));
+        move(area.right() + 1 - width() - frame.width(), area.top());
     }
 
 protected:

@@ -16,6 +16,7 @@
 #include "picture_file/picture_file.h"
 #include "picture_reader/picture_reader.h"
 #include "puzzle_files/puzzle_files.h"
+#include "puzzle_core/findings.h"
 #include "puzzle_core/known_solution.h"
 #include "solver/model_load.h"
 #include "translations/texts.h"
@@ -33,9 +34,6 @@
 namespace unit1 {
 
 namespace {
-
-// Names are shown at most this many at a time; the rest are counted.
-constexpr int namedPlaces = 3;
 
 // What the reader found, fit for the board, or why it is not taken.
 struct TakenReading {
@@ -83,18 +81,6 @@ ReadSummary summarize(const picture_reader::Reading& reading, const TakenReading
 }
 
 
-// "rij 3 kolom 4, rij 5 kolom 1 en nog 2"; rows and columns from 1.
-QString placeNames(const std::vector<int>& cells, int cols)
-{
-    QStringList names;
-    for (std::size_t i = 0; i < cells.size() && i < namedPlaces; ++i)
-        names << Texts::tr("rij %1 kolom %2").arg(cells[i] / cols + 1).arg(cells[i] % cols + 1);
-    const QString joined = names.join(QStringLiteral(", "));
-    if (cells.size() > namedPlaces)
-        return Texts::tr("%1 en nog %2").arg(joined, QString::number(cells.size() - namedPlaces));
-    return joined;
-}
-
 // The check of "zoek..", then the search for suspect givens: their finding
 // (with its circles), else how many solutions there are.
 QString checkedOutcome(TForm1& form)
@@ -128,9 +114,9 @@ void reportReading(TForm1& form, const ReadSummary& s)
         circled.push_back(static_cast<byte>(cell + 1));
     circleCells(form, circled);
     if (!s.leftOut.empty())
-        message += Texts::tr("; cijfer weggelaten: %1").arg(placeNames(s.leftOut, s.cols));
+        message += Texts::tr("; cijfer weggelaten: %1").arg(puzzle_core::placeNames(s.leftOut, s.cols));
     if (!s.doubtful.empty())
-        message += Texts::tr("; twijfel: %1").arg(placeNames(s.doubtful, s.cols));
+        message += Texts::tr("; twijfel: %1").arg(puzzle_core::placeNames(s.doubtful, s.cols));
     setMsg(form, message);
 }
 
