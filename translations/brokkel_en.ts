@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>verbeter de muren, de cijfers blijven staan; klik DIGIT</source>
-        <translation>correct the walls, the digits stay; click DIGIT</translation>
+        <translation>correct the walls, the digits stay; click digits</translation>
     </message>
     <message>
         <source>cijfer weggelaten, groep te klein: %1</source>
