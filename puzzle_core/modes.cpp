@@ -9,6 +9,21 @@
 
 namespace puzzle_core {
 
+namespace {
+
+// Dutch keeps "hints" after a count of one, as the program always has; the
+// text for exactly one is a key of its own, so that English says "1 hint".
+QString solvedText(int hints)
+{
+    if (hints == 0)
+        return Texts::tr("Puzzel is opgelost. Gefeliciteerd !");
+    if (hints == 1)
+        return Texts::tr("Puzzel is opgelost. Gefeliciteerd ! (1 hints)");
+    return Texts::tr("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(hints);
+}
+
+}  // namespace
+
 ModeEntry modeEntry(const PuzzleCore& puzzle, byte m)
 {
     switch (m) {
@@ -19,9 +34,7 @@ ModeEntry modeEntry(const PuzzleCore& puzzle, byte m)
     case modeDigits: return {1, Texts::tr("cijfers toevoegen(?), klik PLAY")};
     case modePlay: return {0, Texts::tr("zoek oplossing..")};
     case modeSolved:
-        return {0, puzzle.hintCount > 0
-                       ? Texts::tr("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(puzzle.hintCount)
-                       : Texts::tr("Puzzel is opgelost. Gefeliciteerd !")};
+        return {0, solvedText(puzzle.hintCount)};
     default: return {};
     }
 }

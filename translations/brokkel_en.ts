@@ -32,10 +32,6 @@
         <translation>new puzzles</translation>
     </message>
     <message>
-        <source>%1 puzzel(s) uit bestanden</source>
-        <translation>%1 puzzle(s) from files</translation>
-    </message>
-    <message>
         <source>Puzzels voor het boekje</source>
         <translation>Puzzles for the booklet</translation>
     </message>
@@ -188,14 +184,6 @@
         <translation>row %1, column %2</translation>
     </message>
     <message>
-        <source>groep van 1 cel</source>
-        <translation>group of 1 cell</translation>
-    </message>
-    <message>
-        <source>groep van %1 cellen</source>
-        <translation>group of %1 cells</translation>
-    </message>
-    <message>
         <source>gegeven %1</source>
         <translation>given %1</translation>
     </message>
@@ -230,10 +218,6 @@
     <message>
         <source>boekje niet opgeslagen: %1</source>
         <translation>booklet not saved: %1</translation>
-    </message>
-    <message>
-        <source>boekje afgedrukt: %1 puzzels op %2 bladzijden</source>
-        <translation>booklet printed: %1 puzzles on %2 pages</translation>
     </message>
     <message>
         <source>boekje niet gemaakt: %1</source>
@@ -545,15 +529,15 @@
     </message>
     <message>
         <source>gesloten groepje van %1: klik HINT om rode optie(s) te verwijderen</source>
-        <translation>closed set of %1: click HINT to remove the red option(s)</translation>
+        <translation>closed set of %1: click hint to remove the red option(s)</translation>
     </message>
     <message>
         <source>rode optie loopt direct vast: klik HINT om die te verwijderen</source>
-        <translation>red option fails at once: click HINT to remove it</translation>
+        <translation>red option fails at once: click hint to remove it</translation>
     </message>
     <message>
         <source>rode optie loopt vast na %1 stappen: klik HINT om die te verwijderen</source>
-        <translation>red option fails after %1 steps: click HINT to remove it</translation>
+        <translation>red option fails after %1 steps: click hint to remove it</translation>
     </message>
     <message>
         <source>enkele optie %1</source>
@@ -565,15 +549,15 @@
     </message>
     <message>
         <source>klik HINT om rode optie(s) te verwijderen</source>
-        <translation>click HINT to remove the red option(s)</translation>
+        <translation>click hint to remove the red option(s)</translation>
     </message>
     <message>
         <source>klik HINT om overbodige opties te verwijderen</source>
-        <translation>click HINT to remove the redundant options</translation>
+        <translation>click hint to remove the redundant options</translation>
     </message>
     <message>
         <source>selecteer OPTIES voor meer hulp</source>
-        <translation>select OPTIONS for more help</translation>
+        <translation>tick options for more help</translation>
     </message>
     <message>
         <source>oplossing: optie %1</source>
@@ -593,11 +577,11 @@
     </message>
     <message>
         <source>teken lijnen, klik DIGIT</source>
-        <translation>draw lines, click DIGIT</translation>
+        <translation>draw lines, click digits</translation>
     </message>
     <message>
         <source>verbeter de muren, de cijfers blijven staan; klik DIGIT</source>
-        <translation>correct the walls, the digits stay; click DIGIT</translation>
+        <translation>correct the walls, the digits stay; click digits</translation>
     </message>
     <message>
         <source>cijfer weggelaten, groep te klein: %1</source>
@@ -629,7 +613,7 @@
     </message>
     <message>
         <source>cijfers toevoegen(?), klik PLAY</source>
-        <translation>add digits(?), click PLAY</translation>
+        <translation>add digits(?), click solve..</translation>
     </message>
     <message>
         <source>zoek oplossing..</source>
@@ -756,14 +740,6 @@
         <translation>minimal already: no given digit can go</translation>
     </message>
     <message>
-        <source>%1 cijfers weggehaald; de oplossing blijft uniek</source>
-        <translation>%1 digits removed; the solution stays unique</translation>
-    </message>
-    <message>
-        <source>; %1 cijfers uit de oplossing toegevoegd voor de symmetrie</source>
-        <translation>; %1 digits added from the solution for symmetry</translation>
-    </message>
-    <message>
         <source>; de hints maakten de puzzel al niet af</source>
         <translation>; the hints did not finish the puzzle before either</translation>
     </message>
@@ -878,83 +854,6 @@ out; 2 for an error in the call or in a file.
         <translation>a puzzle is needed</translation>
     </message>
     <message>
-        <source>gebruik: brokkel boekje [--aantal N] [--niveau NIVEAU] [--breedte B]
-                        [--hoogte H] [--seed S] [--per-pagina P]
-                        [--titel TITEL] [PUZZEL...] UIT.pdf
-
-Maakt een boekje om op papier te puzzelen: een PDF-bestand op A4 met de
-puzzels groot en leeg, elk met zijn nummer en niveau (&quot;3 · gemiddeld&quot;), de
-titel en een regel met de spelregels boven de eerste pagina, achterin de
-oplossingen, kleiner en 12 op een pagina, de gegeven cijfers vet, en elke
-pagina genummerd. Er is geen scherm voor nodig.
-
-Zonder PUZZEL maakt het nieuwe puzzels met precies een oplossing, zoals
-brokkel generate. Dezelfde opties en seed geven hetzelfde boekje.
-
-  --aantal N              hoeveel puzzels, 1..100 (standaard 10)
-  --niveau NIVEAU         makkelijk, gemiddeld (standaard), moeilijk of
-                          &quot;zeer moeilijk&quot;; of een reeks van laag naar hoog
-                          met - of .. tussen twee niveaus:
-                          makkelijk-moeilijk, &quot;gemiddeld..zeer moeilijk&quot;
-                          (aanhalingstekens om een naam met een spatie); de
-                          puzzels lopen dan op, elk niveau een gelijk deel
-  --breedte B, --hoogte H elk 4..15 (standaard 9 x 9)
-  --seed S                de seed (standaard: van de klok; wordt getoond)
-  --per-pagina P          1, 2, 4 of 6 puzzels op een pagina (standaard 4)
-  --titel TITEL           de titel boven de eerste pagina (standaard geen)
-
-Met PUZZELs (tekstvorm, puzzelbestanden van het venster of links van de
-webspeler) komen die puzzels in het boekje, in hun volgorde, met het
-niveau van de hintknop; dan gelden alleen --per-pagina en --titel. Een
-puzzel zonder precies een oplossing wordt geweigerd.
-
-Het laatste argument is het PDF-bestand; zijn naam eindigt op .pdf. Het
-wordt in zijn geheel geschreven of blijft zoals het was; een map, pipe,
-apparaat of socket wordt geweigerd.
-
-Afsluitstatus: 0 geschreven; 1 de puzzels konden niet gemaakt worden (een
-niveau dat op dit formaat niet te vinden is); 2 een fout in de aanroep, in
-een puzzel of bij het schrijven.
-</source>
-        <translation>usage: brokkel boekje [--aantal N] [--niveau LEVEL] [--breedte W]
-                      [--hoogte H] [--seed S] [--per-pagina P]
-                      [--titel TITLE] [PUZZLE...] OUT.pdf
-
-Makes a booklet for puzzling on paper: a PDF file on A4 with the puzzles
-large and empty, each with its number and level (&quot;3 · gemiddeld&quot;), the
-title and one line of the rules above the first page, the solutions at
-the back, smaller and 12 to a page, the given digits bold, and every page
-numbered. No screen is needed.
-
-Without PUZZLE it makes new puzzles with exactly one solution, as
-brokkel generate does. The same options and seed give the same booklet.
-
-  --aantal N              how many puzzles, 1..100 (default 10)
-  --niveau LEVEL          makkelijk (easy), gemiddeld (medium, default),
-                          moeilijk (hard) or &quot;zeer moeilijk&quot; (very hard); or
-                          a range from low to high with - or .. between two
-                          levels: makkelijk-moeilijk, &quot;gemiddeld..zeer
-                          moeilijk&quot; (quotes around a name with a space); the
-                          puzzles then rise, each level an equal share
-  --breedte W, --hoogte H each 4..15 (default 9 x 9)
-  --seed S                the seed (default: from the clock; it is shown)
-  --per-pagina P          1, 2, 4 or 6 puzzles to a page (default 4)
-  --titel TITLE           the title above the first page (default none)
-
-With PUZZLEs (text form, puzzle files of the window or links of the web
-player) those puzzles go into the booklet, in their order, with the level
-of the hint button; then only --per-pagina and --titel apply. A puzzle
-without exactly one solution is refused.
-
-The last argument is the PDF file; its name ends in .pdf. It is written
-whole or stays as it was; a folder, pipe, device or socket is refused.
-
-Exit status: 0 written; 1 the puzzles could not be made (a level that
-cannot be found at this size); 2 an error in the call, in a puzzle or
-while writing.
-</translation>
-    </message>
-    <message>
         <source>het laatste argument is het PDF-bestand; zijn naam eindigt op .pdf</source>
         <translation>the last argument is the PDF file; its name ends in .pdf</translation>
     </message>
@@ -1015,96 +914,8 @@ Exit status: 0 converted; 2 for an error in the call or in a file.
         <translation>converted to %1</translation>
     </message>
     <message>
-        <source>gebruik: brokkel generate [--width B] [--height H] [--seed S]
-                          [--level NIVEAU] [--needs TECHNIEK] [--symmetrisch]
-                          [--text] [-o BESTAND]
-
-Maakt een nieuwe puzzel voor het venster met precies een oplossing en een
-minimale set gegeven cijfers (er kan er geen weg): willekeurige groepen
-van 1..5 velden, hoogstens 100. Dezelfde opties en seed geven dezelfde
-puzzel.
-
-  --width B, --height H  breedte en hoogte, elk 4..15 (standaard 9 x 9)
-  --seed S               de seed (standaard: van de klok; wordt getoond)
-  --level makkelijk      enkele optie en enige veld zijn genoeg
-  --level gemiddeld      rode opties of overbodige opties zijn nodig
-  --level moeilijk       een gesloten groepje is nodig
-  --level &quot;zeer moeilijk&quot; een tegenspraak is nodig (niet op 4 x 4: daar komt
-                         zo&apos;n puzzel bijna nooit voor)
-                         (met een niveau zijn de gegeven cijfers minimaal
-                         voor dat niveau: er kan er geen weg zonder het
-                         niveau te verlaten; de oude woorden 12, 34 en more
-                         werken nog: more vraagt meer dan de eerste vier
-                         technieken)
-  --needs TECHNIEK       de puzzel moet deze techniek van de hints vragen:
-                         &quot;rode opties&quot;, &quot;overbodige opties&quot;,
-                         &quot;gesloten groepje&quot; of &quot;tegenspraak&quot; (ook &quot;enkele
-                         optie&quot; en &quot;enige veld&quot;); niet boven het niveau:
-                         makkelijk hoogstens enige veld, gemiddeld
-                         hoogstens overbodige opties, moeilijk hoogstens
-                         een gesloten groepje
-  --symmetrisch          de gegeven cijfers staan symmetrisch (180 graden
-                         gedraaid); ze gaan in paren weg, zodat geen paar
-                         meer weg kan
-  --text                 schrijf de tekstvorm (met de oplossing) in plaats
-                         van een puzzelbestand; zonder -o naar de uitvoer
-  -o BESTAND             waarheen; de naam van een puzzelbestand krijgt
-                         &quot;brox_&quot; ervoor (standaard brox_&lt;B&gt;x&lt;H&gt;_&lt;seed&gt;);
-                         een map, pipe, apparaat of socket wordt geweigerd
-
-Het bestand wordt in zijn geheel geschreven of blijft zoals het was. Lukt
-dat niet, dan zegt de melding waarom (&quot;schrijffout: schijf vol&quot;) en noemt
-ze de seed, zodat dezelfde puzzel opnieuw te maken is.
-</source>
-        <translation>usage: brokkel generate [--width W] [--height H] [--seed S]
-                        [--level LEVEL] [--needs TECHNIQUE] [--symmetrisch]
-                        [--text] [-o FILE]
-
-Makes a new puzzle for the window with exactly one solution and a minimal
-set of given digits (none can go): random groups of 1..5 cells, at most
-100. The same options and seed give the same puzzle.
-
-  --width W, --height H  width and height, each 4..15 (default 9 x 9)
-  --seed S               the seed (default: from the clock; it is shown)
-  --level makkelijk      easy: single option and only cell are enough
-  --level gemiddeld      medium: red options or redundant options are needed
-  --level moeilijk       hard: a closed set is needed
-  --level &quot;zeer moeilijk&quot; very hard: a contradiction is needed (not on
-                         4 x 4: such a puzzle hardly ever occurs there)
-                         (with a level the given digits are minimal for
-                         that level: none can go without leaving the
-                         level; the old words 12, 34 and more still work:
-                         more asks for more than the first four
-                         techniques)
-  --needs TECHNIQUE      the puzzle must need this technique of the hints:
-                         &quot;rode opties&quot; (red options), &quot;overbodige opties&quot;
-                         (redundant options), &quot;gesloten groepje&quot; (closed
-                         set) or &quot;tegenspraak&quot; (contradiction) (also
-                         &quot;enkele optie&quot; and &quot;enige veld&quot;); not above the
-                         level: makkelijk at most enige veld, gemiddeld at
-                         most overbodige opties, moeilijk at most a
-                         gesloten groepje
-  --symmetrisch          the given digits stand symmetrically (turned 180
-                         degrees); they go in pairs, so that no pair can
-                         go any more
-  --text                 write the text form (with the solution) instead
-                         of a puzzle file; without -o to the output
-  -o FILE                where to; the name of a puzzle file gets &quot;brox_&quot;
-                         in front (default brox_&lt;W&gt;x&lt;H&gt;_&lt;seed&gt;); a folder,
-                         pipe, device or socket is refused
-
-The file is written whole or stays as it was. When that fails, the
-message says why (&quot;write error: disk full&quot;) and names the seed, so that
-the same puzzle can be made again.
-</translation>
-    </message>
-    <message>
         <source>%1 vraagt een getal 4..15</source>
         <translation>%1 needs a number 4..15</translation>
-    </message>
-    <message>
-        <source>--level vraagt makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot;</source>
-        <translation>--level needs makkelijk, gemiddeld, moeilijk or &quot;zeer moeilijk&quot;</translation>
     </message>
     <message>
         <source>%1 vraagt een bestandsnaam</source>
@@ -1141,8 +952,7 @@ The limits of the window apply (4..15 cells each way, groups of 1..5
 cells, at most 100 groups). Only regular files are read: a pipe, device
 or socket is refused at once.
 
-Levels: makkelijk/easy (techniques 1-2), gemiddeld/medium (3-4),
-moeilijk/hard (5), zeer moeilijk/very hard (6).
+Levels: easy (techniques 1-2), medium (3-4), hard (5), very hard (6).
 
 Exit code: 0 when every puzzle was graded, 1 when that was not possible
 for a puzzle (outside the limits of the window, or contradictory), 2 for
@@ -1630,10 +1440,6 @@ error in the call or in a file. With several puzzles the gravest counts:
         <translation>--seed needs a whole number 0..%1</translation>
     </message>
     <message>
-        <source>--needs vraagt een techniek: &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot; of &quot;tegenspraak&quot;</source>
-        <translation>--needs needs a technique: &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot; or &quot;tegenspraak&quot;</translation>
-    </message>
-    <message>
         <source>de puzzel heeft geen oplossing</source>
         <translation>the puzzle has no solution</translation>
     </message>
@@ -1742,22 +1548,6 @@ error in the call or in a file. With several puzzles the gravest counts:
         <translation>number of solutions not determined</translation>
     </message>
     <message>
-        <source>1 groep</source>
-        <translation>1 group</translation>
-    </message>
-    <message>
-        <source>%1 groepen</source>
-        <translation>%1 groups</translation>
-    </message>
-    <message>
-        <source>1 cijfer</source>
-        <translation>1 digit</translation>
-    </message>
-    <message>
-        <source>%1 cijfers</source>
-        <translation>%1 digits</translation>
-    </message>
-    <message>
         <source>foto gelezen: %1 × %2, %3, %4, %5</source>
         <translation>photo read: %1 × %2, %3, %4, %5</translation>
     </message>
@@ -1844,10 +1634,6 @@ error in the call or in a file. With several puzzles the gravest counts:
     <message>
         <source>regel %1 van de %2 ontbreekt</source>
         <translation>line %1 of the %2 is missing</translation>
-    </message>
-    <message>
-        <source>verwacht %1 waarden in deze regel van de %3, gevonden %2</source>
-        <translation>expected %1 values in this line of the %3, found %2</translation>
     </message>
     <message>
         <source>getal te groot in de %2: %1</source>
@@ -1972,10 +1758,6 @@ error in the call or in a file. With several puzzles the gravest counts:
     <message>
         <source>een geheel getal 0..%1</source>
         <translation>a whole number 0..%1</translation>
-    </message>
-    <message>
-        <source>makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot;, of een reeks van laag naar hoog als makkelijk-moeilijk</source>
-        <translation>makkelijk, gemiddeld, moeilijk or &quot;zeer moeilijk&quot; (easy, medium, hard, very hard), or a range from low to high such as makkelijk-moeilijk</translation>
     </message>
     <message>
         <source>1, 2, 4 of 6</source>
@@ -2170,10 +1952,6 @@ error in the call or in a file. With several puzzles the gravest counts:
     <message>
         <source>geen indeling in groepen gevonden</source>
         <translation>no division into groups found</translation>
-    </message>
-    <message>
-        <source>geen puzzel van dat niveau in %1 pogingen</source>
-        <translation>no puzzle of that level in %1 attempts</translation>
     </message>
     <message>
         <source>puzzel %1 (%5, %2 x %3) niet gevonden met %4 seeds: %6</source>
@@ -2401,6 +2179,277 @@ nothing is written.
     <message>
         <source>titel, stand, bordgrootte en melding voorlezen</source>
         <translation>read out the title, mode, board size and message</translation>
+    </message>
+    <message>
+        <source>%1 uit bestanden</source>
+        <translation>%1 from files</translation>
+    </message>
+    <message>
+        <source>groep van %1</source>
+        <translation>group of %1</translation>
+    </message>
+    <message>
+        <source>boekje afgedrukt: %1 op %2</source>
+        <translation>booklet printed: %1 on %2</translation>
+    </message>
+    <message>
+        <source>bladzijde</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>bladzijden</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>groep</source>
+        <translation>group</translation>
+    </message>
+    <message>
+        <source>gebruik: brokkel boekje [--aantal N] [--niveau NIVEAU] [--breedte B]
+                        [--hoogte H] [--seed S] [--per-pagina P]
+                        [--titel TITEL] [PUZZEL...] UIT.pdf
+
+Maakt een boekje om op papier te puzzelen: een PDF-bestand op A4 met de
+puzzels groot en leeg, elk met zijn nummer en niveau (&quot;3 · gemiddeld&quot;), de
+titel en een regel met de spelregels boven de eerste pagina, achterin de
+oplossingen, kleiner en 12 op een pagina, de gegeven cijfers vet, en elke
+pagina genummerd. Er is geen scherm voor nodig.
+
+Zonder PUZZEL maakt het nieuwe puzzels met precies een oplossing, zoals
+brokkel generate. Dezelfde opties en seed geven hetzelfde boekje.
+
+  --aantal N              hoeveel puzzels, 1..100 (standaard 10)
+  --niveau NIVEAU         makkelijk, gemiddeld (standaard), moeilijk of
+                          &quot;zeer moeilijk&quot;; of een reeks van laag naar hoog
+                          met - of .. tussen twee niveaus:
+                          makkelijk-moeilijk, &quot;gemiddeld..zeer moeilijk&quot;
+                          (aanhalingstekens om een naam met een spatie); de
+                          puzzels lopen dan op, elk niveau een gelijk deel
+                          (de niveaus mogen ook in het Engels: easy, medium,
+                          hard, &quot;very hard&quot;)
+  --breedte B, --hoogte H elk 4..15 (standaard 9 x 9)
+  --seed S                de seed (standaard: van de klok; wordt getoond)
+  --per-pagina P          1, 2, 4 of 6 puzzels op een pagina (standaard 4)
+  --titel TITEL           de titel boven de eerste pagina (standaard geen)
+
+Met PUZZELs (tekstvorm, puzzelbestanden van het venster of links van de
+webspeler) komen die puzzels in het boekje, in hun volgorde, met het
+niveau van de hintknop; dan gelden alleen --per-pagina en --titel. Een
+puzzel zonder precies een oplossing wordt geweigerd.
+
+Het laatste argument is het PDF-bestand; zijn naam eindigt op .pdf. Het
+wordt in zijn geheel geschreven of blijft zoals het was; een map, pipe,
+apparaat of socket wordt geweigerd.
+
+Afsluitstatus: 0 geschreven; 1 de puzzels konden niet gemaakt worden (een
+niveau dat op dit formaat niet te vinden is); 2 een fout in de aanroep, in
+een puzzel of bij het schrijven.
+</source>
+        <translation>usage: brokkel boekje [--aantal N] [--niveau LEVEL] [--breedte W]
+                      [--hoogte H] [--seed S] [--per-pagina P]
+                      [--titel TITLE] [PUZZLE...] OUT.pdf
+
+Makes a booklet for puzzling on paper: a PDF file on A4 with the puzzles
+large and empty, each with its number and level (&quot;3 · medium&quot;), the
+title and one line of the rules above the first page, the solutions at
+the back, smaller and 12 to a page, the given digits bold, and every page
+numbered. No screen is needed.
+
+Without PUZZLE it makes new puzzles with exactly one solution, as
+brokkel generate does. The same options and seed give the same booklet.
+
+  --aantal N              how many puzzles, 1..100 (default 10)
+  --niveau LEVEL          easy, medium (default), hard or &quot;very hard&quot;; or
+                          a range from low to high with - or .. between two
+                          levels: easy-hard, &quot;medium..very hard&quot; (quotes
+                          around a name with a space); the puzzles then
+                          rise, each level an equal share (the levels may
+                          also be named in Dutch: makkelijk, gemiddeld,
+                          moeilijk, &quot;zeer moeilijk&quot;)
+  --breedte W, --hoogte H each 4..15 (default 9 x 9)
+  --seed S                the seed (default: from the clock; it is shown)
+  --per-pagina P          1, 2, 4 or 6 puzzles to a page (default 4)
+  --titel TITLE           the title above the first page (default none)
+
+With PUZZLEs (text form, puzzle files of the window or links of the web
+player) those puzzles go into the booklet, in their order, with the level
+of the hint button; then only --per-pagina and --titel apply. A puzzle
+without exactly one solution is refused.
+
+The last argument is the PDF file; its name ends in .pdf. It is written
+whole or stays as it was; a folder, pipe, device or socket is refused.
+
+Exit status: 0 written; 1 the puzzles could not be made (a level that
+cannot be found at this size); 2 an error in the call, in a puzzle or
+while writing.
+</translation>
+    </message>
+    <message>
+        <source>makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot; (of easy, medium, hard, &quot;very hard&quot;), of een reeks van laag naar hoog als makkelijk-moeilijk</source>
+        <translation>easy, medium, hard or &quot;very hard&quot; (or makkelijk, gemiddeld, moeilijk, &quot;zeer moeilijk&quot;), or a range from low to high such as easy-hard</translation>
+    </message>
+    <message>
+        <source>gebruik: brokkel generate [--width B] [--height H] [--seed S]
+                          [--level NIVEAU] [--needs TECHNIEK] [--symmetrisch]
+                          [--text] [-o BESTAND]
+
+Maakt een nieuwe puzzel voor het venster met precies een oplossing en een
+minimale set gegeven cijfers (er kan er geen weg): willekeurige groepen
+van 1..5 velden, hoogstens 100. Dezelfde opties en seed geven dezelfde
+puzzel.
+
+  --width B, --height H  breedte en hoogte, elk 4..15 (standaard 9 x 9)
+  --seed S               de seed (standaard: van de klok; wordt getoond)
+  --level makkelijk      enkele optie en enige veld zijn genoeg
+  --level gemiddeld      rode opties of overbodige opties zijn nodig
+  --level moeilijk       een gesloten groepje is nodig
+  --level &quot;zeer moeilijk&quot; een tegenspraak is nodig (niet op 4 x 4: daar komt
+                         zo&apos;n puzzel bijna nooit voor)
+                         (met een niveau zijn de gegeven cijfers minimaal
+                         voor dat niveau: er kan er geen weg zonder het
+                         niveau te verlaten; de oude woorden 12, 34 en more
+                         werken nog: more vraagt meer dan de eerste vier
+                         technieken)
+  --needs TECHNIEK       de puzzel moet deze techniek van de hints vragen:
+                         &quot;rode opties&quot;, &quot;overbodige opties&quot;,
+                         &quot;gesloten groepje&quot; of &quot;tegenspraak&quot; (ook &quot;enkele
+                         optie&quot; en &quot;enige veld&quot;); niet boven het niveau:
+                         makkelijk hoogstens enige veld, gemiddeld
+                         hoogstens overbodige opties, moeilijk hoogstens
+                         een gesloten groepje
+                         Niveaus en technieken mogen ook in het Engels:
+                         easy, medium, hard, &quot;very hard&quot;; &quot;red options&quot;,
+                         &quot;redundant options&quot;, &quot;closed set&quot;,
+                         &quot;contradiction&quot;, &quot;single option&quot;, &quot;only cell&quot;
+  --symmetrisch          de gegeven cijfers staan symmetrisch (180 graden
+                         gedraaid); ze gaan in paren weg, zodat geen paar
+                         meer weg kan
+  --text                 schrijf de tekstvorm (met de oplossing) in plaats
+                         van een puzzelbestand; zonder -o naar de uitvoer
+  -o BESTAND             waarheen; de naam van een puzzelbestand krijgt
+                         &quot;brox_&quot; ervoor (standaard brox_&lt;B&gt;x&lt;H&gt;_&lt;seed&gt;);
+                         een map, pipe, apparaat of socket wordt geweigerd
+
+Het bestand wordt in zijn geheel geschreven of blijft zoals het was. Lukt
+dat niet, dan zegt de melding waarom (&quot;schrijffout: schijf vol&quot;) en noemt
+ze de seed, zodat dezelfde puzzel opnieuw te maken is.
+</source>
+        <translation>usage: brokkel generate [--width W] [--height H] [--seed S]
+                        [--level LEVEL] [--needs TECHNIQUE] [--symmetrisch]
+                        [--text] [-o FILE]
+
+Makes a new puzzle for the window with exactly one solution and a minimal
+set of given digits (none can go): random groups of 1..5 cells, at most
+100. The same options and seed give the same puzzle.
+
+  --width W, --height H  width and height, each 4..15 (default 9 x 9)
+  --seed S               the seed (default: from the clock; it is shown)
+  --level easy           single option and only cell are enough
+  --level medium         red options or redundant options are needed
+  --level hard           a closed set is needed
+  --level &quot;very hard&quot;    a contradiction is needed (not on 4 x 4: such a
+                         puzzle hardly ever occurs there)
+                         (with a level the given digits are minimal for
+                         that level: none can go without leaving the
+                         level; the old words 12, 34 and more still work:
+                         more asks for more than the first four
+                         techniques)
+  --needs TECHNIQUE      the puzzle must need this technique of the hints:
+                         &quot;red options&quot;, &quot;redundant options&quot;, &quot;closed
+                         set&quot; or &quot;contradiction&quot; (also &quot;single option&quot;
+                         and &quot;only cell&quot;); not above the level: easy at
+                         most only cell, medium at most redundant options,
+                         hard at most a closed set
+                         The levels and techniques may also be named in
+                         Dutch: makkelijk, gemiddeld, moeilijk, &quot;zeer
+                         moeilijk&quot;; &quot;rode opties&quot;, &quot;overbodige opties&quot;,
+                         &quot;gesloten groepje&quot;, &quot;tegenspraak&quot;, &quot;enkele
+                         optie&quot;, &quot;enige veld&quot;
+  --symmetrisch          the given digits stand symmetrically (turned 180
+                         degrees); they go in pairs, so that no pair can
+                         go any more
+  --text                 write the text form (with the solution) instead
+                         of a puzzle file; without -o to the output
+  -o FILE                where to; the name of a puzzle file gets &quot;brox_&quot;
+                         in front (default brox_&lt;W&gt;x&lt;H&gt;_&lt;seed&gt;); a folder,
+                         pipe, device or socket is refused
+
+The file is written whole or stays as it was. When that fails, the
+message says why (&quot;write error: disk full&quot;) and names the seed, so that
+the same puzzle can be made again.
+</translation>
+    </message>
+    <message>
+        <source>--level vraagt makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot; (of easy, medium, hard, &quot;very hard&quot;)</source>
+        <translation>--level needs easy, medium, hard or &quot;very hard&quot; (or makkelijk, gemiddeld, moeilijk, &quot;zeer moeilijk&quot;)</translation>
+    </message>
+    <message>
+        <source>--needs vraagt een techniek: &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot; of &quot;tegenspraak&quot; (of &quot;red options&quot;, &quot;redundant options&quot;, &quot;closed set&quot;, &quot;contradiction&quot;)</source>
+        <translation>--needs needs a technique: &quot;red options&quot;, &quot;redundant options&quot;, &quot;closed set&quot; or &quot;contradiction&quot; (or &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot;, &quot;tegenspraak&quot;)</translation>
+    </message>
+    <message>
+        <source>geen puzzel van dat niveau in %1</source>
+        <translation>no puzzle of that level in %1</translation>
+    </message>
+    <message>
+        <source>poging</source>
+        <translation>attempt</translation>
+    </message>
+    <message>
+        <source>pogingen</source>
+        <translation>attempts</translation>
+    </message>
+    <message>
+        <source>verwacht %2 in deze regel van de %3, gevonden %1</source>
+        <translation>expected %2 in this line of the %3, found %1</translation>
+    </message>
+    <message>
+        <source>waarde</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>waarden</source>
+        <translation>values</translation>
+    </message>
+    <message>
+        <source>grootte</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>gem. µs</source>
+        <translation>mean µs</translation>
+    </message>
+    <message>
+        <source>slechtst µs</source>
+        <translation>worst µs</translation>
+    </message>
+    <message>
+        <source>puzzels/s</source>
+        <translation>puzzles/s</translation>
+    </message>
+    <message>
+        <source>knopen</source>
+        <translation>nodes</translation>
+    </message>
+    <message>
+        <source>Puzzel is opgelost. Gefeliciteerd ! (1 hints)</source>
+        <translation>Puzzle solved. Congratulations ! (1 hint)</translation>
+    </message>
+    <message>
+        <source>oranje: dit cijfer kan weg, de oplossing blijft uniek</source>
+        <translation>orange: this digit can go, the solution stays unique</translation>
+    </message>
+    <message>
+        <source>%1 weggehaald; de oplossing blijft uniek</source>
+        <translation>%1 removed; the solution stays unique</translation>
+    </message>
+    <message>
+        <source>; %1 uit de oplossing toegevoegd voor de symmetrie</source>
+        <translation>; %1 added from the solution for symmetry</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
     </message>
 </context>
 </TS>

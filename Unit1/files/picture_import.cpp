@@ -106,8 +106,10 @@ QString checkedOutcome(TForm1& form)
 // on the picture are named last.
 void reportReading(TForm1& form, const ReadSummary& s, std::size_t otherGrids)
 {
-    const QString groups = s.groups == 1 ? Texts::tr("1 groep") : Texts::tr("%1 groepen").arg(s.groups);
-    const QString givens = s.givens == 1 ? Texts::tr("1 cijfer") : Texts::tr("%1 cijfers").arg(s.givens);
+    const QString groups = translatedCount(static_cast<unsigned long long>(s.groups), QT_TRANSLATE_NOOP("brokkel", "groep"),
+                                           QT_TRANSLATE_NOOP("brokkel", "groepen"));
+    const QString givens = translatedCount(static_cast<unsigned long long>(s.givens), QT_TRANSLATE_NOOP("brokkel", "cijfer"),
+                                           QT_TRANSLATE_NOOP("brokkel", "cijfers"));
     QString message = Texts::tr("foto gelezen: %1 × %2, %3, %4, %5")
                           .arg(QString::number(s.cols), QString::number(s.rows), groups, givens, checkedOutcome(form));
     std::vector<byte> circled;
