@@ -2370,5 +2370,17 @@ nothing is written.
         <source>titel, stand, bordgrootte en melding voorlezen</source>
         <translation>read out the title, mode, board size and message</translation>
     </message>
+    <message>
+        <source>grote groepen blijven aan: deze puzzel heeft een groep van %1 cellen</source>
+        <translation>large groups stay on: this puzzle has a group of %1 cells</translation>
+    </message>
+    <message>
+        <source>(grote groepen aangezet: deze puzzel heeft groepen van meer dan 5 cellen)</source>
+        <translation>(large groups turned on: this puzzle has groups of more than 5 cells)</translation>
+    </message>
+    <message>
+        <source>fout: groep &gt; 9</source>
+        <translation>error: group &gt; 9</translation>
+    </message>
 </context>
 </TS>
