@@ -2371,6 +2371,18 @@ nothing is written.
         <translation>read out the title, mode, board size and message</translation>
     </message>
     <message>
+        <source>Grootste groep:</source>
+        <translation>Largest group:</translation>
+    </message>
+    <message>
+        <source>grote groepen (tot 9 cellen)</source>
+        <translation>large groups (up to 9 cells)</translation>
+    </message>
+    <message>
+        <source>groepen van zes tot negen cellen en cijfers tot 9 toestaan</source>
+        <translation>allow groups of six to nine cells and digits up to 9</translation>
+    </message>
+    <message>
         <source>grote groepen blijven aan: deze puzzel heeft een groep van %1 cellen</source>
         <translation>large groups stay on: this puzzle has a group of %1 cells</translation>
     </message>

@@ -18,6 +18,7 @@
 #include "Unit1/files/text_form_commands.h"
 #include "Unit1/history/last_puzzle.h"
 #include "Unit1/history/undo_history.h"
+#include "Unit1/play/large_groups.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/setter/setter_commands.h"
@@ -152,6 +153,9 @@ std::vector<WindowCommand> makeTable()
 
         {.name = "newPuzzleAction", .menuText = Texts::tr("Nieuwe puzzel..."), .keys = keys(QKeySequence::New),
          .run = startNewPuzzle, .place = setUp},
+        {.name = "largeGroupsAction", .menuText = Texts::tr("grote groepen (tot 9 cellen)"),
+         .description = Texts::tr("groepen van zes tot negen cellen en cijfers tot 9 toestaan"),
+         .run = toggleLargeGroups, .checkable = true, .place = setUp},
         {.name = "differenceAction", .menuText = Texts::tr("Toon verschil"),
          .keys = keys(Qt::CTRL | Qt::Key_D), .run = showDifference, .place = setUp, .groupStart = true},
         {.name = "proposeAction", .menuText = Texts::tr("Cijfer voorstellen / zetten"),
