@@ -155,7 +155,7 @@ std::vector<WindowCommand> makeTable()
          .run = startNewPuzzle, .place = setUp},
         {.name = "largeGroupsAction", .menuText = Texts::tr("grote groepen (tot 9 cellen)"),
          .description = Texts::tr("groepen van zes tot negen cellen en cijfers tot 9 toestaan"),
-         .run = toggleLargeGroups, .checkable = true, .place = setUp},
+         .keys = keys(Qt::CTRL | Qt::Key_9), .run = toggleLargeGroups, .checkable = true, .place = setUp},
         {.name = "differenceAction", .menuText = Texts::tr("Toon verschil"),
          .keys = keys(Qt::CTRL | Qt::Key_D), .run = showDifference, .place = setUp, .groupStart = true},
         {.name = "proposeAction", .menuText = Texts::tr("Cijfer voorstellen / zetten"),

@@ -136,6 +136,7 @@ private slots:
                            "Tonen > Waar ben ik\tF12",
                            "Tonen > Foto tonen\tCtrl+Shift+I",
                            "Opzetten > Nieuwe puzzel...\tCtrl+N",
+                           "Opzetten > grote groepen (tot 9 cellen)\tCtrl+9",
                            "Opzetten > Toon verschil\tCtrl+D",
                            "Opzetten > Cijfer voorstellen / zetten\tCtrl+G",
                            "Opzetten > Toon overbodige cijfers\tCtrl+R",
