@@ -23,6 +23,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -211,6 +216,27 @@ private slots:
         QCOMPARE(shapes.size(), std::size_t(9));
     }
 
+    // The exported picture paints the nine places as the screen does.
+    void exportedPngShowsTheNineCandidatesAsDrawn()
+    {
+        largeGroupsAction()->trigger();
+        QVERIFY(enterGivens(emptied(test_support::nineGroupPuzzle())));
+        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        unit1::selectCell(window(), 0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("negen.png"));
+        form->seams.exportAsker = [path](QWidget*, const platform::ExportChoice&) {
+            return std::optional<platform::ExportChoice>({path, true});
+        };
+        const QImage shown = windowImage().copy(form->PaintBox1->geometry().adjusted(-1, -1, 1, 1));
+        QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+        const QImage exported = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(exported, shown);
+        // The picture has the frame's pixel before the board's.
+        const Box nine = candidateBox(cellOfNine(), 9, 1.0);
+        QVERIFY(countColour(exported, {nine.left + 1, nine.top + 1, nine.right + 1, nine.bottom + 1}, gray) > 0);
+    }
+
     // Real key events 1..9 reach the core: each digit goes where it is
     // still a candidate.
     void digitsOneToNineAreTyped()
@@ -285,6 +311,31 @@ private slots:
         QVERIFY(framed);
         for (int c = 1; c <= p.cellCount(); ++c)
             QCOMPARE(int(state().puzzle.board.cells[c].digit), int(p.solution[c - 1]));
+    }
+
+    // The dialog itself shows the choice, from 5 to 9, only with the
+    // setting on.
+    void newPuzzleDialogShowsTheLargestGroupWithTheSetting()
+    {
+        for (const bool large : {false, true}) {
+            if (large)
+                largeGroupsAction()->trigger();
+            QTimer::singleShot(0, [large] {
+                auto* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog != nullptr);
+                auto* largest = dialog->findChild<QSpinBox*>(QStringLiteral("largestGroup"));
+                QCOMPARE(largest->isVisible(), large);
+                QCOMPARE(largest->minimum(), 5);
+                QCOMPARE(largest->maximum(), 9);
+                largest->setValue(7);
+                dialog->findChild<QLineEdit*>(QStringLiteral("seed"))->setText(QStringLiteral("11"));
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(!unit1::newPuzzleRunning(window()), 60000);
+            const int largest = puzzle_core::largestGroupOf(state().puzzle.board, state().puzzle.gameMode);
+            QVERIFY2(large ? largest > 5 && largest <= 7 : largest <= 5, qPrintable(QString::number(largest)));
+        }
     }
 
     // The dialog asks for the largest group only with the setting on, and
