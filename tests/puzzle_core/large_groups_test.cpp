@@ -35,24 +35,6 @@ PuzzleCore drawn(const char* text, bool large)
     return puzzle;
 }
 
-// `p` entered by the commands with the setting on: walls, "cijfers", the
-// givens typed, "zoek.." with candidates shown.
-PuzzleCore enteredLarge(const solver::Puzzle& p)
-{
-    PuzzleCore puzzle;
-    puzzle_core::startEmpty(puzzle);
-    puzzle.options.largeGroups = true;
-    puzzle.options.candidates = true;
-    game_unit::wallsFromRegions(puzzle.board, p.cols, p.rows, p.regions);
-    puzzle_core::modeCommand(puzzle, puzzle_core::cmdDigits);
-    for (int c = 1; c <= p.cellCount(); ++c)
-        if (p.givens[c - 1] != 0)
-            puzzle_core::placeDigit(puzzle, byte(c), p.givens[c - 1]);
-    puzzle_core::modeCommand(puzzle, puzzle_core::cmdPlay);
-    puzzle.history.start(puzzle.position());
-    return puzzle;
-}
-
 // The board of `text` as it arrives, in digits mode.
 game_unit::Board arrivingBoard(const char* text)
 {
@@ -208,7 +190,7 @@ TEST(LargeGroupHints, hintsFinishAFifteenByFifteenPuzzleWithGroupsOfNine)
 {
     const solver::Puzzle made = test_support::nineGroupPuzzle();
     ASSERT_FALSE(made.solution.empty());
-    PuzzleCore puzzle = enteredLarge(made);
+    PuzzleCore puzzle = core_test::entered(made, true, {.candidates = true, .largeGroups = true});
     ASSERT_EQ(puzzle.gameMode, puzzle_core::modePlay) << puzzle.message.toStdString();
     ASSERT_EQ(puzzle_core::largestGroupOf(puzzle.board, puzzle.gameMode), 9);
 
