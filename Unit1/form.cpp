@@ -16,6 +16,7 @@
 #include "Unit1/history/last_puzzle.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/history/unsaved_changes.h"
+#include "Unit1/play/large_groups.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/setter/new_puzzle_command.h"
 #include "platform/keys.h"
@@ -92,6 +93,7 @@ TForm1::TForm1(platform::Seams seams, QWidget* parent) : QWidget(parent), seams(
     FormCreate();
     installCommands(*this);
     installSameDigits(*this);
+    installLargeGroups(*this);
     installPictureView(*this);
     installSizeKeys(*this);
     nameControls(*this);

@@ -79,11 +79,19 @@ std::optional<NewPuzzleChoice> systemNewPuzzleAsker(QWidget* owner, const NewPuz
     technique->setObjectName(QStringLiteral("technique"));
     technique->addItems(offer.techniques);
     technique->setCurrentIndex(start.technique);
+    auto* largest = new QSpinBox(&dialog);
+    largest->setObjectName(QStringLiteral("largestGroup"));
+    largest->setRange(5, 9);
+    largest->setValue(start.largestGroup);
     auto* symmetric = new QCheckBox(Texts::tr("symmetrisch (180° gedraaid)"), &dialog);
     symmetric->setObjectName(QStringLiteral("symmetric"));
     symmetric->setChecked(start.symmetric);
     labelledRow(form, Texts::tr("Breedte:"), width);
     labelledRow(form, Texts::tr("Hoogte:"), height);
+    if (offer.largestGroup)
+        labelledRow(form, Texts::tr("Grootste groep:"), largest);
+    else
+        largest->hide();
     labelledRow(form, Texts::tr("Niveau:"), level);
     if (!offer.techniques.isEmpty())
         labelledRow(form, Texts::tr("Moet vragen:"), technique);
@@ -92,7 +100,7 @@ std::optional<NewPuzzleChoice> systemNewPuzzleAsker(QWidget* owner, const NewPuz
     labelledRow(form, Texts::tr("Cijfers:"), symmetric);
     labelledRow(form, Texts::tr("Seed:"), seed);
     QDialogButtonBox* buttons = okCancel(dialog);
-    tabInOrder({width, height, level, technique, symmetric, seed, buttons});
+    tabInOrder({width, height, largest, level, technique, symmetric, seed, buttons});
     QObject::connect(seed, &QLineEdit::textChanged, &dialog, [buttons](const QString& text) {
         bool valid = false;
         seedOf(text, valid);
@@ -122,7 +130,8 @@ std::optional<NewPuzzleChoice> systemNewPuzzleAsker(QWidget* owner, const NewPuz
         return std::nullopt;
     bool valid = false;
     NewPuzzleChoice choice{width->value(), height->value(), level->currentIndex(), seedOf(seed->text(), valid),
-                           symmetric->isChecked(), std::max(0, technique->currentIndex())};
+                           symmetric->isChecked(), std::max(0, technique->currentIndex()),
+                           offer.largestGroup ? largest->value() : start.largestGroup};
     return choice;
 }
 

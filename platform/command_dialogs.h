@@ -23,6 +23,7 @@ struct NewPuzzleChoice {
     std::optional<std::uint64_t> seed;  // nothing: the program picks one
     bool symmetric = false;  // givens that a half turn maps onto givens
     int technique = 0;       // index into the techniques offered; 0: none asked
+    int largestGroup = 5;    // cells of the largest group, 5..9, when offered
 };
 
 // Why a level (by its index) is not offered for a size; empty when it is.
@@ -34,12 +35,14 @@ using TechniqueOutOfReach = std::function<QString(int level, int technique)>;
 // What the new-puzzle dialog offers: the level names, and the techniques a
 // puzzle can be made to need, the first meaning none; without techniques
 // none is asked. A choice out of reach is greyed with its reason as
-// tooltip and cannot be chosen.
+// tooltip and cannot be chosen. The largest group is asked only when
+// offered; otherwise the choice keeps the one it started from.
 struct NewPuzzleOffer {
     QStringList levels;
     LevelOutOfReach levelOutOfReach;
     QStringList techniques;
     TechniqueOutOfReach techniqueOutOfReach;
+    bool largestGroup = false;
 };
 
 // Asks for a new puzzle's options, starting from `start`; nothing when the

@@ -53,7 +53,7 @@ bool strikeCandidate(PuzzleCore& puzzle, byte cell, byte digit)
 {
     if (puzzle.board.cells[cell].digit != 0)
         return false;
-    puzzle.board.cells[cell].options &= static_cast<byte>((1 << digit) ^ game_unit::allDigits);
+    puzzle.board.cells[cell].options &= static_cast<game_unit::DigitSet>((1u << digit) ^ game_unit::allDigits);
     puzzle.commit();
     return true;
 }

@@ -111,7 +111,7 @@ Changes carryOutHint(PuzzleCore& puzzle)
     if (hint.places())
         return afterPlayedDigit(puzzle);
     Changes changes;
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= game_unit::maxMarks; ++i)
         if (hint.marks[i].cell != 0)
             changes.painted.push_back(hint.marks[i].cell);
     return changes;

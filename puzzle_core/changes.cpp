@@ -16,13 +16,14 @@ Changes& Changes::operator|=(const Changes& later)
     message |= later.message;
     mode |= later.mode;
     history |= later.history;
+    largeGroups |= later.largeGroups;
     return *this;
 }
 
 bool Changes::none() const
 {
     return !board && !cells && painted.empty() && walls.empty() && circled.empty() && !hintMarks && !selection
-           && !caption && !message && !mode && !history;
+           && !caption && !message && !mode && !history && !largeGroups;
 }
 
 }  // namespace puzzle_core

@@ -1,7 +1,8 @@
 // What a command of the open puzzle changed of what the window shows, so
 // that the window draws just that, in one fixed order: the board placed
 // anew, every cell, single cells, walls, circles, the hint's frames, the
-// selection, the caption, the message, the mode buttons and the history.
+// selection, the caption, the message, the mode buttons, the history and
+// the setting of large groups.
 #pragma once
 
 #include "game_unit/game_unit.h"
@@ -24,6 +25,7 @@ struct Changes {
     bool message = false;    // the message line
     bool mode = false;       // which mode button is down and whether the size buttons work
     bool history = false;    // what undo and redo can do
+    bool largeGroups = false;  // the setting of large groups: its check mark and remembered value
 
     // Adds what `later` changed: a command made of several.
     Changes& operator|=(const Changes& later);

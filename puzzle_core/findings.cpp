@@ -57,14 +57,14 @@ QString placeNames(const std::vector<int>& cells, int cols)
 
 std::optional<Finding> checkFinding(const game_unit::Board& board)
 {
-    const std::uint16_t result = game_unit::checkPuzzle(board);
+    const std::uint32_t result = game_unit::checkPuzzle(board);
     if (result == 0)
         return std::nullopt;
     const auto low = static_cast<byte>(result & 0xFF);
     if (result & game_unit::checkEmptyCell)
         return Finding{Texts::tr("geen opties in veld "), {low}, 0};
     // Otherwise a group misses a digit.
-    const auto missing = static_cast<byte>((result & 0x3F00) >> 8);
+    const game_unit::DigitSet missing = game_unit::missingDigits(result);
     Finding finding{Texts::tr("optie %1 mist in groep ").arg(game_unit::firstOption(missing)), {}, 0};
     const int n = game_unit::cellCount(board);
     for (int c = 1; c <= n; ++c)

@@ -15,7 +15,7 @@ constexpr byte maxHintCount = 250;
 QString closedSetText(const game_unit::THintMarks& marks)
 {
     int members = 0;
-    for (int i = 2; i <= 6; ++i)
+    for (int i = 2; i <= game_unit::maxMarks; ++i)
         members += marks[i].cell != 0 ? 1 : 0;
     return Texts::tr("gesloten groepje van %1: klik HINT om rode optie(s) te verwijderen").arg(members);
 }
@@ -38,7 +38,7 @@ bool solutionDigit(PuzzleCore& puzzle, game_unit::TDigitHint& hint)
     const int n = game_unit::cellCount(puzzle.board);
     for (int c = 1; c <= n; ++c) {
         const byte digit = (*solution)[c];
-        if (puzzle.board.cells[c].digit == 0 && digit >= 1 && digit <= 5
+        if (puzzle.board.cells[c].digit == 0 && digit >= 1 && digit <= game_unit::maxMembers
             && (puzzle.board.cells[c].options & (1u << digit)) != 0) {
             hint = {static_cast<byte>(c), digit};
             return true;

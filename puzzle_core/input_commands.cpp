@@ -75,7 +75,7 @@ Changes pressKey(PuzzleCore& puzzle, Key key, bool shift, bool command)
 // The selection is shown again, so that its description names the digit.
 Changes typeDigit(PuzzleCore& puzzle, byte digit)
 {
-    if (digit < 1 || digit > 5 || puzzle.selCell == 0)
+    if (digit < 1 || digit > puzzle.options.largestGroup() || puzzle.selCell == 0)
         return {};
     const Action action(puzzle);
     puzzle.pendingHint = {};

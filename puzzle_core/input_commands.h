@@ -26,9 +26,9 @@ enum class Key { other, left, right, up, down, backspace, space, del };
 // without a selection.
 Changes pressKey(PuzzleCore& puzzle, Key key, bool shift, bool command);
 
-// Digit 1..5 typed: given in digits mode, played in play mode, in the
-// selected cell; nothing for other digits, without a selection or in the
-// other modes.
+// Digit 1..5 typed (1..9 with the setting of large groups on): given in
+// digits mode, played in play mode, in the selected cell; nothing for other
+// digits, without a selection or in the other modes.
 Changes typeDigit(PuzzleCore& puzzle, byte digit);
 
 // A press on the board outside grid mode, as the window found it: the

@@ -41,14 +41,14 @@ ModeEntry modeEntry(const PuzzleCore& puzzle, byte m)
 
 std::optional<Finding> buildGroups(PuzzleCore& puzzle)
 {
-    const game_unit::TGroupResult result = game_unit::makeGroups(puzzle.board);
+    const game_unit::TGroupResult result = game_unit::makeGroups(puzzle.board, puzzle.options.largestGroup());
     switch (result.kind) {
     case game_unit::groupsOk:
         game_unit::initOptions(puzzle.board);
         return std::nullopt;
     case game_unit::tooManyGroups: return Finding{Texts::tr("fout: teveel groepen"), {}, 0};
     default: {
-        Finding finding{Texts::tr("fout: groep > 5"), {}, 0};
+        Finding finding{puzzle.options.largeGroups ? Texts::tr("fout: groep > 9") : Texts::tr("fout: groep > 5"), {}, 0};
         const int n = game_unit::cellCount(puzzle.board);
         for (int c = 1; c <= n; ++c)
             if (puzzle.board.cells[c].group == result.badGroup)

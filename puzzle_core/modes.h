@@ -30,7 +30,8 @@ ModeEntry modeEntry(const PuzzleCore& puzzle, byte m);
 
 // Builds and validates the groups from the walls; nothing when they are
 // valid, every cell then with its candidates. Otherwise the finding: too
-// many groups, or a group too large with its cells circled. Never changes
+// many groups, or a group larger than the setting of large groups allows
+// with its cells circled. Never changes
 // the mode.
 std::optional<Finding> buildGroups(PuzzleCore& puzzle);
 

@@ -1,6 +1,7 @@
 // Entering a mode, undo and redo, and a puzzle taking the open one's place.
 #include "puzzle_core/position_commands.h"
 
+#include "puzzle_core/group_limit.h"
 #include "puzzle_core/modes.h"
 #include "puzzle_core/puzzle_core.h"
 
@@ -78,6 +79,10 @@ Changes showPosition(PuzzleCore& puzzle, const Position& p)
     puzzle.message = p.message;
     Changes changes = everything;
     changes.history = false;
+    if (admitLargeGroups(puzzle)) {
+        puzzle.message += QLatin1Char(' ') + largeGroupsNote();
+        changes.largeGroups = true;
+    }
     return changes;
 }
 
@@ -108,6 +113,7 @@ Changes replacePuzzle(PuzzleCore& puzzle, const Arrival& arrival)
     puzzle.document = arrival.document;
     Changes changes = everything;
     changes.history = false;
+    changes.largeGroups = admitLargeGroups(puzzle);
     return changes;
 }
 

@@ -23,7 +23,9 @@ Changes enterMode(PuzzleCore& puzzle, byte m);
 
 // Puts `p` back as it was: the circles and the hint shown go, the mode is
 // entered, and the selection (unless none), the count of hints, the message
-// and the document are p's. Settles nothing in the history.
+// and the document are p's. A position with groups of more than five cells
+// turns the setting of large groups on and says so after p's message.
+// Settles nothing in the history.
 Changes showPosition(PuzzleCore& puzzle, const Position& p);
 
 // The position before the last change, the one it replaces going onto the
@@ -44,8 +46,10 @@ struct Arrival {
 // Replaces the puzzle by `arrival`: the count of hints starts again, the
 // mode is entered as for an opened puzzle, the hint shown and every circle
 // go, and a selection beyond the new board, or none, becomes its first
-// cell (except for a mode beyond solved). The history is left to the
-// caller: a new one, or one change on the old.
+// cell (except for a mode beyond solved). A puzzle with groups of more
+// than five cells turns the setting of large groups on (`largeGroups` in
+// what changed); the caller adds largeGroupsNote to what the arrival shows.
+// The history is left to the caller: a new one, or one change on the old.
 Changes replacePuzzle(PuzzleCore& puzzle, const Arrival& arrival);
 
 // Ends a user action of the window: its change is recorded unless an

@@ -19,10 +19,15 @@
 
 namespace puzzle_core {
 
-// The two choices of the window's check boxes.
+// The choices of the window's check boxes and of its settings that the
+// puzzle's commands follow.
 struct Options {
     bool candidates = false;  // "opties": candidates shown, every hint rule used
     bool warnings = false;    // "waarschuwingen": a check after every played digit
+    bool largeGroups = false;  // "grote groepen (tot 9 cellen)": groups and digits up to nine
+
+    // The most cells a group may have under these choices.
+    int largestGroup() const { return largeGroups ? game_unit::largeGroups : game_unit::smallGroups; }
 };
 
 struct PuzzleCore {

@@ -41,8 +41,10 @@ Reading linkReading(const puzzle_link::LinkRead& link, const std::string& source
 }
 
 // Why a read puzzle does not go into the window's board; empty when it does.
+// The window takes groups of up to nine cells and turns its setting of
+// large groups on for them.
 texts::MarkedText boardProblem(const solver::Puzzle& p) {
-    const solver::ModelProblem problem = solver::loadProblem(p);
+    const solver::ModelProblem problem = solver::loadProblem(p, gu::largeGroups);
     switch (problem.kind) {
     case solver::ModelFit::fits: return {};
     case solver::ModelFit::side:
@@ -102,10 +104,11 @@ texts::MarkedText recordPuzzle(const io_unit::TPuzzle& record, solver::Puzzle& p
     gu::Board board;
     io_unit::applyPuzzle(record, board, {});
     if (record.mode == 0) {
-        const gu::TGroupResult g = gu::makeGroups(board);
+        const gu::TGroupResult g = gu::makeGroups(board, gu::largeGroups);
         if (g.kind != gu::groupsOk)
             return solver::limitText(g.kind == gu::tooManyGroups ? solver::ModelFit::groupCount
-                                                                 : solver::ModelFit::groupCells);
+                                                                 : solver::ModelFit::groupCells,
+                                     gu::largeGroups);
     }
     p = solver::puzzleFromBoard(board);
     return solver::shapeText(p);

@@ -2450,6 +2450,28 @@ the same puzzle can be made again.
     <message>
         <source>alle</source>
         <translation>all</translation>
+        <source>Grootste groep:</source>
+        <translation>Largest group:</translation>
+    </message>
+    <message>
+        <source>grote groepen (tot 9 cellen)</source>
+        <translation>large groups (up to 9 cells)</translation>
+    </message>
+    <message>
+        <source>groepen van zes tot negen cellen en cijfers tot 9 toestaan</source>
+        <translation>allow groups of six to nine cells and digits up to 9</translation>
+    </message>
+    <message>
+        <source>grote groepen blijven aan: deze puzzel heeft een groep van %1 cellen</source>
+        <translation>large groups stay on: this puzzle has a group of %1 cells</translation>
+    </message>
+    <message>
+        <source>(grote groepen aangezet: deze puzzel heeft groepen van meer dan 5 cellen)</source>
+        <translation>(large groups turned on: this puzzle has groups of more than 5 cells)</translation>
+    </message>
+    <message>
+        <source>fout: groep &gt; 9</source>
+        <translation>error: group &gt; 9</translation>
     </message>
 </context>
 </TS>

@@ -38,16 +38,16 @@ QString wallNames(byte walls)
     return names.isEmpty() ? Texts::tr("geen muren") : Texts::tr("muren %1").arg(names.join(u' '));
 }
 
-QString digitNames(byte mask)
+QString digitNames(game_unit::DigitSet mask)
 {
     QStringList digits;
-    for (int d = 1; d <= 5; ++d)
+    for (int d = 1; d <= game_unit::maxMembers; ++d)
         if (mask & (1 << d))
             digits << QString::number(d);
     return digits.join(u' ');
 }
 
-QString optionNames(byte options)
+QString optionNames(game_unit::DigitSet options)
 {
     return options == 0 ? Texts::tr("geen opties") : Texts::tr("opties %1").arg(digitNames(options));
 }

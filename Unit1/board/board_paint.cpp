@@ -9,13 +9,9 @@
 
 namespace unit1 {
 
-const byte optX[6] = {0, 5, 32, 20, 5, 32};
-const byte optY[6] = {0, 5, 5, 16, 28, 28};
-
 namespace {
 
 constexpr int digitHeight = 32;
-constexpr int optionHeight = 16;
 const QString boardFace = QStringLiteral("arial");
 
 platform::Canvas& boardCanvas(TForm1& form)
@@ -226,12 +222,15 @@ void drawOptions(TForm1& form, byte cell)
 {
     std::int16_t x, y;
     cellOrigin(form, cell, x, y);
-    platform::Canvas& canvas = boardText(form, optionHeight);
+    const game_unit::DigitSet options = form.state.puzzle.board.cells[cell].options;
+    const int last = lastCandidate(form);
+    platform::Canvas& canvas = boardText(form, candidatePlace(form, 1).height);
     canvas.font.color = clGray;
-    const byte options = form.state.puzzle.board.cells[cell].options;
-    for (int d = 1; d <= 5; ++d) {
-        if (options & (1 << d))
-            canvas.textOut(x + optX[d], y + optY[d], QString(QChar('0' + d)));
+    for (int d = 1; d <= last; ++d) {
+        if (options & (1 << d)) {
+            const CandidatePlace place = candidatePlace(form, d);
+            canvas.textOut(x + place.x, y + place.y, QString(QChar('0' + d)));
+        }
     }
     if (cell == cursorCell(form))
         drawCursor(form, cell, true);

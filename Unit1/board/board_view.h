@@ -34,6 +34,23 @@ struct TRect {
 // Hit area of candidate d (1..5) relative to the cell's origin; index 0 unused.
 extern const TRect optRect[6];
 
+// Where candidate d (1..lastCandidate) stands in a cell, as offsets from
+// its origin: the top-left and height of its character cell, the frame a
+// hint draws around it (right and bottom just outside the outline) and the
+// area under the mouse that highlights it, drawn as its blue outline.
+struct CandidatePlace {
+    int x, y, height;
+    TRect frame;
+    TRect hit;
+};
+// The highest candidate a cell of the open puzzle shows: 5 while its groups
+// have at most five cells (and in grid mode), else 9.
+int lastCandidate(TForm1& form);
+// With groups of at most five cells the design's places (optX, optY,
+// optRect); for a puzzle with larger groups nine smaller digits in three
+// rows of three, each in a slot of its own.
+CandidatePlace candidatePlace(TForm1& form, int d);
+
 // Top-left pixel of `cell` on the board.
 void cellOrigin(TForm1& form, byte cell, std::int16_t& x, std::int16_t& y);
 // The cell whose inner window (offsets 6..42) holds the point; 0 for grid

@@ -11,23 +11,21 @@ namespace unit1 {
 void showHintMarks(TForm1& form, game_unit::THintMarks marks)
 {
     platform::Canvas& canvas = boardOutlines(form, clHintGreen);
-    for (int i = 1; i <= 6; ++i) {
+    const int last = lastCandidate(form);
+    for (int i = 1; i <= game_unit::maxMarks; ++i) {
         const game_unit::THintMark& mark = marks[i];
         if (mark.cell == 0)
             continue;
         std::int16_t x, y;
         cellOrigin(form, mark.cell, x, y);
-        for (int d = 1; d <= 5; ++d) {
-            const int left = x + optX[d] - 1;
-            const int top = y + optY[d];
-            const byte bit = static_cast<byte>(1 << d);
-            if (mark.keep & bit) {
-                canvas.pen.color = clHintGreen;
-                canvas.rectangle(left, top, left + 10, top + 16);
-            }
-            if (mark.remove & bit) {
-                canvas.pen.color = clRed;
-                canvas.rectangle(left, top, left + 10, top + 16);
+        for (int d = 1; d <= last; ++d) {
+            const TRect r = candidatePlace(form, d).frame;
+            const auto bit = static_cast<game_unit::DigitSet>(1u << d);
+            for (const bool kept : {true, false}) {
+                if (((kept ? mark.keep : mark.remove) & bit) == 0)
+                    continue;
+                canvas.pen.color = kept ? clHintGreen : clRed;
+                canvas.rectangle(x + r.left, y + r.top, x + r.right, y + r.bottom);
             }
         }
     }
@@ -36,7 +34,7 @@ void showHintMarks(TForm1& form, game_unit::THintMarks marks)
 void showPendingHint(TForm1& form)
 {
     const game_unit::THintMarks& marks = form.state.puzzle.pendingHint.marks;
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= game_unit::maxMarks; ++i)
         if (marks[i].cell != 0) {
             showHintMarks(form, marks);
             return;

@@ -7,17 +7,6 @@
 
 namespace unit1 {
 
-// Each area is (optX-1, optY, optX+10, optY+16), except that candidate 5
-// reaches one column further right.
-const TRect optRect[6] = {
-    {0, 0, 0, 0},
-    {4, 5, 15, 21},
-    {31, 5, 42, 21},
-    {19, 16, 30, 32},
-    {4, 28, 15, 44},
-    {31, 28, 43, 44},
-};
-
 void optionAt(TForm1& form, std::int16_t x, std::int16_t y, byte& cell, byte& digit)
 {
     cell = 0;
@@ -29,10 +18,11 @@ void optionAt(TForm1& form, std::int16_t x, std::int16_t y, byte& cell, byte& di
     cellOrigin(form, c, ox, oy);
     if (form.state.puzzle.board.cells[c].digit != 0)
         return;
-    for (int d = 1; d <= 5; ++d) {
+    const int last = lastCandidate(form);
+    for (int d = 1; d <= last; ++d) {
         if (!(form.state.puzzle.board.cells[c].options & (1 << d)))
             continue;
-        const TRect& r = optRect[d];
+        const TRect r = candidatePlace(form, d).hit;
         if (ox + r.left < x && x < ox + r.right && oy + r.top < y && y < oy + r.bottom) {
             cell = c;
             digit = static_cast<byte>(d);

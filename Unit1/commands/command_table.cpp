@@ -19,6 +19,7 @@
 #include "Unit1/history/last_puzzle.h"
 #include "Unit1/history/undo_history.h"
 #include "Unit1/play/mode_commands.h"
+#include "Unit1/play/large_groups.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/setter/setter_commands.h"
@@ -160,6 +161,9 @@ std::vector<WindowCommand> makeTable()
          .description = Texts::tr("muren verbeteren, de gegeven cijfers blijven staan"),
          .keys = keys(Qt::SHIFT | Qt::Key_F2), .run = [](TForm1& form) { modeCommand(form, cmdWalls); },
          .place = setUp},
+        {.name = "largeGroupsAction", .menuText = Texts::tr("grote groepen (tot 9 cellen)"),
+         .description = Texts::tr("groepen van zes tot negen cellen en cijfers tot 9 toestaan"),
+         .keys = keys(Qt::CTRL | Qt::Key_9), .run = toggleLargeGroups, .checkable = true, .place = setUp},
         {.name = "differenceAction", .menuText = Texts::tr("Toon verschil"),
          .keys = keys(Qt::CTRL | Qt::Key_D), .run = showDifference, .place = setUp, .groupStart = true},
         {.name = "proposeAction", .menuText = Texts::tr("Cijfer voorstellen / zetten"),

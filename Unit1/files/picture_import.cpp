@@ -65,7 +65,7 @@ TakenReading takeReading(const picture_reader::Reading& reading)
         return taken;
     }
     taken.fitted = picture_reader::fitReading(reading);
-    if (const solver::ModelProblem problem = solver::loadProblem(taken.fitted.puzzle); !problem.fits())
+    if (const solver::ModelProblem problem = solver::loadProblem(taken.fitted.puzzle, game_unit::largeGroups); !problem.fits())
         taken.refusal = Texts::tr("foto niet overgenomen: %1").arg(translated(problem.why));
     return taken;
 }

@@ -8,6 +8,7 @@
 #include "Unit1/play/mode_display.h"
 #include "Unit1/window_state.h"
 
+#include "puzzle_core/group_limit.h"
 #include "solver/model_load.h"
 
 namespace unit1 {
@@ -23,7 +24,7 @@ puzzle_core::Arrival arrivalOf(const game_unit::Board& open, const solver::Puzzl
                                const puzzle_core::Document& document)
 {
     puzzle_core::Arrival arrival{open, mode, document};
-    solver::loadIntoBoard(puzzle, arrival.board);
+    solver::loadIntoBoard(puzzle, arrival.board, game_unit::largeGroups);
     return arrival;
 }
 
@@ -37,11 +38,17 @@ bool replacePosition(TForm1& form, const IncomingPuzzle& incoming)
     // it stops with its run.
     form.state.newPuzzle.running.reset();
     dropHover(form);
-    showChanges(form, puzzle_core::replacePuzzle(form.state.puzzle, incoming.arrival));
+    const puzzle_core::Changes changes = puzzle_core::replacePuzzle(form.state.puzzle, incoming.arrival);
+    showChanges(form, changes);
     if (incoming.arrived)
         incoming.arrived();
+    QStringList notes;
+    if (changes.largeGroups)
+        notes << puzzle_core::largeGroupsNote();
     if (!incoming.note.isEmpty())
-        setMsg(form, form.state.puzzle.message + QLatin1Char(' ') + incoming.note);
+        notes << incoming.note;
+    if (!notes.isEmpty())
+        setMsg(form, form.state.puzzle.message + QLatin1Char(' ') + notes.join(QLatin1Char(' ')));
     if (incoming.undoable)
         settleChange(form);
     else

@@ -35,15 +35,16 @@ struct IncomingPuzzle {
 // The puzzle of a puzzle file's record, on the slots of the board `open`,
 // in the mode the record holds.
 puzzle_core::Arrival arrivalOf(const game_unit::Board& open, const io_unit::TPuzzle& record, const puzzle_core::Document& document);
-// `puzzle`'s groups and givens on the slots of the board `open`, in mode
-// `mode`.
+// `puzzle`'s groups (of up to nine cells) and givens on the slots of the
+// board `open`, in mode `mode`.
 puzzle_core::Arrival arrivalOf(const game_unit::Board& open, const solver::Puzzle& puzzle, byte mode,
                                const puzzle_core::Document& document);
 
 // Replaces the position by `incoming` once unsaved changes may go (asked
 // here unless `incoming.asked`); a new puzzle still being made stops. The
-// new puzzle starts a new history unless it is undoable. False when the
-// position was kept.
+// new puzzle starts a new history unless it is undoable. A puzzle that
+// turns the setting of large groups on says so on the message line. False
+// when the position was kept.
 bool replacePosition(TForm1& form, const IncomingPuzzle& incoming);
 
 // Opens the file at `path` as the open button does: a name with the

@@ -106,7 +106,7 @@ void drawHover(TForm1& form)
 {
     std::int16_t ox, oy;
     cellOrigin(form, form.state.hoverCell, ox, oy);
-    const TRect& r = optRect[form.state.hoverOption];
+    const TRect r = candidatePlace(form, form.state.hoverOption).hit;
     platform::Canvas& canvas = boardOutlines(form, clBlue);
     canvas.rectangle(ox + r.left, oy + r.top, ox + r.right, oy + r.bottom);
 }
@@ -203,7 +203,7 @@ void TForm1::FormKeyDown(std::uint16_t& key, Qt::KeyboardModifiers shift)
 
 void TForm1::FormKeyPress(QChar& key)
 {
-    if (key < QLatin1Char('1') || key > QLatin1Char('5'))
+    if (key < QLatin1Char('1') || key > QLatin1Char('9'))
         return;
     showChanges(*this, puzzle_core::typeDigit(state.puzzle, static_cast<byte>(key.unicode() - '0')));
 }

@@ -5,6 +5,7 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/board/accessibility.h"
 #include "Unit1/board/board_view.h"
+#include "Unit1/play/large_groups.h"
 #include "Unit1/window_state.h"
 #include "platform/language.h"
 #include "puzzle_core/button_commands.h"
@@ -81,6 +82,8 @@ void showChanges(TForm1& form, const puzzle_core::Changes& changes)
     }
     if (changes.history)
         showHistory(form);
+    if (changes.largeGroups)
+        showLargeGroups(form);
     announceSelection(form);
 }
 

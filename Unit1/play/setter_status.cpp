@@ -40,7 +40,9 @@ namespace {
 constexpr std::chrono::seconds countBudget{2};
 
 // The level only goes with one solution: the rules cannot finish a puzzle
-// that has none or several.
+// that has none or several. The open puzzle's groups fit the window already,
+// and the rules work on the groups it has, so the grading takes any up to
+// nine cells.
 QString statusOf(const solver::Puzzle& p, const std::atomic<bool>& cancel)
 {
     solver::SolveOptions budget;
@@ -56,7 +58,7 @@ QString statusOf(const solver::Puzzle& p, const std::atomic<bool>& cancel)
     case solver::SolutionCount::one:
         break;
     }
-    const solver::Level level = solver::levelOf(solver::grade(p));
+    const solver::Level level = solver::levelOf(solver::grade(p, game_unit::largeGroups));
     return Texts::tr("uniek, niveau %1").arg(translated(solver::levelName(level)));
 }
 

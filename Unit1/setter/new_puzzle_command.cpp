@@ -130,8 +130,9 @@ void startNewPuzzle(TForm1& form)
         return translated(
             solver::levelOutOfReach(height, width, levels[std::clamp(level, 0, levelCount - 1)].level).c_str());
     };
+    const bool large = form.state.puzzle.options.largeGroups;
     const auto choice = form.seams.newPuzzleAsker(
-        &form, start, {levelNames(), levelOutOfReach, techniqueNames(), techniqueOutOfReach});
+        &form, start, {levelNames(), levelOutOfReach, techniqueNames(), techniqueOutOfReach, large});
     if (!choice)
         return;
     newPuzzle.lastChoice = *choice;
@@ -148,6 +149,7 @@ void startNewPuzzle(TForm1& form)
     solver::GenerateOptions options = generateOptions(choice->width, choice->height, level, seed);
     options.symmetric = choice->symmetric;
     options.neededRule = neededRuleOf(choice->technique);
+    options.largestGroup = large ? game_unit::groupLimit(choice->largestGroup) : game_unit::smallGroups;
     options.cancel = newPuzzle.running->cancel.get();
 
     auto* progress =

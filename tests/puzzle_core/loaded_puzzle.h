@@ -40,13 +40,15 @@ inline solver::Puzzle parsed(std::string_view text)
     return read.puzzle;
 }
 
-// The puzzle entered by the commands: an empty board, the walls of its
-// regions in grid mode, "cijfers", each given typed, then "zoek.." when
-// `play`. The mode reached says how far it got; the history starts there.
-inline puzzle_core::PuzzleCore entered(const solver::Puzzle& p, bool play = true)
+// The puzzle entered by the commands with `options` chosen: an empty board,
+// the walls of its regions in grid mode, "cijfers", each given typed, then
+// "zoek.." when `play`. The mode reached says how far it got; the history
+// starts there.
+inline puzzle_core::PuzzleCore entered(const solver::Puzzle& p, bool play = true, puzzle_core::Options options = {})
 {
     puzzle_core::PuzzleCore puzzle;
     puzzle_core::startEmpty(puzzle);
+    puzzle.options = options;
     game_unit::wallsFromRegions(puzzle.board, p.cols, p.rows, p.regions);
     puzzle_core::modeCommand(puzzle, puzzle_core::cmdDigits);
     for (int c = 1; c <= p.cellCount(); ++c)

@@ -125,8 +125,8 @@ TEST_F(Reader, filesOfEveryKindAndTheirRefusals) {
         {"breed.txt", tooWide, Use::window, Kind::text, false,
          "past niet: het venster houdt 4..15 cellen per kant, deze puzzel is 16 x 4"},
         {"breed.txt", tooWide, Use::commandLine, Kind::text, true, ""},
-        {"zes.txt", sixCells, Use::window, Kind::text, false,
-         "past niet: een groep heeft hoogstens 5 cellen, groep 1 heeft er meer"},
+        // The window takes groups of six to nine cells, turning its setting on.
+        {"zes.txt", sixCells, Use::window, Kind::text, true, ""},
         {"zes.txt", sixCells, Use::commandLine, Kind::text, true, ""},
         {"botst.txt", clash, Use::window, Kind::text, false, "gegeven cijfers botsen in rij 2, kolom 2"},
         {"botst.txt", clash, Use::commandLine, Kind::text, true, ""},

@@ -138,6 +138,7 @@ private slots:
                            "Tonen > Ander rooster van de foto\tCtrl+Alt+I",
                            "Opzetten > Nieuwe puzzel...\tCtrl+N",
                            "Opzetten > Muren verbeteren\tShift+F2",
+                           "Opzetten > grote groepen (tot 9 cellen)\tCtrl+9",
                            "Opzetten > Toon verschil\tCtrl+D",
                            "Opzetten > Cijfer voorstellen / zetten\tCtrl+G",
                            "Opzetten > Toon overbodige cijfers\tCtrl+R",

@@ -187,9 +187,9 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("brokkel-helper:leeg"));
     }
 
-    // Published puzzles open as they are published: those with groups of
-    // up to five cells in play mode with their givens, the others refused
-    // with the limit they pass.
+    // Published puzzles open as they are published, in play mode with their
+    // givens, those with groups of six to nine cells too; the others are
+    // refused with the limit they pass.
     void publishedPuzzlesOpen()
     {
         const QByteArray corpus = qgetenv("BROKKEL_CORPUS");
@@ -203,8 +203,8 @@ private slots:
                 open(folder.filePath(file));
                 const auto read = solver::readText(readFile(folder.filePath(file)).toStdString());
                 QVERIFY2(read.ok, qPrintable(file));
-                if (std::string_view(set) == "general") {
-                    QVERIFY2(message().startsWith(QStringLiteral("past niet: ")), qPrintable(file + message()));
+                if (message().startsWith(QStringLiteral("past niet: "))) {
+                    QVERIFY2(std::string_view(set) == "general", qPrintable(file + message()));
                     continue;
                 }
                 QCOMPARE(state().puzzle.gameMode, unit1::modePlay);
@@ -229,8 +229,8 @@ private slots:
             {"groot.txt", "16 4\n" + QByteArray("0 0 0 0\n").repeated(16) + QByteArray("1 1 2 2\n").repeated(16),
              "past niet: het venster houdt 4..15 cellen per kant, deze puzzel is 4 x 16"},
             {"reus.txt", "100 100\n", "past niet: het venster houdt 4..15 cellen per kant, deze puzzel is 100 x 100"},
-            {"zes.txt", "4 4\n" + QByteArray("0 0 0 0\n").repeated(4) + "1 1 1 2\n1 1 1 2\n3 3 4 4\n3 3 4 4\n",
-             "past niet: een groep heeft hoogstens 5 cellen, groep 1 heeft er meer"},
+            {"tien.txt", "4 4\n" + QByteArray("0 0 0 0\n").repeated(4) + "1 1 1 1\n1 1 1 1\n1 1 2 2\n2 2 2 2\n",
+             "tekstvorm beschadigd in regel 8: groep 1 heeft meer dan 9 cellen"},
             {"los.txt", "4 4\n" + QByteArray("0 0 0 0\n").repeated(4) + "1 2 1 3\n4 4 5 5\n6 6 7 7\n8 8 9 9\n",
              "tekstvorm beschadigd in regel 6: groep 1 hangt niet aaneen"},
             {"botst.txt", "4 4\n1 0 0 0\n0 1 0 0\n0 0 0 0\n0 0 0 0\n" + QByteArray("1 1 2 2\n").repeated(2)
