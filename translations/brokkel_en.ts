@@ -2450,6 +2450,8 @@ the same puzzle can be made again.
     <message>
         <source>alle</source>
         <translation>all</translation>
+    </message>
+    <message>
         <source>Grootste groep:</source>
         <translation>Largest group:</translation>
     </message>
