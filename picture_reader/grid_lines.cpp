@@ -105,14 +105,17 @@ LinePositions linesAlong(const Profiles& profile, double start, double end) {
     return {};
 }
 
-// The lines along one direction, first with ink as plain print has it, so
-// that a faint shadow's edge never counts; then, only when that finds no
-// grid, down to the faintest ink that stands out from the grain.
+// The lines along one direction, with ink as plain print has it and down
+// to the faintest ink that stands out from the grain. Faint lines are
+// taken only when they give more cells: then plain print alone saw just
+// the walls, whose chance places can pass for a coarser grid, whereas a
+// shadow's edge alone never makes a whole finer grid.
 LinePositions linesAlong(const cv::Mat& darkness, const cv::Rect& grid, bool horizontalLines, double faintest) {
     const double start = horizontalLines ? grid.y : grid.x, end = start + (horizontalLines ? grid.height : grid.width);
     LinePositions lines = linesAlong(profiles(darkness, grid, horizontalLines, plainInk), start, end);
-    if (lines.empty() && faintest < plainInk) lines = linesAlong(profiles(darkness, grid, horizontalLines, faintest), start, end);
-    return lines;
+    if (faintest >= plainInk) return lines;
+    LinePositions faint = linesAlong(profiles(darkness, grid, horizontalLines, faintest), start, end);
+    return faint.size() > lines.size() ? faint : lines;
 }
 
 }  // namespace
