@@ -16,8 +16,9 @@ struct Walls {
     std::vector<double> belowConfidence;
 };
 
-// The walls of the grid at `lines` in `darkness` (CV_32F, 0..1); needs at
-// least two lines each way.
-Walls readWalls(const cv::Mat& darkness, const GridLines& lines);
+// The walls of the grid at `lines` in `darkness` (CV_32F, 0..1), with the
+// change of fill across each piece (fillSteps) in a picture whose grain
+// has the standard deviation `noise`; needs at least two lines each way.
+Walls readWalls(const cv::Mat& darkness, const GridLines& lines, const std::vector<double>& steps, double noise);
 
 }  // namespace picture_reader

@@ -89,6 +89,8 @@ const std::vector<Distortion>& distortions() {
              s.jpegQuality = 50;
          }},
         {"handschrift over druk", [](PictureStyle& s, std::mt19937&) { s.handwriting = true; }, Distortion::Standing::open},
+        {"groepen alleen door kleur, dunne lijnen", [](PictureStyle& s, std::mt19937&) { s.fillsOnly = true; },
+         Distortion::Standing::learning},
     };
     return kinds;
 }
