@@ -18,6 +18,8 @@ namespace {
 
 // The darkness that counts as ink in print of the usual contrast.
 constexpr double plainInk = 0.15;
+// The share of a line's length that is ink when it is drawn solid.
+constexpr double solidLine = 0.9;
 
 // Per place along the direction: the mean darkness of the line there
 // across the grid, and the share of that line that is ink within a few
@@ -111,17 +113,20 @@ LinePositions linesAlong(const Profiles& profile, double start, double end) {
     return {};
 }
 
-// The lines along one direction, with ink as plain print has it and down
-// to the faintest ink that stands out from the grain. Faint lines are
-// taken only when they give more cells: then plain print alone saw just
-// the walls, whose chance places can pass for a coarser grid, whereas a
-// shadow's edge alone never makes a whole finer grid.
+// The lines along one direction, with ink as plain print has it and,
+// unless every inner line found is solid ink, down to the faintest ink
+// that stands out from the grain. Faint lines are taken only when they
+// give more cells: then plain print alone saw just the walls, whose chance
+// places can pass for a coarser grid, whereas a shadow's edge alone never
+// makes a whole finer grid.
 LinePositions linesAlong(const cv::Mat& darkness, const cv::Rect& grid, bool horizontalLines, double faintest) {
     const double start = horizontalLines ? grid.y : grid.x, end = start + (horizontalLines ? grid.height : grid.width);
     const cv::Mat near = nearInk(darkness, horizontalLines);
     Profiles profile{meanAlong(darkness, grid, horizontalLines), coverage(near, grid, horizontalLines, plainInk)};
     LinePositions lines = linesAlong(profile, start, end);
-    if (faintest >= plainInk) return lines;
+    double weakest = lines.empty() ? 0 : 1;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) weakest = std::min(weakest, peakNear(profile.coverage, lines[i], 2).first);
+    if (faintest >= plainInk || weakest >= solidLine) return lines;
     profile.coverage = coverage(near, grid, horizontalLines, faintest);
     LinePositions faint = linesAlong(profile, start, end);
     return faint.size() > lines.size() ? faint : lines;

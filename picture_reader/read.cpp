@@ -81,7 +81,7 @@ Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad, co
         }
     ColourSource source = colour;
     source.fromStraightened = toPicture * s.toPicture;
-    const std::vector<double> steps = unlessMarkingInk(fillSteps(s.grey, cellDarkness, g, source), g, inked, s.noise);
+    const auto steps = [&] { return unlessMarkingInk(fillSteps(s.grey, cellDarkness, g, source), g, inked, s.noise); };
     Walls walls = readWalls(cellDarkness, g, steps, s.noise);
     r.wallRight = std::move(walls.right);
     r.wallBelow = std::move(walls.below);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 #include "fill_steps.h"
@@ -56,7 +57,8 @@ std::size_t bestSplit(const std::vector<double>& sorted) {
 
 }  // namespace
 
-Walls readWalls(const cv::Mat& darkness, const GridLines& lines, const std::vector<double>& steps, double noise) {
+Walls readWalls(const cv::Mat& darkness, const GridLines& lines, const std::function<std::vector<double>()>& fillSteps,
+                double noise) {
     const std::vector<LinePiece> pieces = linePieces(lines);
     std::vector<double> logs;
     for (const LinePiece& p : pieces) {
@@ -86,9 +88,14 @@ Walls readWalls(const cv::Mat& darkness, const GridLines& lines, const std::vect
         thick.push_back(l > threshold);
         confidence.push_back(oneWidth ? 0.5 : std::min(1.0, std::abs(l - threshold) / halfGap));
     }
-    // Fills show the groups when some change clearly and, where the lines
-    // have two widths, hardly ever across a line surely thin: else they
-    // mark something else, such as shaded givens or a shadow.
+    // Fills are looked at only where they can tell: lines of one width, or
+    // thick ones not sure. They show the groups when some change clearly
+    // and, where the lines have two widths, hardly ever across a line
+    // surely thin: else they mark something else, such as shaded givens
+    // or a shadow.
+    bool unsureWall = false;
+    for (std::size_t i = 0; i < thick.size(); ++i) unsureWall = unsureWall || (thick[i] && confidence[i] < 0.5);
+    const std::vector<double> steps = oneWidth || unsureWall ? fillSteps() : std::vector<double>();
     const double clearStep = clearFillStep(noise);
     int changes = 0, acrossThin = 0;
     for (std::size_t i = 0; i < steps.size(); ++i)

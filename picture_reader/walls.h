@@ -1,6 +1,7 @@
 // Telling the thick walls between groups from the thin grid lines.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -16,9 +17,11 @@ struct Walls {
     std::vector<double> belowConfidence;
 };
 
-// The walls of the grid at `lines` in `darkness` (CV_32F, 0..1), with the
-// change of fill across each piece (fillSteps) in a picture whose grain
-// has the standard deviation `noise`; needs at least two lines each way.
-Walls readWalls(const cv::Mat& darkness, const GridLines& lines, const std::vector<double>& steps, double noise);
+// The walls of the grid at `lines` in `darkness` (CV_32F, 0..1), in a
+// picture whose grain has the standard deviation `noise`; `fillSteps`
+// gives the change of fill across each piece, asked only where the lines
+// leave walls unsure. Needs at least two lines each way.
+Walls readWalls(const cv::Mat& darkness, const GridLines& lines, const std::function<std::vector<double>()>& fillSteps,
+                double noise);
 
 }  // namespace picture_reader
