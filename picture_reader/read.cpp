@@ -82,7 +82,7 @@ Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad, co
     ColourSource source = colour;
     source.fromStraightened = toPicture * s.toPicture;
     const auto steps = [&] { return unlessMarkingInk(fillSteps(s.grey, cellDarkness, g, source), g, inked, s.noise); };
-    Walls walls = readWalls(cellDarkness, g, steps, s.noise);
+    Walls walls = readWalls(cellDarkness, g, steps, s.noise, colour.pixels != nullptr);
     r.wallRight = std::move(walls.right);
     r.wallBelow = std::move(walls.below);
     r.wallRightConfidence = std::move(walls.rightConfidence);

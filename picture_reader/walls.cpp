@@ -14,6 +14,7 @@
 #include <numeric>
 
 #include "fill_steps.h"
+#include "picture_reader.h"
 
 namespace picture_reader {
 
@@ -58,7 +59,7 @@ std::size_t bestSplit(const std::vector<double>& sorted) {
 }  // namespace
 
 Walls readWalls(const cv::Mat& darkness, const GridLines& lines, const std::function<std::vector<double>()>& fillSteps,
-                double noise) {
+                double noise, bool inColour) {
     const std::vector<LinePiece> pieces = linePieces(lines);
     std::vector<double> logs;
     for (const LinePiece& p : pieces) {
@@ -75,7 +76,8 @@ Walls readWalls(const cv::Mat& darkness, const GridLines& lines, const std::func
         const double low = std::accumulate(sorted.begin(), sorted.begin() + split, 0.0) / split;
         const double high = std::accumulate(sorted.begin() + split, sorted.end(), 0.0) / (sorted.size() - split);
         // Two sets closer than a factor 1.5 are one width: every piece is
-        // then a wall, as a grid of one group cannot be a puzzle.
+        // then a wall, as a grid of one group cannot be a puzzle, and
+        // named, as a grid of groups of one cannot be one either.
         if (high - low >= std::log(1.5)) {
             threshold = (low + high) / 2;
             halfGap = (high - low) / 2;
@@ -86,7 +88,7 @@ Walls readWalls(const cv::Mat& darkness, const GridLines& lines, const std::func
     std::vector<double> confidence;
     for (const double l : logs) {
         thick.push_back(l > threshold);
-        confidence.push_back(oneWidth ? 0.5 : std::min(1.0, std::abs(l - threshold) / halfGap));
+        confidence.push_back(oneWidth ? doubtfulBelow / 2 : std::min(1.0, std::abs(l - threshold) / halfGap));
     }
     // Fills are looked at only where they can tell: lines of one width, or
     // thick ones not sure. They show the groups when some change clearly
@@ -107,7 +109,8 @@ Walls readWalls(const cv::Mat& darkness, const GridLines& lines, const std::func
             const double fillSure = std::min(1.0, std::abs(steps[i] - clearStep) / (clearStep / 2));
             if (oneWidth) {
                 thick[i] = steps[i] >= clearStep;
-                confidence[i] = fillSure;
+                // In grey, the same fill on both sides may be two tints.
+                confidence[i] = thick[i] || inColour ? fillSure : std::min(fillSure, doubtfulBelow / 2);
             } else if (thick[i] && steps[i] >= clearStep) {
                 confidence[i] = std::max(confidence[i], fillSure);
             }
