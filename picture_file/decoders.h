@@ -21,10 +21,11 @@ struct Decoded {
     Outcome outcome = Outcome::damaged;
     QSize size;                // the picture's own size, once its header was read
     QImage grey;               // Format_Grayscale8 when read; white where nothing decoded
+    QImage colour;             // the same in 32-bit colour, 0xffRRGGBB, when decoded in colour; else null
     bool incomplete = false;   // part of the picture was damaged or missing
 };
 
-// JPEG straight to grey, at the largest power-of-two reduction the
+// JPEG straight to grey, with no colour, at the largest power-of-two reduction the
 // decoder can make that keeps the longer side at detailSide or more.
 Decoded decodeJpeg(std::string_view bytes);
 
@@ -35,8 +36,13 @@ Decoded decodePng(std::string_view bytes);
 // at full size.
 Decoded decodeWithQt(std::string_view bytes, PictureKind kind);
 
-// The image in grey, transparent parts on white.
-QImage greyOnWhite(QImage image);
+// The image with its transparent parts on white: in grey, and in 32-bit
+// colour (0xffRRGGBB) unless it is grey already.
+struct OnWhite {
+    QImage grey;
+    QImage colour;
+};
+OnWhite onWhite(QImage image);
 
 // Whether a picture of `size` keeps within the limits when its decoding
 // takes `bytesPerPixel` bytes a pixel: no more pixels than

@@ -28,15 +28,17 @@ texts::MarkedText scaledNote(QSize from, QSize to) {
              std::to_string(to.height())}};
 }
 
-// A grey picture with no side longer than scannedSide, each pixel the mean
-// of the area it covers; a smaller one as it is.
-QImage fitted(const QImage& grey) {
-    if (std::max(grey.width(), grey.height()) <= scannedSide) return grey;
-    const QSize size = grey.size().scaled(scannedSide, scannedSide, Qt::KeepAspectRatio);
-    QImage smaller(size, QImage::Format_Grayscale8);
-    const cv::Mat from(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
-                       static_cast<std::size_t>(grey.bytesPerLine()));
-    cv::Mat to(size.height(), size.width(), CV_8UC1, smaller.bits(), static_cast<std::size_t>(smaller.bytesPerLine()));
+// A grey or 32-bit picture with no side longer than scannedSide, each
+// pixel the mean of the area it covers; a smaller one as it is, and a
+// null one too.
+QImage fitted(const QImage& image) {
+    if (std::max(image.width(), image.height()) <= scannedSide) return image;
+    const QSize size = image.size().scaled(scannedSide, scannedSide, Qt::KeepAspectRatio);
+    QImage smaller(size, image.format());
+    const int type = image.depth() == 8 ? CV_8UC1 : CV_8UC4;
+    const cv::Mat from(image.height(), image.width(), type, const_cast<uchar*>(image.constBits()),
+                       static_cast<std::size_t>(image.bytesPerLine()));
+    cv::Mat to(size.height(), size.width(), type, smaller.bits(), static_cast<std::size_t>(smaller.bytesPerLine()));
     cv::resize(from, to, to.size(), 0, 0, cv::INTER_AREA);
     return smaller;
 }
@@ -88,6 +90,7 @@ bool decodePicture(std::string_view bytes, const std::string& name, LoadedPictur
     case Decoded::Outcome::read: break;
     }
     picture.grey = fitted(d.grey);
+    picture.colour = fitted(d.colour);
     // A picture decoded smaller only because it was larger than the reader
     // needs loses nothing worth a note.
     picture.note = {};
@@ -127,7 +130,9 @@ bool startsAsPicture(std::string_view bytes) { return detail::kindOf(bytes) != P
 LoadedPicture greyPicture(const QImage& image) {
     LoadedPicture picture;
     if (image.isNull()) return picture;
-    picture.grey = fitted(detail::greyOnWhite(image));
+    const detail::OnWhite decoded = detail::onWhite(image);
+    picture.grey = fitted(decoded.grey);
+    picture.colour = fitted(decoded.colour);
     if (picture.grey.size() != image.size()) picture.note = scaledNote(image.size(), picture.grey.size());
     return picture;
 }

@@ -32,6 +32,10 @@ constexpr std::size_t maxDecodeBytes = std::size_t{256} << 20;
 
 struct LoadedPicture {
     QImage grey;       // Format_Grayscale8; transparent parts white
+    // The same in 32-bit colour (0xffRRGGBB), for the reader to tell groups
+    // shown by fill colour; null for grey pictures and JPEG, which is
+    // decoded straight to grey.
+    QImage colour;
     texts::MarkedText note;  // something worth knowing (scaled, damaged); may be empty
 };
 

@@ -94,7 +94,9 @@ Decoded decodePng(std::string_view bytes) {
             // stopped before its first row is nothing to read.
             result.incomplete = !readPixels(png, info, image, rows);
             if (!result.incomplete || png_get_current_pass_number(png) > 0 || png_get_current_row_number(png) > 0) {
-                result.grey = grey ? std::move(image) : greyOnWhite(std::move(image));
+                OnWhite decoded = onWhite(std::move(image));
+                result.grey = std::move(decoded.grey);
+                result.colour = std::move(decoded.colour);
                 result.outcome = Decoded::Outcome::read;
             }
         }

@@ -117,15 +117,19 @@ bool gifWhole(std::string_view bytes) {
 
 }  // namespace
 
-QImage greyOnWhite(QImage image) {
-    // White is put behind the picture in place, to need no second copy.
+OnWhite onWhite(QImage image) {
+    if (image.format() == QImage::Format_Grayscale8) return {image, {}};
+    // White is put behind the picture in place, to need no second copy;
+    // once opaque, premultiplied colour is plain colour.
     if (image.hasAlphaChannel()) {
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
         painter.fillRect(image.rect(), Qt::white);
+    } else if (image.format() != QImage::Format_RGB32) {
+        image.convertTo(QImage::Format_RGB32);
     }
-    return image.convertToFormat(QImage::Format_Grayscale8);
+    return {image.convertToFormat(QImage::Format_Grayscale8), image};
 }
 
 Decoded decodeWithQt(std::string_view bytes, PictureKind kind) {
@@ -148,7 +152,9 @@ Decoded decodeWithQt(std::string_view bytes, PictureKind kind) {
         image = reader.read();
     }
     if (image.isNull()) return result;
-    result.grey = greyOnWhite(std::move(image));
+    OnWhite decoded = onWhite(std::move(image));
+    result.grey = std::move(decoded.grey);
+    result.colour = std::move(decoded.colour);
     result.outcome = Decoded::Outcome::read;
     result.incomplete = decodeWarnings > 0 || !(kind == PictureKind::bmp ? bmpWhole(bytes) : gifWhole(bytes));
     return result;

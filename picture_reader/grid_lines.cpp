@@ -18,6 +18,8 @@ namespace {
 
 // The darkness that counts as ink in print of the usual contrast.
 constexpr double plainInk = 0.15;
+// The share of a line's length that is ink when it is drawn solid.
+constexpr double solidLine = 0.9;
 
 // Per place along the direction: the mean darkness of the line there
 // across the grid, and the share of that line that is ink within a few
@@ -27,24 +29,30 @@ struct Profiles {
     std::vector<double> coverage;
 };
 
-Profiles profiles(const cv::Mat& darkness, const cv::Rect& grid, bool horizontalLines, double faintest) {
-    // Smoothed along the line, grain falls away and faint lines stay;
-    // widened across it, a slight tilt still lies within reach.
+// The mean of `m` along each line across the grid: rows between its left
+// and right edge, or columns between its top and bottom.
+std::vector<double> meanAlong(const cv::Mat& m, const cv::Rect& grid, bool horizontalLines) {
+    const cv::Rect across = horizontalLines ? cv::Rect(grid.x, 0, grid.width, m.rows) : cv::Rect(0, grid.y, m.cols, grid.height);
+    cv::Mat mean;
+    cv::reduce(m(across), mean, horizontalLines ? 1 : 0, cv::REDUCE_AVG, CV_64F);
+    return {mean.begin<double>(), mean.end<double>()};
+}
+
+// The darkness near each pixel: smoothed along the line, grain falls away
+// and faint lines stay; widened across it, a slight tilt still lies
+// within reach.
+cv::Mat nearInk(const cv::Mat& darkness, bool horizontalLines) {
     cv::Mat near;
     cv::blur(darkness, near, horizontalLines ? cv::Size(9, 1) : cv::Size(1, 9));
     cv::dilate(near, near, cv::getStructuringElement(cv::MORPH_RECT, horizontalLines ? cv::Size(1, 7) : cv::Size(7, 1)));
+    return near;
+}
+
+// The share of each line that is ink, `near` above `faintest`.
+std::vector<double> coverage(const cv::Mat& near, const cv::Rect& grid, bool horizontalLines, double faintest) {
     cv::Mat ink;
     cv::threshold(near, ink, faintest, 1.0, cv::THRESH_BINARY);
-    // Across the grid only: rows between its left and right edge, or
-    // columns between its top and bottom.
-    const cv::Rect across = horizontalLines ? cv::Rect(grid.x, 0, grid.width, darkness.rows)
-                                            : cv::Rect(0, grid.y, darkness.cols, grid.height);
-    const int dim = horizontalLines ? 1 : 0;
-    cv::Mat dark, covered;
-    cv::reduce(darkness(across), dark, dim, cv::REDUCE_AVG, CV_64F);
-    cv::reduce(ink(across), covered, dim, cv::REDUCE_AVG, CV_64F);
-    return {std::vector<double>(dark.begin<double>(), dark.end<double>()),
-            std::vector<double>(covered.begin<double>(), covered.end<double>())};
+    return meanAlong(ink, grid, horizontalLines);
 }
 
 // The strongest value of `p` within `reach` of `at`, and where it lies.
@@ -105,17 +113,39 @@ LinePositions linesAlong(const Profiles& profile, double start, double end) {
     return {};
 }
 
-// The lines along one direction, first with ink as plain print has it, so
-// that a faint shadow's edge never counts; then, only when that finds no
-// grid, down to the faintest ink that stands out from the grain.
+// The lines along one direction, with ink as plain print has it and,
+// unless every inner line found is solid ink, down to the faintest ink
+// that stands out from the grain. Faint lines are taken only when they
+// give more cells: then plain print alone saw just the walls, whose chance
+// places can pass for a coarser grid, whereas a shadow's edge alone never
+// makes a whole finer grid.
 LinePositions linesAlong(const cv::Mat& darkness, const cv::Rect& grid, bool horizontalLines, double faintest) {
     const double start = horizontalLines ? grid.y : grid.x, end = start + (horizontalLines ? grid.height : grid.width);
-    LinePositions lines = linesAlong(profiles(darkness, grid, horizontalLines, plainInk), start, end);
-    if (lines.empty() && faintest < plainInk) lines = linesAlong(profiles(darkness, grid, horizontalLines, faintest), start, end);
-    return lines;
+    const cv::Mat near = nearInk(darkness, horizontalLines);
+    Profiles profile{meanAlong(darkness, grid, horizontalLines), coverage(near, grid, horizontalLines, plainInk)};
+    LinePositions lines = linesAlong(profile, start, end);
+    double weakest = lines.empty() ? 0 : 1;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) weakest = std::min(weakest, peakNear(profile.coverage, lines[i], 2).first);
+    if (faintest >= plainInk || weakest >= solidLine) return lines;
+    profile.coverage = coverage(near, grid, horizontalLines, faintest);
+    LinePositions faint = linesAlong(profile, start, end);
+    return faint.size() > lines.size() ? faint : lines;
 }
 
 }  // namespace
+
+std::vector<LinePiece> linePieces(const GridLines& lines) {
+    const int rows = static_cast<int>(lines.y.size()) - 1, cols = static_cast<int>(lines.x.size()) - 1;
+    const LinePositions &x = lines.x, &y = lines.y;
+    std::vector<LinePiece> pieces;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 1; c < cols; ++c)
+            pieces.push_back({true, x[c], y[r], y[r + 1], x[c] - x[c - 1], x[c + 1] - x[c], r * cols + c - 1, r * cols + c});
+    for (int r = 1; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            pieces.push_back({false, y[r], x[c], x[c + 1], y[r] - y[r - 1], y[r + 1] - y[r], (r - 1) * cols + c, r * cols + c});
+    return pieces;
+}
 
 GridLines findGridLines(const cv::Mat& darkness, const cv::Rect& grid, double faintest) {
     return {linesAlong(darkness, grid, false, faintest), linesAlong(darkness, grid, true, faintest)};

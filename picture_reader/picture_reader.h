@@ -1,8 +1,9 @@
 // The picture reader: finds a puzzle's grid in a grey picture of a page
 // (the largest grid of square cells among other print), straightens it,
-// tells the thick walls from the thin grid lines and reads the given
-// digits. Plain C++ on OpenCV's core and image processing, no Qt: the
-// caller loads the picture and hands over its grey pixels.
+// tells the walls from the thin grid lines, by their width or by a change
+// of fill, and reads the given digits. Plain C++ on OpenCV's core and
+// image processing, no Qt: the caller loads the picture and hands over its
+// grey pixels, and its colour when it has it.
 #pragma once
 
 #include <array>
@@ -21,6 +22,14 @@ struct GreyPicture {
     const std::uint8_t* pixels = nullptr;
     int width = 0;
     int height = 0;
+    std::ptrdiff_t stride = 0;
+};
+
+// The same picture in colour, when the caller has it: each pixel a 32-bit
+// word 0xffRRGGBB, rows `stride` bytes apart, as wide and high as the
+// grey one. Groups shown by their fill colour alone are told by it.
+struct ColourPicture {
+    const std::uint32_t* pixels = nullptr;
     std::ptrdiff_t stride = 0;
 };
 
@@ -63,10 +72,11 @@ struct Reading {
     std::vector<Reading> alternatives;
 };
 
-// Reads the picture; never throws. A picture that is empty, too small,
-// beyond maxPictureSide or without a grid of 4..15 cells each way gives
-// found == false and a message.
-Reading readPicture(const GreyPicture& picture);
+// Reads the picture, with its colour when given; never throws. A picture
+// that is empty, too small, beyond maxPictureSide or without a grid of
+// 4..15 cells each way gives found == false and a message. Colour rows
+// shorter than the grey ones are passed over.
+Reading readPicture(const GreyPicture& picture, const ColourPicture& colour = {});
 
 // A place a look is worth: a cell, or the wall right of or below a cell.
 enum class DoubtKind { cell, wallRight, wallBelow };

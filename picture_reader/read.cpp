@@ -14,6 +14,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "digits.h"
+#include "fill_steps.h"
 #include "grid_find.h"
 #include "grid_lines.h"
 #include "picture_reader.h"
@@ -58,7 +59,9 @@ double cellPixels(const Reading& r) {
 
 // The grid read from the straightened outline `quad`; `toPicture` maps the
 // pixels the outline was found in to those of the caller's picture.
-Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad, const cv::Matx33d& toPicture) {
+// `colour` is the caller's picture in colour, if any.
+Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad, const cv::Matx33d& toPicture,
+                 const ColourSource& colour) {
     Reading r;
     r.found = true;
     r.rows = static_cast<int>(g.y.size()) - 1;
@@ -68,7 +71,18 @@ Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad, co
     // window is wider than any wall or stroke and narrower than the fill.
     const int window = std::max(lineWindow, static_cast<int>(0.6 * std::min(cw, ch)));
     const cv::Mat cellDarkness = window == lineWindow ? s.darkness : darknessOf(s.grey, window);
-    Walls walls = readWalls(cellDarkness, g);
+    std::vector<CellDigit> cells;
+    std::vector<bool> inked;
+    for (int row = 0; row < r.rows; ++row)
+        for (int col = 0; col < r.cols; ++col) {
+            const cv::Rect2d cell(g.x[col], g.y[row], g.x[col + 1] - g.x[col], g.y[row + 1] - g.y[row]);
+            cells.push_back(readDigit(cellDarkness, s.grey, cell));
+            inked.push_back(cells.back().digit != 0 || cells.back().unlikePrint);
+        }
+    ColourSource source = colour;
+    source.fromStraightened = toPicture * s.toPicture;
+    const auto steps = [&] { return unlessMarkingInk(fillSteps(s.grey, cellDarkness, g, source), g, inked, s.noise); };
+    Walls walls = readWalls(cellDarkness, g, steps, s.noise, colour.pixels != nullptr);
     r.wallRight = std::move(walls.right);
     r.wallBelow = std::move(walls.below);
     r.wallRightConfidence = std::move(walls.rightConfidence);
@@ -78,12 +92,6 @@ Reading readGrid(const Straightened& s, const GridLines& g, const Quad& quad, co
         const cv::Vec3d p = toPicture * cv::Vec3d(quad[i].x, quad[i].y, 1);
         r.corners[i] = {p[0] / p[2], p[1] / p[2]};
     }
-    std::vector<CellDigit> cells;
-    for (int row = 0; row < r.rows; ++row)
-        for (int col = 0; col < r.cols; ++col) {
-            const cv::Rect2d cell(g.x[col], g.y[row], g.x[col + 1] - g.x[col], g.y[row + 1] - g.y[row]);
-            cells.push_back(readDigit(cellDarkness, s.grey, cell));
-        }
     std::vector<std::optional<InkStyle>> styles;
     for (const CellDigit& d : cells) styles.push_back(d.digit != 0 ? std::optional(d.ink) : std::nullopt);
     const std::vector<Writing> writing = judgeWriting(styles, cellPixels(r));
@@ -129,7 +137,7 @@ bool sudokuLike(const Reading& r) {
     return true;
 }
 
-Reading readChecked(const GreyPicture& picture) {
+Reading readChecked(const GreyPicture& picture, const ColourPicture& colourPicture) {
     if (picture.pixels == nullptr || picture.width <= 0 || picture.height <= 0)
         return failure(QT_TRANSLATE_NOOP("brokkel", "De afbeelding is leeg."));
     if (picture.width < minPictureSide || picture.height < minPictureSide)
@@ -142,6 +150,9 @@ Reading readChecked(const GreyPicture& picture) {
     const double enlarge = std::floor(enlargedSide / std::max(picture.width, picture.height));
     if (enlarge >= 2) cv::resize(given, grey, cv::Size(), enlarge, enlarge, cv::INTER_CUBIC);
     const cv::Matx33d toPicture(1 / std::max(1.0, enlarge), 0, 0, 0, 1 / std::max(1.0, enlarge), 0, 0, 0, 1);
+    ColourSource colour;
+    if (colourPicture.pixels != nullptr && colourPicture.stride >= 4 * std::ptrdiff_t{picture.width})
+        colour = {colourPicture.pixels, colourPicture.stride, picture.width, picture.height};
     std::vector<Reading> grids;
     for (const Quad& quad : gridCandidates(grey, outlinesTried)) {
         if (grids.size() > maxAlternatives) break;
@@ -150,7 +161,7 @@ Reading readChecked(const GreyPicture& picture) {
         if (s.darkness.empty()) continue;
         const GridLines g = findGridLines(s.darkness, s.grid, s.faintest);
         if (g.x.empty() || g.y.empty() || !squareCells(g)) continue;
-        grids.push_back(readGrid(s, g, quad, toPicture));
+        grids.push_back(readGrid(s, g, quad, toPicture, colour));
     }
     if (!grids.empty()) {
         const auto best = std::find_if(grids.begin(), grids.end(), [](const Reading& r) { return !sudokuLike(r); });
@@ -165,9 +176,9 @@ Reading readChecked(const GreyPicture& picture) {
 
 }  // namespace
 
-Reading readPicture(const GreyPicture& picture) {
+Reading readPicture(const GreyPicture& picture, const ColourPicture& colour) {
     try {
-        return readChecked(picture);
+        return readChecked(picture, colour);
     } catch (const std::exception&) {
         // OpenCV reports what it cannot do by throwing; so does running
         // out of memory.

@@ -80,7 +80,8 @@ Straightened straighten(const cv::Mat& grey, const Quad& quad) {
     s.darkness = darknessOf(warped, lineWindow, &inkContrast);
     // Faint lines stand out from the grain by a few of its deviations;
     // never asked more than plain print needs.
-    s.faintest = std::min(0.15, std::max(8.0, 3 * noiseLevel(warped)) / inkContrast);
+    s.noise = noiseLevel(warped);
+    s.faintest = std::min(0.15, std::max(8.0, 3 * s.noise) / inkContrast);
     s.grid = cv::Rect(margin, margin, w, h);
 
     // Back: straightened -> shrunk source -> picture.

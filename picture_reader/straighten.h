@@ -13,6 +13,7 @@ struct Straightened {
     cv::Mat grey;      // the warped picture, 8-bit
     cv::Mat darkness;  // CV_32F, 0 paper .. 1 ink, of things narrower than lineWindow
     double faintest = 0.15;  // the least darkness that stands out from the grain
+    double noise = 0;  // the grain's standard deviation in grey levels
     cv::Rect grid;     // where the quadrilateral's outline lies in `darkness`
     cv::Matx33d toPicture;  // straightened pixels to picture pixels
 };

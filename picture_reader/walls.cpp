@@ -2,12 +2,19 @@
 // cells the darkness is summed, which gives its width in pixels whatever
 // blur or JPEG did to its edges. The pieces then fall into two sets, thin
 // and thick, split where the two sets are told apart best, so the
-// threshold follows each picture's own line widths.
+// threshold follows each picture's own line widths. Where the groups are
+// filled, a clear change of fill makes a thick piece surer, and with lines
+// of one width the fill alone tells: a shadow's edge or a shaded cell
+// never turns a thin line into a wall.
 #include "walls.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
+
+#include "fill_steps.h"
+#include "picture_reader.h"
 
 namespace picture_reader {
 
@@ -51,22 +58,16 @@ std::size_t bestSplit(const std::vector<double>& sorted) {
 
 }  // namespace
 
-Walls readWalls(const cv::Mat& darkness, const GridLines& lines) {
-    const int rows = static_cast<int>(lines.y.size()) - 1, cols = static_cast<int>(lines.x.size()) - 1;
-    std::vector<double> widths;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 1; c < cols; ++c) {
-            const double h = lines.y[r + 1] - lines.y[r], w = lines.x[c + 1] - lines.x[c - 1];
-            widths.push_back(inkWidth(darkness, true, lines.x[c], lines.y[r] + 0.25 * h, lines.y[r + 1] - 0.25 * h, 0.11 * w));
-        }
-    for (int r = 1; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            const double w = lines.x[c + 1] - lines.x[c], h = lines.y[r + 1] - lines.y[r - 1];
-            widths.push_back(inkWidth(darkness, false, lines.y[r], lines.x[c] + 0.25 * w, lines.x[c + 1] - 0.25 * w, 0.11 * h));
-        }
-
-    std::vector<double> logs(widths.size());
-    std::transform(widths.begin(), widths.end(), logs.begin(), [](double v) { return std::log(v + 0.5); });
+Walls readWalls(const cv::Mat& darkness, const GridLines& lines, const std::function<std::vector<double>()>& fillSteps,
+                double noise, bool inColour) {
+    const std::vector<LinePiece> pieces = linePieces(lines);
+    std::vector<double> logs;
+    for (const LinePiece& p : pieces) {
+        const double length = p.to - p.from;
+        const double width = inkWidth(darkness, p.vertical, p.at, p.from + 0.25 * length, p.to - 0.25 * length,
+                                      0.11 * (p.before + p.after));
+        logs.push_back(std::log(width + 0.5));
+    }
     std::vector<double> sorted = logs;
     std::sort(sorted.begin(), sorted.end());
     double threshold = -1e9, halfGap = 1;
@@ -75,19 +76,49 @@ Walls readWalls(const cv::Mat& darkness, const GridLines& lines) {
         const double low = std::accumulate(sorted.begin(), sorted.begin() + split, 0.0) / split;
         const double high = std::accumulate(sorted.begin() + split, sorted.end(), 0.0) / (sorted.size() - split);
         // Two sets closer than a factor 1.5 are one width: every piece is
-        // then a wall, as a grid of one group cannot be a puzzle.
+        // then a wall, as a grid of one group cannot be a puzzle, and
+        // named, as a grid of groups of one cannot be one either.
         if (high - low >= std::log(1.5)) {
             threshold = (low + high) / 2;
             halfGap = (high - low) / 2;
         }
     }
+    const bool oneWidth = threshold < -1e8;
+    std::vector<bool> thick;
+    std::vector<double> confidence;
+    for (const double l : logs) {
+        thick.push_back(l > threshold);
+        confidence.push_back(oneWidth ? doubtfulBelow / 2 : std::min(1.0, std::abs(l - threshold) / halfGap));
+    }
+    // Fills are looked at only where they can tell: lines of one width, or
+    // thick ones not sure. They show the groups when some change clearly
+    // and, where the lines have two widths, hardly ever across a line
+    // surely thin: else they mark something else, such as shaded givens
+    // or a shadow.
+    bool unsureWall = false;
+    for (std::size_t i = 0; i < thick.size(); ++i) unsureWall = unsureWall || (thick[i] && confidence[i] < 0.5);
+    const std::vector<double> steps = oneWidth || unsureWall ? fillSteps() : std::vector<double>();
+    const double clearStep = clearFillStep(noise);
+    int changes = 0, acrossThin = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps[i] >= clearStep) ++changes, acrossThin += !thick[i] && confidence[i] >= 0.5;
+    if (changes > 0 && (oneWidth || acrossThin * 5 <= changes))
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            // How sure the fill is: 0 at the clear step, 1 at half or one
+            // and a half of it.
+            const double fillSure = std::min(1.0, std::abs(steps[i] - clearStep) / (clearStep / 2));
+            if (oneWidth) {
+                thick[i] = steps[i] >= clearStep;
+                // In grey, the same fill on both sides may be two tints.
+                confidence[i] = thick[i] || inColour ? fillSure : std::min(fillSure, doubtfulBelow / 2);
+            } else if (thick[i] && steps[i] >= clearStep) {
+                confidence[i] = std::max(confidence[i], fillSure);
+            }
+        }
     Walls walls;
     for (std::size_t i = 0; i < logs.size(); ++i) {
-        const bool thick = logs[i] > threshold;
-        const double confidence = threshold < -1e8 ? 0.5 : std::min(1.0, std::abs(logs[i] - threshold) / halfGap);
-        const bool isRight = i < static_cast<std::size_t>(rows * (cols - 1));
-        (isRight ? walls.right : walls.below).push_back(thick);
-        (isRight ? walls.rightConfidence : walls.belowConfidence).push_back(confidence);
+        (pieces[i].vertical ? walls.right : walls.below).push_back(thick[i]);
+        (pieces[i].vertical ? walls.rightConfidence : walls.belowConfidence).push_back(confidence[i]);
     }
     return walls;
 }

@@ -43,8 +43,10 @@ TEST(PictureAccuracy, generatedPicturesReadExactly) {
             if (i >= fixed && (i - fixed) % stride != k % stride) continue;
             ++count;
             const PictureStyle style = distortedStyle(k, i);
-            const QImage picture = paintPuzzle(puzzles[i].puzzle, style);
-            const picture_reader::Reading reading = picture_reader::readPicture(greyView(picture));
+            const Painted painted = paintPicture(puzzles[i].puzzle, style);
+            const QImage& picture = painted.grey;
+            const picture_reader::Reading reading =
+                picture_reader::readPicture(greyView(picture), colourView(painted.colour));
             const std::string wrong = readingDifference(puzzles[i].puzzle, reading);
             const ErrorCounts e = errorCounts(puzzles[i].puzzle, reading);
             errors.silentlyWrong += e.silentlyWrong;

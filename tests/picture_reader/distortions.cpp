@@ -62,12 +62,12 @@ const std::vector<Distortion>& distortions() {
          [](PictureStyle& s, std::mt19937& r) {
              s.thinStyle = r() % 2 == 0 ? Qt::DotLine : Qt::DashLine;
              s.thinGrey = static_cast<int>(uniform(r, 120, 200));
-         }, Distortion::Standing::learning},
+         }},
         {"lichte dunne lijnen van 1 px",
          [](PictureStyle& s, std::mt19937& r) {
              s.thin = 1;
              s.thinGrey = static_cast<int>(uniform(r, 190, 225));
-         }, Distortion::Standing::learning},
+         }},
         {"gekleurde cijfers",
          [](PictureStyle& s, std::mt19937& r) {
              const QColor colours[] = {{220, 50, 50}, {30, 40, 120}, {40, 90, 220}, {120, 120, 120}};
@@ -89,6 +89,14 @@ const std::vector<Distortion>& distortions() {
              s.jpegQuality = 50;
          }},
         {"handschrift over druk", [](PictureStyle& s, std::mt19937&) { s.handwriting = true; }, Distortion::Standing::open},
+        {"groepen alleen door kleur, dunne lijnen", [](PictureStyle& s, std::mt19937&) { s.fillsOnly = true; },
+         Distortion::Standing::learning},
+        // As a JPEG keeps it: grey alone, in which some tints look alike.
+        {"groepen alleen door kleur, als JPEG",
+         [](PictureStyle& s, std::mt19937&) {
+             s.fillsOnly = true;
+             s.jpegQuality = 90;
+         }, Distortion::Standing::open},
     };
     return kinds;
 }

@@ -65,6 +65,39 @@ TEST(PictureParts, thickWallsToldFromThinLinesAtEveryWidth) {
             }
 }
 
+// Groups told by their tints alone, with every line thin: the colour
+// tells tints of one brightness apart, and each wall is sure.
+TEST(PictureParts, groupsShownByFillColourAloneAreRead) {
+    for (const char* name : {"4x4", "6x6", "4x9"}) {
+        PictureStyle s;
+        s.fillsOnly = true;
+        const Painted painted = paintPicture(fixture(name), s);
+        const picture_reader::Reading r = readPicture(greyView(painted.grey), colourView(painted.colour));
+        EXPECT_EQ(readingDifference(fixture(name), r), "") << name;
+        EXPECT_EQ(errorCounts(fixture(name), r).doubtedRight, 0) << name;
+    }
+}
+
+// Shaded cells that mark the givens, as apps draw them, are no groups:
+// the walls stay those of the lines, in colour and in grey.
+TEST(PictureParts, shadedGivenCellsAreNoGroups) {
+    const solver::Puzzle& p = fixture("6x6");
+    PictureStyle s;
+    Painted painted = paintPicture(p, s);
+    {
+        QPainter painter(&painted.colour);
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        const QPointF origin = gridTopLeft(p, s);
+        for (int i = 0; i < p.cellCount(); ++i)
+            if (p.givens[i] != 0)
+                painter.fillRect(QRectF(origin + QPointF(i % p.cols, i / p.cols) * s.cell, QSizeF(s.cell, s.cell)),
+                                 QColor(225, 225, 235));
+    }
+    const QImage grey = painted.colour.convertToFormat(QImage::Format_Grayscale8);
+    EXPECT_EQ(readingDifference(p, readPicture(greyView(grey), colourView(painted.colour))), "");
+    EXPECT_EQ(readingDifference(p, readPicture(greyView(grey))), "");
+}
+
 TEST(PictureParts, everyDigitReadInEveryFont) {
     for (const char* name : {"4x9", "6x6"})
         for (const QString& family : pictureFamilies())

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <new>
 
+#include <QBuffer>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -100,6 +101,33 @@ TEST(PictureFile, jpegOfHundredsOfScansIsRefusedAsDamaged) {
     texts::MarkedText error;
     EXPECT_FALSE(picture_file::decodePicture(manyScanJpeg(grey).toStdString(), "scans.jpg", picture, error));
     EXPECT_NE(texts::dutch(error).find("beschadigd of onvolledig"), std::string::npos) << error;
+}
+
+// A colour PNG keeps its colour beside the grey, transparent parts white;
+// a grey one and a JPEG, decoded straight to grey, have none.
+TEST(PictureFile, colourIsKeptBesideTheGreyWhereDecodedInColour) {
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter(&image).fillRect(QRect(0, 0, 20, 20), QColor(200, 220, 244));
+    const auto encoded = [](const QImage& picture, const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, format);
+        return bytes.toStdString();
+    };
+    LoadedPicture picture;
+    texts::MarkedText error;
+    ASSERT_TRUE(picture_file::decodePicture(encoded(image, "PNG"), "kleur.png", picture, error)) << error;
+    ASSERT_EQ(picture.colour.size(), picture.grey.size());
+    EXPECT_EQ(picture.colour.pixel(5, 5), qRgb(200, 220, 244));
+    EXPECT_EQ(picture.colour.pixel(30, 5), qRgb(255, 255, 255));
+    ASSERT_TRUE(picture_file::decodePicture(encoded(image.convertToFormat(QImage::Format_Grayscale8), "PNG"), "grijs.png",
+                                            picture, error));
+    EXPECT_TRUE(picture.colour.isNull());
+    ASSERT_TRUE(picture_file::decodePicture(encoded(image.convertToFormat(QImage::Format_RGB32), "JPG"), "foto.jpg",
+                                            picture, error));
+    EXPECT_TRUE(picture.colour.isNull());
 }
 
 // A pasted image: transparent parts white, grey, no side beyond 4000.

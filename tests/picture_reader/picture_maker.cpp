@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -21,6 +22,27 @@ const char* const fillerText =
     "Gelijke cijfers raken elkaar nergens, ook niet schuin. Oplossing volgende week. "
     "Puzzel 17 uit de reeks, ingezonden door een lezer uit Zwolle, 2024.";
 
+// A tint out of `tints` for each group, none shared by two groups that
+// touch along a side, taken greedily in the order of the cells.
+std::map<int, int> groupTints(const solver::Puzzle& p, int tints) {
+    std::map<int, int> tint;
+    for (int i = 0; i < p.cellCount(); ++i) {
+        if (tint.count(p.regions[i]) != 0) continue;
+        std::vector<bool> taken(static_cast<std::size_t>(tints), false);
+        for (int j = 0; j < p.cellCount(); ++j) {
+            if (p.regions[j] != p.regions[i]) continue;
+            const int r = j / p.cols, c = j % p.cols;
+            for (const auto& [dr, dc] : {std::pair{0, 1}, {1, 0}, {0, -1}, {-1, 0}}) {
+                if (r + dr < 0 || r + dr >= p.rows || c + dc < 0 || c + dc >= p.cols) continue;
+                const auto near = tint.find(p.regions[(r + dr) * p.cols + c + dc]);
+                if (near != tint.end()) taken[static_cast<std::size_t>(near->second)] = true;
+            }
+        }
+        tint[p.regions[i]] = static_cast<int>(std::find(taken.begin(), taken.end(), false) - taken.begin()) % tints;
+    }
+    return tint;
+}
+
 // The grid and its digits on a page of `page` pixels, with the grid's top
 // left at `origin`.
 void paintPage(QPainter& painter, const solver::Puzzle& p, const PictureStyle& s, QPointF origin) {
@@ -32,22 +54,26 @@ void paintPage(QPainter& painter, const solver::Puzzle& p, const PictureStyle& s
         painter.drawLine(a, b);
     };
     const auto at = [&](double col, double row) { return origin + QPointF(col * cell, row * cell); };
-    if (s.fills) {
+    if (s.fills || s.fillsOnly) {
         // Pastel tints as magazines and sites use them, one per group.
         const QColor tints[] = {{244, 204, 204}, {204, 220, 244}, {214, 236, 200}, {240, 214, 240}, {250, 236, 190}, {200, 236, 230}};
+        const std::map<int, int> tint = groupTints(p, 6);
         for (int i = 0; i < p.cellCount(); ++i)
-            painter.fillRect(QRectF(at(i % p.cols, i / p.cols), QSizeF(cell, cell)), tints[p.regions[i] % 6]);
+            painter.fillRect(QRectF(at(i % p.cols, i / p.cols), QSizeF(cell, cell)),
+                             tints[s.fillsOnly ? tint.at(p.regions[i]) : p.regions[i] % 6]);
     }
     const QColor thinColour(s.thinGrey, s.thinGrey, s.thinGrey);
     for (int c = 1; c < p.cols; ++c) line(at(c, 0), at(c, p.rows), s.thin, thinColour, s.thinStyle);
     for (int r = 1; r < p.rows; ++r) line(at(0, r), at(p.cols, r), s.thin, thinColour, s.thinStyle);
     const double wall = s.thin * s.wallFactor;
-    for (int r = 0; r < p.rows; ++r)
-        for (int c = 0; c + 1 < p.cols; ++c)
-            if (p.regions[r * p.cols + c] != p.regions[r * p.cols + c + 1]) line(at(c + 1, r), at(c + 1, r + 1), wall);
-    for (int r = 0; r + 1 < p.rows; ++r)
-        for (int c = 0; c < p.cols; ++c)
-            if (p.regions[r * p.cols + c] != p.regions[(r + 1) * p.cols + c]) line(at(c, r + 1), at(c + 1, r + 1), wall);
+    if (!s.fillsOnly) {
+        for (int r = 0; r < p.rows; ++r)
+            for (int c = 0; c + 1 < p.cols; ++c)
+                if (p.regions[r * p.cols + c] != p.regions[r * p.cols + c + 1]) line(at(c + 1, r), at(c + 1, r + 1), wall);
+        for (int r = 0; r + 1 < p.rows; ++r)
+            for (int c = 0; c < p.cols; ++c)
+                if (p.regions[r * p.cols + c] != p.regions[(r + 1) * p.cols + c]) line(at(c, r + 1), at(c + 1, r + 1), wall);
+    }
     const double frame = s.thin * s.frameFactor;
     painter.setPen(QPen(ink, frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
@@ -213,7 +239,7 @@ PictureStyle fittedToPage(const solver::Puzzle& p, PictureStyle s) {
     return s;
 }
 
-QImage paintPuzzle(const solver::Puzzle& p, const PictureStyle& asked) {
+Painted paintPicture(const solver::Puzzle& p, const PictureStyle& asked) {
     const PictureStyle s = fittedToPage(p, asked);
     std::mt19937 random(s.seed);
     const QSizeF grid(p.cols * s.cell, p.rows * s.cell);
@@ -255,11 +281,16 @@ QImage paintPuzzle(const solver::Puzzle& p, const PictureStyle& asked) {
     if (s.unevenLight) unevenLight(grey, random);
     if (s.blur > 0) gaussianBlur(grey, s.blur);
     if (s.noise > 0) addNoise(grey, s.noise, random);
-    if (s.longSide > 0)
+    const bool painted = !s.unevenLight && s.blur <= 0 && s.noise <= 0 && s.jpegQuality <= 0;
+    if (s.longSide > 0) {
         grey = grey.scaled(QSize(s.longSide, s.longSide), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        image = image.scaled(grey.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     if (s.jpegQuality > 0) grey = jpegRoundTrip(grey, s.jpegQuality);
-    return grey;
+    return {grey, painted ? image : QImage()};
 }
+
+QImage paintPuzzle(const solver::Puzzle& p, const PictureStyle& style) { return paintPicture(p, style).grey; }
 
 QImage inColour(const QImage& grey) {
     QImage colour(grey.size(), QImage::Format_RGB32);
@@ -276,6 +307,11 @@ QImage inColour(const QImage& grey) {
 
 picture_reader::GreyPicture greyView(const QImage& image) {
     return {image.constBits(), image.width(), image.height(), image.bytesPerLine()};
+}
+
+picture_reader::ColourPicture colourView(const QImage& image) {
+    if (image.isNull()) return {};
+    return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.bytesPerLine()};
 }
 
 }  // namespace picture_test

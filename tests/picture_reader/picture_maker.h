@@ -38,6 +38,9 @@ struct PictureStyle {
     int thinGrey = 20;       // the grid lines' grey level; walls and frame stay dark
     QColor digitColour = QColor(20, 20, 20);
     bool fills = false;      // each group filled with a pastel tint of its own
+    // Groups shown by their tint alone: no two touching groups share one,
+    // and the walls are drawn as thin lines.
+    bool fillsOnly = false;
     bool cutFrame = false;   // the picture cut at the frame's middle on every side
     bool sudokuBeside = false;  // a larger 9x9 sudoku grid painted beside the puzzle
     // Digits written by hand in pencil or pen over the print, in about a
@@ -48,7 +51,16 @@ struct PictureStyle {
     std::uint32_t seed = 1;
 };
 
-// The grey picture (Format_Grayscale8) of the puzzle in `style`.
+// The picture of a puzzle in grey (Format_Grayscale8) and, when nothing
+// but painting, cutting and scaling made it, in colour (Format_RGB32) as
+// a PNG keeps it; else the colour is null, as for a JPEG.
+struct Painted {
+    QImage grey;
+    QImage colour;
+};
+Painted paintPicture(const solver::Puzzle& puzzle, const PictureStyle& style);
+
+// The grey picture of the puzzle in `style`.
 QImage paintPuzzle(const solver::Puzzle& puzzle, const PictureStyle& style);
 
 // Where the grid's top left line crossing lies in a picture painted
@@ -61,6 +73,8 @@ QImage inColour(const QImage& grey);
 
 // A view of a Format_Grayscale8 image for the reader.
 picture_reader::GreyPicture greyView(const QImage& image);
+// A view of a 32-bit image for the reader; none of a null one.
+picture_reader::ColourPicture colourView(const QImage& image);
 
 // The families the pictures are painted in: sans and serif, regular and
 // condensed; bold is a style of its own.

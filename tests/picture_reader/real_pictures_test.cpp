@@ -67,7 +67,8 @@ TEST(RealPictures, readAsTheTableSays) {
         texts::MarkedText error;
         ASSERT_TRUE(picture_file::loadPicture(file.string(), picture, error)) << p.file;
         const solver::Puzzle truth = truthOf(file);
-        const picture_reader::Reading reading = picture_reader::readPicture(greyView(picture.grey));
+        const picture_reader::Reading reading =
+            picture_reader::readPicture(greyView(picture.grey), colourView(picture.colour));
         const std::string difference = readingDifference(truth, reading);
         const ErrorCounts counts = errorCounts(truth, reading);
         std::printf("%-60s %-6s stil fout %3d, twijfel bij goed %3d  %s\n", p.file, difference.empty() ? "exact" : "",
