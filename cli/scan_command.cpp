@@ -6,6 +6,7 @@
 #include "cli.h"
 #include "options.h"
 #include "picture_file/picture_file.h"
+#include "picture_file/read_loaded.h"
 #include "picture_reader/picture_reader.h"
 #include "setter.h"
 #include "text_format.h"
@@ -112,9 +113,7 @@ int scanCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         return exitError;
     }
     if (!picture.note.empty()) err << "brokkel scan: " << files[0] << ": " << texts::translate(picture.note) << '\n';
-    const QImage& grey = picture.grey;
-    const picture_reader::Reading reading =
-        picture_reader::readPicture({grey.constBits(), grey.width(), grey.height(), grey.bytesPerLine()});
+    const picture_reader::Reading reading = picture_file::readLoaded(picture);
     if (!reading.found) {
         err << "brokkel scan: " << files[0] << ": " << tx(reading.message.c_str()) << '\n';
         return exitError;

@@ -14,6 +14,7 @@
 #include "Unit1/play/solution_report.h"
 #include "Unit1/window_state.h"
 #include "picture_file/picture_file.h"
+#include "picture_file/read_loaded.h"
 #include "picture_reader/picture_reader.h"
 #include "puzzle_files/puzzle_files.h"
 #include "puzzle_core/findings.h"
@@ -189,13 +190,11 @@ std::optional<std::size_t> gridOnBoard(const TForm1& form, const ReadGrids& read
 bool takePicture(TForm1& form, const picture_file::LoadedPicture& loaded, bool asked)
 {
     auto read = std::make_shared<ReadGrids>();
-    read->picture = loaded.grey;
+    read->picture = loaded.colour.isNull() ? loaded.grey : loaded.colour;
     read->note = loaded.note;
-    const QImage& grey = read->picture;
     // A large photo takes a moment; the reader never throws.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    picture_reader::Reading reading =
-        picture_reader::readPicture({grey.constBits(), grey.width(), grey.height(), grey.bytesPerLine()});
+    picture_reader::Reading reading = picture_file::readLoaded(loaded);
     QApplication::restoreOverrideCursor();
     std::vector<picture_reader::Reading> others = std::move(reading.alternatives);
     reading.alternatives.clear();

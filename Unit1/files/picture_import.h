@@ -24,7 +24,7 @@ class TForm1;
 // Every grid found on the picture read last, the reader's choice first:
 // a page may hold several, and the user may mean another one.
 struct ReadGrids {
-    QImage picture;  // grey, as read
+    QImage picture;  // in colour where the file kept it, else grey
     texts::MarkedText note;  // the loader's remark on the picture; may be empty
     std::vector<picture_reader::Reading> grids;
     std::size_t shown = 0;  // the grid taken last

@@ -286,6 +286,19 @@ TEST_F(ScanCommand, helpInDutchAndWrongCallsRefused) {
     }
 }
 
+// Groups shown by their tint alone, all lines thin: the PNG keeps the
+// colour, and the command reads the walls from it.
+TEST_F(ScanCommand, groupsShownByColourAloneAreReadFromAColourPng) {
+    PictureStyle s;
+    s.fillsOnly = true;
+    const solver::Puzzle p = unique();
+    const ScanRun r = scan({write("kleur.png", encoded(paintPicture(p, s).colour, "PNG"))});
+    EXPECT_EQ(r.status, cli::exitOk) << r.err;
+    const solver::Puzzle read = readBack(r.out);
+    EXPECT_EQ(read.regions, renumbered(p.regions));
+    EXPECT_EQ(read.givens, p.givens);
+}
+
 }  // namespace
 
 }  // namespace picture_test

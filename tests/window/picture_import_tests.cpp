@@ -427,6 +427,18 @@ private slots:
         QCOMPARE(givensAndGroups().first, readGivens);
     }
 
+    // Groups shown by their tint alone, all lines thin, are read from the
+    // colour a PNG keeps.
+    void groupsShownByColourAloneAreRead()
+    {
+        picture_test::PictureStyle style;
+        style.fillsOnly = true;
+        const solver::Puzzle p = withoutSolution(singlesPuzzle);
+        readWithCommand(saved(QStringLiteral("kleur.png"), pngOf(picture_test::paintPicture(p, style).colour)));
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(p.regions));
+        QCOMPARE(givensAndGroups().first, p.givens);
+    }
+
     // A page with two puzzles: the larger is taken, the message names the
     // other, and the view shows at once with both outlined. A click in the
     // other's outline takes it as one change; the key takes the next one
