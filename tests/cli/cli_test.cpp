@@ -22,6 +22,7 @@
 
 #include "../io_unit/odd_files.h"
 #include "../support/hidden_contradiction.h"
+#include "../support/regions.h"
 #include "cli.h"
 #include "generate.h"
 #include "io_unit/io_unit.h"
@@ -281,15 +282,6 @@ TEST_F(Cli, generateWritesAPuzzleFileTheWindowOpens) {
     EXPECT_EQ(fromFile.puzzle.regions, text.puzzle.regions);
 }
 
-// Region ids renumbered by first appearance, so that two numberings of one
-// partition compare equal.
-std::vector<int> byFirstAppearance(const std::vector<int>& ids) {
-    std::map<int, int> number;
-    std::vector<int> out;
-    for (int id : ids) out.push_back(number.emplace(id, static_cast<int>(number.size()) + 1).first->second);
-    return out;
-}
-
 // A puzzle of groups of six to nine cells goes through every command that
 // takes a puzzle: made, converted to the large record and back, linked,
 // graded, analysed and minimized. The default largest group keeps the
@@ -314,7 +306,7 @@ TEST_F(Cli, everyCommandTakesGroupsOfSixToNineCells) {
     const solver::TextReadResult fromRecord = solver::readText(back.out);
     ASSERT_TRUE(fromRecord.ok) << fromRecord.message();
     EXPECT_EQ(fromRecord.puzzle.givens, made.puzzle.givens);
-    EXPECT_EQ(byFirstAppearance(fromRecord.puzzle.regions), byFirstAppearance(made.puzzle.regions));
+    EXPECT_EQ(test_support::byFirstAppearance(fromRecord.puzzle.regions), test_support::byFirstAppearance(made.puzzle.regions));
 
     const Outcome links = brokkel({"link", text, record});
     ASSERT_EQ(links.status, 0) << links.err;

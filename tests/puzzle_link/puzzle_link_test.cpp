@@ -10,6 +10,7 @@
 #include "puzzle_link/puzzle_link.h"
 #include "solver/text_format.h"
 #include "support/corpus_files.h"
+#include "support/regions.h"
 
 namespace {
 
@@ -17,14 +18,7 @@ using puzzle_link::LinkKind;
 using puzzle_link::readLink;
 using puzzle_link::writeLink;
 
-// Region ids renumbered by first appearance, so two numberings of one
-// partition compare equal.
-std::vector<int> byFirstAppearance(const std::vector<int>& ids) {
-    std::map<int, int> number;
-    std::vector<int> out;
-    for (int id : ids) out.push_back(number.emplace(id, static_cast<int>(number.size()) + 1).first->second);
-    return out;
-}
+using test_support::byFirstAppearance;
 
 TEST(PuzzleLink, publishedExampleReadsAsItsPuzzle) {
     const auto read = readLink("https://puzz.link/p?suguru/5/5/cih47bs73m3g5p1g2g");
