@@ -42,6 +42,7 @@ using puzzle_core::modePlay;
 using puzzle_core::modeSolved;
 
 struct BoardPicture;
+struct ReadGrids;
 class ViewSize;
 struct SetterStatusRun;
 struct SetterSearchRun;
@@ -126,6 +127,8 @@ struct WindowState {
     // made, then each one chosen.
     platform::Language language = platform::Language::dutch;
     QPointer<QWidget> pictureView;
+    // The grids found on the picture read last, one of them on the board.
+    std::shared_ptr<ReadGrids> readGrids;
 
     // The last export's choice and the window's printer, offered again.
     platform::ExportChoice lastExport;

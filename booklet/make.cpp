@@ -31,14 +31,15 @@ std::uint64_t derivedSeed(std::uint64_t seed, int index, int attempt) {
     return solver::Random(seed ^ (k * 0xD1B54A32D192ED03ull)).next();
 }
 
-// The rank of one of the four level names, blanks around it ignored; -1
-// for anything else, the older level words of the command line included.
+// The rank of one of the four level names, Dutch or English, blanks around
+// it ignored; -1 for anything else, the older level words of the command
+// line included.
 int rankOfName(std::string_view name) {
     const auto first = name.find_first_not_of(' ');
     if (first == std::string_view::npos) return -1;
     name = name.substr(first, name.find_last_not_of(' ') - first + 1);
     for (int r = 0; r < 4; ++r)
-        if (name == solver::levelNames[r].name) return r;
+        if (solver::namesLevel(solver::levelNames[r], name)) return r;
     return -1;
 }
 

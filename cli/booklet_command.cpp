@@ -43,6 +43,8 @@ const char* const help = QT_TRANSLATE_NOOP(
     "                          makkelijk-moeilijk, \"gemiddeld..zeer moeilijk\"\n"
     "                          (aanhalingstekens om een naam met een spatie); de\n"
     "                          puzzels lopen dan op, elk niveau een gelijk deel\n"
+    "                          (de niveaus mogen ook in het Engels: easy, medium,\n"
+    "                          hard, \"very hard\")\n"
     "  --breedte B, --hoogte H elk 4..15 (standaard 9 x 9)\n"
     "  --grootste-groep G      de grootste groep, 5..9 velden (standaard 5)\n"
     "  --seed S                de seed (standaard: van de klok; wordt getoond)\n"
@@ -155,8 +157,9 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
         } else if (a == "--niveau") {
             const auto range = booklet::levelRangeByName(v);
             if (!range)
-                return refuse(tx(QT_TRANSLATE_NOOP("brokkel", "makkelijk, gemiddeld, moeilijk of \"zeer moeilijk\", "
-                                                              "of een reeks van laag naar hoog als makkelijk-moeilijk")));
+                return refuse(tx(QT_TRANSLATE_NOOP("brokkel", "makkelijk, gemiddeld, moeilijk of \"zeer moeilijk\" (of easy, "
+                                                              "medium, hard, \"very hard\"), of een reeks van laag naar "
+                                                              "hoog als makkelijk-moeilijk")));
             opt.lowest = range->first;
             opt.highest = range->second;
         } else if (a == "--per-pagina") {

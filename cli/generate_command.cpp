@@ -44,6 +44,10 @@ const char* const help = QT_TRANSLATE_NOOP(
     "                         makkelijk hoogstens enige veld, gemiddeld\n"
     "                         hoogstens overbodige opties, moeilijk hoogstens\n"
     "                         een gesloten groepje\n"
+    "                         Niveaus en technieken mogen ook in het Engels:\n"
+    "                         easy, medium, hard, \"very hard\"; \"red options\",\n"
+    "                         \"redundant options\", \"closed set\",\n"
+    "                         \"contradiction\", \"single option\", \"only cell\"\n"
     "  --symmetrisch          de gegeven cijfers staan symmetrisch (180 graden\n"
     "                         gedraaid); ze gaan in paren weg, zodat geen paar\n"
     "                         meer weg kan\n"
@@ -87,7 +91,8 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
             const std::string v = hasValue ? all[i + 1] : "";
             if (const auto level = solver::levelByName(v)) opt.level = *level;
             else {
-                err << "brokkel generate: " << tx(QT_TRANSLATE_NOOP("brokkel", "--level vraagt makkelijk, gemiddeld, moeilijk of \"zeer moeilijk\"")) << '\n';
+                err << "brokkel generate: " << tx(QT_TRANSLATE_NOOP("brokkel", "--level vraagt makkelijk, gemiddeld, moeilijk of \"zeer moeilijk\" "
+                                                                       "(of easy, medium, hard, \"very hard\")")) << '\n';
                 return OptionRead::refused;
             }
             ++i;
@@ -96,7 +101,9 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
             if (!rule) {
                 err << "brokkel generate: "
                     << tx(QT_TRANSLATE_NOOP("brokkel", "--needs vraagt een techniek: \"rode opties\", \"overbodige "
-                                                       "opties\", \"gesloten groepje\" of \"tegenspraak\""))
+                                                       "opties\", \"gesloten groepje\" of \"tegenspraak\" (of \"red "
+                                                       "options\", \"redundant options\", \"closed set\", "
+                                                       "\"contradiction\")"))
                     << '\n';
                 return OptionRead::refused;
             }

@@ -132,7 +132,7 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         // Timing runs without a budget, so it takes only decided puzzles.
         if (!r.aborted) solved.push_back(std::move(p));
     }
-    if (time && !solved.empty()) out << solver::formatTiming(solver::timeSolves(solved, repeat));
+    if (time && !solved.empty()) out << solver::formatTiming(solver::timeSolves(solved, repeat), tx);
     return status;
 }
 

@@ -85,7 +85,10 @@ std::optional<BookletChoice> systemBookletAsker(QWidget* owner, const BookletCho
             w->setEnabled(fresh);
         forget->setEnabled(!fresh);
         filesShown->setText(fresh ? Texts::tr("nieuwe puzzels")
-                                  : Texts::tr("%1 puzzel(s) uit bestanden").arg(files.size()));
+                                  : Texts::tr("%1 uit bestanden")
+                                        .arg(translatedCount(static_cast<unsigned long long>(files.size()),
+                                                             QT_TRANSLATE_NOOP("brokkel", "puzzel"),
+                                                             QT_TRANSLATE_NOOP("brokkel", "puzzels"))));
         bool validSeed = false;
         seedOf(seed->text(), validSeed);
         buttons->button(QDialogButtonBox::Ok)

@@ -9,6 +9,7 @@
 #include "puzzle_core/modes.h"
 #include "puzzle_core/position_commands.h"
 #include "puzzle_core/puzzle_core.h"
+#include "translations/texts.h"
 
 #include <algorithm>
 
@@ -31,8 +32,26 @@ Changes leaveGrid(PuzzleCore& puzzle)
         changes |= clearCircles(puzzle);
     if (const auto finding = buildGroups(puzzle))
         return refused(changes |= noted(puzzle, finding));
+    const auto kept = settleKeptGivens(puzzle);
     changes.cells = true;
     changes |= enterMode(puzzle, modeDigits);
+    changes |= noted(puzzle, kept);
+    return changes;
+}
+
+// The same grid mode, with the givens left standing and a message that
+// says so.
+Changes correctWalls(PuzzleCore& puzzle)
+{
+    Changes changes;
+    if (puzzle.gameMode == modeGrid)
+        return changes;
+    if (puzzle.marksShown)
+        changes |= clearCircles(puzzle);
+    keepGivensOnly(puzzle);
+    changes.cells = true;
+    changes |= enterMode(puzzle, modeGrid);
+    changes |= say(puzzle, Texts::tr("verbeter de muren, de cijfers blijven staan; klik DIGIT"));
     return changes;
 }
 
@@ -149,6 +168,7 @@ Changes modeCommand(PuzzleCore& puzzle, byte code)
         break;
     case cmdClear: changes |= clear(puzzle); break;
     case cmdSolved: changes |= enterMode(puzzle, modeSolved); break;
+    case cmdWalls: changes |= correctWalls(puzzle); break;
     default: break;
     }
     return changes;
@@ -196,7 +216,15 @@ Changes pressHint(PuzzleCore& puzzle)
 Changes stepSize(PuzzleCore& puzzle, byte action)
 {
     const Action one(puzzle);
+    const game_unit::Board before = puzzle.board;
     puzzle.selCell = sizeStep(puzzle.board, action, puzzle.selCell);
+    // Givens kept for a correction of the walls would land in other cells.
+    if (puzzle.board.gridWidth != before.gridWidth || puzzle.board.gridHeight != before.gridHeight) {
+        const int n = game_unit::cellCount(before);
+        for (int c = 1; c <= n; ++c)
+            if (before.cells[c].origin == 1)
+                puzzle.board.cells[c].digit = puzzle.board.cells[c].origin = 0;
+    }
     Changes changes;
     changes.board = true;
     changes.selection = true;

@@ -15,6 +15,9 @@ constexpr byte cmdDigits = 1;
 constexpr byte cmdPlay = 2;
 constexpr byte cmdClear = 3;
 constexpr byte cmdSolved = 5;
+// Grid mode entered to correct the walls, the givens kept (see
+// keepGivensOnly); nothing in grid mode.
+constexpr byte cmdWalls = 6;
 
 // Runs one of those commands for the current mode; unknown codes only drop
 // the hint shown, as every one of them does. A refused change of mode
@@ -33,7 +36,8 @@ Changes pressHint(PuzzleCore& puzzle);
 
 // One step of the board's size in grid mode by a size button's tag (see
 // sizeStep); the grid cursor keeps its row and column as far as the new
-// size has them.
+// size has them. Givens kept for a correction of the walls go when the
+// size changes.
 Changes stepSize(PuzzleCore& puzzle, byte action);
 
 // The empty board of a window that has just opened, in grid mode.

@@ -4,6 +4,8 @@
 #include "puzzle_core/puzzle_core.h"
 #include "translations/texts.h"
 
+#include <QStringList>
+
 #include "mistyped_givens.h"
 #include "model_load.h"
 
@@ -40,6 +42,18 @@ Finding pointAt(byte cell, const QString& text)
 }
 
 }  // namespace
+
+QString placeNames(const std::vector<int>& cells, int cols)
+{
+    constexpr std::size_t named = 3;
+    QStringList names;
+    for (std::size_t i = 0; i < cells.size() && i < named; ++i)
+        names << Texts::tr("rij %1 kolom %2").arg(cells[i] / cols + 1).arg(cells[i] % cols + 1);
+    const QString joined = names.join(QStringLiteral(", "));
+    if (cells.size() > named)
+        return Texts::tr("%1 en nog %2").arg(joined, QString::number(cells.size() - named));
+    return joined;
+}
 
 std::optional<Finding> checkFinding(const game_unit::Board& board)
 {

@@ -42,6 +42,11 @@ std::optional<Finding> severalSolutionsFinding(SolutionCache& known, const game_
 // or no unique solution is known.
 std::optional<Finding> disagreementFinding(SolutionCache& known, const game_unit::Board& board);
 
+// Cells named for a message: "rij 3 kolom 4, rij 5 kolom 1 en nog 2", the
+// first three of `cells` (0-based, in a grid `cols` wide) and a count of
+// the rest; rows and columns from 1.
+QString placeNames(const std::vector<int>& cells, int cols);
+
 // The finding noted in the puzzle: its message, circles and cursor.
 void note(PuzzleCore& puzzle, const Finding& finding);
 // Notes `finding` when there is one; what that changed (nothing without).

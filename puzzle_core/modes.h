@@ -34,6 +34,16 @@ ModeEntry modeEntry(const PuzzleCore& puzzle, byte m);
 // the mode.
 std::optional<Finding> buildGroups(PuzzleCore& puzzle);
 
+// Grid mode for correcting the walls under the givens: played digits go,
+// the givens stay where they are; every cell loses its group and
+// candidates, as in grid mode, and every circle goes.
+void keepGivensOnly(PuzzleCore& puzzle);
+// After the groups were built anew under kept givens: a given larger than
+// its new group goes, and the finding names and circles it; the others
+// stay, and the check's finding points at any that now clash. Candidates
+// come back from the givens that stay. Nothing without givens.
+std::optional<Finding> settleKeptGivens(PuzzleCore& puzzle);
+
 // The digits of `origin` go, and the circles on their cells with them.
 void clearDigits(PuzzleCore& puzzle, byte origin);
 // Played digits go; candidates come back from the digits that stay.

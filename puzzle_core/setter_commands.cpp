@@ -44,6 +44,13 @@ QString severalFirst()
     return Texts::tr("meer oplossingen: zet eerst een cijfer erbij");
 }
 
+// "1 cijfer", "3 cijfers": the number of givens a message names.
+QString digitCount(int n)
+{
+    return translatedCount(static_cast<unsigned long long>(n), QT_TRANSLATE_NOOP("brokkel", "cijfer"),
+                           QT_TRANSLATE_NOOP("brokkel", "cijfers"));
+}
+
 // The view first, then its message.
 Changes shown(PuzzleCore& puzzle, SetterView view, const QString& message)
 {
@@ -117,7 +124,9 @@ Changes showRemovable(PuzzleCore& puzzle, const solver::Puzzle& p, const solver:
         view.digits[c] = p.givens[c];
     }
     return shown(puzzle, std::move(view),
-                 Texts::tr("oranje: elk van deze %1 cijfers kan weg, de oplossing blijft uniek").arg(a.redundant.size()));
+                 a.redundant.size() == 1
+                     ? Texts::tr("oranje: dit cijfer kan weg, de oplossing blijft uniek")
+                     : Texts::tr("oranje: elk van deze %1 cijfers kan weg, de oplossing blijft uniek").arg(a.redundant.size()));
 }
 
 // Givens go first; those the symmetry adds are the solution's digits, so
@@ -140,9 +149,9 @@ Changes takeMinimal(PuzzleCore& puzzle, const solver::Puzzle& minimal, const sol
             game_unit::placeDigit(board, byte(c + 1), minimal.givens[c], 1);
     QString message = removed == 0 && result.mirrored == 0
                           ? Texts::tr("al minimaal: geen gegeven cijfer kan weg")
-                          : Texts::tr("%1 cijfers weggehaald; de oplossing blijft uniek").arg(removed);
+                          : Texts::tr("%1 weggehaald; de oplossing blijft uniek").arg(digitCount(removed));
     if (result.mirrored > 0)
-        message += Texts::tr("; %1 cijfers uit de oplossing toegevoegd voor de symmetrie").arg(result.mirrored);
+        message += Texts::tr("; %1 uit de oplossing toegevoegd voor de symmetrie").arg(digitCount(result.mirrored));
     if (result.ladderBefore != solver::GradeOutcome::solved)
         message += Texts::tr("; de hints maakten de puzzel al niet af");
     Changes changes;

@@ -263,7 +263,10 @@ GenerateResult generate(const GenerateOptions& opt) {
         return res;
     }
     if (!graded) return refused(res, QT_TRANSLATE_NOOP("brokkel", "geen indeling in groepen gevonden"));
-    return refused(res, {QT_TRANSLATE_NOOP("brokkel", "geen puzzel van dat niveau in %1 pogingen"), {std::to_string(attempts)}});
+    return refused(res, {QT_TRANSLATE_NOOP("brokkel", "geen puzzel van dat niveau in %1"),
+                         {},
+                         {texts::counted(static_cast<unsigned long long>(attempts), QT_TRANSLATE_NOOP("brokkel", "poging"),
+                                         QT_TRANSLATE_NOOP("brokkel", "pogingen"))}});
 }
 
 }  // namespace solver

@@ -1,5 +1,6 @@
 #include "level_names.h"
 
+#include "translations/english.h"
 #include "translations/marker.h"
 
 namespace solver {
@@ -23,9 +24,23 @@ const LevelName olderWords[3] = {
 
 }  // namespace
 
+namespace {
+
+// The English of a marked name comes from the translation, so that the
+// words taken are the words shown.
+bool namedAs(const char* marked, std::string_view name) {
+    return name == marked || name == texts::english(marked);
+}
+
+}  // namespace
+
+bool namesLevel(const LevelName& level, std::string_view name) {
+    return namedAs(level.name, name);
+}
+
 std::optional<Level> levelByName(std::string_view name) {
     for (const LevelName& l : levelNames)
-        if (name == l.name) return l.level;
+        if (namesLevel(l, name)) return l.level;
     for (const LevelName& l : olderWords)
         if (name == l.name) return l.level;
     return std::nullopt;
@@ -52,7 +67,7 @@ const char* ruleName(int rule) {
 
 std::optional<int> ruleByName(std::string_view name) {
     for (int rule = 1; rule <= ruleCount; ++rule)
-        if (name == ruleName(rule)) return rule;
+        if (namedAs(ruleName(rule), name)) return rule;
     return std::nullopt;
 }
 

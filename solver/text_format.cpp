@@ -121,8 +121,12 @@ struct Reader {
                 for (std::size_t i = 0; i < w.size(); ++i) t.push_back(w.substr(i, 1));
             }
             if (t.size() != static_cast<std::size_t>(cols))
-                return fail(ln.number, {QT_TRANSLATE_NOOP("brokkel", "verwacht %1 waarden in deze regel van de %3, gevonden %2"),
-                                        {std::to_string(cols), std::to_string(t.size())}, {what}});
+                return fail(ln.number, {QT_TRANSLATE_NOOP("brokkel", "verwacht %2 in deze regel van de %3, gevonden %1"),
+                                        {std::to_string(t.size())},
+                                        {texts::counted(static_cast<unsigned long long>(cols),
+                                                        QT_TRANSLATE_NOOP("brokkel", "waarde"),
+                                                        QT_TRANSLATE_NOOP("brokkel", "waarden")),
+                                         what}});
             for (auto tok : t) {
                 long long v = (allowDot && tok == ".") ? 0 : number(tok, maxValue);
                 if (v == -2)

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 
 #include "solver.h"
+#include "translations/marker.h"
 
 namespace solver {
 
@@ -50,16 +52,39 @@ std::vector<SizeTiming> timeSolves(const std::vector<Puzzle>& puzzles, int repea
     return out;
 }
 
-std::string formatTiming(const std::vector<SizeTiming>& rows) {
-    std::string s = "grootte   puzzels    gem. µs  slechtst µs   puzzels/s   knopen\n";
+namespace {
+
+// `text` padded with blanks to `width` characters, on the left when
+// `right`; UTF-8 counts a character once however many bytes it takes
+// (the "µ" of the headings), and a longer text is left whole.
+std::string padded(const std::string& text, std::size_t width, bool right) {
+    const auto characters =
+        static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    const std::string blanks(width > characters ? width - characters : 0, ' ');
+    return right ? blanks + text : text + blanks;
+}
+
+}  // namespace
+
+std::string formatTiming(const std::vector<SizeTiming>& rows, const std::function<std::string(const char*)>& translate) {
+    const char* const headings[] = {
+        QT_TRANSLATE_NOOP("brokkel", "grootte"),   QT_TRANSLATE_NOOP("brokkel", "puzzels"),
+        QT_TRANSLATE_NOOP("brokkel", "gem. µs"),   QT_TRANSLATE_NOOP("brokkel", "slechtst µs"),
+        QT_TRANSLATE_NOOP("brokkel", "puzzels/s"), QT_TRANSLATE_NOOP("brokkel", "knopen"),
+    };
+    const char* const allSizes = QT_TRANSLATE_NOOP("brokkel", "alle");
+    const std::size_t widths[] = {9, 7, 10, 12, 11, 8};
+    std::string s;
+    for (std::size_t i = 0; i < std::size(headings); ++i)
+        s += (i ? " " : "") + padded(translate(headings[i]), widths[i], i > 0);
+    s += '\n';
     char line[160];
     for (const SizeTiming& t : rows) {
         char size[32];
-        if (t.rows) std::snprintf(size, sizeof size, "%dx%d", t.rows, t.cols);
-        else std::snprintf(size, sizeof size, "alle");
-        std::snprintf(line, sizeof line, "%-9s %7d %10.1f %12.1f %11.0f %8llu\n", size, t.puzzles, t.meanMicros,
-                      t.worstMicros, t.perSecond, static_cast<unsigned long long>(t.nodes));
-        s += line;
+        std::snprintf(size, sizeof size, "%dx%d", t.rows, t.cols);
+        std::snprintf(line, sizeof line, " %7d %10.1f %12.1f %11.0f %8llu\n", t.puzzles, t.meanMicros, t.worstMicros,
+                      t.perSecond, static_cast<unsigned long long>(t.nodes));
+        s += padded(t.rows ? std::string(size) : translate(allSizes), widths[0], false) + line;
     }
     return s;
 }

@@ -3,6 +3,7 @@
 // and `brokkel solve --time`.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,13 @@ struct SizeTiming {
 // Rows by board size, smallest first, then one row for all (rows = cols = 0).
 std::vector<SizeTiming> timeSolves(const std::vector<Puzzle>& puzzles, int repeat);
 
-// A table of the rows (Dutch headings, as `brokkel solve --time` prints
-// it): size, puzzles, mean and worst in µs, puzzles/s, nodes.
-std::string formatTiming(const std::vector<SizeTiming>& rows);
+// A table of the rows as `brokkel solve --time` prints it: size, puzzles,
+// mean and worst in µs, puzzles/s, nodes; its headings and the word for all
+// sizes are marked texts, each put through `translate` (Dutch as they are
+// by default). The columns stay aligned whatever length a heading takes.
+std::string formatTiming(const std::vector<SizeTiming>& rows,
+                         const std::function<std::string(const char*)>& translate = [](const char* marked) {
+                             return std::string(marked);
+                         });
 
 }  // namespace solver

@@ -32,10 +32,6 @@
         <translation>new puzzles</translation>
     </message>
     <message>
-        <source>%1 puzzel(s) uit bestanden</source>
-        <translation>%1 puzzle(s) from files</translation>
-    </message>
-    <message>
         <source>Puzzels voor het boekje</source>
         <translation>Puzzles for the booklet</translation>
     </message>
@@ -188,14 +184,6 @@
         <translation>row %1, column %2</translation>
     </message>
     <message>
-        <source>groep van 1 cel</source>
-        <translation>group of 1 cell</translation>
-    </message>
-    <message>
-        <source>groep van %1 cellen</source>
-        <translation>group of %1 cells</translation>
-    </message>
-    <message>
         <source>gegeven %1</source>
         <translation>given %1</translation>
     </message>
@@ -230,10 +218,6 @@
     <message>
         <source>boekje niet opgeslagen: %1</source>
         <translation>booklet not saved: %1</translation>
-    </message>
-    <message>
-        <source>boekje afgedrukt: %1 puzzels op %2 bladzijden</source>
-        <translation>booklet printed: %1 puzzles on %2 pages</translation>
     </message>
     <message>
         <source>boekje niet gemaakt: %1</source>
@@ -545,15 +529,15 @@
     </message>
     <message>
         <source>gesloten groepje van %1: klik HINT om rode optie(s) te verwijderen</source>
-        <translation>closed set of %1: click HINT to remove the red option(s)</translation>
+        <translation>closed set of %1: click hint to remove the red option(s)</translation>
     </message>
     <message>
         <source>rode optie loopt direct vast: klik HINT om die te verwijderen</source>
-        <translation>red option fails at once: click HINT to remove it</translation>
+        <translation>red option fails at once: click hint to remove it</translation>
     </message>
     <message>
         <source>rode optie loopt vast na %1 stappen: klik HINT om die te verwijderen</source>
-        <translation>red option fails after %1 steps: click HINT to remove it</translation>
+        <translation>red option fails after %1 steps: click hint to remove it</translation>
     </message>
     <message>
         <source>enkele optie %1</source>
@@ -565,15 +549,15 @@
     </message>
     <message>
         <source>klik HINT om rode optie(s) te verwijderen</source>
-        <translation>click HINT to remove the red option(s)</translation>
+        <translation>click hint to remove the red option(s)</translation>
     </message>
     <message>
         <source>klik HINT om overbodige opties te verwijderen</source>
-        <translation>click HINT to remove the redundant options</translation>
+        <translation>click hint to remove the redundant options</translation>
     </message>
     <message>
         <source>selecteer OPTIES voor meer hulp</source>
-        <translation>select OPTIONS for more help</translation>
+        <translation>tick options for more help</translation>
     </message>
     <message>
         <source>oplossing: optie %1</source>
@@ -593,11 +577,43 @@
     </message>
     <message>
         <source>teken lijnen, klik DIGIT</source>
-        <translation>draw lines, click DIGIT</translation>
+        <translation>draw lines, click digits</translation>
+    </message>
+    <message>
+        <source>verbeter de muren, de cijfers blijven staan; klik DIGIT</source>
+        <translation>correct the walls, the digits stay; click digits</translation>
+    </message>
+    <message>
+        <source>cijfer weggelaten, groep te klein: %1</source>
+        <translation>digit left out, group too small: %1</translation>
+    </message>
+    <message>
+        <source>Muren verbeteren</source>
+        <translation>Correct walls</translation>
+    </message>
+    <message>
+        <source>Ander rooster van de foto</source>
+        <translation>Other grid of the photo</translation>
+    </message>
+    <message>
+        <source>het volgende rooster van de gelezen foto overnemen</source>
+        <translation>take the next grid of the photo read</translation>
+    </message>
+    <message>
+        <source>; nog 1 rooster op de foto: klik erop in het fotovenster</source>
+        <translation>; 1 more grid on the photo: click it in the photo window</translation>
+    </message>
+    <message>
+        <source>; nog %1 roosters op de foto: klik op het goede in het fotovenster</source>
+        <translation>; %1 more grids on the photo: click the right one in the photo window</translation>
+    </message>
+    <message>
+        <source>muren verbeteren, de gegeven cijfers blijven staan</source>
+        <translation>correct the walls, keeping the given digits</translation>
     </message>
     <message>
         <source>cijfers toevoegen(?), klik PLAY</source>
-        <translation>add digits(?), click PLAY</translation>
+        <translation>add digits(?), click solve..</translation>
     </message>
     <message>
         <source>zoek oplossing..</source>
@@ -722,14 +738,6 @@
     <message>
         <source>al minimaal: geen gegeven cijfer kan weg</source>
         <translation>minimal already: no given digit can go</translation>
-    </message>
-    <message>
-        <source>%1 cijfers weggehaald; de oplossing blijft uniek</source>
-        <translation>%1 digits removed; the solution stays unique</translation>
-    </message>
-    <message>
-        <source>; %1 cijfers uit de oplossing toegevoegd voor de symmetrie</source>
-        <translation>; %1 digits added from the solution for symmetry</translation>
     </message>
     <message>
         <source>; de hints maakten de puzzel al niet af</source>
@@ -860,10 +868,6 @@ out; 2 for an error in the call or in a file.
     <message>
         <source>%1 vraagt een getal 4..15</source>
         <translation>%1 needs a number 4..15</translation>
-    </message>
-    <message>
-        <source>--level vraagt makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot;</source>
-        <translation>--level needs makkelijk, gemiddeld, moeilijk or &quot;zeer moeilijk&quot;</translation>
     </message>
     <message>
         <source>%1 vraagt een bestandsnaam</source>
@@ -1350,10 +1354,6 @@ error in the call or in a file. With several puzzles the gravest counts:
         <translation>--seed needs a whole number 0..%1</translation>
     </message>
     <message>
-        <source>--needs vraagt een techniek: &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot; of &quot;tegenspraak&quot;</source>
-        <translation>--needs needs a technique: &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot; or &quot;tegenspraak&quot;</translation>
-    </message>
-    <message>
         <source>de puzzel heeft geen oplossing</source>
         <translation>the puzzle has no solution</translation>
     </message>
@@ -1462,22 +1462,6 @@ error in the call or in a file. With several puzzles the gravest counts:
         <translation>number of solutions not determined</translation>
     </message>
     <message>
-        <source>1 groep</source>
-        <translation>1 group</translation>
-    </message>
-    <message>
-        <source>%1 groepen</source>
-        <translation>%1 groups</translation>
-    </message>
-    <message>
-        <source>1 cijfer</source>
-        <translation>1 digit</translation>
-    </message>
-    <message>
-        <source>%1 cijfers</source>
-        <translation>%1 digits</translation>
-    </message>
-    <message>
         <source>foto gelezen: %1 × %2, %3, %4, %5</source>
         <translation>photo read: %1 × %2, %3, %4, %5</translation>
     </message>
@@ -1564,10 +1548,6 @@ error in the call or in a file. With several puzzles the gravest counts:
     <message>
         <source>regel %1 van de %2 ontbreekt</source>
         <translation>line %1 of the %2 is missing</translation>
-    </message>
-    <message>
-        <source>verwacht %1 waarden in deze regel van de %3, gevonden %2</source>
-        <translation>expected %1 values in this line of the %3, found %2</translation>
     </message>
     <message>
         <source>getal te groot in de %2: %1</source>
@@ -1692,10 +1672,6 @@ error in the call or in a file. With several puzzles the gravest counts:
     <message>
         <source>een geheel getal 0..%1</source>
         <translation>a whole number 0..%1</translation>
-    </message>
-    <message>
-        <source>makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot;, of een reeks van laag naar hoog als makkelijk-moeilijk</source>
-        <translation>makkelijk, gemiddeld, moeilijk or &quot;zeer moeilijk&quot; (easy, medium, hard, very hard), or a range from low to high such as makkelijk-moeilijk</translation>
     </message>
     <message>
         <source>1, 2, 4 of 6</source>
@@ -1886,10 +1862,6 @@ error in the call or in a file. With several puzzles the gravest counts:
     <message>
         <source>geen indeling in groepen gevonden</source>
         <translation>no division into groups found</translation>
-    </message>
-    <message>
-        <source>geen puzzel van dat niveau in %1 pogingen</source>
-        <translation>no puzzle of that level in %1 attempts</translation>
     </message>
     <message>
         <source>puzzel %1 (%5, %2 x %3) niet gevonden met %4 seeds: %6</source>
@@ -2119,6 +2091,106 @@ nothing is written.
         <translation>read out the title, mode, board size and message</translation>
     </message>
     <message>
+        <source>%1 uit bestanden</source>
+        <translation>%1 from files</translation>
+    </message>
+    <message>
+        <source>groep van %1</source>
+        <translation>group of %1</translation>
+    </message>
+    <message>
+        <source>boekje afgedrukt: %1 op %2</source>
+        <translation>booklet printed: %1 on %2</translation>
+    </message>
+    <message>
+        <source>bladzijde</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>bladzijden</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>groep</source>
+        <translation>group</translation>
+    </message>
+    <message>
+        <source>makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot; (of easy, medium, hard, &quot;very hard&quot;), of een reeks van laag naar hoog als makkelijk-moeilijk</source>
+        <translation>easy, medium, hard or &quot;very hard&quot; (or makkelijk, gemiddeld, moeilijk, &quot;zeer moeilijk&quot;), or a range from low to high such as easy-hard</translation>
+    </message>
+    <message>
+        <source>--level vraagt makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot; (of easy, medium, hard, &quot;very hard&quot;)</source>
+        <translation>--level needs easy, medium, hard or &quot;very hard&quot; (or makkelijk, gemiddeld, moeilijk, &quot;zeer moeilijk&quot;)</translation>
+    </message>
+    <message>
+        <source>--needs vraagt een techniek: &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot; of &quot;tegenspraak&quot; (of &quot;red options&quot;, &quot;redundant options&quot;, &quot;closed set&quot;, &quot;contradiction&quot;)</source>
+        <translation>--needs needs a technique: &quot;red options&quot;, &quot;redundant options&quot;, &quot;closed set&quot; or &quot;contradiction&quot; (or &quot;rode opties&quot;, &quot;overbodige opties&quot;, &quot;gesloten groepje&quot;, &quot;tegenspraak&quot;)</translation>
+    </message>
+    <message>
+        <source>geen puzzel van dat niveau in %1</source>
+        <translation>no puzzle of that level in %1</translation>
+    </message>
+    <message>
+        <source>poging</source>
+        <translation>attempt</translation>
+    </message>
+    <message>
+        <source>pogingen</source>
+        <translation>attempts</translation>
+    </message>
+    <message>
+        <source>verwacht %2 in deze regel van de %3, gevonden %1</source>
+        <translation>expected %2 in this line of the %3, found %1</translation>
+    </message>
+    <message>
+        <source>waarde</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>waarden</source>
+        <translation>values</translation>
+    </message>
+    <message>
+        <source>grootte</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>gem. µs</source>
+        <translation>mean µs</translation>
+    </message>
+    <message>
+        <source>slechtst µs</source>
+        <translation>worst µs</translation>
+    </message>
+    <message>
+        <source>puzzels/s</source>
+        <translation>puzzles/s</translation>
+    </message>
+    <message>
+        <source>knopen</source>
+        <translation>nodes</translation>
+    </message>
+    <message>
+        <source>Puzzel is opgelost. Gefeliciteerd ! (1 hints)</source>
+        <translation>Puzzle solved. Congratulations ! (1 hint)</translation>
+    </message>
+    <message>
+        <source>oranje: dit cijfer kan weg, de oplossing blijft uniek</source>
+        <translation>orange: this digit can go, the solution stays unique</translation>
+    </message>
+    <message>
+        <source>%1 weggehaald; de oplossing blijft uniek</source>
+        <translation>%1 removed; the solution stays unique</translation>
+    </message>
+    <message>
+        <source>; %1 uit de oplossing toegevoegd voor de symmetrie</source>
+        <translation>; %1 added from the solution for symmetry</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
         <source>Grootste groep:</source>
         <translation>Largest group:</translation>
     </message>
@@ -2143,6 +2215,8 @@ brokkel generate. Dezelfde opties en seed geven hetzelfde boekje.
                           makkelijk-moeilijk, &quot;gemiddeld..zeer moeilijk&quot;
                           (aanhalingstekens om een naam met een spatie); de
                           puzzels lopen dan op, elk niveau een gelijk deel
+                          (de niveaus mogen ook in het Engels: easy, medium,
+                          hard, &quot;very hard&quot;)
   --breedte B, --hoogte H elk 4..15 (standaard 9 x 9)
   --grootste-groep G      de grootste groep, 5..9 velden (standaard 5)
   --seed S                de seed (standaard: van de klok; wordt getoond)
@@ -2168,7 +2242,7 @@ een puzzel of bij het schrijven.
                       [--per-pagina P] [--titel TITLE] [PUZZLE...] OUT.pdf
 
 Makes a booklet for puzzling on paper: a PDF file on A4 with the puzzles
-large and empty, each with its number and level (&quot;3 · gemiddeld&quot;), the
+large and empty, each with its number and level (&quot;3 · medium&quot;), the
 title and one line of the rules above the first page, the solutions at
 the back, smaller and 12 to a page, the given digits bold, and every page
 numbered. No screen is needed.
@@ -2177,12 +2251,13 @@ Without PUZZLE it makes new puzzles with exactly one solution, as
 brokkel generate does. The same options and seed give the same booklet.
 
   --aantal N              how many puzzles, 1..100 (default 10)
-  --niveau LEVEL          makkelijk (easy), gemiddeld (medium, default),
-                          moeilijk (hard) or &quot;zeer moeilijk&quot; (very hard); or
+  --niveau LEVEL          easy, medium (default), hard or &quot;very hard&quot;; or
                           a range from low to high with - or .. between two
-                          levels: makkelijk-moeilijk, &quot;gemiddeld..zeer
-                          moeilijk&quot; (quotes around a name with a space); the
-                          puzzles then rise, each level an equal share
+                          levels: easy-hard, &quot;medium..very hard&quot; (quotes
+                          around a name with a space); the puzzles then
+                          rise, each level an equal share (the levels may
+                          also be named in Dutch: makkelijk, gemiddeld,
+                          moeilijk, &quot;zeer moeilijk&quot;)
   --breedte W, --hoogte H each 4..15 (default 9 x 9)
   --grootste-groep G      the largest group, 5..9 cells (default 5)
   --seed S                the seed (default: from the clock; it is shown)
@@ -2286,6 +2361,10 @@ opties en seed geven dezelfde puzzel.
                          makkelijk hoogstens enige veld, gemiddeld
                          hoogstens overbodige opties, moeilijk hoogstens
                          een gesloten groepje
+                         Niveaus en technieken mogen ook in het Engels:
+                         easy, medium, hard, &quot;very hard&quot;; &quot;red options&quot;,
+                         &quot;redundant options&quot;, &quot;closed set&quot;,
+                         &quot;contradiction&quot;, &quot;single option&quot;, &quot;only cell&quot;
   --symmetrisch          de gegeven cijfers staan symmetrisch (180 graden
                          gedraaid); ze gaan in paren weg, zodat geen paar
                          meer weg kan
@@ -2312,24 +2391,27 @@ puzzle.
   --seed S               the seed (default: from the clock; it is shown)
   --grootste-groep G     the largest group, 5..9 cells (default 5); above 5
                          for the window with large groups
-  --level makkelijk      easy: single option and only cell are enough
-  --level gemiddeld      medium: red options or redundant options are needed
-  --level moeilijk       hard: a closed set is needed
-  --level &quot;zeer moeilijk&quot; very hard: a contradiction is needed (not on
-                         4 x 4: such a puzzle hardly ever occurs there)
+  --level easy           single option and only cell are enough
+  --level medium         red options or redundant options are needed
+  --level hard           a closed set is needed
+  --level &quot;very hard&quot;    a contradiction is needed (not on 4 x 4: such a
+                         puzzle hardly ever occurs there)
                          (with a level the given digits are minimal for
                          that level: none can go without leaving the
                          level; the old words 12, 34 and more still work:
                          more asks for more than the first four
                          techniques)
   --needs TECHNIQUE      the puzzle must need this technique of the hints:
-                         &quot;rode opties&quot; (red options), &quot;overbodige opties&quot;
-                         (redundant options), &quot;gesloten groepje&quot; (closed
-                         set) or &quot;tegenspraak&quot; (contradiction) (also
-                         &quot;enkele optie&quot; and &quot;enige veld&quot;); not above the
-                         level: makkelijk at most enige veld, gemiddeld at
-                         most overbodige opties, moeilijk at most a
-                         gesloten groepje
+                         &quot;red options&quot;, &quot;redundant options&quot;, &quot;closed
+                         set&quot; or &quot;contradiction&quot; (also &quot;single option&quot;
+                         and &quot;only cell&quot;); not above the level: easy at
+                         most only cell, medium at most redundant options,
+                         hard at most a closed set
+                         The levels and techniques may also be named in
+                         Dutch: makkelijk, gemiddeld, moeilijk, &quot;zeer
+                         moeilijk&quot;; &quot;rode opties&quot;, &quot;overbodige opties&quot;,
+                         &quot;gesloten groepje&quot;, &quot;tegenspraak&quot;, &quot;enkele
+                         optie&quot;, &quot;enige veld&quot;
   --symmetrisch          the given digits stand symmetrically (turned 180
                          degrees); they go in pairs, so that no pair can
                          go any more
@@ -2375,8 +2457,7 @@ The limits of the window apply (4..15 cells each way, groups of 1..9
 cells, at most 100 groups). Only regular files are read: a pipe, device
 or socket is refused at once.
 
-Levels: makkelijk/easy (techniques 1-2), gemiddeld/medium (3-4),
-moeilijk/hard (5), zeer moeilijk/very hard (6).
+Levels: easy (techniques 1-2), medium (3-4), hard (5), very hard (6).
 
 Exit code: 0 when every puzzle was graded, 1 when that was not possible
 for a puzzle (outside the limits of the window, or contradictory), 2 for

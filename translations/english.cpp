@@ -27,7 +27,10 @@ bool usesEnglish() {
 }
 
 std::string translate(const char* marked) {
-    if (!englishChosen()) return marked;
+    return englishChosen() ? english(marked) : std::string(marked);
+}
+
+std::string english(const char* marked) {
     const std::string_view dutch(marked);
     const std::span<const EnglishText> table = englishTexts();
     const auto found = std::lower_bound(table.begin(), table.end(), dutch,

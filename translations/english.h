@@ -17,6 +17,10 @@ bool usesEnglish();
 // chosen by useEnglish, in UTF-8; unknown texts stay as they are.
 std::string translate(const char* marked);
 
+// A marked text in English whatever useEnglish chose, for words the command
+// line takes in either language; unknown texts stay as they are.
+std::string english(const char* marked);
+
 // A library's message in the language chosen by useEnglish: its pattern
 // and inner texts translated, its values as they are.
 std::string translate(const MarkedText& text);

@@ -27,3 +27,10 @@ inline QString translated(const texts::MarkedText& text)
     return QString::fromStdString(
         texts::rendered(text, [](const char* pattern) { return translated(pattern).toStdString(); }));
 }
+
+// "1 cijfer", "3 cijfers" in the language in use: the count with the marked
+// word its number asks for, `one` for exactly 1, `many` for any other count.
+inline QString translatedCount(unsigned long long n, const char* one, const char* many)
+{
+    return translated(texts::counted(n, one, many));
+}

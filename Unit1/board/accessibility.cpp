@@ -52,14 +52,12 @@ QString optionNames(byte options)
     return options == 0 ? Texts::tr("geen opties") : Texts::tr("opties %1").arg(digitNames(options));
 }
 
-// The size and the sides on which the group goes on; a group read from a
-// file need not hang together, and then only its size is said.
+// The size and the sides on which the group goes on; a group of one cell,
+// or one read from a file that does not hang together, says only its size.
 QString groupName(const game_unit::Board& board, byte cell)
 {
     const byte group = board.cells[cell].group;
     const int size = board.groupSize[group];
-    if (size == 1)
-        return Texts::tr("groep van 1 cel");
     const int width = board.gridWidth, n = game_unit::cellCount(board);
     const int column = (cell - 1) % width;
     struct Side {
@@ -78,7 +76,9 @@ QString groupName(const game_unit::Board& board, byte cell)
         if (side.exists && board.cells[side.neighbour].group == group)
             joined << translated(side.name);
     if (joined.isEmpty())
-        return Texts::tr("groep van %1 cellen").arg(size);
+        return Texts::tr("groep van %1")
+            .arg(translatedCount(static_cast<unsigned long long>(size), QT_TRANSLATE_NOOP("brokkel", "cel"),
+                                 QT_TRANSLATE_NOOP("brokkel", "cellen")));
     return Texts::tr("groep van %1: %2").arg(size).arg(spokenList(joined));
 }
 

@@ -18,6 +18,7 @@
 #include "Unit1/files/text_form_commands.h"
 #include "Unit1/history/last_puzzle.h"
 #include "Unit1/history/undo_history.h"
+#include "Unit1/play/mode_commands.h"
 #include "Unit1/play/mode_display.h"
 #include "Unit1/setter/new_puzzle_command.h"
 #include "Unit1/setter/setter_commands.h"
@@ -149,9 +150,16 @@ std::vector<WindowCommand> makeTable()
         {.name = "pictureViewAction", .menuText = Texts::tr("Foto tonen"),
          .description = Texts::tr("de gelezen foto naast het bord tonen"),
          .keys = keys(Qt::CTRL | Qt::SHIFT | Qt::Key_I), .run = togglePictureView, .checkable = true, .place = show},
+        {.name = "otherGridAction", .menuText = Texts::tr("Ander rooster van de foto"),
+         .description = Texts::tr("het volgende rooster van de gelezen foto overnemen"),
+         .keys = keys(Qt::CTRL | Qt::ALT | Qt::Key_I), .run = takeNextGrid, .place = show},
 
         {.name = "newPuzzleAction", .menuText = Texts::tr("Nieuwe puzzel..."), .keys = keys(QKeySequence::New),
          .run = startNewPuzzle, .place = setUp},
+        {.name = "correctWallsAction", .menuText = Texts::tr("Muren verbeteren"),
+         .description = Texts::tr("muren verbeteren, de gegeven cijfers blijven staan"),
+         .keys = keys(Qt::SHIFT | Qt::Key_F2), .run = [](TForm1& form) { modeCommand(form, cmdWalls); },
+         .place = setUp},
         {.name = "differenceAction", .menuText = Texts::tr("Toon verschil"),
          .keys = keys(Qt::CTRL | Qt::Key_D), .run = showDifference, .place = setUp, .groupStart = true},
         {.name = "proposeAction", .menuText = Texts::tr("Cijfer voorstellen / zetten"),

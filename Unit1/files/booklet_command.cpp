@@ -73,7 +73,12 @@ void printBooklet(TForm1& form, const booklet::Booklet& made, const QString& see
         return;
     }
     setMsg(form,
-           Texts::tr("boekje afgedrukt: %1 puzzels op %2 bladzijden").arg(made.puzzles.size()).arg(pages) + seedNote);
+           Texts::tr("boekje afgedrukt: %1 op %2")
+                   .arg(translatedCount(made.puzzles.size(), QT_TRANSLATE_NOOP("brokkel", "puzzel"),
+                                        QT_TRANSLATE_NOOP("brokkel", "puzzels")),
+                        translatedCount(static_cast<unsigned long long>(pages), QT_TRANSLATE_NOOP("brokkel", "bladzijde"),
+                                        QT_TRANSLATE_NOOP("brokkel", "bladzijden"))) +
+               seedNote);
 }
 
 void endMaking(TForm1& form)

@@ -16,10 +16,12 @@
 #include "picture_file/picture_file.h"
 #include "picture_reader/picture_reader.h"
 #include "puzzle_files/puzzle_files.h"
+#include "puzzle_core/findings.h"
 #include "puzzle_core/known_solution.h"
 #include "solver/model_load.h"
 #include "translations/texts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -27,15 +29,15 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 namespace unit1 {
 
 namespace {
-
-// Names are shown at most this many at a time; the rest are counted.
-constexpr int namedPlaces = 3;
 
 // What the reader found, fit for the board, or why it is not taken.
 struct TakenReading {
@@ -83,18 +85,6 @@ ReadSummary summarize(const picture_reader::Reading& reading, const TakenReading
 }
 
 
-// "rij 3 kolom 4, rij 5 kolom 1 en nog 2"; rows and columns from 1.
-QString placeNames(const std::vector<int>& cells, int cols)
-{
-    QStringList names;
-    for (std::size_t i = 0; i < cells.size() && i < namedPlaces; ++i)
-        names << Texts::tr("rij %1 kolom %2").arg(cells[i] / cols + 1).arg(cells[i] % cols + 1);
-    const QString joined = names.join(QStringLiteral(", "));
-    if (cells.size() > namedPlaces)
-        return Texts::tr("%1 en nog %2").arg(joined, QString::number(cells.size() - namedPlaces));
-    return joined;
-}
-
 // The check of "zoek..", then the search for suspect givens: their finding
 // (with its circles), else how many solutions there are.
 QString checkedOutcome(TForm1& form)
@@ -112,11 +102,14 @@ QString checkedOutcome(TForm1& form)
 }
 
 // Runs on the new board in digits mode, which the puzzle keeps whatever the
-// check finds, so that misread digits can be put right at once.
-void reportReading(TForm1& form, const ReadSummary& s)
+// check finds, so that misread digits can be put right at once. Other grids
+// on the picture are named last.
+void reportReading(TForm1& form, const ReadSummary& s, std::size_t otherGrids)
 {
-    const QString groups = s.groups == 1 ? Texts::tr("1 groep") : Texts::tr("%1 groepen").arg(s.groups);
-    const QString givens = s.givens == 1 ? Texts::tr("1 cijfer") : Texts::tr("%1 cijfers").arg(s.givens);
+    const QString groups = translatedCount(static_cast<unsigned long long>(s.groups), QT_TRANSLATE_NOOP("brokkel", "groep"),
+                                           QT_TRANSLATE_NOOP("brokkel", "groepen"));
+    const QString givens = translatedCount(static_cast<unsigned long long>(s.givens), QT_TRANSLATE_NOOP("brokkel", "cijfer"),
+                                           QT_TRANSLATE_NOOP("brokkel", "cijfers"));
     QString message = Texts::tr("foto gelezen: %1 × %2, %3, %4, %5")
                           .arg(QString::number(s.cols), QString::number(s.rows), groups, givens, checkedOutcome(form));
     std::vector<byte> circled;
@@ -126,41 +119,112 @@ void reportReading(TForm1& form, const ReadSummary& s)
         circled.push_back(static_cast<byte>(cell + 1));
     circleCells(form, circled);
     if (!s.leftOut.empty())
-        message += Texts::tr("; cijfer weggelaten: %1").arg(placeNames(s.leftOut, s.cols));
+        message += Texts::tr("; cijfer weggelaten: %1").arg(puzzle_core::placeNames(s.leftOut, s.cols));
     if (!s.doubtful.empty())
-        message += Texts::tr("; twijfel: %1").arg(placeNames(s.doubtful, s.cols));
+        message += Texts::tr("; twijfel: %1").arg(puzzle_core::placeNames(s.doubtful, s.cols));
+    if (otherGrids == 1)
+        message += Texts::tr("; nog 1 rooster op de foto: klik erop in het fotovenster");
+    else if (otherGrids > 1)
+        message += Texts::tr("; nog %1 roosters op de foto: klik op het goede in het fotovenster").arg(otherGrids);
     setMsg(form, message);
 }
 
-// Reads `loaded` and replaces the position by what it holds.
-bool takePicture(TForm1& form, const picture_file::LoadedPicture& loaded, bool asked)
+// The outline of each grid, in picture pixels.
+std::vector<QPolygonF> outlines(const ReadGrids& read)
 {
-    const QImage& grey = loaded.grey;
-    // A large photo takes a moment; the reader never throws.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const picture_reader::Reading reading =
-        picture_reader::readPicture({grey.constBits(), grey.width(), grey.height(), grey.bytesPerLine()});
-    QApplication::restoreOverrideCursor();
+    std::vector<QPolygonF> all;
+    for (const picture_reader::Reading& grid : read.grids) {
+        QPolygonF outline;
+        for (const picture_reader::Point& corner : grid.corners)
+            outline << QPointF(corner.x, corner.y);
+        all.push_back(outline);
+    }
+    return all;
+}
+
+// Puts grid `index` of `read` in place of the position, as one change, and
+// shows the picture with it; `read` becomes the window's grids. A grid the
+// board cannot take names why and changes nothing.
+bool takeGrid(TForm1& form, const std::shared_ptr<ReadGrids>& read, std::size_t index, bool asked)
+{
+    const picture_reader::Reading& reading = read->grids[index];
     const TakenReading taken = takeReading(reading);
     if (!taken.refusal.isEmpty()) {
         setMsg(form, taken.refusal);
         return false;
     }
     IncomingPuzzle incoming = arrivingPuzzle(form, taken.fitted.puzzle, {}, asked);
-    incoming.arrived = [summary = summarize(reading, taken), &form] { reportReading(form, summary); };
-    if (!loaded.note.empty())
-        incoming.note = QStringLiteral("(") + translated(loaded.note) + u')';
+    incoming.arrived = [summary = summarize(reading, taken), others = read->grids.size() - 1, &form] {
+        reportReading(form, summary, others);
+    };
+    if (!read->note.empty())
+        incoming.note = QStringLiteral("(") + translated(read->note) + u')';
     incoming.undoable = true;
     if (!replacePosition(form, incoming))
         return false;
-    QPolygonF outline;
-    for (const picture_reader::Point& corner : reading.corners)
-        outline << QPointF(corner.x, corner.y);
-    showReadPicture(form, grey, outline);
+    read->shown = index;
+    read->gave.resize(read->grids.size());
+    read->gave[index] = form.state.puzzle.position();
+    form.state.readGrids = read;
+    showReadPicture(form, read->picture, outlines(*read), index,
+                    [&form](std::size_t picked) { takeOtherGrid(form, picked); });
+    if (QAction* action = commandAction(form.state, "otherGridAction"))
+        action->setEnabled(read->grids.size() > 1);
+    return true;
+}
+
+// The grid of `read` whose position the board holds unchanged, if any.
+std::optional<std::size_t> gridOnBoard(const TForm1& form, const ReadGrids& read)
+{
+    const puzzle_core::Position now = form.state.puzzle.position();
+    for (std::size_t i = 0; i < read.gave.size(); ++i)
+        if (read.gave[i] && puzzle_core::samePuzzle(now, *read.gave[i]))
+            return i;
+    return std::nullopt;
+}
+
+// Reads `loaded` and replaces the position by the grid the reader chose.
+// With more than one grid the picture shows at once, so that another can
+// be picked.
+bool takePicture(TForm1& form, const picture_file::LoadedPicture& loaded, bool asked)
+{
+    auto read = std::make_shared<ReadGrids>();
+    read->picture = loaded.grey;
+    read->note = loaded.note;
+    const QImage& grey = read->picture;
+    // A large photo takes a moment; the reader never throws.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    picture_reader::Reading reading =
+        picture_reader::readPicture({grey.constBits(), grey.width(), grey.height(), grey.bytesPerLine()});
+    QApplication::restoreOverrideCursor();
+    std::vector<picture_reader::Reading> others = std::move(reading.alternatives);
+    reading.alternatives.clear();
+    read->grids.push_back(std::move(reading));
+    std::move(others.begin(), others.end(), std::back_inserter(read->grids));
+    if (!takeGrid(form, read, 0, asked))
+        return false;
+    if (read->grids.size() > 1 && !form.state.pictureView->isVisible())
+        togglePictureView(form);
     return true;
 }
 
 }  // namespace
+
+void takeOtherGrid(TForm1& form, std::size_t index)
+{
+    const std::shared_ptr<ReadGrids> read = form.state.readGrids;
+    if (!read || index >= read->grids.size())
+        return;
+    const std::optional<std::size_t> onBoard = gridOnBoard(form, *read);
+    if (onBoard != index)
+        takeGrid(form, read, index, onBoard.has_value());
+}
+
+void takeNextGrid(TForm1& form)
+{
+    if (const std::shared_ptr<ReadGrids> read = form.state.readGrids)
+        takeOtherGrid(form, (gridOnBoard(form, *read).value_or(read->shown) + 1) % read->grids.size());
+}
 
 QString pictureNameFilter()
 {

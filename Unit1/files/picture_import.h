@@ -4,14 +4,35 @@
 // is trusted, with the places read doubtfully circled.
 #pragma once
 
+#include "picture_reader/picture_reader.h"
+#include "puzzle_core/position.h"
+#include "translations/marked_text.h"
+
+#include <QImage>
 #include <QString>
 
+#include <cstddef>
+#include <optional>
+#include <vector>
+
 class QByteArray;
-class QImage;
 
 namespace unit1 {
 
 class TForm1;
+
+// Every grid found on the picture read last, the reader's choice first:
+// a page may hold several, and the user may mean another one.
+struct ReadGrids {
+    QImage picture;  // grey, as read
+    texts::MarkedText note;  // the loader's remark on the picture; may be empty
+    std::vector<picture_reader::Reading> grids;
+    std::size_t shown = 0;  // the grid taken last
+    // The position each grid gave when it was taken, by index; while the
+    // board holds one of them unchanged, another grid takes its place
+    // without the save question.
+    std::vector<std::optional<puzzle_core::Position>> gave;
+};
 
 // "Foto inlezen...": a file dialog for pictures, then the chosen picture is
 // read. A cancel changes nothing.
@@ -36,6 +57,15 @@ bool openPictureImage(TForm1& form, const QImage& image);
 // clipboard or dragged: told by its bytes, never decoded unless of a kind
 // the reader takes.
 bool openPictureBytes(TForm1& form, const QByteArray& bytes);
+
+// Takes grid `index` of the picture read last in place of the position,
+// as one change undo takes back; the save question first unless the board
+// holds a grid of that picture unchanged. Nothing when it holds grid
+// `index` itself, or for an index beyond the grids.
+void takeOtherGrid(TForm1& form, std::size_t index);
+// "Ander rooster van de foto": the grid after the one on the board (after
+// the one taken last when the board has changed), round.
+void takeNextGrid(TForm1& form);
 
 // The filter of the dialogs for pictures: the kinds the reader takes, as
 // "*.png *.jpg ...".

@@ -12,6 +12,7 @@ using puzzle_core::cmdDigits;
 using puzzle_core::cmdGrid;
 using puzzle_core::cmdPlay;
 using puzzle_core::cmdSolved;
+using puzzle_core::cmdWalls;
 
 // Runs one command of the mode buttons and clear for the current mode and
 // shows what it changed; unknown codes do nothing.

@@ -25,6 +25,7 @@ booklet::BookletOptions smallOptions(int count, Level lowest, Level highest) {
     return o;
 }
 
+// Names are Dutch or English, mixed too.
 TEST(LevelRange, NamesAndRangesWithEitherJoin) {
     struct Case {
         const char* text;
@@ -38,6 +39,9 @@ TEST(LevelRange, NamesAndRangesWithEitherJoin) {
         {"gemiddeld-zeer moeilijk", Level::rules34, Level::contradiction},
         {"gemiddeld .. zeer moeilijk", Level::rules34, Level::contradiction},
         {"moeilijk-moeilijk", Level::closedSets, Level::closedSets},
+        {"medium", Level::rules34, Level::rules34},
+        {"easy-very hard", Level::rules12, Level::contradiction},
+        {"medium..moeilijk", Level::rules34, Level::closedSets},
     };
     for (const Case& c : cases) {
         const auto range = booklet::levelRangeByName(c.text);
@@ -49,7 +53,8 @@ TEST(LevelRange, NamesAndRangesWithEitherJoin) {
 
 TEST(LevelRange, RefusesUnknownWordsHighToLowAndOlderWords) {
     for (const char* text : {"", "heel moeilijk", "moeilijk-makkelijk", "zeer moeilijk..gemiddeld", "makkelijk-",
-                             "-moeilijk", "makkelijk-gemiddeld-moeilijk", "more", "12-34", "Makkelijk"})
+                             "-moeilijk", "makkelijk-gemiddeld-moeilijk", "more", "12-34", "Makkelijk", "Medium",
+                             "hard-easy"})
         EXPECT_FALSE(booklet::levelRangeByName(text)) << text;
 }
 

@@ -378,14 +378,16 @@ TEST_F(Cli, generateMakesSymmetricPuzzlesNeedingATechnique) {
     EXPECT_EQ(refused.err, "brokkel generate: makkelijk vraagt geen rode opties: kies een hoger niveau (seed 1)\n");
 }
 
-// The Dutch level names and the older words both choose the level that the
-// grade of the made puzzle then names.
+// The level names in Dutch or English and the older words all choose the
+// level that the grade of the made puzzle then names.
 TEST_F(Cli, generateMakesTheLevelAskedFor) {
     const std::pair<const char*, const char*> levels[] = {
         {"makkelijk", "niveau makkelijk,"},
         {"34", "niveau gemiddeld,"},
+        {"medium", "niveau gemiddeld,"},
         {"moeilijk", "niveau moeilijk,"},
         {"zeer moeilijk", "niveau zeer moeilijk,"},
+        {"very hard", "niveau zeer moeilijk,"},
     };
     for (auto [word, grade] : levels) {
         const std::string target = (dir / "level.txt").string();
@@ -993,6 +995,63 @@ TEST_F(Cli, englishHelpAndMessages) {
               "brokkel convert: a puzzle file cannot go to standard output; give a file name\n");
     // Back in Dutch: nothing of the English run stays behind.
     EXPECT_EQ(run({"solve", write("q.txt", unique)}).out, std::string(solution) + "uniek\n");
+}
+
+// solve --time heads its table in the language of the run, each heading
+// over its column whatever its length.
+TEST_F(Cli, timingTableInTheLanguageOfTheRun) {
+    const std::string file = write("t.txt", unique);
+    const struct {
+        const char* language;
+        const char* table;
+    } cases[] = {
+        {"nl", "grootte   puzzels    gem. µs  slechtst µs   puzzels/s   knopen\n5x6       "},
+        {"en", "size      puzzles    mean µs     worst µs   puzzles/s    nodes\n5x6       "},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run({"--lang", c.language, "solve", "--time", "--repeat", "1", file});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(c.table), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(std::string("\n") + (c.language == std::string("en") ? "all " : "alle ")), std::string::npos)
+            << r.out;
+    }
+}
+
+// Level and technique words are taken in either language, whichever the
+// run speaks, and refusals and --help name both.
+TEST_F(Cli, levelAndTechniqueWordsInEitherLanguage) {
+    for (const char* language : {"nl", "en"}) {
+        const Outcome refused =
+            run({"--lang", language, "generate", "--level", "easy", "--needs", "red options", "--seed", "1"});
+        EXPECT_EQ(refused.status, 1) << language;
+        EXPECT_EQ(refused.err, language == std::string("en")
+                                   ? "brokkel generate: easy needs no red options: choose a higher level (seed 1)\n"
+                                   : "brokkel generate: makkelijk vraagt geen rode opties: kies een hoger niveau (seed 1)\n");
+    }
+    EXPECT_EQ(run({"--lang", "en", "generate", "--level", "gemiddeld", "--needs", "tegenspraak", "--seed", "1"}).err,
+              "brokkel generate: medium needs no contradiction: choose a higher level (seed 1)\n");
+    EXPECT_EQ(run({"--lang", "en", "generate", "--level", "middle"}).err,
+              "brokkel generate: --level needs easy, medium, hard or \"very hard\" (or makkelijk, gemiddeld, "
+              "moeilijk, \"zeer moeilijk\")\n");
+    EXPECT_EQ(run({"--lang", "nl", "generate", "--needs", "set"}).err,
+              "brokkel generate: --needs vraagt een techniek: \"rode opties\", \"overbodige opties\", \"gesloten "
+              "groepje\" of \"tegenspraak\" (of \"red options\", \"redundant options\", \"closed set\", "
+              "\"contradiction\")\n");
+    const struct {
+        const char* language;
+        const char* command;
+        std::vector<const char*> named;
+    } helps[] = {
+        {"en", "generate", {"--level medium ", "--level \"very hard\"", "\"redundant options\"", "gemiddeld", "tegenspraak"}},
+        {"nl", "generate", {"--level gemiddeld ", "medium", "\"very hard\"", "\"closed set\""}},
+        {"en", "boekje", {"easy, medium (default)", "makkelijk", "\"3 · medium\""}},
+        {"nl", "boekje", {"makkelijk, gemiddeld (standaard)", "easy, medium"}},
+        {"en", "grade", {"Levels: easy (techniques 1-2), medium (3-4), hard (5), very hard (6)."}},
+    };
+    for (const auto& h : helps) {
+        const std::string text = run({"--lang", h.language, h.command, "--help"}).out;
+        for (const char* word : h.named) EXPECT_NE(text.find(word), std::string::npos) << h.language << ' ' << h.command << ": " << word;
+    }
 }
 
 // The report's words follow the language; its grids and numbers do not.

@@ -192,7 +192,9 @@ TEST_F(Reader, namesThatAreNoRegularFileAreRefusedAtOnce) {
                       {"", {}, Use::commandLine, Kind::none, false, "@" + notAFile}, odd);
     }
     expectReading(puzzle_files::readFile(dir.string(), Use::window),
-                  {"", {}, Use::window, Kind::none, false, "file niet gevonden"}, dir);
+                  {"", {}, Use::window, Kind::none, false, dir.filename().string() + ": is een map, geen bestand"}, dir);
+    expectReading(puzzle_files::readFile(dir.string() + "/", Use::window),
+                  {"", {}, Use::window, Kind::none, false, dir.filename().string() + ": is een map, geen bestand"}, dir);
     expectReading(puzzle_files::readFile(dir.string(), Use::commandLine),
                   {"", {}, Use::commandLine, Kind::none, false, "@: is een map, geen bestand"}, dir);
 }

@@ -2,6 +2,7 @@
 
 #include "solver.h"
 #include "text_format.h"
+#include "translations/english.h"
 
 using namespace solver;
 
@@ -87,6 +88,7 @@ TEST(TextFormat, errorsNameTheirLine) {
         {"2 3\n1 0 0\n", 3, "regel 2 van de gegeven cijfers ontbreekt"},
         {"2 3\n1 0 0\n0 0 0\n1 1 2\n", 5, "regel 2 van de groepen ontbreekt"},
         {"2 3\n1 0\n0 0 0\n", 2, "verwacht 3 waarden"},
+        {"2 1\n1 0\n", 2, "verwacht 1 waarde in deze regel van de gegeven cijfers, gevonden 2"},
         {"2 3\n1 0 0 0\n0 0 0\n", 2, "gevonden 4"},
         {"2 3\n1 0 0\n0 a 0\n", 3, "geen getal"},
         {"2 3\n1 0 0\n0 -1 0\n", 3, "geen getal"},
@@ -112,6 +114,21 @@ TEST(TextFormat, errorsNameTheirLine) {
         EXPECT_NE(r.message().find(c.fragment), std::string::npos) << c.text << " -> " << r.message();
         EXPECT_EQ(r.puzzle.cellCount(), 0);
     }
+}
+
+TEST(TextFormat, theValuesALineNeedsAgreeWithTheirNumberInEnglish) {
+    struct Case {
+        const char* text;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"2 1\n1 0\n", "expected 1 value in this line of the given digits, found 2"},
+        {"2 2\n1\n", "expected 2 values in this line of the given digits, found 1"},
+    };
+    texts::useEnglish(true);
+    for (const Case& c : cases)
+        EXPECT_EQ(texts::translate(readText(c.text).why), c.english) << c.text;
+    texts::useEnglish(false);
 }
 
 // Text beyond the limit is refused without being taken apart, at the line

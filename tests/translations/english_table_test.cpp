@@ -1,8 +1,12 @@
 // The command line's English table against the compiled translation the
-// window loads, and the lookup's choice of language.
+// window loads, the lookup's choice of language, and how its texts name the
+// window's controls.
 #include <gtest/gtest.h>
 
 #include <QTranslator>
+
+#include <regex>
+#include <string>
 
 #include "translations/english.h"
 #include "translations/english_table.h"
@@ -23,6 +27,7 @@ TEST(EnglishTable, everyTextHasTheEnglishOfTheCompiledTranslation) {
     texts::useEnglish(false);
 }
 
+// english() answers in English whichever language translate() speaks.
 TEST(EnglishTable, translateFollowsTheChoiceAndKeepsUnknownTexts) {
     struct Case {
         bool english;
@@ -40,6 +45,16 @@ TEST(EnglishTable, translateFollowsTheChoiceAndKeepsUnknownTexts) {
         EXPECT_EQ(texts::translate(c.marked), c.shown) << c.marked;
     }
     texts::useEnglish(false);
+    EXPECT_EQ(texts::english("uniek"), "unique");
+}
+
+// The window's captions read "hint", "digits", "solve..": an English text
+// that tells to click or tick a control names it as its caption reads,
+// never by a name in capitals that no caption has.
+TEST(EnglishTable, noTextTellsToClickAControlByANameInCapitals) {
+    const std::regex capitals(R"(\b(click|tick|select)\s+[A-Z]{2,})");
+    for (const texts::EnglishText& t : texts::englishTexts())
+        EXPECT_FALSE(std::regex_search(std::string(t.english), capitals)) << t.english;
 }
 
 }  // namespace

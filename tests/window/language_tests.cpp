@@ -12,11 +12,13 @@
 #include "platform/language.h"
 #include "platform/shell.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <tuple>
@@ -136,6 +138,8 @@ private slots:
         english->trigger();
         unit1::commandAction(state(), "digitsAction")->trigger();
         QCOMPARE(form->msglabel->text(), QString("error: group > 5"));
+        unit1::commandAction(state(), "gridAction")->trigger();
+        QCOMPARE(form->msglabel->text(), QString("draw lines, click digits"));
         languageEntry("dutchAction")->trigger();
         unit1::commandAction(state(), "gridAction")->trigger();
         QCOMPARE(form->msglabel->text(), QString("teken lijnen, klik DIGIT"));
@@ -181,6 +185,27 @@ private slots:
             QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(message(), expected);
         }
+    }
+
+    // The English help page names the window's controls by their English
+    // captions, and no text it quotes tells to click a control by a name
+    // in capitals, which no caption has.
+    void englishHelpPageNamesTheControlsAsTheyReadInEnglish()
+    {
+        const QString page = QString::fromUtf8(readFile(QStringLiteral(BROKKEL_SOURCE_ENGLISH_HELP_PAGE)));
+        QVERIFY(!page.isEmpty());
+        languageEntry("englishAction")->trigger();
+        QStringList captions{QStringLiteral("Cancel")};  // the dialogs' own
+        for (const QAbstractButton* button : form->findChildren<QAbstractButton*>())
+            captions << button->text();
+        static const QRegularExpression control(QStringLiteral("<span class=\"knop\">([^<]*)</span>"));
+        for (auto found = control.globalMatch(page); found.hasNext();) {
+            const QString name = found.next().captured(1).simplified();
+            QVERIFY2(captions.contains(name), qPrintable(name));
+        }
+        static const QRegularExpression capitals(QStringLiteral("\\b(click|tick|select)\\s+[A-Z]{2,}"));
+        const QRegularExpressionMatch told = capitals.match(page);
+        QVERIFY2(!told.hasMatch(), qPrintable(told.captured()));
     }
 
     void helpOpensThePageOfTheLanguage()

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <optional>
@@ -387,6 +388,126 @@ private slots:
             QCOMPARE(int(givens[i]), tooLarge ? 0 : int(p.givens[i]));
             if (tooLarge)
                 QVERIFY(state().puzzle.marked[i + 1]);
+        }
+    }
+
+    // A wall the reader added is taken away with the keys in the grid mode
+    // that keeps the givens: they stand on the board throughout, the puzzle
+    // comes out as if read rightly, and undo goes back step by step.
+    void wallsOfAReadingAreCorrectedKeepingTheGivens()
+    {
+        solver::Puzzle misread = withoutSolution(singlesPuzzle);
+        const int split = *std::max_element(misread.regions.begin(), misread.regions.end()) + 1;
+        misread.regions[14] = misread.regions[15] = split;  // the bottom-right group split in two
+        readWithCommand(saved(QStringLiteral("verkeerd.png"), pngOf(pictureOf(misread))));
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(misread.regions));
+        const auto readGivens = givensAndGroups().first;
+
+        press(Qt::SHIFT | Qt::Key_F2);
+        QCOMPARE(int(state().puzzle.gameMode), int(unit1::modeGrid));
+        QCOMPARE(message(), QStringLiteral("verbeter de muren, de cijfers blijven staan; klik DIGIT"));
+        const QImage grid = boardImage();
+        QVERIFY(countNonWhite(grid, cellBox(13, 10, 38)) > 0);  // the given 4
+        QCOMPARE(countNonWhite(grid, cellBox(14, 10, 38)), 0);
+        for (const auto key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+            press(key);
+        press(Qt::SHIFT | Qt::Key_Down);
+        press(Qt::Key_Right);
+        press(Qt::SHIFT | Qt::Key_Down);
+        press(Qt::Key_F3);
+
+        const solver::Puzzle right = parsed(singlesPuzzle);
+        QCOMPARE(int(state().puzzle.gameMode), int(unit1::modeDigits));
+        QCOMPARE(givensAndGroups().first, readGivens);
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(right.regions));
+        for (int i = 0; i < 4; ++i)
+            press(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(int(state().puzzle.gameMode), int(unit1::modeDigits));
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(misread.regions));
+        QCOMPARE(givensAndGroups().first, readGivens);
+    }
+
+    // A page with two puzzles: the larger is taken, the message names the
+    // other, and the view shows at once with both outlined. A click in the
+    // other's outline takes it as one change; the key takes the next one
+    // without the mouse and asks nothing while the board is unchanged.
+    void anotherGridOfThePictureIsPickedByAClick()
+    {
+        const solver::Puzzle first = withoutSolution(wholePuzzle), second = withoutSolution(singlesPuzzle);
+        const QImage a = pictureOf(first), b = pictureOf(second);
+        QImage page(a.width() + b.width() + 80, std::max(a.height(), b.height()) + 40, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.drawImage(20, 20, a);
+            painter.drawImage(a.width() + 60, 20, b);
+        }
+        readWithCommand(saved(QStringLiteral("twee.png"), pngOf(page)));
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(first.regions));
+        QVERIFY2(state().puzzle.message.endsWith(QStringLiteral("; nog 1 rooster op de foto: klik erop in het fotovenster")),
+                 qPrintable(state().puzzle.message));
+        QWidget* view = unit1::pictureView(window());
+        QVERIFY(view != nullptr && view->isVisible());
+        const QImage shown = view->grab().toImage();
+        QVERIFY(countColour(shown, wholeBoard(shown), 0x0000FF) > 0);  // the other grid, dashed
+
+        const QSize fitted = page.size().scaled(view->size(), Qt::KeepAspectRatio);
+        const double scale = double(fitted.width()) / page.width();
+        const QPoint inSecond((view->width() - fitted.width()) / 2 + int((a.width() + 60 + b.width() / 2) * scale),
+                              (view->height() - fitted.height()) / 2 + int((20 + b.height() / 2) * scale));
+        QTest::mouseClick(view, Qt::LeftButton, {}, inSecond);
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(second.regions));
+        QCOMPARE(questions, 0);
+        press(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(first.regions));
+        press(Qt::CTRL | Qt::ALT | Qt::Key_I);
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(second.regions));
+        QCOMPARE(questions, 0);
+
+        // Once the board has changed, taking another grid asks first.
+        QCOMPARE(int(state().puzzle.selCell), 1);
+        press(Qt::Key_3);
+        QCOMPARE(int(state().puzzle.board.cells[1].digit), 3);
+        answer = platform::SaveAnswer::cancel;
+        press(Qt::CTRL | Qt::ALT | Qt::Key_I);
+        QCOMPARE(questions, 1);
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(second.regions));
+        QCOMPARE(int(state().puzzle.board.cells[1].digit), 3);
+    }
+
+    // Wherever the main window stands, the view shows on the screen and
+    // covers none of its controls: beside it, shrunk to the room there, or
+    // over the board when there is no room beside it.
+    void comparisonViewCoversNoControl_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("large screen") << largeScreen << false;
+        QTest::newRow("1366 x 768, window in the middle") << QRect(0, 0, 1366, 768) << true;
+        QTest::newRow("1366 x 768, window at the left") << QRect(0, 0, 1366, 768) << false;
+        QTest::newRow("no room beside the window") << QRect(0, 0, 800, 1000) << false;
+    }
+    void comparisonViewCoversNoControl()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(bool, centred);
+        form->seams.screenArea = [screen](const QWidget&) { return screen; };
+        const QSize outer = form->frameGeometry().size();
+        form->move(centred ? screen.left() + (screen.width() - outer.width()) / 2 : screen.left(), screen.top());
+        readWithCommand(saved(QStringLiteral("puzzel.png"), pngOf(pictureOf(withoutSolution(singlesPuzzle)))));
+        press(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+        QWidget* view = unit1::pictureView(window());
+        QVERIFY(view != nullptr && view->isVisible());
+        const QRect placed = view->frameGeometry();
+        QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
+                                                          .arg(placed.width()).arg(placed.height())));
+        QVERIFY(view->width() >= 120 && view->height() >= 120);
+        for (const QWidget* control : form->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control == form->PaintBox1 || control == form->windowSurface
+                || control->isWindow() || control->parentWidget() != form.get())
+                continue;
+            const QRect shown(control->mapToGlobal(QPoint(0, 0)), control->size());
+            QVERIFY2(!shown.intersects(placed), qPrintable(control->objectName()));
         }
     }
 
