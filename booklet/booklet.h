@@ -34,6 +34,8 @@ struct BookletOptions {
     int perPage = 4;  // 1, 2, 4 or 6
     QString title;    // may be empty
     std::uint64_t seed = 1;
+    // The largest group of the puzzles made: the design's five up to nine.
+    int largestGroup = game_unit::smallGroups;
 };
 
 struct BookletPuzzle {
@@ -65,7 +67,7 @@ bool validPerPage(int perPage);
 
 // Empty when the options can be made into a booklet; else a message
 // naming the first option out of range (count, sides, levels with the
-// lowest above the highest, puzzles a page); optionsProblem gives it in
+// lowest above the highest, puzzles a page, largest group); optionsProblem gives it in
 // Dutch.
 texts::MarkedText optionsText(const BookletOptions& options);
 std::string optionsProblem(const BookletOptions& options);

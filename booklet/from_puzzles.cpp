@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "booklet/booklet.h"
+#include "game_unit/game_unit.h"
 #include "solver.h"
 #include "translations/marker.h"
 
@@ -38,9 +39,10 @@ MadeBooklet bookletFromPuzzles(const std::vector<NamedPuzzle>& puzzles, const QS
         if (!made.reason.empty()) return made;
         BookletPuzzle p{named.puzzle, static_cast<int>(made.booklet.puzzles.size()) + 1, solver::Level::any};
         p.puzzle.solution = solved.solution;
-        // The ladder runs on the window's model only; a puzzle beyond it, or
-        // beyond the ladder, is printed without a level.
-        const solver::GradeResult g = solver::grade(p.puzzle);
+        // The ladder runs on the window's model only, groups of up to nine
+        // cells; a puzzle beyond it, or beyond the ladder, is printed
+        // without a level.
+        const solver::GradeResult g = solver::grade(p.puzzle, game_unit::largeGroups);
         if (g.outcome == solver::GradeOutcome::solved) p.level = solver::levelOf(g);
         made.booklet.puzzles.push_back(std::move(p));
     }

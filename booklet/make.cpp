@@ -76,6 +76,9 @@ texts::MarkedText optionsText(const BookletOptions& options) {
         return {QT_TRANSLATE_NOOP("brokkel", "het laagste niveau staat boven het hoogste")};
     if (!validPerPage(options.perPage))
         return {QT_TRANSLATE_NOOP("brokkel", "het aantal puzzels per pagina moet 1, 2, 4 of 6 zijn")};
+    if (options.largestGroup < game_unit::smallGroups || options.largestGroup > game_unit::largeGroups)
+        return {QT_TRANSLATE_NOOP("brokkel", "de grootste groep moet %1..%2 cellen hebben"),
+                {std::to_string(game_unit::smallGroups), std::to_string(game_unit::largeGroups)}};
     return {};
 }
 
@@ -106,6 +109,7 @@ MadeBooklet makeBooklet(const BookletOptions& options, const std::atomic<bool>* 
         g.rows = options.height;
         g.cols = options.width;
         g.level = levelOfPuzzle(options, i);
+        g.largestGroup = options.largestGroup;
         g.cancel = cancel;
         solver::GenerateResult result;
         for (int attempt = 0; attempt < seedsPerPuzzle && !result.ok; ++attempt) {

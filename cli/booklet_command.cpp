@@ -24,8 +24,8 @@ namespace {
 const char* const help = QT_TRANSLATE_NOOP(
     "brokkel",
     "gebruik: brokkel boekje [--aantal N] [--niveau NIVEAU] [--breedte B]\n"
-    "                        [--hoogte H] [--seed S] [--per-pagina P]\n"
-    "                        [--titel TITEL] [PUZZEL...] UIT.pdf\n"
+    "                        [--hoogte H] [--grootste-groep G] [--seed S]\n"
+    "                        [--per-pagina P] [--titel TITEL] [PUZZEL...] UIT.pdf\n"
     "\n"
     "Maakt een boekje om op papier te puzzelen: een PDF-bestand op A4 met de\n"
     "puzzels groot en leeg, elk met zijn nummer en niveau (\"3 \xC2\xB7 gemiddeld\"), de\n"
@@ -46,14 +46,16 @@ const char* const help = QT_TRANSLATE_NOOP(
     "                          (de niveaus mogen ook in het Engels: easy, medium,\n"
     "                          hard, \"very hard\")\n"
     "  --breedte B, --hoogte H elk 4..15 (standaard 9 x 9)\n"
+    "  --grootste-groep G      de grootste groep, 5..9 velden (standaard 5)\n"
     "  --seed S                de seed (standaard: van de klok; wordt getoond)\n"
     "  --per-pagina P          1, 2, 4 of 6 puzzels op een pagina (standaard 4)\n"
     "  --titel TITEL           de titel boven de eerste pagina (standaard geen)\n"
     "\n"
     "Met PUZZELs (tekstvorm, puzzelbestanden van het venster of links van de\n"
-    "webspeler) komen die puzzels in het boekje, in hun volgorde, met het\n"
-    "niveau van de hintknop; dan gelden alleen --per-pagina en --titel. Een\n"
-    "puzzel zonder precies een oplossing wordt geweigerd.\n"
+    "webspeler, met groepen van 1..9 velden) komen die puzzels in het boekje,\n"
+    "in hun volgorde, met het niveau van de hintknop; dan gelden alleen\n"
+    "--per-pagina en --titel. Een puzzel zonder precies een oplossing wordt\n"
+    "geweigerd.\n"
     "\n"
     "Het laatste argument is het PDF-bestand; zijn naam eindigt op .pdf. Het\n"
     "wordt in zijn geheel geschreven of blijft zoals het was; een map, pipe,\n"
@@ -123,7 +125,7 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::vector<std::string> files;
     const auto option = [&](const std::vector<std::string>& all, std::size_t& i) {
         const std::string& a = all[i];
-        static const char* const known[] = {"--aantal", "--breedte",    "--hoogte", "--seed",
+        static const char* const known[] = {"--aantal", "--breedte",    "--hoogte", "--grootste-groep", "--seed",
                                             "--niveau", "--per-pagina", "--titel"};
         if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return a == k; }))
             return OptionRead::unknown;
@@ -144,6 +146,9 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
             if (!parseNumber(v, int{game_unit::minSide}, int{game_unit::maxSide},
                              a == "--breedte" ? opt.width : opt.height))
                 return refuse(range(game_unit::minSide, game_unit::maxSide));
+        } else if (a == "--grootste-groep") {
+            if (!parseNumber(v, game_unit::smallGroups, game_unit::largeGroups, opt.largestGroup))
+                return refuse(range(game_unit::smallGroups, game_unit::largeGroups));
         } else if (a == "--seed") {
             if (!parseNumber<std::uint64_t>(v, 0, UINT64_MAX, opt.seed))
                 return refuse(texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "een geheel getal 0..%1")),
@@ -175,8 +180,8 @@ int bookletCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (!files.empty() && generating) {
         err << "brokkel boekje: "
             << tx(QT_TRANSLATE_NOOP("brokkel",
-                                    "--aantal, --niveau, --breedte, --hoogte en --seed horen bij nieuwe puzzels, niet "
-                                    "bij PUZZELs"))
+                                    "--aantal, --niveau, --breedte, --hoogte, --grootste-groep en --seed horen bij "
+                                    "nieuwe puzzels, niet bij PUZZELs"))
             << '\n';
         return exitError;
     }

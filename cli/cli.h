@@ -82,7 +82,8 @@ std::string puzzleFileName(const std::string& path);
 
 // Writes the puzzle as a puzzle file in digits mode to puzzleFileName(path);
 // `written` gets that name. False with a message when the name is "-" or a
-// folder, the window cannot hold the puzzle or writing fails ("schrijffout:"
+// folder, the window cannot hold the puzzle (groups of up to nine cells
+// allowed; a group above five gives the large record) or writing fails ("schrijffout:"
 // and its reason; a pipe, device or socket is refused untouched). The file
 // is replaced whole or not at all.
 bool writePuzzleFile(const solver::Puzzle& p, const std::string& path, std::string& written, std::string& error);

@@ -21,7 +21,7 @@ const char* const help = QT_TRANSLATE_NOOP(
     "groepen; UIT \"-\" is de standaarduitvoer). De tekstvorm wordt een\n"
     "puzzelbestand in cijfermodus, waarvan de naam \"brox_\" vooraan krijgt als\n"
     "dat ontbreekt; het venster moet de puzzel kunnen bevatten (4..15 cellen in\n"
-    "elke richting, aaneenhangende groepen van 1..5 cellen, hoogstens 100\n"
+    "elke richting, aaneenhangende groepen van 1..9 cellen, hoogstens 100\n"
     "groepen).\n"
     "\n"
     "UIT wordt in zijn geheel vervangen of blijft zoals het was; de melding\n"

@@ -67,7 +67,7 @@ bool writePuzzleFile(const solver::Puzzle& p, const std::string& path, std::stri
     written = puzzleFileName(path);
     if (namesAFolder(path, error) || namesAFolder(written, error)) return false;
     gu::Board board;
-    if (const solver::ModelProblem problem = solver::loadIntoBoard(p, board); !problem.fits()) {
+    if (const solver::ModelProblem problem = solver::loadIntoBoard(p, board, gu::largeGroups); !problem.fits()) {
         error = texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "het venster kan deze puzzel niet bevatten: %1")),
                             {texts::translate(problem.why)});
         return false;

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "cli.h"
+#include "game_unit/game_unit.h"
 #include "generate.h"
 #include "level_names.h"
 #include "options.h"
@@ -15,15 +16,17 @@ const char* const help = QT_TRANSLATE_NOOP(
     "brokkel",
     "gebruik: brokkel generate [--width B] [--height H] [--seed S]\n"
     "                          [--level NIVEAU] [--needs TECHNIEK] [--symmetrisch]\n"
-    "                          [--text] [-o BESTAND]\n"
+    "                          [--grootste-groep G] [--text] [-o BESTAND]\n"
     "\n"
     "Maakt een nieuwe puzzel voor het venster met precies een oplossing en een\n"
     "minimale set gegeven cijfers (er kan er geen weg): willekeurige groepen\n"
-    "van 1..5 velden, hoogstens 100. Dezelfde opties en seed geven dezelfde\n"
-    "puzzel.\n"
+    "van 1..5 velden (1..G met --grootste-groep), hoogstens 100. Dezelfde\n"
+    "opties en seed geven dezelfde puzzel.\n"
     "\n"
     "  --width B, --height H  breedte en hoogte, elk 4..15 (standaard 9 x 9)\n"
     "  --seed S               de seed (standaard: van de klok; wordt getoond)\n"
+    "  --grootste-groep G     de grootste groep, 5..9 velden (standaard 5);\n"
+    "                         boven 5 voor het venster met grote groepen\n"
     "  --level makkelijk      enkele optie en enige veld zijn genoeg\n"
     "  --level gemiddeld      rode opties of overbodige opties zijn nodig\n"
     "  --level moeilijk       een gesloten groepje is nodig\n"
@@ -105,6 +108,17 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
                 return OptionRead::refused;
             }
             opt.neededRule = *rule;
+            ++i;
+        } else if (a == "--grootste-groep") {
+            if (!hasValue || !parseNumber(all[i + 1], game_unit::smallGroups, game_unit::largeGroups, opt.largestGroup)) {
+                err << "brokkel generate: "
+                    << texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "%1 vraagt %2")),
+                                   {a, texts::fill(tx(QT_TRANSLATE_NOOP("brokkel", "een getal %1..%2")),
+                                                   {std::to_string(game_unit::smallGroups),
+                                                    std::to_string(game_unit::largeGroups)})})
+                    << '\n';
+                return OptionRead::refused;
+            }
             ++i;
         } else if (a == "--symmetrisch") {
             opt.symmetric = true;

@@ -4,6 +4,7 @@
 #include "cli.h"
 #include "grade.h"
 #include "level_names.h"
+#include "game_unit/game_unit.h"
 #include "options.h"
 
 namespace cli {
@@ -24,7 +25,7 @@ std::string help() {
                "Geeft het niveau, de moeilijkste techniek die nodig is en hoe vaak elke\n"
                "techniek gebruikt werd, of na hoeveel stappen de technieken vastlopen.\n"
                "De grenzen van het venster gelden (4..15 velden in elke richting,\n"
-               "groepen van 1..5 velden, hoogstens 100 groepen). Alleen gewone\n"
+               "groepen van 1..9 velden, hoogstens 100 groepen). Alleen gewone\n"
                "bestanden worden gelezen: een pipe, apparaat of socket wordt meteen\n"
                "geweigerd.\n"
                "\n"
@@ -65,7 +66,7 @@ int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
             status = exitError;
             continue;
         }
-        const solver::GradeResult g = solver::grade(p);
+        const solver::GradeResult g = solver::grade(p, game_unit::largeGroups);
         if (files.size() > 1) out << f << ": ";
         const std::string steps = counted(g.steps, QT_TRANSLATE_NOOP("brokkel", "stap"),
                                           QT_TRANSLATE_NOOP("brokkel", "stappen"));

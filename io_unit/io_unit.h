@@ -1,7 +1,10 @@
 // The puzzle file: one fixed-size binary record of little-endian 32-bit words
 // holding the size, the mode and every cell. The current record ("brox",
 // 908 bytes) is written and read; the older one ("brok", 608 bytes, cells
-// 1..150) is only read. The file name's last component tells the kind.
+// 1..150) is only read. A puzzle that record cannot hold (digits or
+// candidates above 5, a group of more than five cells) is written in the
+// large record ("brx9", 908 bytes, with a version), under the same name
+// prefix. The file name's last component tells the kind.
 //
 // Everything read from a file is outside input: a record is checked in full
 // into a TPuzzle before anything of the caller's board changes, and a record that the
@@ -38,6 +41,11 @@ constexpr word fileId(const char (&id)[5]) {
 }
 constexpr word newFileId = fileId("brox");
 constexpr word oldFileId = fileId("brok");
+// The large record: the current record's 227 words with the ID "brx9",
+// the version in the header's bits 24..31 and a cell word of its own,
+// room for digits and candidates 1..9 (see record.cpp).
+constexpr word largeFileId = fileId("brx9");
+constexpr byte largeVersion = 1;
 
 // The scratch records of one command, a value of its own: a current
 // record, and an older one that is copied into it once read.
@@ -97,11 +105,15 @@ struct TPuzzle {
     game_unit::TCell cells[game_unit::maxCells + 1];
 };
 
-// The board (cells 1..N, the rest zero) and gameMode as a current record.
+// The board (cells 1..N, the rest zero) and gameMode as a record of 908
+// bytes: the current record, byte for byte as the design writes it, when it
+// holds the board (digits and candidates 1..5, and outside grid mode
+// groups of at most five cells); else the large record.
 std::array<std::uint8_t, newBytes> encodeBoard(const game_unit::Board& board, byte gameMode);
 
 // Takes the first record of `bytes` as a record of `kind` (current or
-// older), then checks it into `puzzle`. Gives openOk,
+// older; a current name holds the current or the large record, told by
+// its ID), then checks it into `puzzle`. Gives openOk,
 // openReadError (fewer bytes than one record), openBadId or openDamaged;
 // bytes after the first record are ignored. Touches no board.
 byte decodeRecord(TFileKind kind, std::span<const std::uint8_t> bytes, TPuzzle& puzzle);

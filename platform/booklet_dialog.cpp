@@ -55,6 +55,7 @@ std::optional<BookletChoice> systemBookletAsker(QWidget* owner, const BookletCho
     QSpinBox* count = numberBox(dialog, 1, 100, start.count, "count");
     QSpinBox* width = numberBox(dialog, 4, 15, start.width, "width");
     QSpinBox* height = numberBox(dialog, 4, 15, start.height, "height");
+    QSpinBox* largestGroup = numberBox(dialog, 5, 9, start.largestGroup, "largestGroup");
     QComboBox* lowest = levelBox(dialog, levels, start.lowest, "lowest");
     QComboBox* highest = levelBox(dialog, levels, start.highest, "highest");
     auto* perPage = new QComboBox(&dialog);
@@ -80,7 +81,7 @@ std::optional<BookletChoice> systemBookletAsker(QWidget* owner, const BookletCho
 
     const auto update = [&] {
         const bool fresh = files.isEmpty();
-        for (QWidget* w : std::initializer_list<QWidget*>{count, width, height, lowest, highest, seed})
+        for (QWidget* w : std::initializer_list<QWidget*>{count, width, height, largestGroup, lowest, highest, seed})
             w->setEnabled(fresh);
         forget->setEnabled(!fresh);
         filesShown->setText(fresh ? Texts::tr("nieuwe puzzels")
@@ -111,6 +112,7 @@ std::optional<BookletChoice> systemBookletAsker(QWidget* owner, const BookletCho
     labelledRow(form, Texts::tr("Aantal puzzels:"), count);
     labelledRow(form, Texts::tr("Breedte:"), width);
     labelledRow(form, Texts::tr("Hoogte:"), height);
+    labelledRow(form, Texts::tr("Grootste groep:"), largestGroup);
     labelledRow(form, Texts::tr("Niveau van:"), lowest);
     labelledRow(form, Texts::tr("tot en met:"), highest);
     labelledRow(form, Texts::tr("Puzzels per bladzijde:"), perPage);
@@ -131,6 +133,7 @@ std::optional<BookletChoice> systemBookletAsker(QWidget* owner, const BookletCho
     choice.count = count->value();
     choice.width = width->value();
     choice.height = height->value();
+    choice.largestGroup = largestGroup->value();
     choice.lowest = lowest->currentIndex();
     choice.highest = highest->currentIndex();
     choice.perPage = perPage->currentData().toInt();

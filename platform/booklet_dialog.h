@@ -19,6 +19,7 @@ struct BookletChoice {
     int count = 10;    // 1..100
     int width = 9;     // 4..15
     int height = 9;    // 4..15
+    int largestGroup = 5;  // 5..9 cells
     int lowest = 1;    // level index into the level names shown
     int highest = 1;   // at least lowest
     int perPage = 4;   // 1, 2, 4 or 6

@@ -200,7 +200,7 @@ LinkRead readLink(std::string_view text) {
     p.givens.resize(static_cast<std::size_t>(n), 0);
     if (at < body.size()) return refused(QT_TRANSLATE_NOOP("brokkel", "link beschadigd: tekens na het laatste vakje"));
 
-    if (const solver::ModelProblem problem = solver::modelFit(p); !problem.fits())
+    if (const solver::ModelProblem problem = solver::modelFit(p, game_unit::largeGroups); !problem.fits())
         return doesNotFit(problem.why);
     LinkRead r;
     r.kind = LinkKind::ok;

@@ -34,8 +34,9 @@ struct LinkRead {
 };
 
 // Reads a link, surrounding blanks and line ends allowed. A puzzle that is
-// ok fits the window: 4..15 cells a side, connected groups of 1..5 cells,
-// at most 100 groups, givens within their group's size.
+// ok fits the window's larger genre: 4..15 cells a side, connected groups
+// of 1..9 cells, at most 100 groups, givens within their group's size;
+// whether a group above five cells is taken is the reader's to decide.
 LinkRead readLink(std::string_view text);
 
 // The canonical link of the puzzle's groups and givens (a solution is not

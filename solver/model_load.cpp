@@ -23,6 +23,11 @@ texts::MarkedText limitText(ModelFit kind, int largestGroup) {
     }
 }
 
+texts::MarkedText groupCellsProblem(int region, int largestGroup) {
+    return {QT_TRANSLATE_NOOP("brokkel", "%2, groep %1 heeft er meer"), {std::to_string(region)},
+            {limitText(ModelFit::groupCells, largestGroup)}};
+}
+
 texts::MarkedText sideProblem(long long rows, long long cols) {
     const auto shown = [](long long n) { return n < 0 ? std::string("...") : std::to_string(n); };
     return {QT_TRANSLATE_NOOP("brokkel", "%3, deze puzzel is %1 x %2"), {shown(cols), shown(rows)},
@@ -44,9 +49,7 @@ ModelProblem modelFit(const Puzzle& p, int largestGroup) {
         return {ModelFit::groupCount, 0, limitText(ModelFit::groupCount)};
     for (auto [id, s] : size)
         if (s > gu::groupLimit(largestGroup))
-            return {ModelFit::groupCells, id,
-                    {QT_TRANSLATE_NOOP("brokkel", "%2, groep %1 heeft er meer"), {std::to_string(id)},
-                     {limitText(ModelFit::groupCells, largestGroup)}}};
+            return {ModelFit::groupCells, id, groupCellsProblem(id, largestGroup)};
     if (texts::MarkedText why = shapeText(p); !why.empty()) return {ModelFit::shape, 0, why};
     return {};
 }

@@ -27,6 +27,9 @@ struct ModelProblem {
 // smallGroups unless the caller asks for largeGroups); empty for the other
 // kinds. Every part that names a limit takes its words from here.
 texts::MarkedText limitText(ModelFit kind, int largestGroup = game_unit::smallGroups);
+// The group limit with the group that broke it: "een groep heeft hoogstens
+// 9 cellen, groep 3 heeft er meer".
+texts::MarkedText groupCellsProblem(int region, int largestGroup);
 // The side limit with the size that broke it, as "... , deze puzzel is
 // cols x rows"; a size given as -1 (beyond counting) shows as "...".
 texts::MarkedText sideProblem(long long rows, long long cols);

@@ -108,13 +108,13 @@ SolveOptions counting(int cap) {
     return opt;
 }
 
-// The ladder on p's own groups, of up to nine cells: the rules work on the
-// groups a puzzle has, whatever limit a caller sets. Puzzles outside the
-// window's model are not graded.
-GradeOutcome ladderOutcome(const Puzzle& p) { return grade(p, game_unit::largeGroups).outcome; }
+// The ladder on a puzzle with groups of any size the window can take, up
+// to nine cells: the setter's answers hold for both genres alike.
+GradeResult gradeAnyGroups(const Puzzle& p) { return grade(p, game_unit::largeGroups); }
 
 // True when the hint rules end in a failed check: the givens contradict.
-bool rulesRefute(const Puzzle& p) { return ladderOutcome(p) == GradeOutcome::checkFailed; }
+// Puzzles outside the window's model are not graded.
+bool rulesRefute(const Puzzle& p) { return gradeAnyGroups(p).outcome == GradeOutcome::checkFailed; }
 
 // The first solve of an answer, counting to `cap`; count 0 without abort
 // when the rules refute the givens. Either branching order goes astray on
@@ -269,7 +269,7 @@ int mirrorGivens(std::vector<std::uint8_t>& givens, const std::vector<std::uint8
 void takeAwayIfLadderFinishes(Puzzle& p, int a, int b) {
     const std::uint8_t va = p.givens[a], vb = p.givens[b];
     p.givens[a] = p.givens[b] = 0;
-    if (ladderOutcome(p) == GradeOutcome::solved) return;
+    if (gradeAnyGroups(p).outcome == GradeOutcome::solved) return;
     p.givens[a] = va;
     p.givens[b] = vb;
 }
@@ -289,7 +289,7 @@ MinimizeResult minimize(Puzzle& p, const MinimizeOptions& opt, bool mirror, cons
         return m;
     }
     if (opt.symmetric && mirror) m.mirrored = mirrorGivens(p.givens, first.solution);
-    m.ladderBefore = ladderOutcome(p);
+    m.ladderBefore = gradeAnyGroups(p).outcome;
     const bool keepLadder = opt.keepLadder && m.ladderBefore == GradeOutcome::solved;
     const int n = p.cellCount();
     for (int c = 0; c < n && m.count == SolutionCount::one; ++c) {
@@ -303,7 +303,7 @@ MinimizeResult minimize(Puzzle& p, const MinimizeOptions& opt, bool mirror, cons
         else takeAwayIfLadderFinishes(p, c, twin);
     }
     if (keepLadder) m.ladderAfter = GradeOutcome::solved;
-    else if (m.count == SolutionCount::one) m.ladderAfter = ladderOutcome(p);
+    else if (m.count == SolutionCount::one) m.ladderAfter = gradeAnyGroups(p).outcome;
     m.nodes = s.nodes();
     return m;
 }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model_load.h"
 #include "translations/marker.h"
 
 namespace solver {
@@ -174,7 +175,7 @@ struct Reader {
         std::unordered_map<int, int> size;
         for (int c = 0; c < n; ++c)
             if (++size[regions[c]] > maxRegionCells)
-                return fail(lineOf(regionsAt, c), largeRegionMessage(regions[c]));
+                return fail(lineOf(regionsAt, c), groupCellsProblem(regions[c], game_unit::largeGroups));
         p.givens.assign(givens.begin(), givens.end());
         p.regions = regions;
         if (const int c = splitRegionCell(p); c >= 0) return fail(lineOf(regionsAt, c), splitRegionMessage(regions[c]));

@@ -142,6 +142,7 @@ void makeBookletCommand(TForm1& form)
         options.count = choice->count;
         options.width = choice->width;
         options.height = choice->height;
+        options.largestGroup = choice->largestGroup;
         options.lowest = solver::levelNames[std::clamp(choice->lowest, 0, levelCount - 1)].level;
         options.highest = solver::levelNames[std::clamp(choice->highest, 0, levelCount - 1)].level;
         options.perPage = choice->perPage;

@@ -12,11 +12,14 @@
 //   bit 3:     that record is of a 15 x 15 puzzle in digits mode, else of a
 //              9 x 9 one in play mode;
 //   bit 4:     the next three bytes replace the header's height, width and
-//              mode bytes.
+//              mode bytes;
+//   bit 5:     that record's groups have up to nine cells and digits 6..9
+//              are placed, so a "brox_" name holds the large record.
 // The remaining bytes are patches of three bytes each (offset low, offset
 // high, value); an offset past the record's end makes the file longer. So
 // small inputs reach the deep checks and the board, and the values the
 // checks compare show up in the input as they are.
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -35,17 +38,18 @@ void require(bool ok) {
     if (!ok) std::abort();
 }
 
-// A puzzle whose rows are cut into groups of at most five cells, with a few
-// digits placed, saved in `mode`.
-Bytes savedPuzzle(int width, int height, byte mode) {
+// A puzzle whose rows are cut into groups of at most `largest` cells, with
+// a few digits placed (up to `largest`), saved in `mode`.
+Bytes savedPuzzle(int width, int height, byte mode, int largest) {
     std::vector<int> regions;
-    for (int i = 0; i < width * height; ++i) regions.push_back(i / width * 16 + i % width / 5);
+    for (int i = 0; i < width * height; ++i) regions.push_back(i / width * 16 + i % width / largest);
     Board board;
     require(wallsFromRegions(board, width, height, regions));
-    require(makeGroups(board).kind == groupsOk);
+    require(makeGroups(board, largest).kind == groupsOk);
     initOptions(board);
     placeDigit(board, 1, 1, 1);
     placeDigit(board, byte(width + 3), 3, 2);
+    placeDigit(board, byte(2 * width + 1), byte(largest), 1);
     const auto record = encodeBoard(board, mode);
     return Bytes(record.begin(), record.end());
 }
@@ -60,7 +64,7 @@ void runRules(Board& board) {
     checkPuzzle(board);
     TDigitHint hint{};
     if (findSingle(board, hint) || findOnlyPlace(board, hint)) {
-        if (hint.digit >= 1 && hint.digit <= 5) placeDigit(board, hint.cell, hint.digit, 2);
+        if (hint.digit >= 1 && hint.digit <= maxMembers) placeDigit(board, hint.cell, hint.digit, 2);
     }
     THintMarks marks{};
     findTouchBlock(board, marks);
@@ -71,9 +75,18 @@ void runRules(Board& board) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Bytes small = savedPuzzle(9, 9, 2);
-    static const Bytes large = savedPuzzle(15, 15, 1);
-    static const Bytes bases[2][2] = {{small, olderFrom(small)}, {large, olderFrom(large)}};
+    // [groups up to nine][15 x 15][older record]
+    using Bases = std::array<std::array<std::array<Bytes, 2>, 2>, 2>;
+    static const Bases bases = [] {
+        Bases made;
+        for (int nine = 0; nine < 2; ++nine) {
+            const int largest = nine ? largeGroups : smallGroups;
+            made[nine][0][0] = savedPuzzle(9, 9, 2, largest);
+            made[nine][1][0] = savedPuzzle(15, 15, 1, largest);
+            for (auto& sized : made[nine]) sized[1] = olderFrom(sized[0]);
+        }
+        return made;
+    }();
     if (size == 0) return 0;
 
     const std::uint8_t choice = data[0];
@@ -94,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Bytes content;
     if (choice & 4) {
-        content = bases[(choice >> 3) & 1][kind == TFileKind::older];
+        content = bases[(choice >> 5) & 1][(choice >> 3) & 1][kind == TFileKind::older];
         if ((choice & 16) && at + 3 <= size) {
             std::memcpy(content.data() + 4, data + at, 3);
             at += 3;

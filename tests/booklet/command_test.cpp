@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "cli.h"
+#include "generate.h"
+#include "text_format.h"
 
 namespace fs = std::filesystem;
 
@@ -16,6 +18,14 @@ const char* const unique =
     "5 6\n"
     "2 0 0 0 3 0\n0 0 0 4 0 0\n0 0 0 0 0 0\n0 0 0 0 4 1\n0 2 0 0 0 0\n"
     "1 1 2 2 3 3\n1 1 4 3 3 3\n5 4 4 6 6 7\n5 5 4 6 7 7\n5 5 8 8 7 7\n";
+
+// A 9 x 9 puzzle with groups of up to nine cells and one solution.
+std::string nineCells() {
+    solver::GenerateOptions g;
+    g.largestGroup = 9;
+    g.seed = 7;
+    return solver::writeText(solver::generate(g).puzzle);
+}
 
 struct Outcome {
     int status;
@@ -65,6 +75,30 @@ TEST_F(Boekje, NewPuzzlesWrittenAsPdfNamingSeedAndPages) {
     EXPECT_EQ(r.out, pdf + ": 3 puzzels op 3 pagina's (seed 9)\n");
     EXPECT_NE(r.err.find("puzzel 3 van 3 gemaakt"), std::string::npos) << r.err;
     EXPECT_EQ(read(pdf).rfind("%PDF-", 0), 0u);
+}
+
+// New puzzles of groups up to nine cells, and a file of them.
+TEST_F(Boekje, LargestGroupChoiceAndFilesWithGroupsOfNine) {
+    const std::string pdf = path("groot.pdf");
+    const Outcome r = boekje({"--aantal", "3", "--grootste-groep", "9", "--niveau", "makkelijk", "--seed", "4",
+                              "--per-pagina", "2", pdf});
+    EXPECT_EQ(r.status, cli::exitOk) << r.err;
+    EXPECT_EQ(r.out, pdf + ": 3 puzzels op 3 pagina's (seed 4)\n");
+    EXPECT_EQ(read(pdf).rfind("%PDF-", 0), 0u);
+
+    const Outcome file = boekje({write("negen.txt", nineCells()), pdf});
+    EXPECT_EQ(file.status, cli::exitOk) << file.err;
+    EXPECT_EQ(file.out, pdf + ": 1 puzzel op 2 pagina's\n");
+
+    for (const char* wrong : {"4", "10", "x"}) {
+        const Outcome refused = boekje({"--grootste-groep", wrong, path("niet.pdf")});
+        EXPECT_EQ(refused.status, cli::exitError) << wrong;
+        EXPECT_NE(refused.err.find("--grootste-groep vraagt een getal 5..9"), std::string::npos) << refused.err;
+    }
+    const Outcome mixed = boekje({"--grootste-groep", "7", write("p.txt", unique), path("niet.pdf")});
+    EXPECT_EQ(mixed.status, cli::exitError);
+    EXPECT_NE(mixed.err.find("--grootste-groep en --seed horen bij nieuwe puzzels"), std::string::npos) << mixed.err;
+    EXPECT_FALSE(fs::exists(path("niet.pdf")));
 }
 
 TEST_F(Boekje, PuzzlesOfFilesAndLinksWithoutSeed) {

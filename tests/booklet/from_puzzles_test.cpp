@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "booklet/booklet.h"
+#include "generate.h"
 #include "solver/test_support.h"
 
 namespace {
@@ -39,6 +40,19 @@ TEST(BookletFromPuzzles, LevelUnknownBeyondTheWindowsModel) {
     const booklet::MadeBooklet made = booklet::bookletFromPuzzles({{"wide.txt", wide}}, {}, 1);
     ASSERT_TRUE(made.ok) << made.why();
     EXPECT_EQ(made.booklet.puzzles[0].level, solver::Level::any);
+}
+
+// A puzzle of groups up to nine cells gets its level like any other.
+TEST(BookletFromPuzzles, GroupsOfNineAreGraded) {
+    solver::GenerateOptions g;
+    g.largestGroup = 9;
+    g.seed = 7;
+    const solver::GenerateResult nine = solver::generate(g);
+    ASSERT_TRUE(nine.ok) << nine.why();
+    const booklet::MadeBooklet made = booklet::bookletFromPuzzles({{"negen.txt", nine.puzzle}}, {}, 1);
+    ASSERT_TRUE(made.ok) << made.why();
+    EXPECT_EQ(made.booklet.puzzles[0].level, solver::levelOf(solver::grade(nine.puzzle, game_unit::largeGroups)));
+    EXPECT_NE(made.booklet.puzzles[0].level, solver::Level::any);
 }
 
 TEST(BookletFromPuzzles, RefusesNamingThePuzzleWithoutOneSolution) {

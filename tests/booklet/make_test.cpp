@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 
 #include "booklet/booklet.h"
 #include "generate.h"
@@ -89,6 +90,8 @@ TEST(BookletOptions, OutOfRangeNamedAndNothingMade) {
         [](booklet::BookletOptions& o) { o.lowest = Level::closedSets; },
         [](booklet::BookletOptions& o) { o.perPage = 3; },
         [](booklet::BookletOptions& o) { o.perPage = 0; },
+        [](booklet::BookletOptions& o) { o.largestGroup = 4; },
+        [](booklet::BookletOptions& o) { o.largestGroup = 10; },
     };
     EXPECT_EQ(booklet::optionsProblem(smallOptions(2, Level::rules12, Level::rules34)), "");
     for (const Change change : changes) {
@@ -126,6 +129,25 @@ TEST(MakeBooklet, PuzzlesOfTheSizeAndLevelNumberedWithTheirOneSolution) {
         EXPECT_EQ(solver::solve(p.puzzle).count, 1) << i;
         EXPECT_TRUE(solver_test::validSolution(p.puzzle, p.puzzle.solution)) << i;
     }
+}
+
+// The largest group asked for bounds the groups drawn, and larger ones
+// than the design's five do come; the level is graded on them.
+TEST(MakeBooklet, LargestGroupChoiceGivesGroupsUpToIt) {
+    booklet::BookletOptions o = smallOptions(3, Level::rules12, Level::rules34);
+    o.width = o.height = 7;
+    o.largestGroup = 8;
+    const booklet::MadeBooklet made = booklet::makeBooklet(o);
+    ASSERT_TRUE(made.ok) << made.why();
+    int largest = 0;
+    for (const booklet::BookletPuzzle& p : made.booklet.puzzles) {
+        std::map<int, int> size;
+        for (int id : p.puzzle.regions) largest = std::max(largest, ++size[id]);
+        EXPECT_TRUE(solver::fitsLevel(solver::grade(p.puzzle, game_unit::largeGroups), p.level)) << p.number;
+        EXPECT_EQ(solver::solve(p.puzzle).count, 1) << p.number;
+    }
+    EXPECT_GT(largest, 5);
+    EXPECT_LE(largest, 8);
 }
 
 TEST(MakeBooklet, SameOptionsSameBookletOtherSeedOtherPuzzles) {

@@ -161,21 +161,24 @@ TEST(PageImage, FirstPageStatesTheRulesOnOneLineInTheLanguage) {
     }
 }
 
-TEST(PageImage, PuzzlesShowTheGivensOnlySolutionsEveryDigit) {
+// Ink in the middle of a cell exactly where a digit belongs on every page:
+// givens among the puzzles, every digit among the solutions.
+void expectDigitsWhereShown(const booklet::Booklet& b, int rows, int cols) {
     const int resolution = 150;
     const double dotsPerMm = resolution / 25.4;
-    const booklet::Booklet b = withLayout(4, {});
+    const int count = static_cast<int>(b.puzzles.size());
     const QSizeF area = booklet::bookletPageLayout().paintRectPixels(resolution).size();
-    for (int page = 0; page < booklet::pageCount(7, 4); ++page) {
+    for (int page = 0; page < booklet::pageCount(count, b.perPage); ++page) {
         const QImage image = booklet::pageImage(b, page, resolution);
-        const booklet::PageContent content = booklet::pageContent(page, 7, 4, false, area, dotsPerMm);
+        const booklet::PageContent content =
+            booklet::pageContent(page, count, b.perPage, !b.title.isEmpty(), area, dotsPerMm);
         for (const booklet::Placement& placed : content.places) {
             const solver::Puzzle& p = b.puzzles[placed.index].puzzle;
-            const booklet::BoardPlace place = booklet::boardPlace(placed.box, 5, 6, content.solutions, dotsPerMm);
+            const booklet::BoardPlace place = booklet::boardPlace(placed.box, rows, cols, content.solutions, dotsPerMm);
             for (int i = 0; i < p.cellCount(); ++i) {
                 // The middle of the cell, clear of its lines.
-                const QRectF cell(place.board.left() + (i % 6) * place.cell, place.board.top() + (i / 6) * place.cell,
-                                  place.cell, place.cell);
+                const QRectF cell(place.board.left() + (i % cols) * place.cell,
+                                  place.board.top() + (i / cols) * place.cell, place.cell, place.cell);
                 const QRectF middle =
                     cell.adjusted(cell.width() * 0.3, cell.height() * 0.3, -cell.width() * 0.3, -cell.height() * 0.3);
                 const bool shown = content.solutions || p.givens[i] != 0;
@@ -184,6 +187,23 @@ TEST(PageImage, PuzzlesShowTheGivensOnlySolutionsEveryDigit) {
             }
         }
     }
+}
+
+TEST(PageImage, PuzzlesShowTheGivensOnlySolutionsEveryDigit) {
+    expectDigitsWhereShown(withLayout(4, {}), 5, 6);
+}
+
+// Groups of up to nine cells, digits 6..9 among them, print as the others.
+TEST(PageImage, GroupsOfNineShowTheirDigitsLikeAnyOther) {
+    booklet::BookletOptions o;
+    o.count = 2;
+    o.lowest = o.highest = solver::Level::rules12;
+    o.largestGroup = 9;
+    o.perPage = 1;
+    o.seed = 11;
+    const booklet::MadeBooklet made = booklet::makeBooklet(o);
+    ASSERT_TRUE(made.ok) << made.why();
+    expectDigitsWhereShown(made.booklet, 9, 9);
 }
 
 // Pages of a PDF document: its page objects.

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -21,6 +22,7 @@
 
 #include "../io_unit/odd_files.h"
 #include "../support/hidden_contradiction.h"
+#include "../support/regions.h"
 #include "cli.h"
 #include "generate.h"
 #include "io_unit/io_unit.h"
@@ -278,6 +280,62 @@ TEST_F(Cli, generateWritesAPuzzleFileTheWindowOpens) {
     ASSERT_TRUE(fromFile.ok);
     EXPECT_EQ(fromFile.puzzle.givens, text.puzzle.givens);
     EXPECT_EQ(fromFile.puzzle.regions, text.puzzle.regions);
+}
+
+// A puzzle of groups of six to nine cells goes through every command that
+// takes a puzzle: made, converted to the large record and back, linked,
+// graded, analysed and minimized. The default largest group keeps the
+// puzzle a seed gave before there was a choice.
+TEST_F(Cli, everyCommandTakesGroupsOfSixToNineCells) {
+    const Outcome g = brokkel({"generate", "--grootste-groep", "9", "--seed", "7", "--text"});
+    ASSERT_EQ(g.status, 0) << g.err;
+    const solver::TextReadResult made = solver::readText(g.out);
+    ASSERT_TRUE(made.ok) << made.message();
+    std::map<int, int> size;
+    int largest = 0;
+    for (int id : made.puzzle.regions) largest = std::max(largest, ++size[id]);
+    ASSERT_GT(largest, 5);
+    const std::string text = write("negen.txt", g.out);
+
+    const Outcome c = brokkel({"convert", text, (dir / "negen").string()});
+    ASSERT_EQ(c.status, 0) << c.err;
+    EXPECT_EQ(read(dir / "brox_negen").substr(0, 4), "brx9");
+    const std::string record = (dir / "brox_negen").string();
+    const Outcome back = brokkel({"convert", record, "-"});
+    ASSERT_EQ(back.status, 0) << back.err;
+    const solver::TextReadResult fromRecord = solver::readText(back.out);
+    ASSERT_TRUE(fromRecord.ok) << fromRecord.message();
+    EXPECT_EQ(fromRecord.puzzle.givens, made.puzzle.givens);
+    EXPECT_EQ(test_support::byFirstAppearance(fromRecord.puzzle.regions), test_support::byFirstAppearance(made.puzzle.regions));
+
+    const Outcome links = brokkel({"link", text, record});
+    ASSERT_EQ(links.status, 0) << links.err;
+    const std::string link = links.out.substr(0, links.out.find('\n'));
+    EXPECT_EQ(links.out, link + "\n" + link + "\n");
+
+    for (const std::string& puzzle : {text, record, link}) {
+        SCOPED_TRACE(puzzle);
+        const Outcome grade = brokkel({"grade", puzzle});
+        EXPECT_EQ(grade.status, 0) << grade.err;
+        EXPECT_EQ(grade.out.rfind("niveau ", 0), 0u) << grade.out;
+        const Outcome analyse = brokkel({"analyse", puzzle});
+        EXPECT_EQ(analyse.status, 0) << analyse.err;
+        EXPECT_EQ(analyse.out.rfind("oplossingen: 1\noverbodig: ", 0), 0u) << analyse.out;
+        const Outcome minimize = brokkel({"minimize", puzzle});
+        EXPECT_EQ(minimize.status, 0) << minimize.err;
+        EXPECT_EQ(minimize.err, "");  // the hints still finish it
+        const solver::TextReadResult minimal = solver::readText(minimize.out);
+        ASSERT_TRUE(minimal.ok) << minimize.out;
+        EXPECT_EQ(minimal.puzzle.givens, made.puzzle.givens);  // made minimal already
+    }
+
+    const Outcome plain = brokkel({"generate", "--seed", "7", "--text"});
+    EXPECT_EQ(brokkel({"generate", "--grootste-groep", "5", "--seed", "7", "--text"}).out, plain.out);
+    for (const char* wrong : {"4", "10", "negen"}) {
+        const Outcome refused = brokkel({"generate", "--grootste-groep", wrong, "--text"});
+        EXPECT_EQ(refused.status, 2) << wrong;
+        EXPECT_NE(refused.err.find("--grootste-groep vraagt een getal 5..9"), std::string::npos) << refused.err;
+    }
 }
 
 TEST_F(Cli, convertRoundTripsAndRefusesWhatTheWindowCannotHold) {

@@ -2,7 +2,6 @@
 // back, and each refusal.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +9,8 @@
 
 #include "puzzle_link/puzzle_link.h"
 #include "solver/text_format.h"
+#include "support/corpus_files.h"
+#include "support/regions.h"
 
 namespace {
 
@@ -17,14 +18,7 @@ using puzzle_link::LinkKind;
 using puzzle_link::readLink;
 using puzzle_link::writeLink;
 
-// Region ids renumbered by first appearance, so two numberings of one
-// partition compare equal.
-std::vector<int> byFirstAppearance(const std::vector<int>& ids) {
-    std::map<int, int> number;
-    std::vector<int> out;
-    for (int id : ids) out.push_back(number.emplace(id, static_cast<int>(number.size()) + 1).first->second);
-    return out;
-}
+using test_support::byFirstAppearance;
 
 TEST(PuzzleLink, publishedExampleReadsAsItsPuzzle) {
     const auto read = readLink("https://puzz.link/p?suguru/5/5/cih47bs73m3g5p1g2g");
@@ -115,22 +109,35 @@ TEST(PuzzleLink, refusalsNameTheirReason) {
     }
 }
 
-// A group beyond the window's five cells is named with the window's limit,
-// also one beyond the nine cells that digits 1..9 could fill.
-TEST(PuzzleLink, largeGroupIsRefusedWithTheWindowsLimit) {
-    const std::vector<int> groups[] = {
-        {1, 1, 1, 1, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4},
-        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 3, 3, 4, 4},
-        std::vector<int>(16, 1),
+// Groups of six to nine cells travel both ways; a group beyond the nine
+// cells that digits 1..9 can fill is named with the limits table's words.
+TEST(PuzzleLink, groupsUpToNineCellsRoundTripAndLargerOnesAreRefused) {
+    const struct {
+        std::vector<int> regions;
+        std::vector<std::uint8_t> givens;
+        bool ok;
+    } cases[] = {
+        {{1, 1, 1, 1, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4}, {6, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}, true},
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2}, {9, 0, 7, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 6, 0}, true},
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 3, 3, 4, 4}, std::vector<std::uint8_t>(16, 0), false},
+        {std::vector<int>(16, 1), std::vector<std::uint8_t>(16, 0), false},
     };
-    for (const std::vector<int>& regions : groups) {
+    for (const auto& c : cases) {
         solver::Puzzle p;
         p.rows = p.cols = 4;
-        p.regions = regions;
-        p.givens.assign(16, 0);
-        const auto read = readLink(writeLink(p));
-        EXPECT_EQ(read.kind, LinkKind::refused);
-        EXPECT_EQ(read.message(), "past niet: een groep heeft hoogstens 5 cellen, groep 1 heeft er meer");
+        p.regions = c.regions;
+        p.givens = c.givens;
+        const std::string link = writeLink(p);
+        const auto read = readLink(link);
+        if (!c.ok) {
+            EXPECT_EQ(read.kind, LinkKind::refused) << link;
+            EXPECT_EQ(read.message(), "past niet: een groep heeft hoogstens 9 cellen, groep 1 heeft er meer");
+            continue;
+        }
+        ASSERT_EQ(read.kind, LinkKind::ok) << link << ": " << read.message();
+        EXPECT_EQ(read.puzzle.givens, p.givens) << link;
+        EXPECT_EQ(byFirstAppearance(read.puzzle.regions), byFirstAppearance(p.regions)) << link;
+        EXPECT_EQ(writeLink(read.puzzle), link);
     }
 }
 
@@ -156,27 +163,28 @@ TEST(PuzzleLink, arbitraryBytesNeverCrash) {
     }
 }
 
-// Every published puzzle the window can hold goes to a link and back to
-// the same groups and givens, and its link comes out the same again.
+// Every published puzzle the window can hold, groups of six to eight cells
+// included, goes to a link and back to the same groups and givens, and its
+// link comes out the same again.
 TEST(PuzzleLink, corpusRoundTrips) {
-    const char* root = std::getenv("BROKKEL_CORPUS");
-    if (root == nullptr) GTEST_SKIP() << "BROKKEL_CORPUS not set";
+    const auto files = test_support::corpusFiles({"le5", "general"});
+    if (files.empty()) GTEST_SKIP() << "BROKKEL_CORPUS not set";
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(root) / "le5")) {
-        std::ifstream in(entry.path(), std::ios::binary);
+    for (const auto& path : files) {
+        std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         const auto puzzle = solver::readText(text.str());
-        ASSERT_TRUE(puzzle.ok) << entry.path();
+        ASSERT_TRUE(puzzle.ok) << path;
         const std::string link = writeLink(puzzle.puzzle);
         const auto read = readLink(link);
-        ASSERT_EQ(read.kind, LinkKind::ok) << entry.path() << ": " << read.message();
-        EXPECT_EQ(read.puzzle.givens, puzzle.puzzle.givens) << entry.path();
-        EXPECT_EQ(byFirstAppearance(read.puzzle.regions), byFirstAppearance(puzzle.puzzle.regions)) << entry.path();
-        EXPECT_EQ(writeLink(read.puzzle), link) << entry.path();
+        ASSERT_EQ(read.kind, LinkKind::ok) << path << ": " << read.message();
+        EXPECT_EQ(read.puzzle.givens, puzzle.puzzle.givens) << path;
+        EXPECT_EQ(byFirstAppearance(read.puzzle.regions), byFirstAppearance(puzzle.puzzle.regions)) << path;
+        EXPECT_EQ(writeLink(read.puzzle), link) << path;
         ++count;
     }
-    EXPECT_EQ(count, 56);
+    EXPECT_EQ(count, 56 + 129);
 }
 
 }  // namespace

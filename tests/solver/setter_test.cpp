@@ -245,16 +245,17 @@ TEST(Setter, redundantGivensAndMinimalSets) {
 // Generated boards with every cell given, on which taking givens away in
 // reading order with no regard for the hints leaves a puzzle the hint
 // ladder cannot finish.
-Puzzle fullBoard(int size, std::uint64_t seed) {
+Puzzle fullBoard(int size, std::uint64_t seed, int largestGroup = game_unit::smallGroups) {
     GenerateOptions opt;
     opt.rows = opt.cols = size;
     opt.seed = seed;
+    opt.largestGroup = largestGroup;
     Puzzle p = generate(opt).puzzle;
     p.givens = p.solution;
     return p;
 }
 
-bool ladderFinishes(const Puzzle& p) { return grade(p).outcome == GradeOutcome::solved; }
+bool ladderFinishes(const Puzzle& p) { return grade(p, game_unit::largeGroups).outcome == GradeOutcome::solved; }
 
 // True when the givens stand symmetric: a cell given exactly when the one
 // opposite (180 degrees about the centre) is.
@@ -283,12 +284,20 @@ void expectMinimalForTheLadder(const Puzzle& minimal, const std::vector<std::uin
     }
 }
 
+// Groups of up to nine cells too: the ladder grades them as it does
+// groups of five.
 TEST(Setter, minimalGivensKeepTheLaddersFinishWhenTheInputHadIt) {
-    for (const auto& [size, seed] : {std::pair{11, 2}, std::pair{15, 4}}) {
-        const Puzzle full = fullBoard(size, static_cast<std::uint64_t>(seed));
+    const struct {
+        int size, seed, largestGroup;
+        bool stuckWhenFree;  // the hints get stuck once the ladder is not kept
+    } boards[] = {{11, 2, game_unit::smallGroups, true},
+                  {15, 4, game_unit::smallGroups, true},
+                  {9, 7, game_unit::largeGroups, false}};
+    for (const auto& [size, seed, largestGroup, stuckWhenFree] : boards) {
+        const Puzzle full = fullBoard(size, static_cast<std::uint64_t>(seed), largestGroup);
         for (bool symmetric : {false, true}) {
-            SCOPED_TRACE(testing::Message() << size << " x " << size << " seed " << seed
-                                            << (symmetric ? " symmetric" : ""));
+            SCOPED_TRACE(testing::Message() << size << " x " << size << " seed " << seed << " groups up to "
+                                            << largestGroup << (symmetric ? " symmetric" : ""));
             Puzzle kept = full;
             const MinimizeResult k = minimizeGivens(kept, MinimizeOptions{symmetric, true});
             ASSERT_EQ(k.count, SolutionCount::one);
@@ -300,7 +309,7 @@ TEST(Setter, minimalGivensKeepTheLaddersFinishWhenTheInputHadIt) {
             Puzzle window = full;
             minimizeGivens(window, symmetric);
             EXPECT_EQ(window.givens, kept.givens);
-            if (symmetric) continue;
+            if (symmetric || !stuckWhenFree) continue;
             // Without the ladder kept the same board ends where the hints
             // get stuck, and the result says so.
             Puzzle free = full;

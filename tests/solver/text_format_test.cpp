@@ -40,6 +40,31 @@ TEST(TextFormat, solutionIsOptionalAndWritingRoundTrips) {
     EXPECT_EQ(writeText(r.puzzle), "2 3\n1 0 0\n0 0 0\n1 1 2\n1 3 2\n1 2 1\n3 1 2\n");
 }
 
+// Groups of nine cells with givens and a solution 6..9 come back as
+// written, digit lines without blanks included.
+TEST(TextFormat, groupsOfNineRoundTripWithTheirDigits) {
+    const char* const nine =
+        "3 6\n"
+        "9 0 0 0 0 6\n"
+        "000000\n"
+        "0 7 0 0 0 0\n"
+        "1 1 1 2 2 2\n"
+        "1 1 1 2 2 2\n"
+        "1 1 1 2 2 2\n"
+        "9 5 4 8 1 6\n"
+        "2 1 6 3 7 2\n"
+        "8 7 3 4 9 5\n";
+    const TextReadResult r = readText(nine);
+    ASSERT_TRUE(r.ok) << r.message();
+    EXPECT_EQ(r.puzzle.givens, (std::vector<std::uint8_t>{9, 0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0}));
+    EXPECT_EQ(r.puzzle.solution[16], 9);
+    const TextReadResult again = readText(writeText(r.puzzle));
+    ASSERT_TRUE(again.ok) << again.message();
+    EXPECT_EQ(writeText(again.puzzle), writeText(r.puzzle));
+    EXPECT_EQ(again.puzzle.regions, r.puzzle.regions);
+    EXPECT_EQ(again.puzzle.solution, r.puzzle.solution);
+}
+
 TEST(TextFormat, takesDigitLinesWithoutBlanks) {
     const TextReadResult r = readText("2 3\n100\n000\n1 1 2\n1 3 2\n");
     ASSERT_TRUE(r.ok) << r.message();
@@ -73,7 +98,8 @@ TEST(TextFormat, errorsNameTheirLine) {
         {"2 3\n1 0 0\n0 0 0\n1 1 2\n1 3 2\n1 2 1\n3 1 2\n1 1 1\n", 8, "onverwachte regel"},
         {"2 3\n1 0 0\n0 0 0\n1 1 2\n1 3 2\n1 2 1\n0 1 2\n", 7, "oplossingscijfer 0"},
         {"1 2\n3 0\n1 1\n", 2, "gegeven cijfer 3"},
-        {"2 5\n0 0 0 0 0\n0 0 0 0 0\n1 1 1 1 1\n1 1 1 1 1\n", 5, "meer dan 9"},
+        {"2 5\n0 0 0 0 0\n0 0 0 0 0\n1 1 1 1 1\n1 1 1 1 1\n", 5,
+         "een groep heeft hoogstens 9 cellen, groep 1 heeft er meer"},
         {"1 1\n\xff\n1\n", 2, "geen getal"},
         // Regions must hang together side by side: the line of the first
         // cell its region's first cell cannot reach, diagonals not counting.

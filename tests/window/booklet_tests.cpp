@@ -72,6 +72,31 @@ private slots:
         QVERIFY(state().puzzle.board == before);
     }
 
+    // The largest group chosen goes to the puzzles made, through the
+    // booklet's own check of its range.
+    void largestGroupChoiceReachesThePuzzles()
+    {
+        platform::BookletChoice choice;
+        choice.count = 2;
+        choice.width = choice.height = 7;
+        choice.lowest = choice.highest = 0;
+        choice.seed = 5;
+        choice.largestGroup = 4;
+        const QString pdf = dir->filePath(QStringLiteral("groot.pdf"));
+        answer(choice, pdf);
+        QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!unit1::bookletRunning(window()));
+        QCOMPARE(message(), QStringLiteral("boekje niet gemaakt: de grootste groep moet 5..9 cellen hebben"));
+        QVERIFY(!QFile::exists(pdf));
+
+        choice.largestGroup = 8;
+        answer(choice, pdf);
+        QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!unit1::bookletRunning(window()), 60000);
+        QCOMPARE(message(), QStringLiteral("boekje afgedrukt: 2 puzzels op 2 bladzijden (seed 5)"));
+        QVERIFY(readFile(pdf).startsWith("%PDF-"));
+    }
+
     // Annuleren stops the making: nothing is written.
     void cancelMakesNothing()
     {
