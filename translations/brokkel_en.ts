@@ -858,54 +858,6 @@ out; 2 for an error in the call or in a file.
         <translation>the last argument is the PDF file; its name ends in .pdf</translation>
     </message>
     <message>
-        <source>gebruik: brokkel convert IN UIT
-
-Zet een puzzel om tussen de tekstvorm en de puzzelbestanden van het
-venster; de naam van IN zegt wat het is (&quot;brox_&quot; of &quot;brok_&quot; vooraan:
-een puzzelbestand). Een puzzelbestand wordt tekstvorm (gegeven cijfers en
-groepen; UIT &quot;-&quot; is de standaarduitvoer). De tekstvorm wordt een
-puzzelbestand in cijfermodus, waarvan de naam &quot;brox_&quot; vooraan krijgt als
-dat ontbreekt; het venster moet de puzzel kunnen bevatten (4..15 cellen in
-elke richting, aaneenhangende groepen van 1..5 cellen, hoogstens 100
-groepen).
-
-UIT wordt in zijn geheel vervangen of blijft zoals het was; de melding
-noemt de gekozen naam, bij een schrijffout met de reden, zoals
-&quot;schrijffout: schijf vol&quot;. Geweigerd worden: een IN of UIT dat geen
-gewoon bestand is (een pipe, apparaat of socket), een UIT dat hetzelfde
-bestand is als IN (ook via een koppeling), een map of een naam die op &quot;/&quot;
-eindigt, en &quot;-&quot; voor een puzzelbestand.
-
-IN mag ook een link van de webspeler zijn; dan zegt de naam van UIT wat
-het wordt: met &quot;brox_&quot; of &quot;brok_&quot; vooraan een puzzelbestand, anders de
-tekstvorm.
-
-Afsluitstatus: 0 omgezet; 2 bij een fout in de aanroep of in een bestand.
-</source>
-        <translation>usage: brokkel convert IN OUT
-
-Converts a puzzle between the text form and the puzzle files of the
-window; the name of IN says what it is (&quot;brox_&quot; or &quot;brok_&quot; in front: a
-puzzle file). A puzzle file becomes text form (given digits and groups;
-OUT &quot;-&quot; is standard output). The text form becomes a puzzle file in
-digits mode, whose name gets &quot;brox_&quot; in front when it lacks it; the
-window must be able to hold the puzzle (4..15 cells each way, connected
-groups of 1..5 cells, at most 100 groups).
-
-OUT is replaced whole or stays as it was; the message names the name
-chosen, and for a write error the reason, such as &quot;write error: disk
-full&quot;. Refused are: an IN or OUT that is not a regular file (a pipe,
-device or socket), an OUT that is the same file as IN (through a link
-too), a folder or a name ending in &quot;/&quot;, and &quot;-&quot; for a puzzle file.
-
-IN may also be a link of the web player; then the name of OUT says what
-it becomes: with &quot;brox_&quot; or &quot;brok_&quot; in front a puzzle file, otherwise the
-text form.
-
-Exit status: 0 converted; 2 for an error in the call or in a file.
-</translation>
-    </message>
-    <message>
         <source>IN en UIT nodig</source>
         <translation>IN and OUT are needed</translation>
     </message>
@@ -920,44 +872,6 @@ Exit status: 0 converted; 2 for an error in the call or in a file.
     <message>
         <source>%1 vraagt een bestandsnaam</source>
         <translation>%1 needs a file name</translation>
-    </message>
-    <message>
-        <source>gebruik: brokkel grade BESTAND...
-
-Beoordeelt elke puzzel met de zes technieken van de hintknop, toegepast
-zoals de knop ze toepast: steeds de eerste techniek die iets vindt, in
-de volgorde %1.
-Geeft het niveau, de moeilijkste techniek die nodig is en hoe vaak elke
-techniek gebruikt werd, of na hoeveel stappen de technieken vastlopen.
-De grenzen van het venster gelden (4..15 velden in elke richting,
-groepen van 1..5 velden, hoogstens 100 groepen). Alleen gewone
-bestanden worden gelezen: een pipe, apparaat of socket wordt meteen
-geweigerd.
-
-Niveaus: makkelijk (technieken 1-2), gemiddeld (3-4), moeilijk (5),
-zeer moeilijk (6).
-
-Afsluitcode: 0 als elke puzzel beoordeeld is, 1 als dat voor een puzzel
-niet kon (buiten de grenzen van het venster, of tegenstrijdig), 2 bij een
-fout in de opdracht of een bestand.
-</source>
-        <translation>usage: brokkel grade FILE...
-
-Grades every puzzle with the six techniques of the hint button, applied
-as the button applies them: always the first technique that finds
-something, in the order %1.
-Gives the level, the hardest technique needed and how often each
-technique was used, or after how many steps the techniques get stuck.
-The limits of the window apply (4..15 cells each way, groups of 1..5
-cells, at most 100 groups). Only regular files are read: a pipe, device
-or socket is refused at once.
-
-Levels: easy (techniques 1-2), medium (3-4), hard (5), very hard (6).
-
-Exit code: 0 when every puzzle was graded, 1 when that was not possible
-for a puzzle (outside the limits of the window, or contradictory), 2 for
-an error in the command or a file.
-</translation>
     </message>
     <message>
         <source>geen puzzel opgegeven</source>
@@ -1764,10 +1678,6 @@ error in the call or in a file. With several puzzles the gravest counts:
         <translation>1, 2, 4 or 6</translation>
     </message>
     <message>
-        <source>--aantal, --niveau, --breedte, --hoogte en --seed horen bij nieuwe puzzels, niet bij PUZZELs</source>
-        <translation>--aantal, --niveau, --breedte, --hoogte and --seed belong to new puzzles, not to PUZZLEs</translation>
-    </message>
-    <message>
         <source>puzzel %1 van %2 gemaakt</source>
         <translation>puzzle %1 of %2 made</translation>
     </message>
@@ -2205,179 +2115,8 @@ nothing is written.
         <translation>group</translation>
     </message>
     <message>
-        <source>gebruik: brokkel boekje [--aantal N] [--niveau NIVEAU] [--breedte B]
-                        [--hoogte H] [--seed S] [--per-pagina P]
-                        [--titel TITEL] [PUZZEL...] UIT.pdf
-
-Maakt een boekje om op papier te puzzelen: een PDF-bestand op A4 met de
-puzzels groot en leeg, elk met zijn nummer en niveau (&quot;3 · gemiddeld&quot;), de
-titel en een regel met de spelregels boven de eerste pagina, achterin de
-oplossingen, kleiner en 12 op een pagina, de gegeven cijfers vet, en elke
-pagina genummerd. Er is geen scherm voor nodig.
-
-Zonder PUZZEL maakt het nieuwe puzzels met precies een oplossing, zoals
-brokkel generate. Dezelfde opties en seed geven hetzelfde boekje.
-
-  --aantal N              hoeveel puzzels, 1..100 (standaard 10)
-  --niveau NIVEAU         makkelijk, gemiddeld (standaard), moeilijk of
-                          &quot;zeer moeilijk&quot;; of een reeks van laag naar hoog
-                          met - of .. tussen twee niveaus:
-                          makkelijk-moeilijk, &quot;gemiddeld..zeer moeilijk&quot;
-                          (aanhalingstekens om een naam met een spatie); de
-                          puzzels lopen dan op, elk niveau een gelijk deel
-                          (de niveaus mogen ook in het Engels: easy, medium,
-                          hard, &quot;very hard&quot;)
-  --breedte B, --hoogte H elk 4..15 (standaard 9 x 9)
-  --seed S                de seed (standaard: van de klok; wordt getoond)
-  --per-pagina P          1, 2, 4 of 6 puzzels op een pagina (standaard 4)
-  --titel TITEL           de titel boven de eerste pagina (standaard geen)
-
-Met PUZZELs (tekstvorm, puzzelbestanden van het venster of links van de
-webspeler) komen die puzzels in het boekje, in hun volgorde, met het
-niveau van de hintknop; dan gelden alleen --per-pagina en --titel. Een
-puzzel zonder precies een oplossing wordt geweigerd.
-
-Het laatste argument is het PDF-bestand; zijn naam eindigt op .pdf. Het
-wordt in zijn geheel geschreven of blijft zoals het was; een map, pipe,
-apparaat of socket wordt geweigerd.
-
-Afsluitstatus: 0 geschreven; 1 de puzzels konden niet gemaakt worden (een
-niveau dat op dit formaat niet te vinden is); 2 een fout in de aanroep, in
-een puzzel of bij het schrijven.
-</source>
-        <translation>usage: brokkel boekje [--aantal N] [--niveau LEVEL] [--breedte W]
-                      [--hoogte H] [--seed S] [--per-pagina P]
-                      [--titel TITLE] [PUZZLE...] OUT.pdf
-
-Makes a booklet for puzzling on paper: a PDF file on A4 with the puzzles
-large and empty, each with its number and level (&quot;3 · medium&quot;), the
-title and one line of the rules above the first page, the solutions at
-the back, smaller and 12 to a page, the given digits bold, and every page
-numbered. No screen is needed.
-
-Without PUZZLE it makes new puzzles with exactly one solution, as
-brokkel generate does. The same options and seed give the same booklet.
-
-  --aantal N              how many puzzles, 1..100 (default 10)
-  --niveau LEVEL          easy, medium (default), hard or &quot;very hard&quot;; or
-                          a range from low to high with - or .. between two
-                          levels: easy-hard, &quot;medium..very hard&quot; (quotes
-                          around a name with a space); the puzzles then
-                          rise, each level an equal share (the levels may
-                          also be named in Dutch: makkelijk, gemiddeld,
-                          moeilijk, &quot;zeer moeilijk&quot;)
-  --breedte W, --hoogte H each 4..15 (default 9 x 9)
-  --seed S                the seed (default: from the clock; it is shown)
-  --per-pagina P          1, 2, 4 or 6 puzzles to a page (default 4)
-  --titel TITLE           the title above the first page (default none)
-
-With PUZZLEs (text form, puzzle files of the window or links of the web
-player) those puzzles go into the booklet, in their order, with the level
-of the hint button; then only --per-pagina and --titel apply. A puzzle
-without exactly one solution is refused.
-
-The last argument is the PDF file; its name ends in .pdf. It is written
-whole or stays as it was; a folder, pipe, device or socket is refused.
-
-Exit status: 0 written; 1 the puzzles could not be made (a level that
-cannot be found at this size); 2 an error in the call, in a puzzle or
-while writing.
-</translation>
-    </message>
-    <message>
         <source>makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot; (of easy, medium, hard, &quot;very hard&quot;), of een reeks van laag naar hoog als makkelijk-moeilijk</source>
         <translation>easy, medium, hard or &quot;very hard&quot; (or makkelijk, gemiddeld, moeilijk, &quot;zeer moeilijk&quot;), or a range from low to high such as easy-hard</translation>
-    </message>
-    <message>
-        <source>gebruik: brokkel generate [--width B] [--height H] [--seed S]
-                          [--level NIVEAU] [--needs TECHNIEK] [--symmetrisch]
-                          [--text] [-o BESTAND]
-
-Maakt een nieuwe puzzel voor het venster met precies een oplossing en een
-minimale set gegeven cijfers (er kan er geen weg): willekeurige groepen
-van 1..5 velden, hoogstens 100. Dezelfde opties en seed geven dezelfde
-puzzel.
-
-  --width B, --height H  breedte en hoogte, elk 4..15 (standaard 9 x 9)
-  --seed S               de seed (standaard: van de klok; wordt getoond)
-  --level makkelijk      enkele optie en enige veld zijn genoeg
-  --level gemiddeld      rode opties of overbodige opties zijn nodig
-  --level moeilijk       een gesloten groepje is nodig
-  --level &quot;zeer moeilijk&quot; een tegenspraak is nodig (niet op 4 x 4: daar komt
-                         zo&apos;n puzzel bijna nooit voor)
-                         (met een niveau zijn de gegeven cijfers minimaal
-                         voor dat niveau: er kan er geen weg zonder het
-                         niveau te verlaten; de oude woorden 12, 34 en more
-                         werken nog: more vraagt meer dan de eerste vier
-                         technieken)
-  --needs TECHNIEK       de puzzel moet deze techniek van de hints vragen:
-                         &quot;rode opties&quot;, &quot;overbodige opties&quot;,
-                         &quot;gesloten groepje&quot; of &quot;tegenspraak&quot; (ook &quot;enkele
-                         optie&quot; en &quot;enige veld&quot;); niet boven het niveau:
-                         makkelijk hoogstens enige veld, gemiddeld
-                         hoogstens overbodige opties, moeilijk hoogstens
-                         een gesloten groepje
-                         Niveaus en technieken mogen ook in het Engels:
-                         easy, medium, hard, &quot;very hard&quot;; &quot;red options&quot;,
-                         &quot;redundant options&quot;, &quot;closed set&quot;,
-                         &quot;contradiction&quot;, &quot;single option&quot;, &quot;only cell&quot;
-  --symmetrisch          de gegeven cijfers staan symmetrisch (180 graden
-                         gedraaid); ze gaan in paren weg, zodat geen paar
-                         meer weg kan
-  --text                 schrijf de tekstvorm (met de oplossing) in plaats
-                         van een puzzelbestand; zonder -o naar de uitvoer
-  -o BESTAND             waarheen; de naam van een puzzelbestand krijgt
-                         &quot;brox_&quot; ervoor (standaard brox_&lt;B&gt;x&lt;H&gt;_&lt;seed&gt;);
-                         een map, pipe, apparaat of socket wordt geweigerd
-
-Het bestand wordt in zijn geheel geschreven of blijft zoals het was. Lukt
-dat niet, dan zegt de melding waarom (&quot;schrijffout: schijf vol&quot;) en noemt
-ze de seed, zodat dezelfde puzzel opnieuw te maken is.
-</source>
-        <translation>usage: brokkel generate [--width W] [--height H] [--seed S]
-                        [--level LEVEL] [--needs TECHNIQUE] [--symmetrisch]
-                        [--text] [-o FILE]
-
-Makes a new puzzle for the window with exactly one solution and a minimal
-set of given digits (none can go): random groups of 1..5 cells, at most
-100. The same options and seed give the same puzzle.
-
-  --width W, --height H  width and height, each 4..15 (default 9 x 9)
-  --seed S               the seed (default: from the clock; it is shown)
-  --level easy           single option and only cell are enough
-  --level medium         red options or redundant options are needed
-  --level hard           a closed set is needed
-  --level &quot;very hard&quot;    a contradiction is needed (not on 4 x 4: such a
-                         puzzle hardly ever occurs there)
-                         (with a level the given digits are minimal for
-                         that level: none can go without leaving the
-                         level; the old words 12, 34 and more still work:
-                         more asks for more than the first four
-                         techniques)
-  --needs TECHNIQUE      the puzzle must need this technique of the hints:
-                         &quot;red options&quot;, &quot;redundant options&quot;, &quot;closed
-                         set&quot; or &quot;contradiction&quot; (also &quot;single option&quot;
-                         and &quot;only cell&quot;); not above the level: easy at
-                         most only cell, medium at most redundant options,
-                         hard at most a closed set
-                         The levels and techniques may also be named in
-                         Dutch: makkelijk, gemiddeld, moeilijk, &quot;zeer
-                         moeilijk&quot;; &quot;rode opties&quot;, &quot;overbodige opties&quot;,
-                         &quot;gesloten groepje&quot;, &quot;tegenspraak&quot;, &quot;enkele
-                         optie&quot;, &quot;enige veld&quot;
-  --symmetrisch          the given digits stand symmetrically (turned 180
-                         degrees); they go in pairs, so that no pair can
-                         go any more
-  --text                 write the text form (with the solution) instead
-                         of a puzzle file; without -o to the output
-  -o FILE                where to; the name of a puzzle file gets &quot;brox_&quot;
-                         in front (default brox_&lt;W&gt;x&lt;H&gt;_&lt;seed&gt;); a folder,
-                         pipe, device or socket is refused
-
-The file is written whole or stays as it was. When that fails, the
-message says why (&quot;write error: disk full&quot;) and names the seed, so that
-the same puzzle can be made again.
-</translation>
     </message>
     <message>
         <source>--level vraagt makkelijk, gemiddeld, moeilijk of &quot;zeer moeilijk&quot; (of easy, medium, hard, &quot;very hard&quot;)</source>
