@@ -178,7 +178,7 @@ private slots:
              "text form damaged in line 5: not a number in the given digits: \"x\""},
             {empty + "1 2 1 3\n4 4 5 5\n6 6 7 7\n8 8 9 9\n", "text form damaged in line 6: group 1 is not connected"},
             {empty + "1 1 1 1\n1 1 1 1\n1 1 2 2\n2 2 2 2\n",
-             "text form damaged in line 8: group 1 has more than 9 cells"},
+             "text form damaged in line 8: a group has at most 9 cells, group 1 has more"},
         };
         for (const auto& [pasted, expected] : cases) {
             QApplication::clipboard()->setText(pasted);

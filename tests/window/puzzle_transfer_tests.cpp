@@ -230,7 +230,7 @@ private slots:
              "past niet: het venster houdt 4..15 cellen per kant, deze puzzel is 4 x 16"},
             {"reus.txt", "100 100\n", "past niet: het venster houdt 4..15 cellen per kant, deze puzzel is 100 x 100"},
             {"tien.txt", "4 4\n" + QByteArray("0 0 0 0\n").repeated(4) + "1 1 1 1\n1 1 1 1\n1 1 2 2\n2 2 2 2\n",
-             "tekstvorm beschadigd in regel 8: groep 1 heeft meer dan 9 cellen"},
+             "tekstvorm beschadigd in regel 8: een groep heeft hoogstens 9 cellen, groep 1 heeft er meer"},
             {"los.txt", "4 4\n" + QByteArray("0 0 0 0\n").repeated(4) + "1 2 1 3\n4 4 5 5\n6 6 7 7\n8 8 9 9\n",
              "tekstvorm beschadigd in regel 6: groep 1 hangt niet aaneen"},
             {"botst.txt", "4 4\n1 0 0 0\n0 1 0 0\n0 0 0 0\n0 0 0 0\n" + QByteArray("1 1 2 2\n").repeated(2)
