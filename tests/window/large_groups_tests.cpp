@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "platform/view_scale.h"
 #include "puzzle_core/group_limit.h"
+#include "puzzle_link/puzzle_link.h"
 #include "solver/model_load.h"
 #include "tests/support/nine_groups.h"
 
@@ -155,6 +156,36 @@ private slots:
         QVERIFY2(state().puzzle.message.endsWith(puzzle_core::largeGroupsNote()), qPrintable(state().puzzle.message));
         QVERIFY(platform::openSettings()->value("puzzel/groteGroepen").toBool());
     }
+    // A link pasted, and a puzzle the window saved and a new window with
+    // the setting off opens, come back whole and turn the setting on.
+    void aLinkAndASavedPuzzleTurnTheSettingOn()
+    {
+        const solver::Puzzle eights = parsed(twoEights);
+        QApplication::clipboard()->setText(QString::fromStdString(puzzle_link::writeLink(eights)));
+        QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(state().puzzle.options.largeGroups);
+        QCOMPARE(givensAndGroups().second, byFirstAppearance(eights.regions));
+
+        QTest::keyClick(form.get(), Qt::Key_8);  // a given 8 in the selected first cell
+        QCOMPARE(int(state().puzzle.board.cells[1].digit), 8);
+        const game_unit::Board saved = state().puzzle.board;
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        dialogs.install(*form);
+        dialogs.answers.push_back(dir.filePath(QStringLiteral("brox_achten")));
+        QTest::mouseClick(form->storeBtn, Qt::LeftButton);
+        QVERIFY(!form->windowTitle().endsWith(u'*'));
+
+        form.reset();
+        platform::openSettings()->setValue("puzzel/groteGroepen", false);
+        form = std::make_unique<TForm1>(quietSeams());
+        QVERIFY(!state().puzzle.options.largeGroups);
+        QVERIFY(unit1::openPuzzleFile(window(), dir.filePath(QStringLiteral("brox_achten"))));
+        QVERIFY(state().puzzle.options.largeGroups);
+        QCOMPARE(int(state().puzzle.gameMode), int(unit1::modeDigits));
+        for (int c = 1; c <= 16; ++c)
+            QCOMPARE(state().puzzle.board.cells[c], saved.cells[c]);
+    }
     void aSmallPuzzleLeavesTheSettingOff()
     {
         QVERIFY(unit1::openPuzzleText(window(), QString::fromLatin1(singlesPuzzle)));
@@ -176,24 +207,31 @@ private slots:
         QVERIFY(platform::openSettings()->value("puzzel/groteGroepen").toBool());
     }
 
-    // At 100 % (the smallest size offered) and at 200 %, the nine
-    // candidates of a cell stand each in a slot of its own, apart from the
-    // others, tall enough to read and each its own shape.
+    // At 100 % (the smallest size offered), at 200 %, and held below 100 %
+    // on a small laptop screen, the nine candidates of a cell stand each in
+    // a slot of its own, apart from the others, tall enough to read and
+    // each its own shape.
     void nineCandidatesAreReadableAtEveryViewSize_data()
     {
+        QTest::addColumn<QRect>("screen");
         QTest::addColumn<int>("percent");
         QTest::addColumn<int>("tallest");
-        QTest::newRow("100 %") << 100 << 8;
-        QTest::newRow("200 %") << 200 << 16;
+        QTest::newRow("100 %") << largeScreen << 100 << 8;
+        QTest::newRow("200 %") << largeScreen << 200 << 16;
+        QTest::newRow("1280 x 720, held smaller") << QRect(0, 0, 1280, 720) << 100 << 6;
     }
     void nineCandidatesAreReadableAtEveryViewSize()
     {
+        QFETCH(QRect, screen);
         QFETCH(int, percent);
         QFETCH(int, tallest);
+        form->seams.screenArea = [screen](const QWidget&) { return screen; };
+        unit1::fitViewSize(window());
         largeGroupsAction()->trigger();
         QVERIFY(enterGivens(emptied(test_support::nineGroupPuzzle())));
         QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
         unit1::chooseViewSize(window(), percent);
+        QVERIFY(screen == largeScreen || platform::viewScale(form.get()) < 1.0);
         unit1::selectCell(window(), 0);
         const byte cell = cellOfNine();
         QVERIFY(cell != 0);
@@ -205,9 +243,11 @@ private slots:
             const Box slot = candidateBox(cell, d, scale);
             const Box glyph = boundsOf(board, slot, gray);
             QVERIFY2(glyph.right > glyph.left, qPrintable(QString::number(d)));
-            // Inside the slot, off its outline.
-            QVERIFY(glyph.left > slot.left && glyph.top > slot.top);
-            QVERIFY(glyph.right < slot.right && glyph.bottom < slot.bottom);
+            // Inside the slot; off its outline where the slot is drawn at
+            // its full size, on it at most when the window is held smaller.
+            const int edge = screen == largeScreen ? 1 : 0;
+            QVERIFY(glyph.left >= slot.left + edge && glyph.top >= slot.top + edge);
+            QVERIFY(glyph.right <= slot.right - edge && glyph.bottom <= slot.bottom - edge);
             height = std::max(height, glyph.bottom - glyph.top);
             const QImage shape = board.copy(glyph.left, glyph.top, glyph.right - glyph.left, glyph.bottom - glyph.top);
             shapes.insert(QByteArray(reinterpret_cast<const char*>(shape.constBits()), shape.sizeInBytes()));
