@@ -69,9 +69,9 @@ std::vector<WindowCommand> makeTable()
     using enum MenuPlace;
     return {
         {.name = "undoAction", .menuText = Texts::tr("Ongedaan maken"), .keys = keys(QKeySequence::Undo),
-         .run = [](TForm1& form) { undoChange(form); }, .repeats = true},
+         .run = [](TForm1& form) { undoChange(form); showGridOnBoard(form); }, .repeats = true},
         {.name = "redoAction", .menuText = Texts::tr("Opnieuw"), .keys = redoKeys(),
-         .run = [](TForm1& form) { redoChange(form); }, .repeats = true},
+         .run = [](TForm1& form) { redoChange(form); showGridOnBoard(form); }, .repeats = true},
         {.name = "openAction", .menuText = Texts::tr("Openen..."),
          .description = Texts::tr("puzzel openen van schijf"), .keys = keys(QKeySequence::Open),
          .run = [](TForm1& form) { form.loadBtnClick(); }, .control = "loadBtn", .groupStart = true},

@@ -219,6 +219,19 @@ void takeOtherGrid(TForm1& form, std::size_t index)
         takeGrid(form, read, index, onBoard.has_value());
 }
 
+void showGridOnBoard(TForm1& form)
+{
+    const std::shared_ptr<ReadGrids> read = form.state.readGrids;
+    if (!read)
+        return;
+    const std::optional<std::size_t> onBoard = gridOnBoard(form, *read);
+    if (!onBoard || *onBoard == read->shown)
+        return;
+    read->shown = *onBoard;
+    showReadPicture(form, read->picture, outlines(*read), read->shown,
+                    [&form](std::size_t picked) { takeOtherGrid(form, picked); });
+}
+
 void takeNextGrid(TForm1& form)
 {
     if (const std::shared_ptr<ReadGrids> read = form.state.readGrids)

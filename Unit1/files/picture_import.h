@@ -63,6 +63,9 @@ bool openPictureBytes(TForm1& form, const QByteArray& bytes);
 // holds a grid of that picture unchanged. Nothing when it holds grid
 // `index` itself, or for an index beyond the grids.
 void takeOtherGrid(TForm1& form, std::size_t index);
+// After undo or redo: the photo window outlines in red the grid of the
+// picture read last that the board now holds unchanged, if any.
+void showGridOnBoard(TForm1& form);
 // "Ander rooster van de foto": the grid after the one on the board (after
 // the one taken last when the board has changed), round.
 void takeNextGrid(TForm1& form);

@@ -73,6 +73,17 @@ QImage pageWithoutGrid()
     return page;
 }
 
+// Red pixels the view shows over the part of `page` from column `from`
+// to column `to`.
+int redIn(QWidget* view, const QImage& page, int from, int to)
+{
+    const QImage shown = view->grab().toImage();
+    const QSize fitted = page.size().scaled(view->size(), Qt::KeepAspectRatio);
+    const double scale = double(fitted.width()) / page.width();
+    const int left = (view->width() - fitted.width()) / 2;
+    return countColour(shown, {left + int(from * scale), 0, left + int(to * scale), shown.height()}, 0xFF0000);
+}
+
 QByteArray pngOf(const QImage& image)
 {
     QByteArray bytes;
@@ -470,8 +481,11 @@ private slots:
         QTest::mouseClick(view, Qt::LeftButton, {}, inSecond);
         QCOMPARE(givensAndGroups().second, byFirstAppearance(second.regions));
         QCOMPARE(questions, 0);
+        QVERIFY(redIn(view, page, 0, a.width() + 40) == 0 && redIn(view, page, a.width() + 40, page.width()) > 0);
         press(Qt::CTRL | Qt::Key_Z);
         QCOMPARE(givensAndGroups().second, byFirstAppearance(first.regions));
+        // The red outline follows the board back.
+        QVERIFY(redIn(view, page, 0, a.width() + 40) > 0 && redIn(view, page, a.width() + 40, page.width()) == 0);
         press(Qt::CTRL | Qt::ALT | Qt::Key_I);
         QCOMPARE(givensAndGroups().second, byFirstAppearance(second.regions));
         QCOMPARE(questions, 0);
