@@ -143,6 +143,14 @@ std::vector<QPolygonF> outlines(const ReadGrids& read)
     return all;
 }
 
+// The photo window shows `read` with its grid `shown` in red; a click in a
+// grid takes it.
+void showGrids(TForm1& form, const ReadGrids& read)
+{
+    showReadPicture(form, read.picture, outlines(read), read.shown,
+                    [&form](std::size_t picked) { takeOtherGrid(form, picked); });
+}
+
 // Puts grid `index` of `read` in place of the position, as one change, and
 // shows the picture with it; `read` becomes the window's grids. A grid the
 // board cannot take names why and changes nothing.
@@ -167,8 +175,7 @@ bool takeGrid(TForm1& form, const std::shared_ptr<ReadGrids>& read, std::size_t 
     read->gave.resize(read->grids.size());
     read->gave[index] = form.state.puzzle.position();
     form.state.readGrids = read;
-    showReadPicture(form, read->picture, outlines(*read), index,
-                    [&form](std::size_t picked) { takeOtherGrid(form, picked); });
+    showGrids(form, *read);
     if (QAction* action = commandAction(form.state, "otherGridAction"))
         action->setEnabled(read->grids.size() > 1);
     return true;
@@ -228,8 +235,7 @@ void showGridOnBoard(TForm1& form)
     if (!onBoard || *onBoard == read->shown)
         return;
     read->shown = *onBoard;
-    showReadPicture(form, read->picture, outlines(*read), read->shown,
-                    [&form](std::size_t picked) { takeOtherGrid(form, picked); });
+    showGrids(form, *read);
 }
 
 void takeNextGrid(TForm1& form)
